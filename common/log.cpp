@@ -1,0 +1,132 @@
+#include "common/log.hpp"
+
+#include <atomic>
+#include <mutex>
+
+#include <spdlog/sinks/daily_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace common::log {
+namespace {
+
+std::atomic<Level> g_level{Level::Info};
+
+std::mutex g_capture_mutex;
+std::vector<Event>* g_capture = nullptr;
+
+spdlog::level::level_enum to_spdlog(Level level) {
+  switch (level) {
+    case Level::Trace: return spdlog::level::trace;
+    case Level::Debug: return spdlog::level::debug;
+    case Level::Info: return spdlog::level::info;
+    case Level::Warn: return spdlog::level::warn;
+    case Level::Error: return spdlog::level::err;
+  }
+  return spdlog::level::info;
+}
+
+std::shared_ptr<spdlog::logger> logger() {
+  static std::shared_ptr<spdlog::logger> instance = [] {
+    auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    auto made = std::make_shared<spdlog::logger>("tovrin", sink);
+    made->set_level(spdlog::level::trace);
+    made->set_pattern("%Y-%m-%dT%H:%M:%S%.fZ %v", spdlog::pattern_time_type::utc);
+    return made;
+  }();
+  return instance;
+}
+
+const char* level_name(Level level) {
+  switch (level) {
+    case Level::Trace: return "TRACE";
+    case Level::Debug: return "DEBUG";
+    case Level::Info: return "INFO";
+    case Level::Warn: return "WARN";
+    case Level::Error: return "ERROR";
+  }
+  return "INFO";
+}
+
+}  // namespace
+
+std::string format_line(const Event& event) {
+  std::string line = level_name(event.level);
+  line += ' ';
+  line += event.target;
+  line += ": ";
+  line += event.message;
+  for (const auto& [key, value] : event.fields) {
+    line += ' ';
+    line += key;
+    line += '=';
+    line += value;
+  }
+  return line;
+}
+
+void write(Level level, std::string_view target, std::string_view message,
+           std::initializer_list<Field> fields) {
+  bool captured;
+  {
+    std::lock_guard lock(g_capture_mutex);
+    captured = g_capture != nullptr;
+  }
+  if (level < g_level.load() && !captured) return;
+  Event event{level, std::string(target), std::string(message), {}};
+  event.fields.reserve(fields.size());
+  for (const auto& field : fields) event.fields.emplace_back(std::string(field.key), field.value);
+  if (captured) {
+    std::lock_guard lock(g_capture_mutex);
+    if (g_capture) g_capture->push_back(event);
+  }
+  if (level < g_level.load()) return;
+  logger()->log(to_spdlog(level), "{}", format_line(event));
+}
+
+void set_level(Level level) { g_level.store(level); }
+Level level() { return g_level.load(); }
+
+Level parse_level(std::string_view text, Level fallback) {
+  if (text == "trace") return Level::Trace;
+  if (text == "debug") return Level::Debug;
+  if (text == "info") return Level::Info;
+  if (text == "warn") return Level::Warn;
+  if (text == "error") return Level::Error;
+  return fallback;
+}
+
+bool add_daily_file(const std::string& folder, const std::string& stem, int max_files) {
+  try {
+    auto sink = std::make_shared<spdlog::sinks::daily_file_format_sink_mt>(
+        folder + "/" + stem + ".%Y-%m-%d.log", 0, 0, false, static_cast<uint16_t>(max_files));
+    logger()->sinks().push_back(sink);
+    return true;
+  } catch (const spdlog::spdlog_ex&) {
+    return false;
+  }
+}
+
+Capture::Capture() {
+  std::lock_guard lock(g_capture_mutex);
+  g_capture = new std::vector<Event>();
+}
+
+Capture::~Capture() {
+  std::lock_guard lock(g_capture_mutex);
+  delete g_capture;
+  g_capture = nullptr;
+}
+
+std::vector<Event> Capture::events() const {
+  std::lock_guard lock(g_capture_mutex);
+  return g_capture ? *g_capture : std::vector<Event>{};
+}
+
+bool Capture::contains(std::string_view message_part) const {
+  for (const auto& event : events())
+    if (event.message.find(message_part) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace common::log

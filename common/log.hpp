@@ -1,0 +1,76 @@
+// Structured logging facade: level, target module, message and fields.
+// Every library logs through here; spdlog stays behind log.cpp. The desktop
+// adds the daily rolling file; tests may capture events.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common::log {
+
+enum class Level { Trace, Debug, Info, Warn, Error };
+
+struct Field {
+  std::string_view key;
+  std::string value;
+};
+
+struct Event {
+  Level level;
+  std::string target;
+  std::string message;
+  std::vector<std::pair<std::string, std::string>> fields;
+};
+
+void write(Level level, std::string_view target, std::string_view message,
+           std::initializer_list<Field> fields = {});
+
+inline void trace(std::string_view target, std::string_view message,
+                  std::initializer_list<Field> fields = {}) {
+  write(Level::Trace, target, message, fields);
+}
+inline void debug(std::string_view target, std::string_view message,
+                  std::initializer_list<Field> fields = {}) {
+  write(Level::Debug, target, message, fields);
+}
+inline void info(std::string_view target, std::string_view message,
+                 std::initializer_list<Field> fields = {}) {
+  write(Level::Info, target, message, fields);
+}
+inline void warn(std::string_view target, std::string_view message,
+                 std::initializer_list<Field> fields = {}) {
+  write(Level::Warn, target, message, fields);
+}
+inline void error(std::string_view target, std::string_view message,
+                  std::initializer_list<Field> fields = {}) {
+  write(Level::Error, target, message, fields);
+}
+
+// Lowest level written; events below it are dropped before formatting.
+void set_level(Level level);
+Level level();
+
+// Parses "trace", "debug", "info", "warn" or "error"; anything else gives fallback.
+Level parse_level(std::string_view text, Level fallback);
+
+// Adds a daily rolling file "<stem>.<date>.log" in folder, keeping max_files.
+bool add_daily_file(const std::string& folder, const std::string& stem, int max_files);
+
+// Tests: receive every event written (at any level) while installed.
+class Capture {
+ public:
+  Capture();
+  ~Capture();
+  Capture(const Capture&) = delete;
+  Capture& operator=(const Capture&) = delete;
+  std::vector<Event> events() const;
+  bool contains(std::string_view message_part) const;
+};
+
+// Formats an event as one line: "LEVEL target: message key=value ...".
+std::string format_line(const Event& event);
+
+}  // namespace common::log

@@ -1,0 +1,30 @@
+// Writes that must not be torn, and private files and folders.
+// A file is written to "<name>.tmp-<pid>" in the same folder, flushed,
+// fsynced and renamed over the old one.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+struct FileError {
+  std::string message;  // "<what failed> <path>: <os text>"
+};
+
+enum class Privacy { Shared, Private };
+
+// Replaces path with contents atomically. Private files get mode 0600.
+std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
+                                                 std::string_view contents,
+                                                 Privacy privacy = Privacy::Private);
+
+// Creates the folder (and parents) and sets mode 0700 on the last one.
+std::expected<void, FileError> make_private_dir(const std::filesystem::path& path);
+
+// Reads a whole file.
+std::expected<std::string, FileError> read_file(const std::filesystem::path& path);
+
+}  // namespace common

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build and the tests need, then the
+# browser-side packages from the committed lock file. Safe to run again.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build ccache pkg-config python3 git
+  # test and benchmark frameworks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # runtime libraries
+  libboost1.81-dev libboost-url1.81-dev
+  libfmt-dev libspdlog-dev nlohmann-json3-dev
+  libcurl4-openssl-dev libssl-dev libsodium-dev uuid-dev
+  libicu-dev libcmark-gfm-dev libcmark-gfm-extensions-dev
+  libre2-dev libhowardhinnant-date-dev
+  libzstd-dev liblz4-dev libsnappy-dev libbrotli-dev libbz2-dev zlib1g-dev
+  libprotobuf-dev protobuf-compiler
+  libmeshoptimizer-dev libarchive-dev libzip-dev
+  libpng-dev libjpeg62-turbo-dev libtbb-dev
+  # command-line peers the tests talk to
+  zstd curl
+)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  as_root apt-get update -q
+  as_root apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+if [ -f "$here/package-lock.json" ]; then
+  (cd "$here" && npm ci --no-audit --no-fund)
+fi

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what the tests need, builds the sanitizer build and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake --preset sanitize
+cmake --build build/sanitize
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" --timeout 600
