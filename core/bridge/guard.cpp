@@ -1,0 +1,125 @@
+#include "core/bridge/guard.hpp"
+
+#include <cerrno>
+#include <sys/random.h>
+
+namespace tovrin::core::bridge {
+namespace {
+
+http::Response refuse() { return http::Response::empty(403); }
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+bool has_launch_cookie(const GuardState& state, const http::Request& request) {
+  const std::string& token = state.token.text();
+  for (auto header : request.headers.get_all("cookie")) {
+    if (!http::is_visible_ascii(header)) continue;
+    std::size_t start = 0;
+    while (start <= header.size()) {
+      auto semi = header.find(';', start);
+      auto piece = trim(header.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start));
+      auto eq = piece.find('=');
+      if (eq != std::string_view::npos) {
+        auto name = trim(piece.substr(0, eq));
+        auto value = trim(piece.substr(eq + 1));
+        if (name == kLaunchCookie && value.size() == token.size() && constant_time_equals(value, token))
+          return true;
+      }
+      if (semi == std::string_view::npos) break;
+      start = semi + 1;
+    }
+  }
+  return false;
+}
+
+Task<http::Response> answer(http::Response response) { co_return response; }
+
+}  // namespace
+
+std::string base64url(const unsigned char* data, std::size_t size) {
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  std::string out;
+  out.reserve((size * 4 + 2) / 3);
+  std::size_t i = 0;
+  for (; i + 3 <= size; i += 3) {
+    unsigned v = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += kAlphabet[(v >> 6) & 63];
+    out += kAlphabet[v & 63];
+  }
+  if (size - i == 1) {
+    unsigned v = data[i] << 16;
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+  } else if (size - i == 2) {
+    unsigned v = (data[i] << 16) | (data[i + 1] << 8);
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += kAlphabet[(v >> 6) & 63];
+  }
+  return out;
+}
+
+std::expected<LaunchToken, std::error_code> LaunchToken::generate() {
+  unsigned char bytes[32];
+  std::size_t got = 0;
+  while (got < sizeof bytes) {
+    ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(std::error_code(errno, std::generic_category()));
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  return LaunchToken(base64url(bytes, sizeof bytes));
+}
+
+bool constant_time_equals(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  unsigned char diff = 0;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    diff |= static_cast<unsigned char>(a[i]) ^ static_cast<unsigned char>(b[i]);
+  return diff == 0;
+}
+
+std::string launch_cookie(const LaunchToken& token) {
+  return std::string(kLaunchCookie) + "=" + token.text() + "; HttpOnly; SameSite=Strict; Path=/";
+}
+
+std::optional<http::Response> judge(GuardState& state, const http::Request& request) {
+  std::string_view path = request.path.empty() ? std::string_view("/") : std::string_view(request.path);
+  if (path == "/__boot") return refuse();
+  constexpr std::string_view kBoot = "/__boot/";
+  if (path.starts_with(kBoot)) {
+    if (request.method != "GET") return refuse();
+    auto rest = path.substr(kBoot.size());
+    if (rest.empty() || rest.find('/') != std::string_view::npos) return refuse();
+    const std::string& token = state.token.text();
+    if (rest.size() != token.size() || !constant_time_equals(rest, token)) return refuse();
+    if (state.booted.exchange(true)) return refuse();
+    std::string cookie = launch_cookie(state.token);
+    if (!http::is_visible_ascii(cookie)) return http::Response::empty(500);
+    http::Response response = http::Response::empty(303);
+    response.headers.add("location", "/");
+    response.headers.add("set-cookie", std::move(cookie));
+    return response;
+  }
+  auto host = request.headers.get("host");
+  if (!host || !http::is_visible_ascii(*host) || *host != state.host) return refuse();
+  if (!has_launch_cookie(state, request)) return refuse();
+  return std::nullopt;
+}
+
+http::Handler guard(http::Handler router, std::shared_ptr<GuardState> state) {
+  return [router = std::move(router), state = std::move(state)](http::Request request) -> Task<http::Response> {
+    if (auto answered = judge(*state, request)) return answer(std::move(*answered));
+    return router(std::move(request));
+  };
+}
+
+}  // namespace tovrin::core::bridge

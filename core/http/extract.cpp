@@ -1,0 +1,151 @@
+#include "core/http/extract.hpp"
+
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+namespace tovrin::core::http {
+namespace {
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::expected<std::string, std::string> decode_component(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '+') {
+      out.push_back(' ');
+    } else if (c == '%') {
+      // A malformed escape is kept as written, as browsers do.
+      int hi = i + 2 < text.size() ? hex_value(text[i + 1]) : -1;
+      int lo = i + 2 < text.size() ? hex_value(text[i + 2]) : -1;
+      if (hi < 0 || lo < 0) {
+        out.push_back(c);
+        continue;
+      }
+      out.push_back(static_cast<char>(hi * 16 + lo));
+      i += 2;
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+std::string_view media_type(std::string_view content_type) {
+  auto semi = content_type.find(';');
+  auto type = content_type.substr(0, semi);
+  while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.remove_suffix(1);
+  while (!type.empty() && (type.front() == ' ' || type.front() == '\t')) type.remove_prefix(1);
+  return type;
+}
+
+}  // namespace
+
+std::expected<Pairs, std::string> parse_urlencoded(std::string_view text) {
+  Pairs pairs;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    auto amp = text.find('&', start);
+    auto piece = text.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
+    if (!piece.empty()) {
+      auto eq = piece.find('=');
+      auto key = decode_component(piece.substr(0, eq));
+      if (!key) return std::unexpected(key.error());
+      auto value = decode_component(eq == std::string_view::npos ? std::string_view{} : piece.substr(eq + 1));
+      if (!value) return std::unexpected(value.error());
+      pairs.emplace_back(std::move(*key), std::move(*value));
+    }
+    if (amp == std::string_view::npos) break;
+    start = amp + 1;
+  }
+  return pairs;
+}
+
+std::string urlencode_component(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '*') {
+      out.push_back(static_cast<char>(c));
+    } else if (c == ' ') {
+      out.push_back('+');
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 15]);
+    }
+  }
+  return out;
+}
+
+std::string encode_form(const Pairs& pairs) {
+  std::string out;
+  for (const auto& [key, value] : pairs) {
+    if (!out.empty()) out.push_back('&');
+    out += urlencode_component(key);
+    out.push_back('=');
+    out += urlencode_component(value);
+  }
+  return out;
+}
+
+namespace detail {
+
+std::optional<std::string> parse_int(std::string_view text, std::int64_t& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  if (ec != std::errc() || ptr != text.data() + text.size() || text.empty())
+    return "invalid digit found in string";
+  return std::nullopt;
+}
+
+std::optional<std::string> parse_bool(std::string_view text, bool& out) {
+  if (text == "true" || text == "on") {
+    out = true;
+  } else if (text == "false") {
+    out = false;
+  } else {
+    return "provided string was not `true` or `false`";
+  }
+  return std::nullopt;
+}
+
+Response query_rejection(const std::string& reason) {
+  return Response::text(400, "Failed to deserialize query string: " + reason);
+}
+
+Response form_rejection(int status, const std::string& reason) {
+  if (status == 415) return Response::text(415, reason);
+  return Response::text(status, "Failed to deserialize form body: " + reason);
+}
+
+bool is_form_content_type(const Request& request) {
+  auto type = request.headers.get("content-type");
+  return type && iequals(media_type(*type), "application/x-www-form-urlencoded");
+}
+
+}  // namespace detail
+
+std::optional<Response> check_json_body(const Request& request) {
+  auto type = request.headers.get("content-type");
+  auto media = type ? media_type(*type) : std::string_view{};
+  bool json = iequals(media, "application/json") ||
+              (media.size() > 5 && media.starts_with("application/") && iequals(media.substr(media.size() - 5), "+json"));
+  if (!json) return Response::text(415, "Expected request with `Content-Type: application/json`");
+  if (!nlohmann::json::accept(request.body))
+    return Response::text(400, "Failed to parse the request body as JSON");
+  return std::nullopt;
+}
+
+Response json_rejection(const std::string& reason) {
+  return Response::text(422, "Failed to deserialize the JSON body into the target type: " + reason);
+}
+
+}  // namespace tovrin::core::http

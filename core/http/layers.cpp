@@ -1,0 +1,131 @@
+#include "core/http/layers.hpp"
+
+#include <array>
+#include <cstdio>
+#include <sys/random.h>
+
+#include "common/log.hpp"
+
+namespace tovrin::core::http {
+namespace {
+
+constexpr std::string_view kTraceTarget = "tower_http::trace";
+constexpr std::string_view kPanicTarget = "tovrin::core::routes";
+
+Task<Response> set_header_step(Request request, Handler next, std::string name, std::string value) {
+  Response response = co_await next(std::move(request));
+  response.headers.set(name, std::move(value));
+  co_return response;
+}
+
+Task<Response> request_id_step(Request request, Handler next) {
+  if (!request.headers.contains(kRequestIdHeader)) request.headers.set(kRequestIdHeader, new_uuid_v4());
+  co_return co_await next(std::move(request));
+}
+
+Task<Response> propagate_step(Request request, Handler next) {
+  std::optional<std::string> id;
+  if (auto value = request.headers.get(kRequestIdHeader)) id = std::string(*value);
+  Response response = co_await next(std::move(request));
+  if (id) response.headers.set(kRequestIdHeader, std::move(*id));
+  co_return response;
+}
+
+Task<Response> trace_step(Request request, Handler next) {
+  std::string method = request.method;
+  std::string path = request.path.empty() ? "/" : request.path;
+  std::string id = "-";
+  if (auto value = request.headers.get(kRequestIdHeader); value && is_visible_ascii(*value)) id = std::string(*value);
+  const auto started = std::chrono::steady_clock::now();
+  common::log::debug(kTraceTarget, "started processing request",
+                     {{"span", "http"}, {"method", method}, {"path", path}, {"request_id", id}});
+  Response response = co_await next(std::move(request));
+  auto latency = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+  const std::string ms = std::to_string(latency.count()) + " ms";
+  if (response.status >= 500) {
+    common::log::error(kTraceTarget, "response failed",
+                       {{"span", "http"}, {"method", method}, {"path", path}, {"request_id", id},
+                        {"classification", "Status code: " + std::to_string(response.status)},
+                        {"latency", ms}});
+  } else {
+    common::log::debug(kTraceTarget, "finished processing request",
+                       {{"span", "http"}, {"method", method}, {"path", path}, {"request_id", id},
+                        {"status", std::to_string(response.status)}, {"latency", ms}});
+  }
+  co_return response;
+}
+
+Task<Response> panic_step(Request request, Handler next) {
+  std::string message;
+  try {
+    co_return co_await next(std::move(request));
+  } catch (const std::exception& e) {
+    message = e.what();
+  } catch (...) {
+    message = "unknown panic";
+  }
+  common::log::error(kPanicTarget, "request handler panicked", {{"panic", message}});
+  co_return Response::text(500, "Service panicked");
+}
+
+Task<Response> timeout_step(Request request, Handler next, std::chrono::nanoseconds limit) {
+  auto result = co_await with_timeout(next(std::move(request)), limit);
+  if (!result) co_return Response::empty(408);
+  co_return std::move(*result);
+}
+
+}  // namespace
+
+Layer set_response_header(std::string name, std::string value) {
+  return [name, value](Handler inner) -> Handler {
+    return [name, value, inner](Request request) { return set_header_step(std::move(request), inner, name, value); };
+  };
+}
+
+Layer request_id() {
+  return [](Handler inner) -> Handler {
+    return [inner](Request request) { return request_id_step(std::move(request), inner); };
+  };
+}
+
+Layer propagate_request_id() {
+  return [](Handler inner) -> Handler {
+    return [inner](Request request) { return propagate_step(std::move(request), inner); };
+  };
+}
+
+Layer trace_requests() {
+  return [](Handler inner) -> Handler {
+    return [inner](Request request) { return trace_step(std::move(request), inner); };
+  };
+}
+
+Layer catch_panic() {
+  return [](Handler inner) -> Handler {
+    return [inner](Request request) { return panic_step(std::move(request), inner); };
+  };
+}
+
+Layer time_out(std::chrono::nanoseconds limit) {
+  return [limit](Handler inner) -> Handler {
+    return [inner, limit](Request request) { return timeout_step(std::move(request), inner, limit); };
+  };
+}
+
+std::string new_uuid_v4() {
+  std::array<unsigned char, 16> b{};
+  std::size_t got = 0;
+  while (got < b.size()) {
+    ssize_t n = ::getrandom(b.data() + got, b.size() - got, 0);
+    if (n > 0) got += static_cast<std::size_t>(n);
+  }
+  b[6] = static_cast<unsigned char>((b[6] & 0x0f) | 0x40);
+  b[8] = static_cast<unsigned char>((b[8] & 0x3f) | 0x80);
+  char text[37];
+  std::snprintf(text, sizeof text,
+                "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0], b[1], b[2],
+                b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+  return text;
+}
+
+}  // namespace tovrin::core::http

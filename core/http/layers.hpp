@@ -1,0 +1,30 @@
+// The middleware layers of the page router.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "core/http/router.hpp"
+
+namespace tovrin::core::http {
+
+inline constexpr std::string_view kRequestIdHeader = "x-request-id";
+
+// Sets a response header, replacing any value the inner handler set.
+Layer set_response_header(std::string name, std::string value);
+
+// Gives a request without "x-request-id" a fresh UUID (version 4).
+Layer request_id();
+// Copies the request's "x-request-id" onto the response.
+Layer propagate_request_id();
+// Logs each request inside a span "http" with method, path and request_id.
+Layer trace_requests();
+// Turns an exception beneath into 500 with a short plain-text body.
+Layer catch_panic();
+// Answers 408 with an empty body when the response is not ready in time.
+Layer time_out(std::chrono::nanoseconds limit);
+
+// A fresh random UUID version 4, hyphenated.
+std::string new_uuid_v4();
+
+}  // namespace tovrin::core::http

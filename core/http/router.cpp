@@ -1,0 +1,194 @@
+#include "core/http/router.hpp"
+
+#include <stdexcept>
+
+namespace tovrin::core::http {
+namespace {
+
+std::vector<std::string_view> split_path(std::string_view path) {
+  std::vector<std::string_view> parts;
+  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  std::size_t start = 0;
+  while (true) {
+    auto slash = path.find('/', start);
+    parts.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return parts;
+}
+
+Task<Response> not_found_plain(Request) { co_return Response::empty(404); }
+
+Task<Response> refuse_method(Request) { co_return Response::empty(405); }
+
+Task<Response> payload_too_large(Request) { co_return Response::text(413, "Payload Too Large"); }
+
+// The innermost wrapper of every route: refuse a body that was cut at the limit.
+Handler with_body_check(Handler inner) {
+  return [inner = std::move(inner)](Request request) -> Task<Response> {
+    if (request.body_too_large) return payload_too_large(std::move(request));
+    return inner(std::move(request));
+  };
+}
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string percent_decode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size()) {
+      int hi = hex_value(text[i + 1]), lo = hex_value(text[i + 2]);
+      if (hi >= 0 && lo >= 0) {
+        out.push_back(static_cast<char>(hi * 16 + lo));
+        i += 2;
+        continue;
+      }
+    }
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+Router::Router() : fallback_(not_found_plain) {}
+
+Router::Entry& Router::entry_for(std::string_view pattern) {
+  for (auto& entry : entries_)
+    if (entry.pattern == pattern) return entry;
+  Entry entry;
+  entry.pattern = std::string(pattern);
+  for (auto part : split_path(pattern)) {
+    if (part.size() >= 2 && part.front() == '{' && part.back() == '}') {
+      auto name = part.substr(1, part.size() - 2);
+      if (!name.empty() && name.front() == '*')
+        entry.segments.push_back({Segment::Rest, std::string(name.substr(1))});
+      else
+        entry.segments.push_back({Segment::Param, std::string(name)});
+    } else {
+      entry.segments.push_back({Segment::Fixed, std::string(part)});
+    }
+  }
+  entry.refuse = refuse_method;
+  entries_.push_back(std::move(entry));
+  return entries_.back();
+}
+
+Router& Router::route(Method method, std::string_view pattern, Handler handler, std::size_t body_limit) {
+  Entry& entry = entry_for(pattern);
+  Handler* slot = method == Method::Get ? &entry.get : method == Method::Post ? &entry.post : &entry.any;
+  if (*slot) throw std::logic_error("route registered twice: " + std::string(pattern));
+  *slot = with_body_check(std::move(handler));
+  if (body_limit != kDefaultBodyLimit) entry.body_limit = body_limit;
+  return *this;
+}
+
+Router& Router::merge(Router other) {
+  for (auto& theirs : other.entries_) {
+    bool found = false;
+    for (auto& ours : entries_) {
+      if (ours.pattern != theirs.pattern) continue;
+      found = true;
+      auto take = [&](Handler& mine, Handler& other_slot) {
+        if (!other_slot) return;
+        if (mine) throw std::logic_error("route registered twice: " + theirs.pattern);
+        mine = std::move(other_slot);
+      };
+      take(ours.get, theirs.get);
+      take(ours.post, theirs.post);
+      take(ours.any, theirs.any);
+      if (theirs.body_limit != kDefaultBodyLimit) ours.body_limit = theirs.body_limit;
+    }
+    if (!found) entries_.push_back(std::move(theirs));
+  }
+  if (!has_fallback_ && other.has_fallback_) {
+    fallback_ = std::move(other.fallback_);
+    has_fallback_ = true;
+  }
+  return *this;
+}
+
+Router& Router::fallback(Handler handler) {
+  fallback_ = std::move(handler);
+  has_fallback_ = true;
+  return *this;
+}
+
+Router& Router::layer(const Layer& wrap) {
+  for (auto& entry : entries_) {
+    for (Handler* slot : {&entry.get, &entry.post, &entry.any, &entry.refuse})
+      if (*slot) *slot = wrap(std::move(*slot));
+  }
+  fallback_ = wrap(std::move(fallback_));
+  return *this;
+}
+
+Router::Match Router::find(std::string_view path) const {
+  const auto parts = split_path(path);
+  Match best;
+  std::vector<int> best_rank;
+  for (const auto& entry : entries_) {
+    std::vector<int> rank;
+    std::vector<std::pair<std::string, std::string>> params;
+    bool ok = true;
+    std::size_t i = 0;
+    for (const auto& segment : entry.segments) {
+      if (segment.kind == Segment::Rest) {
+        if (i >= parts.size()) { ok = false; break; }
+        std::string rest;
+        for (std::size_t j = i; j < parts.size(); ++j) {
+          if (j > i) rest += '/';
+          rest += parts[j];
+        }
+        if (rest.empty()) { ok = false; break; }
+        params.emplace_back(segment.text, percent_decode(rest));
+        rank.push_back(0);
+        i = parts.size();
+        break;
+      }
+      if (i >= parts.size()) { ok = false; break; }
+      if (segment.kind == Segment::Fixed) {
+        if (parts[i] != segment.text) { ok = false; break; }
+        rank.push_back(2);
+      } else {
+        if (parts[i].empty()) { ok = false; break; }
+        params.emplace_back(segment.text, percent_decode(parts[i]));
+        rank.push_back(1);
+      }
+      ++i;
+    }
+    if (!ok || i != parts.size()) continue;
+    if (!best.entry || rank > best_rank) {
+      best.entry = &entry;
+      best.params = std::move(params);
+      best_rank = std::move(rank);
+    }
+  }
+  return best;
+}
+
+Task<Response> Router::handle(Request request) const {
+  Match match = find(request.path);
+  if (!match.entry) return fallback_(std::move(request));
+  for (auto& [name, value] : match.params) request.params.emplace(std::move(name), std::move(value));
+  const Entry& entry = *match.entry;
+  const std::string& m = request.method;
+  if ((m == "GET" || m == "HEAD") && entry.get) return entry.get(std::move(request));
+  if (m == "POST" && entry.post) return entry.post(std::move(request));
+  if (entry.any) return entry.any(std::move(request));
+  return entry.refuse(std::move(request));
+}
+
+std::size_t Router::body_limit(std::string_view, std::string_view path) const {
+  Match match = find(path);
+  return match.entry ? match.entry->body_limit : kDefaultBodyLimit;
+}
+
+}  // namespace tovrin::core::http

@@ -1,0 +1,86 @@
+// The page router: routes of (path pattern, method filter, handler), merged
+// groups, a fallback, and layers that wrap every route already added.
+//
+// A pattern segment "{name}" matches one path segment, "{*name}" the rest of
+// the path; a fixed segment wins over a parameter in the same position.
+// GET routes also answer HEAD.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/http/message.hpp"
+#include "core/runtime/task.hpp"
+
+namespace tovrin::core::http {
+
+using Handler = std::function<Task<Response>(Request)>;
+using Layer = std::function<Handler(Handler)>;
+
+enum class Method { Get, Post, Any };
+
+// The body size a handler accepts unless its route names another.
+inline constexpr std::size_t kDefaultBodyLimit = 2 * 1024 * 1024;
+
+class Router {
+ public:
+  Router();
+
+  Router& route(Method method, std::string_view pattern, Handler handler,
+                std::size_t body_limit = kDefaultBodyLimit);
+  Router& get(std::string_view pattern, Handler handler) {
+    return route(Method::Get, pattern, std::move(handler));
+  }
+  Router& post(std::string_view pattern, Handler handler,
+               std::size_t body_limit = kDefaultBodyLimit) {
+    return route(Method::Post, pattern, std::move(handler), body_limit);
+  }
+  Router& any(std::string_view pattern, Handler handler) {
+    return route(Method::Any, pattern, std::move(handler));
+  }
+
+  // Takes over the other router's routes (and its fallback, when this one has none).
+  Router& merge(Router other);
+  Router& fallback(Handler handler);
+  // Wraps every route added so far and the fallback.
+  Router& layer(const Layer& layer);
+
+  // Dispatches to the matching route, the method refusal (405) or the fallback.
+  Task<Response> handle(Request request) const;
+
+  // The body limit of the route that would answer; the server reads no more.
+  std::size_t body_limit(std::string_view method, std::string_view path) const;
+
+  bool has_fallback() const { return has_fallback_; }
+
+ private:
+  struct Segment {
+    enum Kind { Fixed, Param, Rest } kind;
+    std::string text;  // fixed text or parameter name
+  };
+  struct Entry {
+    std::string pattern;
+    std::vector<Segment> segments;
+    Handler get, post, any, refuse;
+    std::size_t body_limit = kDefaultBodyLimit;
+  };
+  struct Match {
+    const Entry* entry = nullptr;
+    std::vector<std::pair<std::string, std::string>> params;
+  };
+
+  Match find(std::string_view path) const;
+  Entry& entry_for(std::string_view pattern);
+
+  std::vector<Entry> entries_;
+  Handler fallback_;
+  bool has_fallback_ = false;
+};
+
+// Percent-decodes a path segment; malformed escapes are kept as written.
+std::string percent_decode(std::string_view text);
+
+}  // namespace tovrin::core::http

@@ -1,0 +1,96 @@
+#include "core/runtime/runtime.hpp"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+
+#include "common/log.hpp"
+
+namespace asio = boost::asio;
+
+namespace tovrin::core {
+
+struct Runtime::Impl {
+  asio::io_context io;
+  asio::executor_work_guard<asio::io_context::executor_type> guard{io.get_executor()};
+  std::unique_ptr<asio::thread_pool> pool;
+  std::vector<std::thread> workers;
+};
+
+Runtime::Runtime() : Runtime(Options{}) {}
+
+Runtime::Runtime(Options options) : impl_(std::make_unique<Impl>()) {
+  int workers = options.workers > 0 ? options.workers
+                                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int blocking = options.blocking_threads > 0 ? options.blocking_threads : 16;
+  impl_->pool = std::make_unique<asio::thread_pool>(static_cast<std::size_t>(blocking));
+  for (int i = 0; i < workers; ++i) impl_->workers.emplace_back([this] { impl_->io.run(); });
+}
+
+Runtime::~Runtime() {
+  stop();
+  for (auto& worker : impl_->workers)
+    if (worker.joinable()) worker.join();
+  impl_->pool->join();
+}
+
+void Runtime::stop() {
+  impl_->guard.reset();
+  impl_->io.stop();
+  impl_->pool->stop();
+}
+
+void Runtime::post(std::function<void()> fn) { asio::post(impl_->io, std::move(fn)); }
+
+void Runtime::post_blocking(std::function<void()> fn) { asio::post(*impl_->pool, std::move(fn)); }
+
+void Runtime::after(std::chrono::nanoseconds delay, std::function<void()> fn) {
+  auto timer = std::make_shared<asio::steady_timer>(impl_->io, delay);
+  timer->async_wait([timer, fn = std::move(fn)](const boost::system::error_code& ec) {
+    if (!ec) fn();
+  });
+}
+
+void Runtime::spawn(Task<void> task) {
+  start(*this, std::move(task), [](detail::Outcome<detail::Unit> outcome) {
+    try {
+      outcome.take();
+    } catch (const std::exception& e) {
+      common::log::error("tovrin::core::runtime", "background task failed", {{"error", e.what()}});
+    } catch (...) {
+      common::log::error("tovrin::core::runtime", "background task failed");
+    }
+  });
+}
+
+asio::io_context& Runtime::io() { return impl_->io; }
+
+void Runtime::wait_for(std::function<void(std::function<void()>)> begin) {
+  std::mutex mutex;
+  std::condition_variable cv;
+  bool done = false;
+  begin([&] {
+    std::lock_guard lock(mutex);
+    done = true;
+    cv.notify_one();
+  });
+  std::unique_lock lock(mutex);
+  cv.wait(lock, [&] { return done; });
+}
+
+namespace detail {
+void post(Runtime* runtime, std::function<void()> fn) { runtime->post(std::move(fn)); }
+void post_blocking(Runtime* runtime, std::function<void()> fn) { runtime->post_blocking(std::move(fn)); }
+void after(Runtime* runtime, std::chrono::nanoseconds delay, std::function<void()> fn) {
+  runtime->after(delay, std::move(fn));
+}
+}  // namespace detail
+
+}  // namespace tovrin::core

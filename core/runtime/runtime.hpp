@@ -1,0 +1,69 @@
+// The program's one asynchronous runtime: an io_context run by worker
+// threads, and a pool for blocking work. Created once at start and handed
+// down; tasks reach it through co_await blocking(...) and sleep_for(...).
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "core/runtime/task.hpp"
+
+namespace boost::asio {
+class io_context;
+}
+
+namespace tovrin::core {
+
+class Runtime {
+ public:
+  struct Options {
+    int workers = 0;           // 0: one per processor core
+    int blocking_threads = 0;  // 0: 16
+  };
+
+  Runtime();
+  explicit Runtime(Options options);
+  ~Runtime();  // stops the workers and waits for them
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  void post(std::function<void()> fn);
+  void post_blocking(std::function<void()> fn);
+  void after(std::chrono::nanoseconds delay, std::function<void()> fn);
+
+  // Starts a task detached; its failure is logged.
+  void spawn(Task<void> task);
+
+  // Runs a task to its end from a thread that is not a worker.
+  template <class T>
+  T run(Task<T> task);
+
+  boost::asio::io_context& io();
+
+  // Stops the workers; pending work is dropped.
+  void stop();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  void wait_for(std::function<void(std::function<void()>)> begin);
+};
+
+template <class T>
+T Runtime::run(Task<T> task) {
+  using Stored = std::conditional_t<std::is_void_v<T>, detail::Unit, T>;
+  detail::Outcome<Stored> result;
+  wait_for([&](std::function<void()> finished) {
+    start(*this, std::move(task), [&result, finished](detail::Outcome<Stored> o) {
+      result = std::move(o);
+      finished();
+    });
+  });
+  if constexpr (std::is_void_v<T>)
+    result.take();
+  else
+    return result.take();
+}
+
+}  // namespace tovrin::core
