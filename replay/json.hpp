@@ -1,0 +1,77 @@
+// The JSON text layer of match file records: a compact writer whose number
+// and string forms are fixed by the file format, and a small reader that
+// keeps repeated keys and number texts so the record readers can be strict.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace replay::json {
+
+// Appends compact JSON text to a byte buffer.
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
+  void raw(std::string_view text) { out_.append(text); }
+  void ch(char c) { out_.push_back(c); }
+  void u64(uint64_t v);
+  void i64(int64_t v);
+  void f32(float v);  // shortest round-trip text, always with a fraction part
+  void boolean(bool v) { raw(v ? "true" : "false"); }
+  void null() { raw("null"); }
+  void str(std::string_view text);  // quoted, escaped; invalid UTF-8 becomes U+FFFD
+  void key(std::string_view name, bool first);  // ,"name":
+ private:
+  std::string& out_;
+};
+
+struct Fault {
+  std::string message;
+};
+
+struct Value {
+  enum class Kind { Null, Bool, Number, String, Array, Object };
+  Kind kind = Kind::Null;
+  bool boolean = false;
+  std::string text;  // number text or decoded string
+  std::vector<Value> items;
+  std::vector<std::pair<std::string, Value>> members;
+  size_t pos = 0;  // byte offset in the line
+};
+
+// Reads one JSON value that fills the whole text, bar surrounding whitespace.
+std::expected<Value, Fault> parse(std::string_view text);
+
+// A located fault: "<what> at byte <pos>".
+Fault fault_at(const Value& v, std::string_view what);
+
+// Number readers: whole numbers only for the integer forms.
+std::expected<uint64_t, Fault> as_uint(const Value& v, uint64_t max);
+std::expected<int64_t, Fault> as_int(const Value& v, int64_t min, int64_t max);
+std::expected<float, Fault> as_f32(const Value& v);
+std::expected<bool, Fault> as_bool(const Value& v);
+std::expected<std::string, Fault> as_string(const Value& v);
+
+// How a record key behaves when it is missing.
+enum class Presence { Required, Optional, Default };
+
+struct KeySpec {
+  std::string_view name;
+  Presence presence;
+};
+
+// Matches an object or array to a record's keys: one pointer per key, null
+// when the key is missing (or given as JSON null for Optional keys).
+std::expected<std::vector<const Value*>, Fault> fields(const Value& v, std::string_view record,
+                                                       const std::vector<KeySpec>& keys);
+
+// Reads a name of an enumeration: the name as a string, or a one-member
+// object {"name":null}.
+std::expected<size_t, Fault> as_enum(const Value& v, std::string_view what,
+                                     const std::vector<std::string_view>& names);
+
+}  // namespace replay::json
