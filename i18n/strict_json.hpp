@@ -1,0 +1,117 @@
+// Strict reading of the service's JSON answers: a tree that keeps member
+// order and repeated names, so record readers can refuse a member given twice,
+// plus a small field reader shared by the registry and content records.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovrin::i18n::json {
+
+struct Member;
+
+struct Value {
+  enum class Kind { Null, Bool, Int, Uint, Float, String, Array, Object };
+  Kind kind = Kind::Null;
+  bool boolean = false;
+  std::int64_t integer = 0;    // Int: negative whole numbers
+  std::uint64_t unsigned_ = 0; // Uint: non-negative whole numbers
+  double real = 0;             // Float: a fraction or exponent was written
+  std::string text;            // String
+  std::vector<Value> items;    // Array
+  std::vector<Member> members; // Object, in document order, repeats kept
+};
+
+struct Member {
+  std::string name;
+  Value value;
+};
+
+inline constexpr int kMaxDepth = 127;
+
+// One JSON value with only white space around it; arrays and objects nested
+// deeper than kMaxDepth are refused.
+std::expected<Value, std::string> parse(std::string_view text);
+
+// "a string", "an object", ... for error texts.
+std::string_view describe(const Value& value);
+
+std::string invalid_type(const Value& value, std::string_view expected);
+
+// Reads the named members of one object: a named member given twice fails,
+// names it does not know are skipped.
+class Fields {
+ public:
+  static std::expected<Fields, std::string> open(const Value& value, std::string_view expectation,
+                                                 std::initializer_list<std::string_view> names);
+
+  // Present and not null.
+  const Value* get(std::string_view name) const;
+  // Present (null included).
+  const Value* raw(std::string_view name) const;
+
+  std::expected<std::string, std::string> string(std::string_view name) const;
+  std::expected<std::optional<std::string>, std::string> optional_string(std::string_view name) const;
+  std::expected<bool, std::string> boolean(std::string_view name) const;
+  std::expected<std::int32_t, std::string> i32(std::string_view name) const;
+  std::expected<std::uint32_t, std::string> u32(std::string_view name) const;
+  std::expected<std::optional<std::uint32_t>, std::string> optional_u32(std::string_view name) const;
+  std::expected<std::uint8_t, std::string> u8(std::string_view name) const;
+  std::expected<std::vector<std::string>, std::string> strings(std::string_view name) const;
+
+  std::expected<const Value*, std::string> required(std::string_view name) const;
+
+  template <typename T>
+  using Reader = std::function<std::expected<T, std::string>(const Value&)>;
+
+  // A required array member whose elements read with `read`.
+  template <typename T>
+  std::expected<std::vector<T>, std::string> list(std::string_view name, const Reader<T>& read) const {
+    auto value = required(name);
+    if (!value) return std::unexpected(value.error());
+    return list_of<T>(**value, read);
+  }
+  // An array member that is empty when absent and refuses null.
+  template <typename T>
+  std::expected<std::vector<T>, std::string> list_or_empty(std::string_view name, const Reader<T>& read) const {
+    const Value* value = raw(name);
+    if (value == nullptr) return std::vector<T>{};
+    return list_of<T>(*value, read);
+  }
+  template <typename T>
+  std::expected<std::optional<T>, std::string> optional(std::string_view name, const Reader<T>& read) const {
+    const Value* value = get(name);
+    if (value == nullptr) return std::optional<T>{};
+    auto read_value = read(*value);
+    if (!read_value) return std::unexpected(read_value.error());
+    return std::optional<T>(std::move(*read_value));
+  }
+
+  template <typename T>
+  static std::expected<std::vector<T>, std::string> list_of(const Value& value, const Reader<T>& read) {
+    if (value.kind != Value::Kind::Array) return std::unexpected(invalid_type(value, "a sequence"));
+    std::vector<T> out;
+    out.reserve(value.items.size());
+    for (const Value& item : value.items) {
+      auto element = read(item);
+      if (!element) return std::unexpected(element.error());
+      out.push_back(std::move(*element));
+    }
+    return out;
+  }
+
+ private:
+  std::vector<std::pair<std::string_view, const Value*>> found_;
+};
+
+// Whole-number readers used by Fields, public for element readers.
+std::expected<std::uint64_t, std::string> read_unsigned(const Value& value, std::uint64_t max);
+std::expected<std::int64_t, std::string> read_signed(const Value& value, std::int64_t min, std::int64_t max);
+std::expected<std::string, std::string> read_string(const Value& value);
+
+}  // namespace tovrin::i18n::json

@@ -1,0 +1,73 @@
+// The live texts: one immutable generation of localizers built from the
+// language registry, swapped whole when the service's registry changes.
+// Every page reads `Texts::current`; the refresh task alone writes.
+#pragma once
+
+#include "i18n/catalog.hpp"
+#include "i18n/locale.hpp"
+#include "i18n/localizer.hpp"
+
+#include <chrono>
+#include <expected>
+#include <functional>
+#include <map>
+#include <memory>
+#include <shared_mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace tovrin::i18n {
+
+class TextSet {
+ public:
+  static std::shared_ptr<const TextSet> build(const Catalog& catalog, Locales locales);
+
+  // The localizer of exactly `code`, else the base language's.
+  std::shared_ptr<const Localizer> localizer(std::string_view code) const;
+  const Locales& locales() const { return locales_; }
+
+  TextSet(Locales locales, std::map<std::string, std::shared_ptr<const Localizer>, std::less<>> localizers);
+
+ private:
+  Locales locales_;
+  std::map<std::string, std::shared_ptr<const Localizer>, std::less<>> localizers_;
+};
+
+// Asks the service for the registry: GET "v1/i18n/locales" without session or
+// language. Gives the body of a 2xx answer, or the client error's text.
+using RegistryFetch = std::function<std::expected<std::string, std::string>()>;
+
+class Texts {
+ public:
+  explicit Texts(std::shared_ptr<const Catalog> catalog);
+
+  std::shared_ptr<const TextSet> current() const;
+  // Rebuilds only when the registry differs from the current one.
+  void set_locales(Locales locales);
+  // One attempt of the refresh task; failures keep the current generation.
+  void refresh_once(const RegistryFetch& fetch);
+
+ private:
+  std::shared_ptr<const Catalog> catalog_;
+  mutable std::shared_mutex mutex_;
+  std::shared_ptr<const TextSet> current_;
+};
+
+// The refresh task: asks at once, then `period` after the end of each attempt,
+// until the handle is dropped.
+class RefreshTask {
+ public:
+  RefreshTask(std::shared_ptr<Texts> texts, RegistryFetch fetch, std::chrono::milliseconds period);
+  ~RefreshTask();
+  RefreshTask(const RefreshTask&) = delete;
+  RefreshTask& operator=(const RefreshTask&) = delete;
+
+ private:
+  std::jthread thread_;
+};
+
+std::unique_ptr<RefreshTask> keep_fresh(std::shared_ptr<Texts> texts, RegistryFetch fetch,
+                                        std::chrono::milliseconds period = std::chrono::seconds(60));
+
+}  // namespace tovrin::i18n
