@@ -1,0 +1,71 @@
+# Compiled page templates: the runtime they use and the build step that turns
+# a folder of templates into C++ sources of a target.
+#
+#   include(${CMAKE_SOURCE_DIR}/cmake/templates.cmake)
+#   tovrin_templates(<target> DIR <dir> [NAMESPACE <ns>] [PREFIX <folder>] [OUT <var>])
+#
+# Every <dir>/**/*.html becomes <ns>::<folders>::<name> (default namespace
+# tovrin::templates), declared in "<folder>/<folders>/<name>.hpp" (default
+# folder "templates"). The sources are added to <target>, the generated
+# include root and the `tovrin_html` runtime are added to its interface, and
+# <var> receives the generated .cpp files.
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# The library of core/web/html.cpp; defined once, whoever asks first.
+function(tovrin_html_runtime)
+  if(TARGET tovrin_html)
+    return()
+  endif()
+  add_library(tovrin_html STATIC ${CMAKE_SOURCE_DIR}/core/web/html.cpp)
+  target_include_directories(tovrin_html PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+function(tovrin_templates target)
+  cmake_parse_arguments(arg "" "DIR;NAMESPACE;PREFIX;OUT" "" ${ARGN})
+  if(NOT arg_DIR)
+    message(FATAL_ERROR "tovrin_templates(${target}): DIR is required")
+  endif()
+  if(NOT arg_NAMESPACE)
+    set(arg_NAMESPACE "tovrin::templates")
+  endif()
+  if(NOT DEFINED arg_PREFIX)
+    set(arg_PREFIX "templates")
+  endif()
+  get_filename_component(dir "${arg_DIR}" ABSOLUTE)
+  set(compiler ${CMAKE_SOURCE_DIR}/tools/templates/compile_templates.py)
+  set(gen_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_templates)
+  set(stamp ${gen_dir}/${target}.stamp)
+
+  file(GLOB_RECURSE templates CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*.html)
+  list(SORT templates)
+  set(sources)
+  set(headers)
+  set(inputs)
+  foreach(rel IN LISTS templates)
+    string(REGEX REPLACE "\\.html$" "" stem "${rel}")
+    if(arg_PREFIX)
+      set(stem "${arg_PREFIX}/${stem}")
+    endif()
+    list(APPEND sources ${gen_dir}/${stem}.cpp)
+    list(APPEND headers ${gen_dir}/${stem}.hpp)
+    list(APPEND inputs ${dir}/${rel})
+  endforeach()
+
+  add_custom_command(
+    OUTPUT ${stamp} ${sources} ${headers}
+    COMMAND ${Python3_EXECUTABLE} ${compiler}
+      --root ${dir} --out ${gen_dir} --prefix "${arg_PREFIX}"
+      --namespace ${arg_NAMESPACE} --stamp ${stamp}
+    DEPENDS ${inputs} ${compiler}
+    COMMENT "Compiling the templates of ${target}"
+    VERBATIM)
+
+  tovrin_html_runtime()
+  target_sources(${target} PRIVATE ${sources} ${headers})
+  target_include_directories(${target} PUBLIC ${gen_dir})
+  target_link_libraries(${target} PUBLIC tovrin_html)
+  if(arg_OUT)
+    set(${arg_OUT} ${sources} PARENT_SCOPE)
+  endif()
+endfunction()
