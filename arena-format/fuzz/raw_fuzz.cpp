@@ -1,0 +1,32 @@
+// Strict reader, record reading and every writer over arbitrary text.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "arena-format/compact.hpp"
+#include "arena-format/de.hpp"
+#include "arena-format/doc.hpp"
+#include "arena-format/raw.hpp"
+#include "arena-format/revision.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace arena_format;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  for (bool unique : {true, false}) {
+    auto root = raw::parse(text, unique);
+    if (!root) continue;
+    const JsonValue value = raw::read_value(*root);
+    if (auto tree = doc::write_value(value)) {
+      (void)doc::write(*tree, &*root);
+      (void)doc::write(*tree, nullptr);
+    }
+    CompactWriter compact;
+    compact.write_value(value);
+    (void)revision::compute(compact);
+    (void)raw::read_f64x3(*root);
+    (void)raw::read_i32(*root);
+    (void)raw::read_u64(*root);
+    (void)raw::read_raw_text(*root);
+  }
+  return 0;
+}

@@ -1,0 +1,58 @@
+// arena-text: reads an arena document on standard input and prints, by its
+// first argument, the rewritten document ("rewrite"), its compact text
+// ("compact"), its canonical text ("canonical") or its revision
+// ("revision"). A reader error goes to standard error with exit status 1.
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "arena-format/compact.hpp"
+#include "arena-format/de.hpp"
+#include "arena-format/doc.hpp"
+#include "arena-format/raw.hpp"
+#include "arena-format/revision.hpp"
+
+namespace {
+
+int fail(const std::string& message) {
+  std::cerr << message << '\n';
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace arena_format;
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  if (mode != "rewrite" && mode != "compact" && mode != "canonical" && mode != "revision") {
+    std::cerr << "usage: arena-text rewrite|compact|canonical|revision < document\n";
+    return 2;
+  }
+  const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+  auto root = raw::parse(text, true);
+  if (!root) return fail(root.error());
+  const JsonValue value = raw::read_value(*root);
+
+  std::string out;
+  if (mode == "rewrite") {
+    auto tree = doc::write_value(value);
+    if (!tree) return fail(tree.error());
+    auto written = doc::write(*tree, &*root);
+    if (!written) return fail(written.error());
+    out = std::move(*written);
+  } else {
+    CompactWriter compact;
+    compact.write_value(value);
+    if (mode == "compact") {
+      out = compact.text();
+    } else {
+      auto result = mode == "canonical" ? revision::canonical(compact) : revision::compute(compact);
+      if (!result) return fail(result.error());
+      out = std::move(*result);
+    }
+  }
+  std::cout << out << '\n';
+  return 0;
+}
