@@ -19,14 +19,14 @@ std::string_view file_word(Channel channel);
 
 // The values the build captured; absent when the variable was not given.
 struct BuildValues {
-  std::optional<std::string_view> channel;
-  std::optional<std::string_view> api_url;
-  std::optional<std::string_view> app_url;
-  std::optional<std::string_view> update_url;
-  std::optional<std::string_view> editor_url;
-  std::optional<std::string_view> release_url;
-  std::optional<std::string_view> plugin_public_key;
-  std::string_view version;
+  std::optional<std::string_view> channel = std::nullopt;
+  std::optional<std::string_view> api_url = std::nullopt;
+  std::optional<std::string_view> app_url = std::nullopt;
+  std::optional<std::string_view> update_url = std::nullopt;
+  std::optional<std::string_view> editor_url = std::nullopt;
+  std::optional<std::string_view> release_url = std::nullopt;
+  std::optional<std::string_view> plugin_public_key = std::nullopt;
+  std::string_view version = {};
 };
 
 // The values of this build.

@@ -22,6 +22,10 @@ struct Runtime::Impl {
   asio::executor_work_guard<asio::io_context::executor_type> guard{io.get_executor()};
   std::unique_ptr<asio::thread_pool> pool;
   std::vector<std::thread> workers;
+  std::chrono::milliseconds drain{1000};
+  std::mutex mutex;
+  std::condition_variable idle;
+  int running = 0;
 };
 
 Runtime::Runtime() : Runtime(Options{}) {}
@@ -31,10 +35,24 @@ Runtime::Runtime(Options options) : impl_(std::make_unique<Impl>()) {
                                     : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   int blocking = options.blocking_threads > 0 ? options.blocking_threads : 16;
   impl_->pool = std::make_unique<asio::thread_pool>(static_cast<std::size_t>(blocking));
-  for (int i = 0; i < workers; ++i) impl_->workers.emplace_back([this] { impl_->io.run(); });
+  impl_->drain = options.drain;
+  impl_->running = workers;
+  for (int i = 0; i < workers; ++i) {
+    impl_->workers.emplace_back([this] {
+      impl_->io.run();
+      std::lock_guard lock(impl_->mutex);
+      --impl_->running;
+      impl_->idle.notify_all();
+    });
+  }
 }
 
 Runtime::~Runtime() {
+  impl_->guard.reset();
+  {
+    std::unique_lock lock(impl_->mutex);
+    impl_->idle.wait_for(lock, impl_->drain, [this] { return impl_->running == 0; });
+  }
   stop();
   for (auto& worker : impl_->workers)
     if (worker.joinable()) worker.join();

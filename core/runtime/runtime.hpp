@@ -20,11 +20,13 @@ class Runtime {
   struct Options {
     int workers = 0;           // 0: one per processor core
     int blocking_threads = 0;  // 0: 16
+    // On destruction, how long work in flight may go on before it is dropped.
+    std::chrono::milliseconds drain{1000};
   };
 
   Runtime();
   explicit Runtime(Options options);
-  ~Runtime();  // stops the workers and waits for them
+  ~Runtime();  // lets work in flight finish (up to the drain time), then stops
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 

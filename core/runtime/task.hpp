@@ -267,38 +267,51 @@ void start(Runtime& runtime, Task<T> task, Done done) {
   });
 }
 
+namespace detail {
+
+template <class T>
+struct TimeoutState {
+  std::atomic<bool> settled{false};
+  std::optional<Outcome<T>> outcome;
+  std::coroutine_handle<> waiter;
+
+  void finish(Runtime* rt, std::optional<Outcome<T>> result) {
+    if (settled.exchange(true)) return;
+    outcome = std::move(result);
+    post(rt, [h = waiter] { h.resume(); });
+  }
+};
+
+template <class T>
+struct TimeoutAwaiter {
+  Task<T> task;
+  std::chrono::nanoseconds limit;
+  std::shared_ptr<TimeoutState<T>> state = std::make_shared<TimeoutState<T>>();
+
+  bool await_ready() noexcept { return false; }
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> caller) {
+    // The caller may resume on another worker before this returns: use locals only.
+    Runtime* rt = caller.promise().runtime;
+    auto shared = state;
+    auto limit_copy = limit;
+    shared->waiter = caller;
+    start(*rt, std::move(task), [shared, rt](Outcome<T> o) { shared->finish(rt, std::move(o)); });
+    after(rt, limit_copy, [shared, rt] { shared->finish(rt, std::nullopt); });
+  }
+  std::optional<T> await_resume() {
+    if (!state->outcome) return std::nullopt;
+    return state->outcome->take();
+  }
+};
+
+}  // namespace detail
+
 // Races a task against a time limit; on time-out the task goes on to its end
 // unobserved and the result is empty.
 template <class T>
-Task<std::optional<T>> with_timeout(Task<T> task, std::chrono::nanoseconds limit) {
-  Runtime* rt = co_await current_runtime();
-  struct Shared {
-    std::atomic<bool> settled{false};
-    std::optional<detail::Outcome<T>> outcome;
-    std::coroutine_handle<> waiter;
-    std::atomic<int> arrivals{0};  // waiter registered + one finisher
-  };
-  auto shared = std::make_shared<Shared>();
-  struct Wait {
-    std::shared_ptr<Shared> shared;
-    bool await_ready() noexcept { return false; }
-    bool await_suspend(std::coroutine_handle<> h) noexcept {
-      shared->waiter = h;
-      // Resume ourselves if a finisher already ran.
-      return shared->arrivals.fetch_add(1) == 0;
-    }
-    void await_resume() noexcept {}
-  };
-  auto finish = [shared, rt](std::optional<detail::Outcome<T>> result) {
-    if (shared->settled.exchange(true)) return;
-    shared->outcome = std::move(result);
-    if (shared->arrivals.fetch_add(1) == 1) detail::post(rt, [h = shared->waiter] { h.resume(); });
-  };
-  start(*rt, std::move(task), [finish](detail::Outcome<T> o) mutable { finish(std::move(o)); });
-  detail::after(rt, limit, [finish]() mutable { finish(std::nullopt); });
-  co_await Wait{shared};
-  if (!shared->outcome) co_return std::nullopt;
-  co_return shared->outcome->take();
+detail::TimeoutAwaiter<T> with_timeout(Task<T> task, std::chrono::nanoseconds limit) {
+  return {std::move(task), limit};
 }
 
 }  // namespace tovrin::core

@@ -1,0 +1,82 @@
+// A tiny blocking HTTP/1.1 client over a plain socket, for tests that must
+// send exactly the headers they mean (no Host added, no cookie jar).
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace raw_http {
+
+struct Reply {
+  int status = 0;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+
+  std::optional<std::string> header(std::string_view name) const {
+    for (const auto& [k, v] : headers) {
+      if (k.size() != name.size()) continue;
+      bool same = true;
+      for (std::size_t i = 0; i < k.size(); ++i) same = same && std::tolower(k[i]) == std::tolower(name[i]);
+      if (same) return v;
+    }
+    return std::nullopt;
+  }
+};
+
+// Sends one request (Connection: close) to 127.0.0.1:port and reads the reply.
+inline Reply send(int port, std::string_view method, std::string_view target,
+                  const std::vector<std::pair<std::string, std::string>>& headers, std::string_view body = {}) {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  Reply reply;
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    ::close(fd);
+    return reply;
+  }
+  std::string text = std::string(method) + " " + std::string(target) + " HTTP/1.1\r\n";
+  for (const auto& [k, v] : headers) text += k + ": " + v + "\r\n";
+  if (!body.empty() || method == "POST") text += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+  text += "Connection: close\r\n\r\n";
+  text += body;
+  std::size_t sent = 0;
+  while (sent < text.size()) {
+    auto n = ::send(fd, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) break;
+    sent += static_cast<std::size_t>(n);
+  }
+  std::string in;
+  char buf[8192];
+  while (true) {
+    auto n = ::recv(fd, buf, sizeof buf, 0);
+    if (n <= 0) break;
+    in.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  auto end = in.find("\r\n\r\n");
+  if (end == std::string::npos || in.size() < 12) return reply;
+  reply.status = std::stoi(in.substr(9, 3));
+  std::size_t pos = in.find("\r\n") + 2;
+  while (pos < end) {
+    auto eol = in.find("\r\n", pos);
+    auto line = in.substr(pos, eol - pos);
+    auto colon = line.find(':');
+    auto value = line.substr(colon + 1);
+    while (!value.empty() && value.front() == ' ') value.erase(0, 1);
+    reply.headers.emplace_back(line.substr(0, colon), value);
+    pos = eol + 2;
+  }
+  reply.body = in.substr(end + 4);
+  return reply;
+}
+
+}  // namespace raw_http
