@@ -22,6 +22,18 @@ http::Router signed_in_pages(const AppState&) {
   return wizard;
 }
 
+void add_global_layers(http::Router& router, const LauncherConfig& config) {
+  // Panic catching sits inside the security headers so a 500 carries them too.
+  router.layer(http::catch_panic());
+  router.layer(http::set_response_header("content-security-policy",
+                                         csp::content_security_policy(config.api_url, config.app_url)));
+  router.layer(http::set_response_header("x-content-type-options", "nosniff"));
+  router.layer(http::set_response_header("referrer-policy", "no-referrer"));
+  router.layer(http::propagate_request_id());
+  router.layer(http::trace_requests());
+  router.layer(http::request_id());
+}
+
 http::Router build_router(const AppState& state) {
   http::Router public_pages;
   public_pages.merge(signed_in_pages(state));
@@ -42,16 +54,7 @@ http::Router build_router(const AppState& state) {
   http::Router app;
   app.merge(std::move(untimed)).merge(std::move(folder_picks)).merge(std::move(timed));
 
-  // Panic catching sits inside the security headers so a 500 carries them too.
-  app.layer(http::catch_panic());
-  const auto& config = *state.config;
-  app.layer(http::set_response_header("content-security-policy",
-                                      csp::content_security_policy(config.api_url, config.app_url)));
-  app.layer(http::set_response_header("x-content-type-options", "nosniff"));
-  app.layer(http::set_response_header("referrer-policy", "no-referrer"));
-  app.layer(http::propagate_request_id());
-  app.layer(http::trace_requests());
-  app.layer(http::request_id());
+  add_global_layers(app, *state.config);
   return app;
 }
 
