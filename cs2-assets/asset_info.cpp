@@ -1,0 +1,226 @@
+// asset-info: prints a JSON summary of what the readers make of one file
+// (VPK directory, raw KV3 block, compiled resource, Steam key-value text).
+//
+//   asset-info PATH [--rgba OUT]
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "cs2-assets/buffers.hpp"
+#include "cs2-assets/bytes.hpp"
+#include "cs2-assets/kv3.hpp"
+#include "cs2-assets/mesh.hpp"
+#include "cs2-assets/resource.hpp"
+#include "cs2-assets/texture.hpp"
+#include "cs2-assets/vdf.hpp"
+#include "cs2-assets/vpk.hpp"
+
+using nlohmann::ordered_json;
+using namespace cs2_assets;
+
+namespace {
+
+std::string hex(const Bytes& b) {
+  static const char* d = "0123456789abcdef";
+  std::string s;
+  s.reserve(b.size() * 2);
+  for (auto c : b) {
+    s.push_back(d[c >> 4]);
+    s.push_back(d[c & 15]);
+  }
+  return s;
+}
+
+ordered_json kv3_json(const kv3::Value& v) {
+  switch (v.kind()) {
+    case kv3::Kind::Null: return nullptr;
+    case kv3::Kind::Bool: return *v.boolean();
+    case kv3::Kind::Int: return std::get<std::int64_t>(v.v);
+    case kv3::Kind::UInt: return std::get<std::uint64_t>(v.v);
+    case kv3::Kind::Double: {
+      double d = std::get<double>(v.v);
+      if (!std::isfinite(d)) return std::to_string(d);
+      return d;
+    }
+    case kv3::Kind::String: return *v.str();
+    case kv3::Kind::Blob: return ordered_json{{"blob", hex(*v.blob())}};
+    case kv3::Kind::Array: {
+      ordered_json a = ordered_json::array();
+      for (const auto& e : *v.array()) a.push_back(kv3_json(e));
+      return a;
+    }
+    case kv3::Kind::Object: {
+      // Duplicate keys are kept as repeated members would be lost; the last wins here.
+      ordered_json o = ordered_json::object();
+      for (const auto& [k, e] : *v.object()) o[*k] = kv3_json(e);
+      return o;
+    }
+  }
+  return nullptr;
+}
+
+ordered_json vdf_json(const Vdf& v) {
+  if (const auto* s = v.str()) return *s;
+  ordered_json o = ordered_json::array();
+  for (const auto& [k, e] : *v.obj()) o.push_back(ordered_json::array({k, vdf_json(e)}));
+  return o;
+}
+
+int error_exit(const Error& e) {
+  std::cerr << e.text() << "\n";
+  return 1;
+}
+
+ordered_json resource_json(const Resource& res, const std::string& path, const char* rgba_out, int& rc) {
+  ordered_json out;
+  out["kind"] = "resource";
+  out["version"] = res.version;
+  ordered_json blocks = ordered_json::array();
+  for (const auto& b : res.blocks) {
+    ordered_json jb{{"name", b.name_text()}, {"offset", b.offset}, {"size", b.size}};
+    auto bytes = res.block_bytes(b);
+    if (auto v = kv3::sniff(bytes)) jb["kv3_version"] = *v;
+    blocks.push_back(jb);
+  }
+  out["blocks"] = blocks;
+
+  auto ends_with = [&](const char* s) {
+    std::string suf = s;
+    return path.size() >= suf.size() && path.compare(path.size() - suf.size(), suf.size(), suf) == 0;
+  };
+  if (ends_with(".vtex_c")) {
+    ordered_json t;
+    auto png = texture::embedded_png(res);
+    if (png && *png) t["embedded_png_bytes"] = (*png)->size();
+    bool cube = false;
+    if (const auto* d = res.block(resource::fourcc("DATA")); d && d->size >= 40)
+      cube = le16(res.bytes.data() + d->offset + 2) & 0x10;
+    auto img = texture::read_faces(res, 1u << 16, cube);
+    if (!img) {
+      t["error"] = img.error().text();
+      if (rgba_out) {
+        rc = error_exit(img.error());
+      }
+    } else {
+      t["format"] = img->format.name();
+      t["width"] = img->width;
+      t["height"] = img->height;
+      t["levels"] = img->levels.size();
+      t["faces"] = img->faces;
+      if (rgba_out) {
+        auto rgba = img->to_rgba(0);
+        if (!rgba) {
+          rc = error_exit(rgba.error());
+        } else {
+          std::ofstream f(rgba_out, std::ios::binary);
+          f.write(reinterpret_cast<const char*>(rgba->data()), static_cast<std::streamsize>(rgba->size()));
+          if (!f) {
+            std::cerr << "writing " << rgba_out << " failed\n";
+            rc = 1;
+          }
+        }
+      }
+    }
+    auto sh = texture::sheet(res);
+    if (sh && !sh->empty()) t["sheet_sequences"] = sh->size();
+    out["texture"] = t;
+    return out;
+  }
+
+  // Mesh buffers: a binary table block, or a KV3 description in DATA or MDAT.
+  for (const char* tag : {"VBIB", "MBUF"}) {
+    if (const auto* b = res.block(resource::fourcc(tag == std::string("VBIB") ? "VBIB" : "MBUF"))) {
+      auto bufs = buffers_from_block(res.block_bytes(*b));
+      if (bufs) {
+        ordered_json m;
+        m["vertex_buffers"] = ordered_json::array();
+        for (const auto& vb : bufs->vertex_buffers) m["vertex_buffers"].push_back({{"count", vb.count}, {"stride", vb.stride}});
+        m["index_buffers"] = ordered_json::array();
+        for (const auto& ib : bufs->index_buffers) m["index_buffers"].push_back({{"count", ib.count}, {"stride", ib.stride}});
+        out["mesh_buffers"] = m;
+      } else {
+        out["mesh_buffers_error"] = bufs.error().text();
+      }
+      break;
+    }
+  }
+  if (res.block(resource::fourcc("DATA"))) {
+    auto data = res.data();
+    if (data) out["data"] = kv3_json(*data);
+    else out["data_error"] = data.error().text();
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string path;
+  const char* rgba_out = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--rgba" && i + 1 < argc) rgba_out = argv[++i];
+    else if (path.empty()) path = a;
+    else {
+      std::cerr << "usage: asset-info PATH [--rgba OUT]\n";
+      return 2;
+    }
+  }
+  if (path.empty()) {
+    std::cerr << "usage: asset-info PATH [--rgba OUT]\n";
+    return 2;
+  }
+  try {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      std::cerr << "opening " << path << ": cannot read the file\n";
+      return 1;
+    }
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ordered_json out;
+    int rc = 0;
+    if (bytes.size() >= 4 && le32(bytes.data()) == vpk::kMagic) {
+      auto pack = Vpk::open(path);
+      if (!pack) return error_exit(pack.error());
+      out["kind"] = "vpk";
+      out["version"] = (*pack)->version();
+      std::vector<std::string> names;
+      for (const auto& [name, _] : (*pack)->entries()) names.push_back(name);
+      std::sort(names.begin(), names.end());
+      ordered_json entries = ordered_json::array();
+      for (const auto& name : names) {
+        const auto& e = (*pack)->entries().at(name);
+        entries.push_back({{"path", name},
+                           {"size", std::uint64_t{e.preload_len} + e.length},
+                           {"archive", e.archive == vpk::kInDirectory ? ordered_json("dir") : ordered_json(e.archive)}});
+      }
+      out["entries"] = entries;
+    } else if (kv3::sniff(bytes)) {
+      auto v = kv3::parse(bytes);
+      if (!v) return error_exit(v.error());
+      out["kind"] = "kv3";
+      out["kv3_version"] = *kv3::sniff(bytes);
+      out["tree"] = kv3_json(*v);
+    } else if (bytes.size() >= 16 && le16(bytes.data() + 4) == 12) {
+      auto res = Resource::parse(std::move(bytes));
+      if (!res) return error_exit(res.error());
+      out = resource_json(*res, path, rgba_out, rc);
+    } else {
+      std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      if (!valid_utf8(text)) {
+        std::cerr << path << ": not a VPK, KV3 block, compiled resource or key-value text\n";
+        return 1;
+      }
+      out["kind"] = "vdf";
+      out["tree"] = vdf_json(parse_vdf(text));
+    }
+    std::cout << out.dump(2) << "\n";
+    return rc;
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,39 @@
+// Steam's nested key-value text (libraryfolders.vdf, appmanifest_*.acf).
+// A lenient reader: it never fails and bounds the nesting depth.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace cs2_assets {
+
+struct Vdf;
+using VdfPairs = std::vector<std::pair<std::string, Vdf>>;
+
+struct Vdf {
+  std::variant<std::string, VdfPairs> value;
+
+  bool is_str() const { return std::holds_alternative<std::string>(value); }
+  bool is_obj() const { return std::holds_alternative<VdfPairs>(value); }
+  const std::string* str() const { return std::get_if<std::string>(&value); }
+  const VdfPairs* obj() const { return std::get_if<VdfPairs>(&value); }
+  // The first pair whose key matches, ASCII case ignored; null when none.
+  const Vdf* find(std::string_view key) const;
+};
+
+struct VdfTok {
+  enum Kind { Str, Open, Close } kind;
+  std::string text;
+};
+
+std::vector<VdfTok> tokenize_vdf(std::string_view text);
+// Builds one object from `toks` starting at `pos` (advanced in place).
+VdfPairs parse_obj(const std::vector<VdfTok>& toks, std::size_t& pos, int depth);
+// Always an object, possibly empty.
+Vdf parse_vdf(std::string_view text);
+
+}  // namespace cs2_assets
