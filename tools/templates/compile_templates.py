@@ -537,6 +537,10 @@ def c_string(text):
     return "\n".join(f'"{p}"' for p in pieces)
 
 
+def line_path(path):
+    return '"' + path.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
 class Writer:
     """Generated text that knows its own line numbers, for #line."""
 
@@ -548,10 +552,10 @@ class Writer:
         self.lines.extend(text.split("\n"))
 
     def at(self, template, line):
-        self.lines.append(f'#line {line} "{template.path}"')
+        self.lines.append(f"#line {line} {line_path(template.path)}")
 
     def back(self):
-        self.lines.append(f'#line {len(self.lines) + 2} "{self.path}"')
+        self.lines.append(f"#line {len(self.lines) + 2} {line_path(self.path)}")
 
     def text(self):
         return "\n".join(self.lines) + "\n"
