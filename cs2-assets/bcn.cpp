@@ -152,7 +152,7 @@ void bc7_block(const std::uint8_t* b, std::uint8_t out[64]) {
   unsigned ep[6][4] = {};
   for (int c = 0; c < 3; ++c)
     for (int e = 0; e < eps; ++e) ep[e][c] = bits.get(m.colour_bits);
-  for (int e = 0; e < eps; ++e) ep[e][3] = m.alpha_bits ? bits.get(m.alpha_bits) : 255;
+  for (int e = 0; e < eps; ++e) ep[e][3] = m.alpha_bits ? bits.get(m.alpha_bits) : 0;
   int cbits = m.colour_bits, abits = m.alpha_bits;
   if (m.endpoint_pbits) {
     for (int e = 0; e < eps; ++e) {
@@ -172,7 +172,7 @@ void bc7_block(const std::uint8_t* b, std::uint8_t out[64]) {
   }
   for (int e = 0; e < eps; ++e) {
     for (int c = 0; c < 3; ++c) ep[e][c] = ((ep[e][c] << (8 - cbits)) | (ep[e][c] >> (2 * cbits - 8))) & 255;
-    if (abits) ep[e][3] = ((ep[e][3] << (8 - abits)) | (ep[e][3] >> (2 * abits - 8))) & 255;
+    ep[e][3] = abits ? ((ep[e][3] << (8 - abits)) | (ep[e][3] >> (2 * abits - 8))) & 255 : 255;
   }
   unsigned idx1[16], idx2[16] = {};
   for (int i = 0; i < 16; ++i) {
