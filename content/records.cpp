@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <limits>
 
 namespace tovrin::content {
 namespace {
@@ -308,6 +309,10 @@ std::optional<UtcTime> parse_date_time(std::string_view text) {
   }
   if (at != text.size()) return std::nullopt;
   auto instant = sys_days{date} + hours{h} + minutes{mi} + seconds{s} - seconds{offset};
+  // Instants are held in nanoseconds (about the years 1678 to 2261); others do not read.
+  constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 1'000'000'000 - 1;
+  std::int64_t count = instant.time_since_epoch().count();
+  if (count > kLimit || count < -kLimit) return std::nullopt;
   return UtcTime(duration_cast<nanoseconds>(instant.time_since_epoch()) + nanoseconds{nanos});
 }
 

@@ -63,6 +63,7 @@ TEST(Records, content_page_refuses_what_breaks_the_rules) {
       page("", "2025-06-01"),
       page("", "2025-06-01T12:00:00"),
       page("", "2025-02-30T12:00:00Z"),
+      page("", "6025-01-01T00:00:00Z"),
       page() + "x",
       page() + page(),
       "\"a page\"",
