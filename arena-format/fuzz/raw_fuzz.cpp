@@ -7,7 +7,9 @@
 #include "arena-format/de.hpp"
 #include "arena-format/doc.hpp"
 #include "arena-format/raw.hpp"
+#include "arena-format/record.hpp"
 #include "arena-format/revision.hpp"
+#include "arena-format/tests/test_records.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace arena_format;
@@ -23,6 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CompactWriter compact;
     compact.write_value(value);
     (void)revision::compute(compact);
+    // A record table over whatever the text holds, written back both ways.
+    if (auto holder = read<testing::Holder>(*root)) {
+      if (auto tree = to_doc(*holder)) (void)doc::write(*tree, &*root);
+      (void)revision::compute(*holder);
+    }
     (void)raw::read_f64x3(*root);
     (void)raw::read_i32(*root);
     (void)raw::read_u64(*root);
