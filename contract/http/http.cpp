@@ -1,0 +1,240 @@
+#include "contract/http/http.hpp"
+
+#include <curl/curl.h>
+
+#include <array>
+#include <mutex>
+
+namespace tovrin::contract::http {
+
+using client::TransportError;
+
+std::string_view method_name(Method method) {
+  switch (method) {
+    case Method::Get: return "GET";
+    case Method::Post: return "POST";
+    case Method::Put: return "PUT";
+    case Method::Patch: return "PATCH";
+    case Method::Delete: return "DELETE";
+    case Method::Head: return "HEAD";
+  }
+  return "GET";
+}
+
+namespace {
+
+bool same_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+void remove_all(std::string& text, std::string_view what) {
+  if (what.empty()) return;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
+}
+
+struct Exchange {
+  const Request* request = nullptr;
+  std::size_t max_body = 0;
+  Response response;
+  bool head_done = false;
+  bool skipped = false;
+  bool too_big = false;
+};
+
+std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* x = static_cast<Exchange*>(user);
+  std::string_view line(data, size * count);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  if (line.starts_with("HTTP/")) {
+    // A new status line: an interim 1xx answer's headers are dropped.
+    x->response.headers.clear();
+    x->head_done = false;
+    auto sp = line.find(' ');
+    x->response.status = 0;
+    if (sp != std::string_view::npos) {
+      for (std::size_t i = sp + 1; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
+        x->response.status = static_cast<std::uint16_t>(x->response.status * 10 + (line[i] - '0'));
+    }
+    return size * count;
+  }
+  if (line.empty()) {
+    if (x->response.status >= 200) x->head_done = true;
+    return size * count;
+  }
+  auto colon = line.find(':');
+  if (colon != std::string_view::npos) {
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    x->response.headers.push_back({std::string(line.substr(0, colon)), std::string(value)});
+  }
+  return size * count;
+}
+
+std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* x = static_cast<Exchange*>(user);
+  std::size_t n = size * count;
+  if (x->request->skip_success_body && x->response.status >= 200 && x->response.status <= 299) {
+    x->skipped = true;
+    return CURL_WRITEFUNC_ERROR;
+  }
+  if (x->response.body.size() + n > x->max_body) {
+    x->too_big = true;
+    return CURL_WRITEFUNC_ERROR;
+  }
+  x->response.body.append(data, n);
+  return n;
+}
+
+TransportError::Kind kind_of(CURLcode code) {
+  switch (code) {
+    case CURLE_OPERATION_TIMEDOUT: return TransportError::Kind::Timeout;
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return TransportError::Kind::Connect;
+    default:
+      return TransportError::Kind::Request;
+  }
+}
+
+}  // namespace
+
+struct Client::Impl {
+  Settings settings;
+  CURLSH* share = nullptr;
+  std::array<std::mutex, CURL_LOCK_DATA_LAST> locks;
+
+  static void lock(CURL*, curl_lock_data data, curl_lock_access, void* user) {
+    static_cast<Impl*>(user)->locks[data].lock();
+  }
+  static void unlock(CURL*, curl_lock_data data, void* user) { static_cast<Impl*>(user)->locks[data].unlock(); }
+
+  ~Impl() {
+    if (share) curl_share_cleanup(share);
+  }
+};
+
+Client::Client(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Client::~Client() = default;
+
+const Settings& Client::settings() const { return impl_->settings; }
+
+std::expected<std::shared_ptr<const Client>, TransportError> Client::create(Settings settings) {
+  static std::once_flag once;
+  static CURLcode init = CURLE_OK;
+  std::call_once(once, [] { init = curl_global_init(CURL_GLOBAL_DEFAULT); });
+  if (init != CURLE_OK)
+    return std::unexpected(TransportError{TransportError::Kind::Builder, curl_easy_strerror(init)});
+  auto impl = std::make_unique<Impl>();
+  impl->settings = std::move(settings);
+  impl->share = curl_share_init();
+  if (!impl->share)
+    return std::unexpected(TransportError{TransportError::Kind::Builder, "the HTTP client could not be built"});
+  curl_share_setopt(impl->share, CURLSHOPT_LOCKFUNC, &Impl::lock);
+  curl_share_setopt(impl->share, CURLSHOPT_UNLOCKFUNC, &Impl::unlock);
+  curl_share_setopt(impl->share, CURLSHOPT_USERDATA, impl.get());
+  curl_share_setopt(impl->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+  curl_share_setopt(impl->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+  return std::shared_ptr<const Client>(new Client(std::move(impl)));
+}
+
+const std::string* Response::header(std::string_view name) const {
+  for (const auto& h : headers)
+    if (same_name(h.name, name)) return &h.value;
+  return nullptr;
+}
+
+std::expected<Response, TransportError> Client::perform(const Request& request) const {
+  const Settings& s = impl_->settings;
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), &curl_easy_cleanup);
+  if (!easy) return std::unexpected(TransportError{TransportError::Kind::Builder, "the request could not be built"});
+  CURL* h = easy.get();
+
+  Exchange x;
+  x.request = &request;
+  x.max_body = s.max_body_bytes;
+
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> list(nullptr, &curl_slist_free_all);
+  auto add = [&](const std::string& name, const std::string& value) {
+    // An empty value needs curl's "Name;" form to be sent at all.
+    std::string line = value.empty() ? name + ";" : name + ": " + value;
+    list.reset(curl_slist_append(list.release(), line.c_str()));
+  };
+  for (const auto& hd : s.default_headers) add(hd.name, hd.value);
+  for (const auto& hd : request.headers) add(hd.name, hd.value);
+  // Curl would add these on its own; the service is not meant to see them.
+  list.reset(curl_slist_append(list.release(), "Expect:"));
+  if (!request.body) list.reset(curl_slist_append(list.release(), "Content-Type:"));
+
+  char error_text[CURL_ERROR_SIZE] = {0};
+  curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error_text);
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_SHARE, impl_->share);
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.value_or(s.timeout).count()));
+  curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+  if (s.user_agent) curl_easy_setopt(h, CURLOPT_USERAGENT, s.user_agent->c_str());
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, list.get());
+  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &on_header);
+  curl_easy_setopt(h, CURLOPT_HEADERDATA, &x);
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &on_body);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &x);
+
+  std::string method(method_name(request.method));
+  switch (request.method) {
+    case Method::Get:
+      curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+      break;
+    case Method::Head:
+      curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+      break;
+    default:
+      curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.c_str());
+      break;
+  }
+  if (request.body) {
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body->data());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+  } else if (request.method == Method::Post || request.method == Method::Put || request.method == Method::Patch) {
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, "");
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+  }
+
+  CURLcode code = curl_easy_perform(h);
+
+  auto failure = [&](CURLcode c) {
+    std::string text = error_text[0] ? std::string(error_text) : std::string(curl_easy_strerror(c));
+    remove_all(text, request.url);
+    return TransportError{kind_of(c), std::move(text)};
+  };
+
+  if (code == CURLE_OK || (code == CURLE_WRITE_ERROR && x.skipped)) {
+    if (x.skipped) x.response.body.clear();
+    return std::move(x.response);
+  }
+  if (!x.head_done) return std::unexpected(failure(code));
+  if (x.too_big) {
+    x.response.body_error = TransportError{TransportError::Kind::Body,
+                                           "the answer body is larger than " + std::to_string(s.max_body_bytes) +
+                                               " bytes"};
+  } else {
+    x.response.body_error = failure(code);
+    x.response.body_error->kind = TransportError::Kind::Body;
+  }
+  x.response.body.clear();
+  return std::move(x.response);
+}
+
+}  // namespace tovrin::contract::http

@@ -1,0 +1,75 @@
+// The program's one HTTP client over libcurl: system trust store, no
+// redirects, a total time limit per request, capped answer bodies. Curl
+// stays inside http.cpp.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contract/client/error.hpp"
+
+namespace tovrin::contract::http {
+
+enum class Method { Get, Post, Put, Patch, Delete, Head };
+std::string_view method_name(Method method);
+
+struct Header {
+  std::string name;
+  std::string value;
+};
+
+// Answers larger than this are not read on; a peer cannot fill our memory.
+inline constexpr std::size_t kMaxBodyBytes = 16u * 1024 * 1024;
+
+struct Settings {
+  std::optional<std::string> user_agent;
+  std::vector<Header> default_headers;
+  std::chrono::milliseconds timeout{10'000};
+  std::size_t max_body_bytes = kMaxBodyBytes;
+};
+
+struct Request {
+  Method method = Method::Get;
+  std::string url;
+  std::vector<Header> headers;
+  std::optional<std::string> body;
+  std::optional<std::chrono::milliseconds> timeout;  // replaces the client's own
+  // A 2xx answer's body is dropped unread.
+  bool skip_success_body = false;
+};
+
+struct Response {
+  std::uint16_t status = 0;
+  std::vector<Header> headers;
+  std::string body;
+  // Set when the head arrived but the body did not (broken, too slow, too big).
+  std::optional<client::TransportError> body_error;
+
+  // First value of the header, names compared without case.
+  const std::string* header(std::string_view name) const;
+};
+
+class Client {
+ public:
+  static std::expected<std::shared_ptr<const Client>, client::TransportError> create(Settings settings);
+  ~Client();
+
+  // Fails when no answer head arrived (connection, TLS, time limit).
+  std::expected<Response, client::TransportError> perform(const Request& request) const;
+
+  const Settings& settings() const;
+
+ private:
+  struct Impl;
+  explicit Client(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tovrin::contract::http

@@ -1,0 +1,613 @@
+// The one strict reader and writer of the service's records. A record is a
+// plain struct plus a table (`describe(Tag<R>)`, found by argument-dependent
+// lookup) of its members: JSON name, member pointer and presence. An
+// enumeration is a table of its texts with an optional catch-all value.
+//
+// Reading: members in any order, unknown names skipped, a named member given
+// twice refused, required members looked for in declaration order, integers
+// held to their exact width, optional members none when absent or null,
+// defaulted members keep the struct's own default when absent and refuse null.
+// Writing: compact JSON in declaration order.
+#pragma once
+
+#include <array>
+#include <charconv>
+#include <concepts>
+#include <cstdint>
+#include <expected>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "contract/json/value.hpp"
+#include "contract/records/values.hpp"
+
+namespace tovrin::contract {
+
+template <class T>
+struct Tag {};
+
+struct ReadError {
+  std::string message;
+};
+
+enum class Presence {
+  Required,   // must be present and not null
+  Optional,   // none when absent or null; written as null when none
+  Omitted,    // none when absent or null; left out when none
+  Defaulted,  // the struct's default when absent; null refused
+  Flatten,    // a nested record whose members stand in this object
+};
+
+template <class R, class M>
+struct Field {
+  std::string_view name;
+  M R::*member;
+  Presence presence;
+};
+
+template <class R, class M>
+constexpr Field<R, M> req(std::string_view name, M R::*member) {
+  return {name, member, Presence::Required};
+}
+template <class R, class M>
+constexpr Field<R, M> opt(std::string_view name, M R::*member) {
+  return {name, member, Presence::Optional};
+}
+template <class R, class M>
+constexpr Field<R, M> omit(std::string_view name, M R::*member) {
+  return {name, member, Presence::Omitted};
+}
+template <class R, class M>
+constexpr Field<R, M> dflt(std::string_view name, M R::*member) {
+  return {name, member, Presence::Defaulted};
+}
+template <class R, class M>
+constexpr Field<R, M> flatten(M R::*member) {
+  return {{}, member, Presence::Flatten};
+}
+
+template <class... F>
+struct Table {
+  std::string_view name;
+  std::tuple<F...> fields;
+};
+template <class... F>
+constexpr Table<F...> table(std::string_view name, F... fields) {
+  return {name, {fields...}};
+}
+
+// Texts of an enumeration by value index. `catch_all` is the index that
+// every other text reads as, or -1 when other texts are refused; an index
+// past the texts has no text of its own.
+template <class E, std::size_t N>
+struct EnumTable {
+  std::array<std::string_view, N> texts;
+  int catch_all = -1;
+};
+template <class E, std::size_t N>
+constexpr EnumTable<E, N> enum_table(const std::string_view (&texts)[N], int catch_all = -1) {
+  EnumTable<E, N> t{};
+  for (std::size_t i = 0; i < N; ++i) t.texts[i] = texts[i];
+  t.catch_all = catch_all;
+  return t;
+}
+
+namespace detail {
+
+template <class T>
+concept HasTable = requires { describe(Tag<T>{}); };
+
+template <class T>
+struct IsEnumTable : std::false_type {};
+template <class E, std::size_t N>
+struct IsEnumTable<EnumTable<E, N>> : std::true_type {};
+
+template <class T>
+concept Enumeration = std::is_enum_v<T> && HasTable<T>;
+template <class T>
+concept Record = std::is_class_v<T> && HasTable<T>;
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+concept Integer = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>;
+
+template <class T>
+constexpr std::string_view int_name() {
+  if constexpr (std::same_as<T, std::int16_t>) return "i16";
+  else if constexpr (std::same_as<T, std::int32_t>) return "i32";
+  else if constexpr (std::same_as<T, std::int64_t>) return "i64";
+  else if constexpr (std::same_as<T, std::uint16_t>) return "u16";
+  else if constexpr (std::same_as<T, std::uint32_t>) return "u32";
+  else if constexpr (std::same_as<T, std::uint64_t>) return "u64";
+  else return "integer";
+}
+
+inline ReadError invalid_type(const json::Value& v, std::string_view expected) {
+  std::string got(json::kind_name(v));
+  if (v.kind == json::Kind::String) got = "string \"" + v.text + "\"";
+  else if (v.kind == json::Kind::Number) got = "number `" + v.text + "`";
+  return {"invalid type: " + got + ", expected " + std::string(expected)};
+}
+
+void debug_string(std::string_view text, std::string& out);
+std::string double_text(double value);
+std::optional<std::int64_t> signed_of(std::string_view text);
+std::optional<std::uint64_t> unsigned_of(std::string_view text);
+std::optional<double> double_of(std::string_view text);
+
+template <class T>
+struct Codec;
+
+template <>
+struct Codec<std::string> {
+  static std::optional<ReadError> read(const json::Value& v, std::string& out) {
+    if (v.kind != json::Kind::String) return invalid_type(v, "a string");
+    out = v.text;
+    return std::nullopt;
+  }
+  static void write(const std::string& v, std::string& out) { json::write_string(v, out); }
+  static void debug(const std::string& v, std::string& out) { debug_string(v, out); }
+  static std::string form(const std::string& v) { return v; }
+};
+
+template <>
+struct Codec<bool> {
+  static std::optional<ReadError> read(const json::Value& v, bool& out) {
+    if (v.kind != json::Kind::Bool) return invalid_type(v, "a boolean");
+    out = v.boolean;
+    return std::nullopt;
+  }
+  static void write(bool v, std::string& out) { out += v ? "true" : "false"; }
+  static void debug(bool v, std::string& out) { write(v, out); }
+  static std::string form(bool v) { return v ? "true" : "false"; }
+};
+
+template <Integer T>
+struct Codec<T> {
+  static std::optional<ReadError> read(const json::Value& v, T& out) {
+    if (v.kind != json::Kind::Number) return invalid_type(v, int_name<T>());
+    if (v.text.find_first_of(".eE") != std::string::npos)
+      return ReadError{"invalid type: floating point `" + v.text + "`, expected " +
+                       std::string(int_name<T>())};
+    auto bad = [&] {
+      return ReadError{"invalid value: integer `" + v.text + "`, expected " + std::string(int_name<T>())};
+    };
+    if (v.text.starts_with('-')) {
+      auto n = signed_of(v.text);
+      if (!n || *n < static_cast<std::int64_t>(std::numeric_limits<T>::min())) return bad();
+      out = static_cast<T>(*n);
+    } else {
+      auto n = unsigned_of(v.text);
+      if (!n || *n > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return bad();
+      out = static_cast<T>(*n);
+    }
+    return std::nullopt;
+  }
+  static void write(T v, std::string& out) { out += std::to_string(v); }
+  static void debug(T v, std::string& out) { write(v, out); }
+  static std::string form(T v) { return std::to_string(v); }
+};
+
+template <>
+struct Codec<double> {
+  static std::optional<ReadError> read(const json::Value& v, double& out) {
+    if (v.kind != json::Kind::Number) return invalid_type(v, "f64");
+    auto d = double_of(v.text);
+    if (!d) return ReadError{"number out of range"};
+    out = *d;
+    return std::nullopt;
+  }
+  static void write(double v, std::string& out) { out += double_text(v); }
+  static void debug(double v, std::string& out) { write(v, out); }
+  static std::string form(double v) { return double_text(v); }
+};
+
+template <>
+struct Codec<Uuid> {
+  static std::optional<ReadError> read(const json::Value& v, Uuid& out) {
+    if (v.kind != json::Kind::String) return invalid_type(v, "a UUID string");
+    auto id = Uuid::parse(v.text);
+    if (!id) return ReadError{"invalid value: string \"" + v.text + "\", expected a UUID"};
+    out = *id;
+    return std::nullopt;
+  }
+  static void write(const Uuid& v, std::string& out) { json::write_string(v.text(), out); }
+  static void debug(const Uuid& v, std::string& out) { out += v.text(); }
+  static std::string form(const Uuid& v) { return v.text(); }
+};
+
+template <>
+struct Codec<Timestamp> {
+  static std::optional<ReadError> read(const json::Value& v, Timestamp& out) {
+    if (v.kind != json::Kind::String) return invalid_type(v, "an RFC 3339 date-time");
+    auto t = parse_rfc3339(v.text);
+    if (!t) return ReadError{"invalid value: string \"" + v.text + "\", expected an RFC 3339 date-time"};
+    out = *t;
+    return std::nullopt;
+  }
+  static void write(const Timestamp& v, std::string& out) { json::write_string(format_rfc3339(v), out); }
+  static void debug(const Timestamp& v, std::string& out) { out += format_rfc3339(v); }
+  static std::string form(const Timestamp& v) { return format_rfc3339(v); }
+};
+
+template <>
+struct Codec<std::chrono::year_month_day> {
+  using D = std::chrono::year_month_day;
+  static std::optional<ReadError> read(const json::Value& v, D& out) {
+    if (v.kind != json::Kind::String) return invalid_type(v, "a date");
+    auto d = parse_date(v.text);
+    if (!d) return ReadError{"invalid value: string \"" + v.text + "\", expected a date"};
+    out = *d;
+    return std::nullopt;
+  }
+  static void write(const D& v, std::string& out) { json::write_string(format_date(v), out); }
+  static void debug(const D& v, std::string& out) { out += format_date(v); }
+};
+
+template <>
+struct Codec<Point> {
+  static std::optional<ReadError> read(const json::Value& v, Point& out) {
+    if (v.kind != json::Kind::Array) return invalid_type(v, "an array of 3 numbers");
+    if (v.items.size() != 3)
+      return ReadError{"invalid length " + std::to_string(v.items.size()) + ", expected an array of 3 numbers"};
+    for (std::size_t i = 0; i < 3; ++i)
+      if (auto e = Codec<double>::read(v.items[i], out[i])) return e;
+    return std::nullopt;
+  }
+  static void write(const Point& v, std::string& out) {
+    out += '[';
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (i) out += ',';
+      out += double_text(v[i]);
+    }
+    out += ']';
+  }
+  static void debug(const Point& v, std::string& out) {
+    out += '[';
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (i) out += ", ";
+      out += double_text(v[i]);
+    }
+    out += ']';
+  }
+};
+
+// An untyped document, kept as it was read.
+template <>
+struct Codec<json::Value> {
+  static std::optional<ReadError> read(const json::Value& v, json::Value& out) {
+    out = v;
+    return std::nullopt;
+  }
+  static void write(const json::Value& v, std::string& out) { json::write_to(v, out); }
+  static void debug(const json::Value& v, std::string& out) { json::write_to(v, out); }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static std::optional<ReadError> read(const json::Value& v, std::vector<T>& out) {
+    if (v.kind != json::Kind::Array) return invalid_type(v, "a sequence");
+    out.clear();
+    out.reserve(v.items.size());
+    for (const auto& item : v.items) {
+      T element{};
+      if (auto e = Codec<T>::read(item, element)) return e;
+      out.push_back(std::move(element));
+    }
+    return std::nullopt;
+  }
+  static void write(const std::vector<T>& v, std::string& out) {
+    out += '[';
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (i) out += ',';
+      Codec<T>::write(v[i], out);
+    }
+    out += ']';
+  }
+  static void debug(const std::vector<T>& v, std::string& out) {
+    out += '[';
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (i) out += ", ";
+      Codec<T>::debug(v[i], out);
+    }
+    out += ']';
+  }
+};
+
+// A map by name in byte order; a name given twice keeps its last value.
+template <class T>
+struct Codec<std::map<std::string, T>> {
+  static std::optional<ReadError> read(const json::Value& v, std::map<std::string, T>& out) {
+    if (v.kind != json::Kind::Object) return invalid_type(v, "a map");
+    out.clear();
+    for (const auto& m : v.members) {
+      T element{};
+      if (auto e = Codec<T>::read(m.value, element)) return e;
+      out.insert_or_assign(m.name, std::move(element));
+    }
+    return std::nullopt;
+  }
+  static void write(const std::map<std::string, T>& v, std::string& out) {
+    out += '{';
+    bool first = true;
+    for (const auto& [k, x] : v) {
+      if (!first) out += ',';
+      first = false;
+      json::write_string(k, out);
+      out += ':';
+      Codec<T>::write(x, out);
+    }
+    out += '}';
+  }
+  static void debug(const std::map<std::string, T>& v, std::string& out) {
+    out += '{';
+    bool first = true;
+    for (const auto& [k, x] : v) {
+      if (!first) out += ", ";
+      first = false;
+      debug_string(k, out);
+      out += ": ";
+      Codec<T>::debug(x, out);
+    }
+    out += '}';
+  }
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+  static std::optional<ReadError> read(const json::Value& v, std::optional<T>& out) {
+    if (v.is_null()) {
+      out.reset();
+      return std::nullopt;
+    }
+    T x{};
+    if (auto e = Codec<T>::read(v, x)) return e;
+    out = std::move(x);
+    return std::nullopt;
+  }
+  static void write(const std::optional<T>& v, std::string& out) {
+    if (v) Codec<T>::write(*v, out);
+    else out += "null";
+  }
+  static void debug(const std::optional<T>& v, std::string& out) {
+    if (!v) {
+      out += "None";
+      return;
+    }
+    out += "Some(";
+    Codec<T>::debug(*v, out);
+    out += ')';
+  }
+};
+
+template <Enumeration E>
+struct Codec<E> {
+  static constexpr auto table = describe(Tag<E>{});
+
+  static std::optional<E> from_text(std::string_view text, bool use_catch_all) {
+    for (std::size_t i = 0; i < table.texts.size(); ++i)
+      if (static_cast<int>(i) != table.catch_all && table.texts[i] == text) return static_cast<E>(i);
+    if (use_catch_all && table.catch_all >= 0) return static_cast<E>(table.catch_all);
+    return std::nullopt;
+  }
+  static std::string_view text(E v) {
+    auto i = static_cast<std::size_t>(v);
+    return i < table.texts.size() ? table.texts[i] : std::string_view{};
+  }
+  static std::optional<ReadError> read(const json::Value& v, E& out) {
+    if (v.kind != json::Kind::String) return invalid_type(v, "variant identifier");
+    if (auto e = from_text(v.text, true)) {
+      out = *e;
+      return std::nullopt;
+    }
+    std::string message = "unknown variant `" + v.text + "`, expected one of ";
+    for (std::size_t i = 0; i < table.texts.size(); ++i) {
+      if (i) message += ", ";
+      message += "`" + std::string(table.texts[i]) + "`";
+    }
+    return ReadError{message};
+  }
+  static void write(E v, std::string& out) { json::write_string(text(v), out); }
+  static void debug(E v, std::string& out) { out += text(v); }
+  static std::string form(E v) { return std::string(text(v)); }
+};
+
+template <class F, class Fn, std::size_t... I>
+constexpr void each_field(const F& fields, Fn&& fn, std::index_sequence<I...>) {
+  (fn(std::integral_constant<std::size_t, I>{}, std::get<I>(fields)), ...);
+}
+template <class... F, class Fn>
+constexpr void for_each_field(const std::tuple<F...>& fields, Fn&& fn) {
+  each_field(fields, fn, std::index_sequence_for<F...>{});
+}
+
+template <Record R>
+struct Codec<R> {
+  static constexpr auto desc = describe(Tag<R>{});
+  static constexpr std::size_t N = std::tuple_size_v<decltype(desc.fields)>;
+
+  static constexpr bool has_flatten() {
+    bool any = false;
+    for_each_field(desc.fields, [&](auto, const auto& f) { any = any || f.presence == Presence::Flatten; });
+    return any;
+  }
+
+  static std::optional<ReadError> read(const json::Value& v, R& out) {
+    if (v.kind != json::Kind::Object) return invalid_type(v, "struct " + std::string(desc.name));
+    std::array<bool, N> seen{};
+    std::optional<ReadError> error;
+    json::Value rest = json::Value::object();
+    for (const auto& m : v.members) {
+      bool matched = false;
+      for_each_field(desc.fields, [&](auto index, const auto& f) {
+        constexpr std::size_t i = decltype(index)::value;
+        if (matched || error || f.presence == Presence::Flatten || f.name != m.name) return;
+        matched = true;
+        if (seen[i]) {
+          error = ReadError{"duplicate field `" + std::string(f.name) + "`"};
+          return;
+        }
+        seen[i] = true;
+        auto& member = out.*(f.member);
+        using M = std::remove_cvref_t<decltype(member)>;
+        if (f.presence == Presence::Optional || f.presence == Presence::Omitted) {
+          if constexpr (IsOptional<M>::value) error = Codec<M>::read(m.value, member);
+        } else {
+          error = Codec<M>::read(m.value, member);
+        }
+      });
+      if (error) return error;
+      if (!matched && has_flatten()) rest.members.push_back(m);
+    }
+    for_each_field(desc.fields, [&](auto index, const auto& f) {
+      constexpr std::size_t i = decltype(index)::value;
+      if (error) return;
+      if (f.presence == Presence::Required && !seen[i])
+        error = ReadError{"missing field `" + std::string(f.name) + "`"};
+    });
+    if (error) return error;
+    for_each_field(desc.fields, [&](auto, const auto& f) {
+      if (error || f.presence != Presence::Flatten) return;
+      auto& member = out.*(f.member);
+      error = Codec<std::remove_cvref_t<decltype(member)>>::read(rest, member);
+    });
+    return error;
+  }
+
+  static void write_members(const R& v, std::string& out, bool& first) {
+    for_each_field(desc.fields, [&](auto, const auto& f) {
+      const auto& member = v.*(f.member);
+      using M = std::remove_cvref_t<decltype(member)>;
+      if (f.presence == Presence::Flatten) {
+        if constexpr (Record<M>) Codec<M>::write_members(member, out, first);
+        return;
+      }
+      if constexpr (IsOptional<M>::value) {
+        if (f.presence == Presence::Omitted && !member) return;
+      }
+      if (!first) out += ',';
+      first = false;
+      json::write_string(f.name, out);
+      out += ':';
+      Codec<M>::write(member, out);
+    });
+  }
+  static void write(const R& v, std::string& out) {
+    out += '{';
+    bool first = true;
+    write_members(v, out, first);
+    out += '}';
+  }
+
+  static void debug(const R& v, std::string& out) {
+    out += desc.name;
+    out += " { ";
+    bool first = true;
+    for_each_field(desc.fields, [&](auto, const auto& f) {
+      const auto& member = v.*(f.member);
+      using M = std::remove_cvref_t<decltype(member)>;
+      if (!first) out += ", ";
+      first = false;
+      out += f.presence == Presence::Flatten ? std::string_view("summary") : f.name;
+      if (f.name == "type") out.replace(out.size() - 4, 4, "kind");
+      out += ": ";
+      Codec<M>::debug(member, out);
+    });
+    out += " }";
+  }
+
+  // application/x-www-form-urlencoded pairs of the members that are set.
+  static std::string form(const R& v);
+};
+
+std::string form_component(std::string_view text);
+
+template <Record R>
+std::string Codec<R>::form(const R& v) {
+  std::string out;
+  for_each_field(desc.fields, [&](auto, const auto& f) {
+    const auto& member = v.*(f.member);
+    using M = std::remove_cvref_t<decltype(member)>;
+    if constexpr (IsOptional<M>::value) {
+      if (!member) return;
+      if (!out.empty()) out += '&';
+      out += form_component(f.name);
+      out += '=';
+      out += form_component(Codec<typename M::value_type>::form(*member));
+    } else {
+      if (!out.empty()) out += '&';
+      out += form_component(f.name);
+      out += '=';
+      out += form_component(Codec<M>::form(member));
+    }
+  });
+  return out;
+}
+
+}  // namespace detail
+
+// One JSON value as T: a record, a list of records, an enumeration, ...
+template <class T>
+std::expected<T, ReadError> read_value(const json::Value& value) {
+  T out{};
+  if (auto e = detail::Codec<T>::read(value, out)) return std::unexpected(std::move(*e));
+  return out;
+}
+
+// A whole answer body: white space, one value of T, white space.
+template <class T>
+std::expected<T, ReadError> read_body(std::string_view body) {
+  auto doc = json::parse(body);
+  if (!doc) return std::unexpected(ReadError{doc.error().message});
+  return read_value<T>(*doc);
+}
+
+// Compact JSON in declaration order.
+template <class T>
+std::string to_json(const T& value) {
+  std::string out;
+  detail::Codec<T>::write(value, out);
+  return out;
+}
+
+// Structural text: record name, then each member by name in braces.
+template <class T>
+std::string debug_text(const T& value) {
+  std::string out;
+  detail::Codec<T>::debug(value, out);
+  return out;
+}
+
+// A list query: name=value pairs of the members that are set, in order.
+template <class Q>
+std::string to_form(const Q& query) {
+  return detail::Codec<Q>::form(query);
+}
+
+template <detail::Enumeration E>
+std::string_view text_of(E value) {
+  return detail::Codec<E>::text(value);
+}
+
+// Exact text to value; a catch-all value is not given for other texts.
+template <detail::Enumeration E>
+std::optional<E> enum_from_text(std::string_view text) {
+  return detail::Codec<E>::from_text(text, false);
+}
+
+}  // namespace tovrin::contract

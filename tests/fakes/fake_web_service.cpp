@@ -1,0 +1,271 @@
+#include "tests/fakes/fake_web_service.hpp"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace tovrin::fakes {
+
+namespace {
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (auto& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::string_view reason(std::uint16_t status) {
+  switch (status) {
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 302: return "Found";
+    case 304: return "Not Modified";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 404: return "Not Found";
+    case 412: return "Precondition Failed";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+  }
+}
+
+bool send_all(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> RecordedRequest::header(std::string_view name) const {
+  for (const auto& [k, v] : headers)
+    if (lower(k) == lower(name)) return v;
+  return std::nullopt;
+}
+
+std::vector<std::string> RecordedRequest::headers_named(std::string_view name) const {
+  std::vector<std::string> out;
+  for (const auto& [k, v] : headers)
+    if (lower(k) == lower(name)) out.push_back(v);
+  return out;
+}
+
+FakeResponse FakeResponse::json(std::uint16_t status, std::string body) {
+  FakeResponse r;
+  r.status = status;
+  r.body = std::move(body);
+  r.headers.emplace_back("Content-Type", "application/json");
+  return r;
+}
+
+FakeResponse FakeResponse::empty(std::uint16_t status) {
+  FakeResponse r;
+  r.status = status;
+  return r;
+}
+
+FakeResponse FakeResponse::problem(std::uint16_t status, std::string_view code, std::string_view title) {
+  FakeResponse r = json(status, "{\"type\":\"about:blank\",\"title\":\"" + std::string(title) +
+                                    "\",\"status\":" + std::to_string(status) + ",\"code\":\"" + std::string(code) +
+                                    "\"}");
+  r.headers[0].second = "application/problem+json";
+  return r;
+}
+
+FakeResponse& FakeResponse::with_header(std::string name, std::string value) {
+  headers.emplace_back(std::move(name), std::move(value));
+  return *this;
+}
+
+struct FakeWebService::Impl {
+  int listen_fd = -1;
+  std::uint16_t port = 0;
+  std::thread acceptor;
+  std::vector<std::thread> workers;
+  std::atomic<bool> stopping{false};
+
+  mutable std::mutex mutex;
+  std::condition_variable stopped;
+  std::map<std::pair<std::string, std::string>, FakeResponse> routes;
+  std::vector<RecordedRequest> recorded;
+
+  void accept_loop() {
+    while (!stopping) {
+      pollfd p{listen_fd, POLLIN, 0};
+      if (::poll(&p, 1, 50) <= 0) continue;
+      int fd = ::accept(listen_fd, nullptr, nullptr);
+      if (fd < 0) continue;
+      std::lock_guard lock(mutex);
+      workers.emplace_back([this, fd] {
+        serve(fd);
+        ::close(fd);
+      });
+    }
+  }
+
+  // Reads one request; false when the peer closed or sent garbage.
+  bool read_request(int fd, RecordedRequest& out) {
+    std::string data;
+    char buf[8192];
+    std::size_t head_end;
+    while ((head_end = data.find("\r\n\r\n")) == std::string::npos) {
+      pollfd p{fd, POLLIN, 0};
+      if (stopping) return false;
+      if (::poll(&p, 1, 50) <= 0) continue;
+      ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+      if (n <= 0) return false;
+      data.append(buf, static_cast<std::size_t>(n));
+    }
+    std::istringstream head(data.substr(0, head_end));
+    std::string line;
+    std::getline(head, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream request_line(line);
+    std::string target;
+    request_line >> out.method >> target;
+    auto q = target.find('?');
+    out.path = target.substr(0, q);
+    out.query = q == std::string::npos ? "" : target.substr(q + 1);
+    std::size_t content_length = 0;
+    while (std::getline(head, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      auto colon = line.find(':');
+      if (colon == std::string::npos) continue;
+      std::string name = line.substr(0, colon);
+      std::string value = line.substr(colon + 1);
+      while (!value.empty() && value.front() == ' ') value.erase(0, 1);
+      if (lower(name) == "content-length") content_length = std::stoul(value);
+      out.headers.emplace_back(std::move(name), std::move(value));
+    }
+    out.body = data.substr(head_end + 4);
+    while (out.body.size() < content_length) {
+      ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+      if (n <= 0) return false;
+      out.body.append(buf, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+
+  void wait_for_stop() {
+    std::unique_lock lock(mutex);
+    stopped.wait(lock, [this] { return stopping.load(); });
+  }
+
+  void serve(int fd) {
+    RecordedRequest request;
+    if (!read_request(fd, request)) return;
+    FakeResponse response = FakeResponse::problem(404, "fake.no_route", "Not Found");
+    {
+      std::lock_guard lock(mutex);
+      recorded.push_back(request);
+      auto it = routes.find({request.method, request.path});
+      if (it != routes.end()) response = it->second;
+    }
+    if (response.delay.count() > 0) {
+      std::unique_lock lock(mutex);
+      stopped.wait_for(lock, response.delay, [this] { return stopping.load(); });
+    }
+    if (response.cut == FakeResponse::Cut::Stall) return wait_for_stop();
+    std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + std::string(reason(response.status)) +
+                       "\r\n";
+    for (const auto& [k, v] : response.headers) head += k + ": " + v + "\r\n";
+    if (response.status != 204 && response.status != 304)
+      head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    if (!send_all(fd, head)) return;
+    switch (response.cut) {
+      case FakeResponse::Cut::StallBody: return wait_for_stop();
+      case FakeResponse::Cut::Break: send_all(fd, std::string_view(response.body).substr(0, response.body.size() / 2)); return;
+      default: break;
+    }
+    if (request.method != "HEAD") send_all(fd, response.body);
+    ::shutdown(fd, SHUT_WR);
+  }
+};
+
+FakeWebService::FakeWebService() : impl_(std::make_unique<Impl>()) {
+  impl_->listen_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (impl_->listen_fd < 0) throw std::runtime_error("fake web service: no socket");
+  int one = 1;
+  ::setsockopt(impl_->listen_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  if (::bind(impl_->listen_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(impl_->listen_fd, 64) != 0)
+    throw std::runtime_error("fake web service: cannot listen");
+  socklen_t len = sizeof addr;
+  ::getsockname(impl_->listen_fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  impl_->port = ntohs(addr.sin_port);
+  impl_->acceptor = std::thread([this] { impl_->accept_loop(); });
+}
+
+FakeWebService::~FakeWebService() { stop(); }
+
+void FakeWebService::stop() {
+  if (!impl_ || impl_->listen_fd < 0) return;
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->stopping = true;
+  }
+  impl_->stopped.notify_all();
+  if (impl_->acceptor.joinable()) impl_->acceptor.join();
+  std::vector<std::thread> workers;
+  {
+    std::lock_guard lock(impl_->mutex);
+    workers.swap(impl_->workers);
+  }
+  for (auto& w : workers) w.join();
+  ::close(impl_->listen_fd);
+  impl_->listen_fd = -1;
+}
+
+std::uint16_t FakeWebService::port() const { return impl_->port; }
+
+std::string FakeWebService::base_url() const { return "http://127.0.0.1:" + std::to_string(impl_->port) + "/"; }
+
+void FakeWebService::set(std::string method, std::string path, FakeResponse response) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->routes.insert_or_assign({std::move(method), std::move(path)}, std::move(response));
+}
+
+void FakeWebService::set_file(std::string method, std::string path, std::uint16_t status,
+                              const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("fake web service: no fixture " + file.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  set(std::move(method), std::move(path), FakeResponse::json(status, text.str()));
+}
+
+std::vector<RecordedRequest> FakeWebService::requests() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->recorded;
+}
+
+void FakeWebService::clear_requests() {
+  std::lock_guard lock(impl_->mutex);
+  impl_->recorded.clear();
+}
+
+}  // namespace tovrin::fakes
