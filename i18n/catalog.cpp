@@ -74,5 +74,11 @@ std::expected<std::vector<LanguageSource>, std::string> read_folder(const std::f
   return out;
 }
 
+std::expected<Catalog, std::string> load_folder(const std::filesystem::path& root) {
+  auto sources = read_folder(root);
+  if (!sources) return std::unexpected(sources.error());
+  return Catalog::create(*sources);
+}
+
 }  // namespace catalog
 }  // namespace tovrin::i18n

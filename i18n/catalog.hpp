@@ -61,5 +61,8 @@ std::expected<std::vector<LanguageSource>, std::string> read_folder(
     const std::vector<std::string>& languages = {kLanguages.begin(), kLanguages.end()},
     const std::vector<std::string>& files = {kFiles.begin(), kFiles.end()});
 
+// read_folder and Catalog::create in one step.
+std::expected<Catalog, std::string> load_folder(const std::filesystem::path& root);
+
 }  // namespace catalog
 }  // namespace tovrin::i18n

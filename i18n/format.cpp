@@ -56,8 +56,12 @@ Formats::Formats(std::string_view language_id) : impl_(std::make_unique<Impl>())
       icu::DateTimePatternGenerator::createInstance(impl_->locale, status));
   icu::UnicodeString pattern = U_SUCCESS(status) ? generator->getBestPattern("yMMdd", status) : "y-MM-dd";
   if (U_FAILURE(status)) pattern = "y-MM-dd";
+  // Dates are Gregorian whatever the locale's own default calendar.
+  icu::Locale date_locale = impl_->locale;
   status = U_ZERO_ERROR;
-  impl_->date = std::make_unique<icu::SimpleDateFormat>(pattern, impl_->locale, status);
+  date_locale.setKeywordValue("calendar", "gregorian", status);
+  status = U_ZERO_ERROR;
+  impl_->date = std::make_unique<icu::SimpleDateFormat>(pattern, date_locale, status);
   if (U_FAILURE(status)) throw std::logic_error("compiled CLDR data covers every locale");
   impl_->date->setTimeZone(*icu::TimeZone::getGMT());
 }

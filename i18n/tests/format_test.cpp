@@ -63,6 +63,8 @@ TEST(Format, dates_are_warsaw_calendar_days_in_short_numeric_form) {
   EXPECT_EQ(Formats("de").date(utc(2025, 3, 29, 23, 30, 0)), "30.03.2025");
   EXPECT_EQ(Formats("pl").date(utc(2025, 10, 25, 21, 59, 59)), "25.10.2025");
   EXPECT_EQ(Formats("pl").date(utc(2025, 10, 25, 22, 0, 0)), "26.10.2025");
+  // A locale whose default calendar is not Gregorian still shows the Gregorian year.
+  EXPECT_NE(Formats("th").date(utc(2026, 5, 11, 10, 0, 0)).find("2026"), std::string::npos);
 }
 
 TEST(Format, currency_symbols_match_exact_codes_only) {

@@ -147,9 +147,7 @@ TEST(Catalog, built_in_catalogues_load_and_price_as_intended) {
       }
     }
   }
-  auto sources = catalog::read_folder(root);
-  ASSERT_TRUE(sources) << sources.error();
-  auto catalog = Catalog::create(*sources);
+  auto catalog = catalog::load_folder(root);
   ASSERT_TRUE(catalog) << catalog.error();
   for (std::string_view code : kLanguages) EXPECT_EQ(catalog->resources(code)->size(), 11u);
   Locales locales = all_languages();
