@@ -152,3 +152,24 @@ TEST(Texts, keep_fresh_asks_at_once_and_then_each_period) {
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   EXPECT_EQ(calls, after_stop);  // dropping the handle ends the task
 }
+
+TEST(Texts, pages_keep_their_generation_while_the_registry_swaps) {
+  auto texts = std::make_shared<Texts>(small_catalog());
+  std::atomic<bool> done{false};
+  std::vector<std::thread> readers;
+  for (int r = 0; r < 3; ++r) {
+    readers.emplace_back([&] {
+      while (!done) {
+        auto set = texts->current();
+        auto localizer = set->localizer("en");
+        std::string text = localizer->tn("category", {{"n", 2}});
+        EXPECT_TRUE(text == "other 2" || text == "few 2") << text;
+      }
+    });
+  }
+  for (int i = 0; i < 20; ++i) {
+    texts->set_locales(Locales({info(i % 2 == 0 ? "en" : "de", 1)}));
+  }
+  done = true;
+  for (auto& reader : readers) reader.join();
+}
