@@ -30,7 +30,14 @@ DeError DeError::unknown_variant(std::string_view name, std::span<const std::str
   std::string message = "unknown variant `" + std::string(name) + "`";
   if (variants.empty()) return custom(message + ", there are no variants");
   message += ", expected ";
-  auto quoted = [](std::string_view v) { return "`" + std::string(v) + "`"; };
+  auto quoted = [](std::string_view v) {
+    std::string q;
+    q.reserve(v.size() + 2);
+    q.push_back('`');
+    q.append(v);
+    q.push_back('`');
+    return q;
+  };
   if (variants.size() == 1) {
     message += quoted(variants[0]);
   } else if (variants.size() == 2) {

@@ -99,13 +99,18 @@ std::string net_double(double x) {
   std::string out = std::signbit(x) ? "-" : "";
   if (e < -4 || e > 16) {
     out += d.digits[0];
-    if (n > 1) out += "." + d.digits.substr(1);
+    if (n > 1) {
+      out += '.';
+      out.append(d.digits, 1);
+    }
     out += e < 0 ? "E-" : "E+";
     const int mag = e < 0 ? -e : e;
     if (mag < 10) out += '0';
     out += std::to_string(mag);
   } else if (e < 0) {
-    out += "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + d.digits;
+    out += "0.";
+    out.append(static_cast<std::size_t>(-e - 1), '0');
+    out += d.digits;
   } else if (e < n - 1) {
     out += d.digits.substr(0, static_cast<std::size_t>(e + 1)) + "." +
            d.digits.substr(static_cast<std::size_t>(e + 1));

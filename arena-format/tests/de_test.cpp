@@ -24,6 +24,25 @@ raw::Raw tree(std::string_view text, bool unique = true) {
   return node ? std::move(*node) : raw::Raw{};
 }
 
+// "<v>" for a value read, else the error's display form.
+template <class T>
+std::string shown(const DeResult<T>& result) {
+  if (!result) return result.error().display();
+  std::string out = "<";
+  out += std::to_string(static_cast<long long>(*result));
+  out += ">";
+  return out;
+}
+
+template <>
+std::string shown(const DeResult<std::uint64_t>& result) {
+  if (!result) return result.error().display();
+  std::string out = "<";
+  out += std::to_string(*result);
+  out += ">";
+  return out;
+}
+
 template <class T>
 std::string error_of(std::string_view text, bool unique = true) {
   auto value = read<T>(tree(text, unique));
@@ -61,9 +80,9 @@ TEST(NumberReaders, WholeNumbersByReceivingType) {
   for (const auto& c : cases) {
     const raw::Raw node = tree(c.text);
     auto i = raw::read_i32(node);
-    EXPECT_EQ(i ? "<" + std::to_string(*i) + ">" : i.error().display(), c.i32) << c.text;
+    EXPECT_EQ(shown(i), c.i32) << c.text;
     auto u = raw::read_u64(node);
-    EXPECT_EQ(u ? "<" + std::to_string(*u) + ">" : u.error().display(), c.u64) << c.text;
+    EXPECT_EQ(shown(u), c.u64) << c.text;
   }
   EXPECT_EQ(raw::read_u32(tree("4294967295")).value(), 4294967295u);
   EXPECT_EQ(raw::read_u32(tree("4294967296")).error().message, "invalid value: integer `4294967296`, expected u32");
@@ -171,7 +190,7 @@ TEST(EnumReaders, MatchNamesExactlyInEitherForm) {
   };
   for (const auto& c : cases) {
     auto v = read<BombSite>(tree(c.text));
-    EXPECT_EQ(v ? "<" + std::to_string(static_cast<int>(*v)) + ">" : v.error().display(), c.result) << c.text;
+    EXPECT_EQ(shown(v), c.result) << c.text;
   }
   EXPECT_EQ(read<testing::Team>(tree(R"("t")")).error().message,
             "unknown variant `t`, expected one of `T`, `CT`, `Any`");
