@@ -1,0 +1,128 @@
+// Our Source 2 demo-file parser: the command walk, string tables with the
+// instance baselines, flattened serializers, field paths and the entity
+// state machine, and the game-event list. It calls an Observer while it runs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cs2_demo {
+
+// A property value as the wire gives it.
+struct Value {
+  enum class Kind { Bool, I32, U32, I64, U64, F32, Str, Vec };
+  Kind kind = Kind::U32;
+  int64_t i = 0;   // Bool, I32, I64
+  uint64_t u = 0;  // U32, U64
+  float f = 0;     // F32
+  std::string s;   // Str
+  std::array<float, 4> v{};  // Vec
+  uint8_t n = 0;             // Vec length
+};
+
+struct EventValue {
+  enum class Kind { Text, Float, I32, Bool, Byte, U64 };
+  Kind kind = Kind::I32;
+  std::string text;
+  float f = 0;
+  int32_t i32 = 0;
+  bool b = false;
+  uint8_t byte = 0;
+  uint64_t u64 = 0;
+};
+
+struct GameEvent {
+  std::string name;
+  std::vector<std::pair<std::string, EventValue>> keys;
+  const EventValue* get(std::string_view key) const {
+    for (const auto& [k, v] : keys)
+      if (k == key) return &v;
+    return nullptr;
+  }
+};
+
+class Parser;
+struct EntityData;
+
+class Entity {
+ public:
+  int32_t index() const;
+  uint32_t serial() const;
+  const std::string& class_name() const;
+  // A property by its dotted path, e.g. "m_pWeaponServices.m_hActiveWeapon".
+  std::optional<Value> get(std::string_view path) const;
+  // The elements of an array property (fixed or variable), in order; a
+  // missing element is none.
+  std::vector<std::optional<Value>> array(std::string_view path, size_t max) const;
+
+  Entity(const Parser* p, const EntityData* d) : p_(p), d_(d) {}
+
+ private:
+  const Parser* p_;
+  const EntityData* d_;
+};
+
+class EntityList {
+ public:
+  explicit EntityList(const Parser* p) : p_(p) {}
+  std::optional<Entity> at(int64_t index) const;
+
+ private:
+  const Parser* p_;
+};
+
+enum class Change { Created, Updated, Deleted };
+
+class Observer {
+ public:
+  virtual ~Observer() = default;
+  virtual void on_command(uint32_t /*kind*/, std::span<const uint8_t> /*payload*/) {}
+  virtual void on_entity(Change, const Entity&, uint32_t /*tick*/) {}
+  virtual void on_tick_end(uint32_t /*tick*/, const EntityList&) {}
+  virtual void on_event(const GameEvent&, uint32_t /*tick*/) {}
+};
+
+struct FileInfo {
+  std::optional<float> playback_time;
+  std::optional<int32_t> playback_ticks;
+};
+
+// Demo command kinds.
+inline constexpr uint32_t DEM_Stop = 0, DEM_FileHeader = 1, DEM_FileInfo = 2, DEM_SyncTick = 3, DEM_SendTables = 4,
+                          DEM_ClassInfo = 5, DEM_StringTables = 6, DEM_Packet = 7, DEM_SignonPacket = 8,
+                          DEM_FullPacket = 13;
+
+struct FileHeader {
+  std::string map_name, server_name;
+  std::optional<int32_t> build_num, network_protocol;
+};
+// Decodes a file header record; throws Bad when it does not decode.
+FileHeader decode_file_header(std::span<const uint8_t> payload);
+
+class Parser {
+ public:
+  // Checks the container and reads the file-information record.
+  static std::expected<std::unique_ptr<Parser>, std::string> create(std::span<const uint8_t> bytes);
+  ~Parser();
+  // Runs through every command; the observer's exceptions end the run.
+  std::expected<void, std::string> run(Observer& observer);
+  const FileInfo& file_info() const { return info_; }
+
+  struct Impl;
+  Impl* impl() const { return impl_.get(); }
+
+ private:
+  Parser();
+  std::unique_ptr<Impl> impl_;
+  FileInfo info_;
+  std::span<const uint8_t> bytes_;
+};
+
+}  // namespace cs2_demo
