@@ -12,6 +12,7 @@
 namespace cs2_assets::test {
 
 void write_file(const std::filesystem::path& p, const Bytes& b) {
+  std::filesystem::create_directories(p.parent_path());
   std::ofstream out(p, std::ios::binary);
   out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
