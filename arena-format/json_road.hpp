@@ -10,6 +10,7 @@
 // types with rules of their own specialise it next to their `Codec`.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -38,7 +39,7 @@ namespace json_road {
 
 using Json = nlohmann::ordered_json;
 
-// A value as type errors show it: "unit value", "boolean `true`",
+// A value as type errors show it: "null", "boolean `true`",
 // "integer `5`", "floating point `5.5`", "string \"x\"", "sequence", "map".
 std::string describe(const Json& value);
 

@@ -34,6 +34,7 @@
 #include "arena-format/de.hpp"
 #include "arena-format/de_error.hpp"
 #include "arena-format/doc.hpp"
+#include "arena-format/json_road.hpp"
 #include "arena-format/json_value.hpp"
 #include "arena-format/raw.hpp"
 
@@ -55,6 +56,9 @@ struct FieldOps {
   bool (*absent)(const void* field);
   doc::Result<doc::Out> (*to_doc)(const void* field);
   void (*to_compact)(CompactWriter& out, const void* field);
+  // The JSON-value road (json_road.hpp).
+  DeResult<void> (*read_json)(const nlohmann::ordered_json& value, void* field);
+  void (*write_json)(const void* field, nlohmann::ordered_json& out);
 };
 
 // Required members fail when missing; optional and defaulted ones keep
@@ -117,7 +121,21 @@ void to_compact(CompactWriter& out, const void* field) {
 }
 
 template <class V>
-inline constexpr FieldOps field_ops{&read_into<V>, &absent<V>, &to_doc<V>, &to_compact<V>};
+DeResult<void> read_json_into(const nlohmann::ordered_json& value, void* field) {
+  auto read = JsonCodec<V>::read(value);
+  if (!read) return std::unexpected(std::move(read).error());
+  *static_cast<V*>(field) = std::move(*read);
+  return {};
+}
+
+template <class V>
+void write_json(const void* field, nlohmann::ordered_json& out) {
+  JsonCodec<V>::write(*static_cast<const V*>(field), out);
+}
+
+template <class V>
+inline constexpr FieldOps field_ops{&read_into<V>, &absent<V>, &to_doc<V>, &to_compact<V>, &read_json_into<V>,
+                                    &write_json<V>};
 
 template <class T>
 concept has_record_desc = requires { { record_desc(std::type_identity<T>{}) } -> std::same_as<const RecordDesc&>; };

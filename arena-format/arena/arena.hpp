@@ -1,0 +1,62 @@
+// The root record of an arena document (Format 2): identity, texts, the
+// settings records, the lists of parts, bots, props, targets, events and
+// reference runs, and every member it does not know. It checks the document's
+// shape only; the write check judges the values.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "arena-format/arena/locks.hpp"
+#include "arena-format/arena/pacing.hpp"
+#include "arena-format/arena/player.hpp"
+#include "arena-format/arena/ranking.hpp"
+#include "arena-format/arena/rules.hpp"
+#include "arena-format/arena/skill.hpp"
+#include "arena-format/arena/source.hpp"
+#include "arena-format/bomb.hpp"
+#include "arena-format/record.hpp"
+
+namespace arena_format::arena {
+
+// Lists whose element records are not declared here are carried element by
+// element as JSON values and written back as read.
+using Element = JsonValue;
+
+struct Arena {
+  std::string id;
+  std::string map;
+  std::string name;
+  std::int32_t format = 0;
+  std::optional<std::string> template_name;  // "Template"
+  std::optional<std::vector<std::string>> tags;
+  std::optional<std::string> brief;
+  std::optional<Source> source;
+  std::optional<Player> player;
+  std::optional<std::vector<Element>> bots;
+  std::optional<std::vector<Element>> zones;
+  std::optional<std::vector<Element>> walls;
+  std::optional<std::vector<Element>> points;
+  std::optional<std::vector<Element>> paths;
+  std::optional<std::vector<Element>> lineups;
+  std::optional<std::vector<Element>> routes;
+  std::optional<std::vector<Element>> world;
+  std::optional<std::vector<Element>> props;
+  std::optional<std::vector<Element>> targets;
+  std::optional<bomb::Bomb> bomb;
+  std::optional<Skill> skill;
+  std::optional<Pacing> pacing;
+  std::optional<Rules> rules;
+  std::optional<Ranking> ranking;
+  std::optional<std::vector<PracticeLock>> locks;
+  std::optional<std::vector<Element>> events;
+  std::optional<std::vector<Element>> solutions;
+  KeptMembers kept;
+  friend bool operator==(const Arena&, const Arena&) = default;
+};
+const RecordDesc& record_desc(std::type_identity<Arena>);
+
+}  // namespace arena_format::arena
