@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -32,6 +33,7 @@ struct Value {
 
   Value() = default;
   template <typename T>
+    requires(!std::is_same_v<std::decay_t<T>, Value>)
   explicit Value(T&& x) : v(std::forward<T>(x)) {}
 
   Kind kind() const { return static_cast<Kind>(v.index()); }
