@@ -1,0 +1,32 @@
+// Fuzz entry for the binary readers: VPK trees, compiled resources with
+// their KV3 blocks, textures and mesh buffer tables, and bare KV3 blocks.
+#include <cstddef>
+#include <cstdint>
+
+#include "cs2-assets/buffers.hpp"
+#include "cs2-assets/kv3.hpp"
+#include "cs2-assets/resource.hpp"
+#include "cs2-assets/texture.hpp"
+#include "cs2-assets/vpk.hpp"
+
+using namespace cs2_assets;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  ByteView in(data, size);
+  (void)vpk::parse_tree("fuzz_dir.vpk", in, size);
+  (void)kv3::parse(in);
+  if (size >= 16) (void)buffers_from_block(in);
+  auto res = Resource::parse(Bytes(in.begin(), in.end()));
+  if (!res) return 0;
+  for (std::size_t i = 0; i < res->blocks.size() && i < 16; ++i) (void)res->kv3_at(i);
+  for (bool cube : {false, true}) {
+    auto img = texture::read_faces(*res, 64, cube);
+    if (img)
+      for (std::uint32_t l = 0; l < img->levels.size(); ++l) (void)img->to_rgba(l);
+  }
+  (void)texture::embedded_png(*res);
+  (void)texture::sheet(*res);
+  if (const auto* b = res->block(resource::fourcc("VBIB"))) (void)buffers_from_block(res->block_bytes(*b));
+  if (auto d = res->data(); d) (void)buffers_from_kv(*res, *d);
+  return 0;
+}
