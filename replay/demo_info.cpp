@@ -1,0 +1,127 @@
+// demo-info: reads a demo file (plain or packed), converts it, writes the
+// match file and prints a JSON summary of the match.
+//
+//   demo-info <demo> <match file> [steam id of the player]
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "cs2-demo/demo.hpp"
+#include "replay/convert.hpp"
+#include "replay/intake.hpp"
+#include "replay/json.hpp"
+#include "replay/store.hpp"
+
+namespace {
+
+int fail(std::string_view code) {
+  std::cerr << code << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::cerr << "usage: demo-info <demo> <match file> [steam id]\n";
+    return 2;
+  }
+  std::filesystem::path demo_path = argv[1];
+  std::optional<uint64_t> me;
+  if (argc > 3) {
+    try {
+      me = std::stoull(argv[3]);
+    } catch (...) {
+      std::cerr << "usage: demo-info <demo> <match file> [steam id]\n";
+      return 2;
+    }
+  }
+  auto bytes = replay::unpack::unpack(demo_path);
+  if (!bytes) return fail(bytes.error().code());
+  std::expected<cs2_demo::Demo, cs2_demo::Error> demo = std::unexpected(cs2_demo::Error{});
+  try {
+    demo = cs2_demo::read(std::move(*bytes));
+  } catch (...) {
+    return fail(replay::ReadError{replay::ReadError::Kind::Unreadable, "the reader panicked"}.code());
+  }
+  if (!demo) return fail(replay::ReadError::from(demo.error()).code());
+  auto match = replay::convert::convert(*demo, me, replay::name::hint(demo_path.filename().string()));
+  if (!match) return fail(match.error().code());
+  auto written = replay::store::write(argv[2], *match);
+  if (!written) {
+    std::cerr << "demo.io: " << written.error().message << "\n";
+    return 1;
+  }
+  auto fp = replay::fingerprint::fingerprint(demo_path);
+  if (!fp) return fail(replay::ReadError{replay::ReadError::Kind::Io, fp.error().message()}.code());
+
+  const auto& h = match->header;
+  std::string out;
+  replay::json::Writer w(out);
+  w.ch('{');
+  w.key("map", true);
+  w.str(h.map);
+  w.key("server", false);
+  w.str(h.server);
+  w.key("build", false);
+  w.u64(demo->build.build);
+  w.key("network_protocol", false);
+  w.u64(demo->build.version);
+  w.key("tick_rate", false);
+  w.u64(h.tick_rate);
+  w.key("fingerprint", false);
+  w.str(*fp);
+  w.key("players", false);
+  w.ch('[');
+  for (size_t i = 0; i < h.players.size(); ++i) {
+    const auto& p = h.players[i];
+    if (i) w.ch(',');
+    w.ch('{');
+    w.key("name", true);
+    w.str(p.name);
+    w.key("steam_id", false);
+    w.str(p.steam_id);
+    w.key("roster", false);
+    w.u64(p.roster);
+    w.key("first_side", false);
+    w.str(h.rounds.empty() ? "" : replay::file::name_of(h.rounds.front().sides[p.roster]));
+    w.ch('}');
+  }
+  w.ch(']');
+  w.key("rounds", false);
+  w.ch('[');
+  for (size_t i = 0; i < h.rounds.size(); ++i) {
+    const auto& r = h.rounds[i];
+    if (i) w.ch(',');
+    w.ch('{');
+    w.key("number", true);
+    w.u64(r.number);
+    w.key("winner", false);
+    if (r.winner) w.u64(*r.winner);
+    else w.null();
+    w.key("reason", false);
+    w.str(replay::file::name_of(r.reason));
+    w.ch('}');
+  }
+  w.ch(']');
+  w.key("totals", false);
+  w.ch('[');
+  for (size_t i = 0; i < h.scoreboard.size(); ++i) {
+    const auto& s = h.scoreboard[i];
+    if (i) w.ch(',');
+    w.ch('{');
+    w.key("player", true);
+    w.u64(s.player);
+    w.key("kills", false);
+    w.u64(s.kills);
+    w.key("deaths", false);
+    w.u64(s.deaths);
+    w.key("assists", false);
+    w.u64(s.assists);
+    w.ch('}');
+  }
+  w.ch(']');
+  w.ch('}');
+  std::cout << out << "\n";
+  return 0;
+}

@@ -1,0 +1,58 @@
+// The entry for one demo file on disk: unpacking (plain, zstd, gzip,
+// bzip2), what the file name tells, the demo's identity (fingerprint), and
+// read_demo, which reads and converts it into a match file.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "replay/file.hpp"
+#include "replay/store.hpp"
+
+namespace cs2_demo {
+struct Error;
+}
+
+namespace replay {
+
+struct ReadError {
+  enum class Kind { NotADemo, Csgo, NoRounds, Unreadable, UnknownBuild, Truncated, Io };
+  Kind kind;
+  std::string text;  // Unreadable, UnknownBuild, Io
+  std::string message() const;
+  std::string_view code() const;  // "demo.…"
+  static ReadError from(const cs2_demo::Error& e);
+};
+
+struct NameHint {
+  std::optional<std::string> match_id;
+  std::optional<file::Source> source;
+};
+
+std::expected<MatchFile, ReadError> read_demo(const std::filesystem::path& path, std::optional<uint64_t> me);
+
+namespace unpack {
+std::expected<std::vector<uint8_t>, ReadError> unpack(const std::filesystem::path& path);
+}
+
+namespace name {
+std::optional<std::string> stem(std::string_view file_name);
+bool is_demo(std::string_view file_name);
+std::optional<std::pair<std::string, std::string>> faceit_id(std::string_view text);
+bool is_faceit_download(std::string_view file_name);
+NameHint hint(std::string_view file_name);
+}  // namespace name
+
+namespace fingerprint {
+std::expected<std::string, std::error_code> fingerprint(const std::filesystem::path& path);
+bool is_id(std::string_view text);
+}  // namespace fingerprint
+
+}  // namespace replay
