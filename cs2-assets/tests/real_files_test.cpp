@@ -176,3 +176,23 @@ TEST(real_files, steam_library_lists_and_manifests_read) {
 
 }  // namespace
 }  // namespace cs2_assets
+
+#include "cs2-assets/material.hpp"
+
+namespace cs2_assets {
+namespace {
+
+TEST(real_files, cs2_material_reads) {
+  REQUIRE_TESTDATA();
+  Resource res = load("resource/world/cs2_maps/small_map_with_material/materials/cs_italy/ground/tile_floor_diamond_1.vmat_c");
+  auto data = res.data();
+  ASSERT_TRUE(data) << data.error().text();
+  Material m = Material::from_kv("materials/cs_italy/ground/tile_floor_diamond_1.vmat", *data);
+  EXPECT_EQ(m.shader, "csgo_environment.vfx");
+  EXPECT_EQ(m.kind, SurfaceKind::Opaque);
+  ASSERT_TRUE(m.color);
+  EXPECT_NE(m.color->find("tile_floor_diamond_1_color"), std::string::npos) << *m.color;
+}
+
+}  // namespace
+}  // namespace cs2_assets
