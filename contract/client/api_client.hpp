@@ -100,6 +100,10 @@ std::expected<T, ClientError> decode(http::Response response) {
   return std::move(*value);
 }
 
+// Paths of calls whose answer records live with the content pages.
+std::string content_pages_path(content::PageSection section);
+std::expected<std::string, ClientError> lesson_path(std::string_view course, std::string_view lesson);
+
 class ApiClient {
  public:
   static std::expected<ApiClient, ClientError> build(std::string_view base, std::optional<std::string> internal_key,
@@ -226,6 +230,26 @@ class ApiClient {
                                                              std::string_view content_type,
                                                              std::string_view bytes) const;
 
+  // Help sections and lessons; their answer records (the page tree, the
+  // lesson view) are the content pages' own. The lesson's slugs are checked
+  // first, the course's before the lesson's, and nothing is sent when either
+  // fails.
+  template <class PageTree>
+  std::expected<PageTree, ClientError> content_pages(const RequestContext& ctx, content::PageSection section) const {
+    auto prepared = request(http::Method::Get, content_pages_path(section), ctx);
+    if (!prepared) return std::unexpected(std::move(prepared.error()));
+    return send_json<PageTree>(std::move(*prepared));
+  }
+  template <class LessonView>
+  std::expected<LessonView, ClientError> lesson(const RequestContext& ctx, std::string_view course,
+                                                std::string_view lesson) const {
+    auto path = lesson_path(course, lesson);
+    if (!path) return std::unexpected(std::move(path.error()));
+    auto prepared = request(http::Method::Get, *path, ctx);
+    if (!prepared) return std::unexpected(std::move(prepared.error()));
+    return send_json<LessonView>(std::move(*prepared));
+  }
+
   // The player's matches.
   std::expected<matches::PlayerMatchList, ClientError> my_matches(const RequestContext& ctx,
                                                                   const matches::PlayerMatchQuery& query) const;
@@ -248,10 +272,6 @@ class ApiClient {
   std::optional<std::string> internal_key_;
   std::chrono::milliseconds time_limit_ = kRequestTimeLimit;
 };
-
-// Paths of calls whose answer records live with the content pages.
-std::string content_pages_path(content::PageSection section);
-std::expected<std::string, ClientError> lesson_path(std::string_view course, std::string_view lesson);
 
 }  // namespace tovrin::contract::client
 

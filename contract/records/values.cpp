@@ -83,6 +83,8 @@ std::optional<Timestamp> parse_rfc3339(std::string_view s) {
       !digits(s, 17, 2, ss))
     return std::nullopt;
   if (hh > 23 || mm > 59 || ss > 59) return std::nullopt;
+  // A nanosecond instant spans about 1677 to 2262; keep clear of its edges.
+  if (static_cast<int>(date->year()) < 1678 || static_cast<int>(date->year()) > 2261) return std::nullopt;
   std::size_t i = 19;
   std::int64_t nanos = 0;
   if (i < s.size() && s[i] == '.') {

@@ -366,6 +366,23 @@ TEST_F(Client, support_uploads_go_only_to_https_addresses) {
   EXPECT_TRUE(support::is_safe_upload_url("https://storage.example/put?sig=1"));
 }
 
+struct Title {
+  std::string title;
+};
+constexpr auto describe(Tag<Title>) { return table("Title", req("title", &Title::title)); }
+
+TEST_F(Client, content_calls_check_slugs_before_sending) {
+  fake.set("GET", "/v1/content/courses/intro/lessons/first-steps", FakeResponse::json(200, R"({"title":"L"})"));
+  fake.set("GET", "/v1/content/pages", FakeResponse::json(200, R"({"title":"P"})"));
+  EXPECT_EQ(api.lesson<Title>({}, "intro", "first-steps").value().title, "L");
+  EXPECT_EQ(api.content_pages<Title>({}, content::PageSection::support).value().title, "P");
+  EXPECT_EQ(fake.requests().at(1).query, "section=support");
+  fake.clear_requests();
+  EXPECT_EQ(api.lesson<Title>({}, "Intro", "bad slug").error().problem()->code, "course.not_found");
+  EXPECT_EQ(api.lesson<Title>({}, "intro", "").error().problem()->code, "lesson.not_found");
+  EXPECT_TRUE(fake.requests().empty());
+}
+
 TEST(Paths, arena_paths_tags_and_slugs) {
   namespace a = client::arenas;
   EXPECT_EQ(a::arena_path("v1/arenas", "de.x", "").value(), "v1/arenas/de.x");

@@ -300,6 +300,8 @@ TEST(Records, refuse_bodies_that_break_their_types) {
                 R"(,"updated_at":)" T R"(}],"attachments":[]})"},
       {read_write<support::SupportAttachmentInfo>(), R"({"id":)" U R"(,"kind":"logs","size_bytes":-1})"},
       {read_write<support::SupportUpload>(), R"({"id":)" U R"(,"upload_url":"u","expires_at":"2025-05-01"})"},
+      {read_write<support::SupportUpload>(), R"({"id":)" U R"(,"upload_url":"u","expires_at":"9999-12-31T23:59:59Z"})"},
+      {read_write<support::SupportUpload>(), R"({"id":)" U R"(,"upload_url":"u","expires_at":"2025-02-29T00:00:00Z"})"},
       {read_write<matches::PlayerMatch>(), match + R"(,"kills":40000})"},
       {read_write<matches::PlayerMatch>(), match + R"(,"result":"tie"})"},
       {read_write<matches::MatchDemo>(), R"({"state":"pending","retry_after_secs":-1})"},

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
 #include <fstream>
 #include <map>
@@ -153,7 +154,10 @@ struct FakeWebService::Impl {
       std::string name = line.substr(0, colon);
       std::string value = line.substr(colon + 1);
       while (!value.empty() && value.front() == ' ') value.erase(0, 1);
-      if (lower(name) == "content-length") content_length = std::stoul(value);
+      if (lower(name) == "content-length") {
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), content_length);
+        if (ec != std::errc{} || end != value.data() + value.size()) return false;
+      }
       out.headers.emplace_back(std::move(name), std::move(value));
     }
     out.body = data.substr(head_end + 4);
