@@ -57,7 +57,12 @@ std::expected<std::string, ClientError> arena_read_path(std::string_view prefix,
   return path;
 }
 
-std::string revision_tag(std::int32_t revision) { return "\"" + std::to_string(revision) + "\""; }
+std::string revision_tag(std::int32_t revision) {
+  std::string tag(1, '"');
+  tag += std::to_string(revision);
+  tag += '"';
+  return tag;
+}
 
 std::optional<std::string> header_text(const http::Response& response, std::string_view name) {
   const std::string* value = response.header(name);

@@ -225,12 +225,12 @@ class Parser {
           case 'r': out += '\r'; break;
           case 't': out += '\t'; break;
           case 'u': {
-            std::uint32_t cp;
+            std::uint32_t cp = 0;
             if (!hex4(cp)) return false;
             if (cp >= 0xD800 && cp <= 0xDBFF) {
               if (s_.substr(pos_, 2) != "\\u") return fail("lone leading surrogate in hex escape");
               pos_ += 2;
-              std::uint32_t low;
+              std::uint32_t low = 0;
               if (!hex4(low)) return false;
               if (low < 0xDC00 || low > 0xDFFF) return fail("lone leading surrogate in hex escape");
               cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);

@@ -27,6 +27,14 @@ constexpr auto describe(Tag<SupportPage>) {
 constexpr auto describe(Tag<SupportChannel>) { return enum_table<SupportChannel>({"dev", "nightly", "beta", "stable"}); }
 constexpr auto describe(Tag<SupportPlatform>) { return enum_table<SupportPlatform>({"windows", "linux", "macos"}); }
 
+// The release channel a ticket names: "dev", "staging" and "stable" builds
+// write dev, nightly and stable; beta is never written by this program.
+inline SupportChannel channel_of_build(std::string_view build_channel) {
+  if (build_channel == "stable") return SupportChannel::stable;
+  if (build_channel == "staging") return SupportChannel::nightly;
+  return SupportChannel::dev;
+}
+
 struct SupportTicketSummary {
   Uuid id;
   SupportKind kind{};

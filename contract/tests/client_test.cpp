@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "tests/fakes/fake_web_service.hpp"
 
@@ -48,6 +50,27 @@ TEST_F(Client, me_requests_v1_me_with_identity_and_context_headers) {
   EXPECT_EQ(order, (std::vector<std::string>{"x-launcher-version", "Authorization", "x-client-ip",
                                              "x-client-user-agent", "x-request-id", "accept-language",
                                              "x-visitor-country"}));
+}
+
+TEST_F(Client, clones_share_one_client_across_threads) {
+  fake.set("GET", "/v1/me", FakeResponse::json(200, kMe));
+  std::vector<std::thread> threads;
+  std::atomic<int> ok{0};
+  for (int i = 0; i < 8; ++i)
+    threads.emplace_back([copy = api, &ok] {
+      for (int j = 0; j < 4; ++j)
+        if (copy.me({}).has_value()) ++ok;
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(ok.load(), 32);
+  EXPECT_EQ(fake.requests().size(), 32u);
+}
+
+TEST_F(Client, a_path_that_does_not_join_sends_nothing) {
+  auto bad = api.request(http::Method::Get, "v1/a b", {});
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error().display(), "invalid API URL `v1/a b`");
+  EXPECT_EQ(support::channel_of_build("staging"), support::SupportChannel::nightly);
 }
 
 TEST_F(Client, an_empty_context_sends_only_the_default_headers) {
