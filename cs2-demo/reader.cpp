@@ -571,7 +571,7 @@ class Reader : public Observer {
   void scores_at_tick_end(Tick now, int32_t t, int32_t ct);
 
   Tick now_ = 0;
-  const EntityList* list_ = nullptr;
+  std::optional<EntityList> list_;  // the parser's list, valid for the whole run
   BombLife bomb_;
   Rounds rounds_;
   std::vector<Followed> followed_;
@@ -595,7 +595,7 @@ class Reader : public Observer {
 
 void Reader::on_tick_end(uint32_t tick, const EntityList& list) {
   if (last_tick_ && *last_tick_ == tick) return;
-  list_ = &list;
+  list_ = list;
   now_ = tick;
   last_tick_ = tick;
   if (demo.first_tick == 0) demo.first_tick = tick;
@@ -1163,7 +1163,7 @@ std::expected<Demo, Error> read_as(std::vector<uint8_t> bytes, bool refuse_cut) 
   using K = Error::Kind;
   bool cut = false;
   // 1. Decompression.
-  if (bytes.size() >= 4 && std::memcmp(bytes.data(), kZstdMagic, 4) == 0) {
+  if (bytes.size() >= 4 && std::equal(kZstdMagic, kZstdMagic + 4, bytes.begin())) {
     std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> ds(ZSTD_createDStream(), ZSTD_freeDStream);
     if (!ds) return std::unexpected(Error{K::Damaged, "zstd: cannot create a decoder", {}});
     std::vector<uint8_t> out;
@@ -1183,9 +1183,9 @@ std::expected<Demo, Error> read_as(std::vector<uint8_t> bytes, bool refuse_cut) 
   }
   // 2. Recognition.
   static const char kMagic[8] = {'P', 'B', 'D', 'E', 'M', 'S', '2', 0};
-  if (bytes.size() < 8 || std::memcmp(bytes.data(), kMagic, 8) != 0) {
+  if (bytes.size() < 8 || !std::equal(kMagic, kMagic + 8, bytes.begin())) {
     if (bytes.size() >= 7 && std::memcmp(bytes.data(), "HL2DEMO", 7) == 0) return std::unexpected(Error{K::Csgo, {}, {}});
-    if (cut && bytes.size() < 8 && std::memcmp(bytes.data(), kMagic, bytes.size()) == 0)
+    if (cut && bytes.size() < 8 && std::equal(bytes.begin(), bytes.end(), kMagic))
       return std::unexpected(Error{K::CutOff, {}, {}});
     return std::unexpected(Error{K::NotDemo, {}, {}});
   }

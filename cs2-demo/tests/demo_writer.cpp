@@ -1,0 +1,779 @@
+#include "cs2-demo/tests/demo_writer.hpp"
+
+#include <snappy.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+namespace cs2_demo::testing {
+
+void BitWriter::bits(uint64_t v, unsigned n) {
+  for (unsigned i = 0; i < n; ++i) {
+    if (n_ % 8 == 0) buf_.push_back(0);
+    if ((v >> i) & 1) buf_.back() |= static_cast<uint8_t>(1u << (n_ % 8));
+    ++n_;
+  }
+}
+void BitWriter::varu32(uint32_t v) { varu64(v); }
+void BitWriter::varu64(uint64_t v) {
+  do {
+    uint8_t b = v & 0x7F;
+    v >>= 7;
+    if (v) b |= 0x80;
+    bits(b, 8);
+  } while (v);
+}
+void BitWriter::ubitvar(uint32_t v) {
+  if (v < 16) {
+    bits(v, 6);
+  } else if (v < 256) {
+    bits((v & 15) | 16, 6);
+    bits(v >> 4, 4);
+  } else if (v < 4096) {
+    bits((v & 15) | 32, 6);
+    bits(v >> 4, 8);
+  } else {
+    bits((v & 15) | 48, 6);
+    bits(v >> 4, 28);
+  }
+}
+void BitWriter::fpv(uint32_t v) {
+  if (v < 4) {
+    bit(true);
+    bits(v, 2);
+  } else if (v < 16) {
+    bits(0b10, 2);
+    bits(v, 4);
+  } else if (v < 1024) {
+    bits(0b100, 3);
+    bits(v, 10);
+  } else if (v < (1u << 17)) {
+    bits(0b1000, 4);
+    bits(v, 17);
+  } else {
+    bits(0, 4);
+    bits(v, 31);
+  }
+}
+void BitWriter::cstring(const std::string& s) {
+  for (char c : s) bits(static_cast<uint8_t>(c), 8);
+  bits(0, 8);
+}
+void BitWriter::f32(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, 4);
+  bits(u, 32);
+}
+void BitWriter::code(const char* s) {
+  for (; *s; ++s) bit(*s == '1');
+}
+void BitWriter::append(const BitWriter& o) {
+  for (size_t i = 0; i < o.n_; ++i) bit((o.buf_[i / 8] >> (i % 8)) & 1);
+}
+std::string BitWriter::bytes() const { return std::string(buf_.begin(), buf_.end()); }
+
+void Proto::raw_varint(uint64_t v) {
+  do {
+    uint8_t b = v & 0x7F;
+    v >>= 7;
+    if (v) b |= 0x80;
+    s_.push_back(static_cast<char>(b));
+  } while (v);
+}
+Proto& Proto::varint(uint32_t field, uint64_t v) {
+  raw_varint(uint64_t{field} << 3);
+  raw_varint(v);
+  return *this;
+}
+Proto& Proto::f32(uint32_t field, float v) {
+  raw_varint((uint64_t{field} << 3) | 5);
+  char b[4];
+  std::memcpy(b, &v, 4);
+  s_.append(b, 4);
+  return *this;
+}
+Proto& Proto::bytes(uint32_t field, const std::string& v) {
+  raw_varint((uint64_t{field} << 3) | 2);
+  raw_varint(v.size());
+  s_ += v;
+  return *this;
+}
+
+namespace {
+
+const char* kOpPlusOne = "0";
+const char* kOpPushNAndNonTopological = "110111011";
+const char* kOpPopNAndNonTopographical = "1101100011000000";
+const char* kOpFinish = "10";
+
+double num(const PropValue& v) {
+  if (auto* b = std::get_if<bool>(&v)) return *b;
+  if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+  if (auto* u = std::get_if<uint64_t>(&v)) return static_cast<double>(*u);
+  if (auto* d = std::get_if<double>(&v)) return *d;
+  throw std::logic_error("not a number");
+}
+
+const std::vector<std::pair<std::string, std::vector<std::pair<std::string, int>>>>& events() {
+  static const std::vector<std::pair<std::string, int>> who{{"userid", 4}, {"userid_pawn", 3}};
+  static const std::vector<std::pair<std::string, std::vector<std::pair<std::string, int>>>> list = [] {
+    std::vector<std::pair<std::string, std::vector<std::pair<std::string, int>>>> l;
+    l.push_back({"player_death",
+                 {{"userid", 4}, {"userid_pawn", 3}, {"attacker", 4}, {"attacker_pawn", 3}, {"assister", 4},
+                  {"assister_pawn", 3}, {"weapon", 1}, {"headshot", 6}, {"assistedflash", 6}, {"thrusmoke", 6},
+                  {"penetrated", 3}, {"noscope", 6}, {"attackerblind", 6}}});
+    l.push_back({"player_hurt",
+                 {{"userid", 4}, {"userid_pawn", 3}, {"attacker", 4}, {"attacker_pawn", 3}, {"health", 5},
+                  {"dmg_health", 4}, {"dmg_armor", 5}, {"weapon", 1}, {"hitgroup", 5}}});
+    l.push_back({"player_blind", {{"userid", 4}, {"userid_pawn", 3}, {"attacker", 4}, {"attacker_pawn", 3}, {"blind_duration", 2}}});
+    l.push_back({"weapon_fire", {{"userid", 4}, {"userid_pawn", 3}, {"weapon", 1}}});
+    for (const char* n : {"player_jump", "bomb_pickup", "bomb_dropped", "bomb_beginplant", "bomb_planted",
+                          "bomb_begindefuse", "bomb_defused"})
+      l.push_back({n, who});
+    l.push_back({"bomb_exploded", {}});
+    for (const char* n : {"flashbang_detonate", "hegrenade_detonate", "smokegrenade_detonate", "decoy_started"})
+      l.push_back({n, {{"entityid", 3}, {"x", 2}, {"y", 2}, {"z", 2}}});
+    for (const char* n : {"decoy_detonate", "smokegrenade_expired"}) l.push_back({n, {{"entityid", 3}, {"x", 2}, {"y", 2}}});
+    l.push_back({"inferno_expire", {{"entityid", 3}}});
+    for (const char* n : {"round_start", "round_prestart", "round_freeze_end", "begin_new_match"}) l.push_back({n, {}});
+    l.push_back({"round_end", {{"winner", 5}}});
+    return l;
+  }();
+  return list;
+}
+
+}  // namespace
+
+DemoWriter::DemoWriter(std::string map, std::string server, int32_t build, int32_t protocol)
+    : map_(std::move(map)), server_(std::move(server)), build_(build), protocol_(protocol) {
+  auto F = [](std::string type, std::string name) {
+    Field f;
+    f.type = std::move(type);
+    f.name = std::move(name);
+    return f;
+  };
+  auto Q = [&](std::string name, std::string node) {
+    Field f = F("CNetworkedQuantizedFloat", std::move(name));
+    f.node = std::move(node);
+    f.bit_count = 15;
+    f.low = 0;
+    f.high = 512;
+    f.has_range = true;
+    return f;
+  };
+  auto T = [&](std::string type, std::string name, std::string ser) {
+    Field f = F(std::move(type), std::move(name));
+    f.ser = std::move(ser);
+    return f;
+  };
+  const std::string origin = "m_skeletonInstance.m_vecOrigin";
+  Ser body{"CBodyComponentBaseAnimGraph", {}};
+  for (const char* c : {"m_cellX", "m_cellY", "m_cellZ"}) {
+    Field f = F("uint16", c);
+    f.node = origin;
+    body.fields.push_back(f);
+  }
+  for (const char* c : {"m_vecX", "m_vecY", "m_vecZ"}) body.fields.push_back(Q(c, origin));
+  Field blob = F("CUtlBinaryBlock", "m_topology");
+  body.fields.push_back(blob);
+  sers_.push_back(body);
+  sers_.push_back(Ser{"CCSPlayer_WeaponServices", {F("CHandle< CBasePlayerWeapon >", "m_hActiveWeapon"), F("uint16[32]", "m_iAmmo")}});
+  sers_.push_back(Ser{"CCSPlayer_ItemServices", {F("bool", "m_bHasHelmet"), F("bool", "m_bHasDefuser")}});
+  sers_.push_back(Ser{"CCSPlayer_MovementServices", {F("float32", "m_flDuckAmount")}});
+  sers_.push_back(Ser{"CCSPlayerController_InGameMoneyServices", {F("int32", "m_iAccount")}});
+  sers_.push_back(Ser{"CStat", {F("int32", "m_nValue")}});
+  sers_.push_back(Ser{"CCSGameModeRules", {}});
+  sers_.push_back(Ser{"CCSGameModeRules_Deathmatch", {F("float32", "m_flDMBonusStartTime"), F("int32", "m_nDMBonusWeaponLoadoutSlot")}});
+  {
+    Ser rules{"CCSGameRules", {}};
+    for (const char* b : {"m_bWarmupPeriod", "m_bTechnicalTimeOut", "m_bTerroristTimeOutActive", "m_bCTTimeOutActive",
+                          "m_bGamePaused", "m_bMatchWaitingForResume"})
+      rules.fields.push_back(F("bool", b));
+    for (const char* i : {"m_totalRoundsPlayed", "m_eRoundWinReason", "m_iRoundTime", "m_nOvertimePlaying"})
+      rules.fields.push_back(F("int32", i));
+    Field mode = T("CCSGameModeRules*", "m_pGameModeRules", "CCSGameModeRules");
+    mode.poly = {"CCSGameModeRules_Deathmatch"};
+    rules.fields.push_back(mode);
+    sers_.push_back(rules);
+  }
+  Field angles = F("QAngle", "m_angEyeAngles");
+  angles.encoder = "qangle_precise";
+  angles.bit_count = 0;
+  Field spotted = F("bool", "m_bSpotted");
+  spotted.node = "m_entitySpottedState";
+  Field simtime = F("float32", "m_flSimulationTime");
+  sers_.push_back(Ser{"CCSPlayerPawn",
+                      {simtime, T("CBodyComponent", "CBodyComponent", "CBodyComponentBaseAnimGraph"), angles,
+                       F("int32", "m_iHealth"), F("uint8", "m_lifeState"), F("uint32", "m_fFlags"),
+                       T("CCSPlayer_WeaponServices*", "m_pWeaponServices", "CCSPlayer_WeaponServices"),
+                       F("int32", "m_ArmorValue"), T("CCSPlayer_ItemServices*", "m_pItemServices", "CCSPlayer_ItemServices"),
+                       F("uint16", "m_unCurrentEquipmentValue"), spotted,
+                       T("CCSPlayer_MovementServices*", "m_pMovementServices", "CCSPlayer_MovementServices"),
+                       F("bool", "m_bIsWalking"), F("bool", "m_bIsScoped"), F("uint8", "m_iTeamNum")}});
+  Field steam = F("uint64", "m_steamID");
+  steam.encoder = "fixed64";
+  sers_.push_back(Ser{"CCSPlayerController",
+                      {F("uint8", "m_iTeamNum"), steam, F("char[128]", "m_iszPlayerName"), F("uint32", "m_iConnected"),
+                       F("bool", "m_bControllingBot"), F("CHandle< CCSPlayerPawn >", "m_hPawn"),
+                       F("CHandle< CCSPlayerPawn >", "m_hPlayerPawn"),
+                       T("CCSPlayerController_InGameMoneyServices*", "m_pInGameMoneyServices",
+                         "CCSPlayerController_InGameMoneyServices"),
+                       F("CNetworkUtlVectorBase< uint32 >", "m_vecExtras"),
+                       T("CUtlVectorEmbeddedNetworkVar< CStat >", "m_vecStats", "CStat")}});
+  sers_.push_back(Ser{"CCSTeam", {F("uint8", "m_iTeamNum"), F("int32", "m_iScore"), F("char[129]", "m_szClanTeamname")}});
+  sers_.push_back(Ser{"CCSGameRulesProxy", {T("CCSGameRules*", "m_pGameRules", "CCSGameRules")}});
+  Field item = F("uint16", "m_iItemDefinitionIndex");
+  item.node = "m_AttributeManager.m_Item";
+  Field coord = F("float32", "m_flElasticity");
+  coord.encoder = "coord";
+  sers_.push_back(Ser{"CC4", {F("CHandle< CBaseEntity >", "m_hOwnerEntity"),
+                              T("CBodyComponent", "CBodyComponent", "CBodyComponentBaseAnimGraph"), item, coord}});
+  sers_.push_back(Ser{"CPlantedC4", {T("CBodyComponent", "CBodyComponent", "CBodyComponentBaseAnimGraph"),
+                                     F("float32", "m_flTimerLength"), F("bool", "m_bHasExploded")}});
+  for (const char* g : {"CSmokeGrenadeProjectile", "CFlashbangProjectile", "CHEGrenadeProjectile", "CMolotovProjectile",
+                        "CDecoyProjectile"}) {
+    Field normal = F("Vector", "m_vInitialVelocity");
+    normal.encoder = "normal";
+    sers_.push_back(Ser{g, {T("CBodyComponent", "CBodyComponent", "CBodyComponentBaseAnimGraph"),
+                            F("CHandle< CBaseEntity >", "m_hThrower"), F("uint8", "m_iTeamNum"), normal}});
+  }
+  sers_.push_back(Ser{"CInferno", {T("CBodyComponent", "CBodyComponent", "CBodyComponentBaseAnimGraph"),
+                                   F("int32", "m_fireCount"), F("Vector[64]", "m_firePositions"),
+                                   F("float32", "m_nFireLifetime")}});
+  sers_.push_back(Ser{"CAK47", {item}});
+  sers_.push_back(Ser{"CWorld", {F("int64", "m_nWorldStuff"), F("GameTime_t", "m_flTime")}});
+  class_names_ = {"CCSPlayerController", "CCSPlayerPawn", "CCSTeam", "CCSGameRulesProxy", "CC4", "CPlantedC4",
+                  "CSmokeGrenadeProjectile", "CFlashbangProjectile", "CHEGrenadeProjectile", "CMolotovProjectile",
+                  "CDecoyProjectile", "CInferno", "CAK47", "CWorld"};
+  event_list_ = events();
+
+  out_ = std::string("PBDEMS2\0", 8) + std::string(8, '\0');
+  Proto header;
+  header.bytes(1, "PBDEMS2").varint(2, static_cast<uint64_t>(protocol_)).bytes(3, server_).bytes(4, "SourceTV Demo")
+      .bytes(5, map_).bytes(6, "csgo").varint(13, static_cast<uint64_t>(build_));
+  command(1, 0, header.str(), false);
+  command(4, 0, send_tables(), false);
+  Proto ci;
+  for (size_t i = 0; i < class_names_.size(); ++i) {
+    Proto c;
+    c.varint(1, i).bytes(2, class_names_[i]).bytes(3, class_names_[i]);
+    ci.bytes(1, c.str());
+  }
+  command(5, 0, ci.str(), false);
+}
+
+std::string DemoWriter::send_tables() const {
+  std::vector<std::string> symbols;
+  auto sym = [&](const std::string& s) -> uint64_t {
+    for (size_t i = 0; i < symbols.size(); ++i)
+      if (symbols[i] == s) return i;
+    symbols.push_back(s);
+    return symbols.size() - 1;
+  };
+  Proto fs;
+  std::vector<std::string> fields;
+  std::vector<std::string> sers;
+  for (const auto& s : sers_) {
+    Proto ser;
+    ser.varint(1, sym(s.name)).varint(2, 0);
+    std::string packed;
+    for (const auto& f : s.fields) {
+      Proto pf;
+      pf.varint(1, sym(f.type)).varint(2, sym(f.name));
+      if (f.bit_count >= 0) pf.varint(3, static_cast<uint64_t>(f.bit_count));
+      if (f.has_range) pf.f32(4, f.low).f32(5, f.high);
+      if (!f.ser.empty()) pf.varint(7, sym(f.ser)).varint(8, 0);
+      if (!f.node.empty()) pf.varint(9, sym(f.node));
+      if (!f.encoder.empty()) pf.varint(10, sym(f.encoder));
+      for (const auto& p : f.poly) {
+        Proto pp;
+        pp.varint(1, sym(p)).varint(2, 0);
+        pf.bytes(11, pp.str());
+      }
+      uint64_t idx = fields.size();
+      fields.push_back(pf.str());
+      uint64_t v = idx;
+      do {
+        uint8_t b = v & 0x7F;
+        v >>= 7;
+        if (v) b |= 0x80;
+        packed.push_back(static_cast<char>(b));
+      } while (v);
+    }
+    if (!packed.empty()) ser.bytes(3, packed);
+    sers.push_back(ser.str());
+  }
+  for (const auto& s : sers) fs.bytes(1, s);
+  for (const auto& s : symbols) fs.bytes(2, s);
+  for (const auto& f : fields) fs.bytes(3, f);
+  std::string data;
+  uint64_t n = fs.str().size();
+  do {
+    uint8_t b = n & 0x7F;
+    n >>= 7;
+    if (n) b |= 0x80;
+    data.push_back(static_cast<char>(b));
+  } while (n);
+  data += fs.str();
+  Proto st;
+  st.bytes(1, data);
+  return st.str();
+}
+
+DemoWriter::Path DemoWriter::resolve(const std::string& ser_name, const std::string& full) const {
+  std::string name = full;
+  std::optional<int> element;
+  if (auto h = name.find('#'); h != std::string::npos) {
+    element = std::stoi(name.substr(h + 1));
+    name = name.substr(0, h);
+  }
+  Path out{{}, nullptr, element.has_value(), {}};
+  const Ser* s = nullptr;
+  for (const auto& x : sers_)
+    if (x.name == ser_name) s = &x;
+  std::string rest = name;
+  while (s) {
+    bool found = false;
+    for (size_t i = 0; i < s->fields.size(); ++i) {
+      const Field& f = s->fields[i];
+      std::string fn = f.node.empty() ? f.name : f.node + "." + f.name;
+      if (rest == fn) {
+        out.p.push_back(static_cast<int>(i));
+        out.leaf = &f;
+        if (element) out.p.push_back(*element);
+        return out;
+      }
+      if (!f.ser.empty() && rest.starts_with(fn + ".")) {
+        out.p.push_back(static_cast<int>(i));
+        rest = rest.substr(fn.size() + 1);
+        std::string next = f.ser;
+        if (!f.type.starts_with("CUtlVectorEmbeddedNetworkVar")) out.pointers.push_back(out.p.size());
+        if (f.type.starts_with("CUtlVectorEmbeddedNetworkVar")) {
+          auto dot = rest.find('.');
+          out.p.push_back(std::stoi(rest.substr(0, dot)));
+          rest = rest.substr(dot + 1);
+        }
+        for (const auto& x : sers_)
+          if (x.name == next) s = &x;
+        found = true;
+        break;
+      }
+    }
+    if (!found) break;
+  }
+  throw std::logic_error("unknown property " + full + " of " + ser_name);
+}
+
+void DemoWriter::write_fields(BitWriter& w, Cls cls, const Props& props) const {
+  struct Item {
+    std::vector<int> p;
+    const Field* leaf;
+    bool element;
+    bool presence;
+    PropValue value;
+  };
+  std::vector<Item> items;
+  const std::string& ser = class_names_[cls];
+  for (const auto& [name, value] : props) {
+    Path p = resolve(ser, name);
+    // Pointers on the way are present.
+    for (size_t depth : p.pointers) {
+      std::vector<int> head(p.p.begin(), p.p.begin() + static_cast<std::ptrdiff_t>(depth));
+      bool dup = false;
+      for (const auto& it : items)
+        if (it.p == head) dup = true;
+      if (!dup) items.push_back(Item{head, nullptr, false, true, PropValue{uint64_t{0}}});
+    }
+    items.push_back(Item{p.p, p.leaf, p.element, false, value});
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.p < b.p; });
+  std::vector<int> prev{-1};
+  for (const auto& it : items) {
+    const auto& q = it.p;
+    if (prev.size() == 1 && q.size() == 1 && q[0] == prev[0] + 1) {
+      w.code(kOpPlusOne);
+    } else if (q.size() >= prev.size()) {
+      // One op per path: shift the levels in place, then push the rest.
+      w.code(kOpPushNAndNonTopological);
+      for (size_t i = 0; i < prev.size(); ++i) {
+        int d = q[i] - prev[i];
+        w.bit(d != 0);
+        if (d != 0) w.vars32(d - 1);
+      }
+      w.ubitvar(static_cast<uint32_t>(q.size() - prev.size()));
+      for (size_t k = prev.size(); k < q.size(); ++k) w.fpv(static_cast<uint32_t>(q[k]));
+    } else {
+      w.code(kOpPopNAndNonTopographical);
+      w.fpv(static_cast<uint32_t>(prev.size() - q.size()));
+      for (size_t i = 0; i < q.size(); ++i) {
+        int d = q[i] - prev[i];
+        w.bit(d != 0);
+        if (d != 0) w.vars32(d);
+      }
+    }
+    prev = q;
+  }
+  w.code(kOpFinish);
+  for (const auto& it : items) {
+    if (it.presence) {
+      // A pointer's presence; a polymorphic one names its declared type.
+      w.bit(true);
+      const Ser* s = nullptr;
+      for (const auto& x : sers_)
+        if (x.name == ser) s = &x;
+      const Field* f = nullptr;
+      for (size_t k = 0; k < it.p.size(); ++k) {
+        f = &s->fields[static_cast<size_t>(it.p[k])];
+        if (!f->ser.empty())
+          for (const auto& x : sers_)
+            if (x.name == f->ser) s = &x;
+      }
+      if (f && !f->poly.empty()) w.ubitvar(0);
+      continue;
+    }
+    const Field& f = *it.leaf;
+    const PropValue& v = it.value;
+    std::string base = f.type.substr(0, f.type.find_first_of("<[*"));
+    while (!base.empty() && base.back() == ' ') base.pop_back();
+    if (!f.ser.empty() && base != "CUtlVectorEmbeddedNetworkVar") {
+      w.bit(num(v) != 0);
+      if (!f.poly.empty() && num(v) != 0) w.ubitvar(0);
+    } else if (base == "CNetworkUtlVectorBase" && !it.element) {
+      w.varu32(static_cast<uint32_t>(num(v)));
+    } else if (base == "CUtlVectorEmbeddedNetworkVar") {
+      w.varu32(static_cast<uint32_t>(num(v)));
+    } else if (f.name == "m_flSimulationTime") {
+      w.varu32(static_cast<uint32_t>(num(v)));
+    } else if (base == "bool") {
+      w.bit(num(v) != 0);
+    } else if (base == "int32" || base == "int16" || base == "int8") {
+      w.vars32(static_cast<int32_t>(num(v)));
+    } else if (base == "int64") {
+      int64_t x = static_cast<int64_t>(num(v));
+      w.varu64((static_cast<uint64_t>(x) << 1) ^ static_cast<uint64_t>(x >> 63));
+    } else if (base == "uint64" && f.encoder == "fixed64") {
+      uint64_t x = std::get<uint64_t>(v);
+      w.bits(x & 0xFFFFFFFFu, 32);
+      w.bits(x >> 32, 32);
+    } else if (base == "char" || base == "CUtlString") {
+      w.cstring(std::get<std::string>(v));
+    } else if (base == "CUtlBinaryBlock") {
+      const auto& s = std::get<std::string>(v);
+      w.varu32(static_cast<uint32_t>(s.size()));
+      for (char c : s) w.bits(static_cast<uint8_t>(c), 8);
+    } else if (base == "CNetworkedQuantizedFloat") {
+      double x = num(v);
+      uint32_t steps = (1u << f.bit_count) - 1;
+      w.bits(static_cast<uint32_t>(std::lround((x - f.low) / (f.high - f.low) * steps)), static_cast<unsigned>(f.bit_count));
+    } else if (base == "float32" || base == "GameTime_t") {
+      if (f.encoder == "coord") {
+        double x = num(v);
+        double a = std::fabs(x);
+        uint32_t ip = static_cast<uint32_t>(a), fp = static_cast<uint32_t>(std::lround((a - ip) * 32));
+        w.bit(ip != 0);
+        w.bit(fp != 0);
+        if (ip || fp) {
+          w.bit(x < 0);
+          if (ip) w.bits(ip - 1, 14);
+          if (fp) w.bits(fp, 5);
+        }
+      } else {
+        w.f32(static_cast<float>(num(v)));
+      }
+    } else if (base == "QAngle") {
+      auto a = std::get<std::array<float, 3>>(v);
+      w.bit(true);
+      w.bit(true);
+      w.bit(false);
+      for (int k = 0; k < 2; ++k) w.bits(static_cast<uint32_t>(std::lround(a[static_cast<size_t>(k)] / 360.0 * (1 << 20))) & 0xFFFFF, 20);
+    } else if (base == "Vector") {
+      auto a = std::get<std::array<float, 3>>(v);
+      if (f.encoder == "normal") {
+        w.bit(true);
+        w.bit(false);
+        w.bit(a[0] < 0);
+        w.bits(static_cast<uint32_t>(std::lround(std::fabs(a[0]) * 2047)), 11);
+        w.bit(a[2] < 0);
+      } else {
+        for (float x : a) w.f32(x);
+      }
+    } else {
+      w.varu32(static_cast<uint32_t>(num(v)));
+    }
+  }
+}
+
+void DemoWriter::create(int index, Cls cls, uint32_t serial, const Props& props) {
+  if (index <= last_index_) throw std::logic_error("entities of a tick go in ascending order");
+  ents_.ubitvar(static_cast<uint32_t>(index - last_index_ - 1));
+  last_index_ = index;
+  ents_.bits(2, 2);
+  ents_.bits(cls, 4);  // 14 classes: 4 bits
+  ents_.bits(serial, 17);
+  ents_.varu32(0);
+  write_fields(ents_, cls, props);
+  live_[index] = cls;
+  ++ent_count_;
+}
+
+void DemoWriter::update(int index, const Props& props) {
+  if (index <= last_index_) throw std::logic_error("entities of a tick go in ascending order");
+  ents_.ubitvar(static_cast<uint32_t>(index - last_index_ - 1));
+  last_index_ = index;
+  ents_.bits(0, 2);
+  write_fields(ents_, live_.at(index), props);
+  ++ent_count_;
+}
+
+void DemoWriter::remove(int index) {
+  if (index <= last_index_) throw std::logic_error("entities of a tick go in ascending order");
+  ents_.ubitvar(static_cast<uint32_t>(index - last_index_ - 1));
+  last_index_ = index;
+  ents_.bits(3, 2);
+  live_.erase(index);
+  ++ent_count_;
+}
+
+void DemoWriter::event(const std::string& name, const std::vector<EventKey>& keys) {
+  Proto ev;
+  for (size_t id = 0; id < event_list_.size(); ++id) {
+    if (event_list_[id].first != name) continue;
+    ev.varint(2, id);
+    for (const auto& [kname, ktype] : event_list_[id].second) {
+      Proto k;
+      k.varint(1, static_cast<uint64_t>(ktype));
+      for (const auto& given : keys) {
+        if (given.name != kname) continue;
+        const PropValue& v = given.value;
+        switch (given.type) {
+          case 1: k.bytes(2, std::get<std::string>(v)); break;
+          case 2: k.f32(3, static_cast<float>(num(v))); break;
+          case 3: k.varint(4, static_cast<uint64_t>(static_cast<int64_t>(num(v)))); break;
+          case 4: k.varint(5, static_cast<uint64_t>(static_cast<int64_t>(num(v)))); break;
+          case 5: k.varint(6, static_cast<uint64_t>(num(v))); break;
+          case 6: k.varint(7, num(v) != 0); break;
+          case 7: k.varint(8, std::get<uint64_t>(v)); break;
+        }
+      }
+      ev.bytes(3, k.str());
+    }
+    messages_.push_back({207, ev.str()});
+    return;
+  }
+  throw std::logic_error("unknown event " + name);
+}
+
+namespace {
+// Messages of a packet follow one another bit by bit.
+void message(BitWriter& m, uint32_t type, const std::string& body) {
+  m.ubitvar(type);
+  m.varu32(static_cast<uint32_t>(body.size()));
+  for (char c : body) m.bits(static_cast<uint8_t>(c), 8);
+}
+}  // namespace
+
+std::string DemoWriter::signon() const {
+  BitWriter data;
+  message(data, 40, Proto().varint(11, class_names_.size()).str());
+  Proto list;
+  for (size_t id = 0; id < event_list_.size(); ++id) {
+    Proto d;
+    d.varint(1, id).bytes(2, event_list_[id].first);
+    for (const auto& [k, t] : event_list_[id].second) d.bytes(3, Proto().varint(1, static_cast<uint64_t>(t)).bytes(2, k).str());
+    list.bytes(1, d.str());
+  }
+  message(data, 205, list.str());
+  BitWriter items;
+  for (const auto& [cls, props] : baselines) {
+    items.bit(true);   // next index
+    items.bit(true);   // has key
+    items.bit(false);  // no history
+    items.cstring(std::to_string(cls));
+    items.bit(true);  // has value
+    BitWriter v;
+    write_fields(v, static_cast<Cls>(cls), props);
+    std::string bytes = v.bytes();
+    items.bits(bytes.size(), 17);
+    for (char c : bytes) items.bits(static_cast<uint8_t>(c), 8);
+  }
+  Proto table;
+  table.bytes(1, "instancebaseline").varint(2, baselines.size()).varint(3, 0).varint(6, 0).bytes(7, items.bytes());
+  message(data, 44, table.str());
+  return Proto().bytes(3, data.bytes()).str();
+}
+
+void DemoWriter::tick(uint32_t t) {
+  static_assert(kClassCount <= 16);
+  BitWriter data;
+  if (ent_count_ > 0) {
+    Proto pe;
+    pe.varint(1, 16384).varint(2, static_cast<uint64_t>(ent_count_)).varint(3, 1).bytes(7, ents_.bytes());
+    message(data, 55, pe.str());
+  }
+  for (const auto& [type, body] : messages_) message(data, type, body);
+  messages_.clear();
+  ents_ = BitWriter{};
+  ent_count_ = 0;
+  last_index_ = -1;
+  if (!signon_done_) {
+    command(8, 0xFFFFFFFFu, signon(), false);
+    signon_done_ = true;
+  }
+  command(7, t, Proto().bytes(3, data.bytes()).str(), snappy);
+}
+
+void DemoWriter::command(uint32_t kind, uint32_t tick, const std::string& payload, bool compress) {
+  std::string body = payload;
+  if (compress) {
+    std::string packed;
+    snappy::Compress(payload.data(), payload.size(), &packed);
+    body = packed;
+    kind |= 0x40;
+  }
+  auto varint = [&](uint64_t v) {
+    do {
+      uint8_t b = v & 0x7F;
+      v >>= 7;
+      if (v) b |= 0x80;
+      out_.push_back(static_cast<char>(b));
+    } while (v);
+  };
+  varint(kind);
+  varint(tick);
+  varint(body.size());
+  out_ += body;
+}
+
+std::vector<uint8_t> DemoWriter::finish(float seconds, int32_t ticks) {
+  command(0, 0, "", false);
+  uint32_t at = static_cast<uint32_t>(out_.size());
+  command(2, 0, Proto().f32(1, seconds).varint(2, static_cast<uint64_t>(ticks)).str(), false);
+  for (int i = 0; i < 4; ++i) out_[8 + static_cast<size_t>(i)] = static_cast<char>((at >> (8 * i)) & 0xFF);
+  return std::vector<uint8_t>(out_.begin(), out_.end());
+}
+
+}  // namespace cs2_demo::testing
+
+namespace cs2_demo::testing {
+
+namespace {
+uint64_t handle(int index, uint32_t serial) { return static_cast<uint64_t>(index) | (uint64_t{serial} << 14); }
+Props at(double x, double y, double z) {
+  auto cell = [](double v, const char* c, const char* o, Props& p) {
+    double shifted = v + 16384;
+    int cellv = static_cast<int>(shifted / 512);
+    p.push_back({std::string("CBodyComponent.m_skeletonInstance.m_vecOrigin.") + c, uint64_t(cellv)});
+    p.push_back({std::string("CBodyComponent.m_skeletonInstance.m_vecOrigin.") + o, shifted - cellv * 512.0});
+  };
+  Props p;
+  cell(x, "m_cellX", "m_vecX", p);
+  cell(y, "m_cellY", "m_vecY", p);
+  cell(z, "m_cellZ", "m_vecZ", p);
+  return p;
+}
+Props operator+(Props a, const Props& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+EventKey who(const char* key, int controller, int pawn_index, uint32_t serial) {
+  (void)pawn_index;
+  (void)serial;
+  return EventKey{key, 4, int64_t{controller - 1}};
+}
+}  // namespace
+
+std::vector<uint8_t> sample_match(bool snappy, int32_t build) {
+  DemoWriter w("de_sample", "Valve Sample Server", build, 14155);
+  w.snappy = snappy;
+  w.baselines[kPawn] = Props{{"m_ArmorValue", int64_t{100}}, {"m_lifeState", uint64_t{0}}};
+  // Tick 1: everything is created.
+  w.create(1, kController, 1,
+           Props{{"m_iTeamNum", uint64_t{3}}, {"m_steamID", kAlice}, {"m_iszPlayerName", std::string("Alice")},
+                 {"m_hPlayerPawn", handle(10, 5)}, {"m_pInGameMoneyServices.m_iAccount", int64_t{800}},
+                 {"m_vecExtras", uint64_t{2}}, {"m_vecExtras#0", uint64_t{7}}, {"m_vecExtras#1", uint64_t{9}},
+                 {"m_vecStats", uint64_t{1}}, {"m_vecStats.0.m_nValue", int64_t{-3}}});
+  w.create(2, kController, 1,
+           Props{{"m_iTeamNum", uint64_t{2}}, {"m_steamID", uint64_t{0}}, {"m_iszPlayerName", std::string("Bob")},
+                 {"m_hPlayerPawn", handle(11, 6)}, {"m_pInGameMoneyServices.m_iAccount", int64_t{650}}});
+  w.create(3, kController, 1, Props{{"m_iTeamNum", uint64_t{1}}, {"m_iszPlayerName", std::string("Caster")}});
+  w.create(10, kPawn, 5,
+           at(100, 200, 10) + Props{{"m_flSimulationTime", uint64_t{64}}, {"m_angEyeAngles", std::array<float, 3>{190, 270, 0}},
+                                    {"m_iHealth", int64_t{100}}, {"m_fFlags", uint64_t{1}},
+                                    {"m_pWeaponServices.m_hActiveWeapon", handle(40, 1)},
+                                    {"m_pWeaponServices.m_iAmmo#15", uint64_t{1}}, {"m_pWeaponServices.m_iAmmo#14", uint64_t{2}},
+                                    {"m_pItemServices.m_bHasHelmet", true}, {"m_unCurrentEquipmentValue", uint64_t{4700}},
+                                    {"m_entitySpottedState.m_bSpotted", true}, {"m_pMovementServices.m_flDuckAmount", 0.75},
+                                    {"m_bIsScoped", true}, {"CBodyComponent.m_topology", std::string("\x01\x02", 2)}});
+  w.create(11, kPawn, 6,
+           at(-300, -400, 0) + Props{{"m_angEyeAngles", std::array<float, 3>{0, 0, 0}}, {"m_iHealth", int64_t{100}},
+                                     {"m_fFlags", uint64_t{1}}, {"m_unCurrentEquipmentValue", uint64_t{800}}});
+  w.create(20, kTeam, 1, Props{{"m_iTeamNum", uint64_t{2}}, {"m_iScore", int64_t{0}}, {"m_szClanTeamname", std::string("Reds")}});
+  w.create(21, kTeam, 1, Props{{"m_iTeamNum", uint64_t{3}}, {"m_iScore", int64_t{0}}, {"m_szClanTeamname", std::string("Blues")}});
+  w.create(30, kRules, 1, Props{{"m_pGameRules.m_totalRoundsPlayed", int64_t{0}}, {"m_pGameRules.m_iRoundTime", int64_t{115}},
+                                {"m_pGameRules.m_pGameModeRules", true}});
+  w.create(40, kAk47, 1, Props{{"m_AttributeManager.m_Item.m_iItemDefinitionIndex", uint64_t{7}}});
+  w.create(41, kC4, 1, Props{{"m_hOwnerEntity", handle(11, 6)}, {"m_flElasticity", -2.5}} + at(-300, -400, 0));
+  w.create(42, kWorld, 1, Props{{"m_nWorldStuff", int64_t{-5}}, {"m_flTime", 1.5}});
+  w.tick(1);
+  for (uint32_t t = 2; t <= 130; ++t) {
+    if (t == 10) w.event("round_start", {});
+    if (t == 20) w.event("round_freeze_end", {});
+    if (t >= 21 && t <= 30) w.update(10, at(100 + (t - 20) * 10.0, 200, 10));
+    if (t == 30) {
+      w.event("weapon_fire", {who("userid", 2, 11, 6), {"weapon", 1, std::string("weapon_glock")}});
+      w.event("weapon_fire", {who("userid", 2, 11, 6), {"weapon", 1, std::string("weapon_knife_t")}});
+      w.event("player_jump", {who("userid", 1, 10, 5)});
+    }
+    if (t == 40)
+      w.create(50, kSmoke, 1, at(200, 200, 60) + Props{{"m_hThrower", handle(10, 5)}, {"m_vInitialVelocity", std::array<float, 3>{0.5f, 0, 0.8f}}});
+    if (t > 40 && t <= 44) w.update(50, at(200 + (t - 40) * 50.0, 200 + (t - 40) * 20.0, 60));
+    if (t == 45)
+      w.event("smokegrenade_detonate", {{"entityid", 3, int64_t{50}}, {"x", 2, 400.0}, {"y", 2, 280.0}, {"z", 2, 60.0}});
+    if (t == 50)
+      w.event("player_hurt", {who("userid", 2, 11, 6), who("attacker", 1, 10, 5), {"health", 5, uint64_t{40}},
+                              {"dmg_health", 4, int64_t{60}}, {"dmg_armor", 5, uint64_t{5}}, {"hitgroup", 5, uint64_t{1}},
+                              {"weapon", 1, std::string("ak47")}});
+    if (t == 51) w.event("player_blind", {who("userid", 2, 11, 6), who("attacker", 1, 10, 5), {"blind_duration", 2, 1.234}});
+    if (t == 55) {
+      w.update(11, Props{{"m_iHealth", int64_t{0}}, {"m_lifeState", uint64_t{2}}});
+      w.event("player_death", {who("userid", 2, 11, 6), who("attacker", 1, 10, 5), {"assister", 4, int64_t{65535}},
+                               {"weapon", 1, std::string("ak47")},
+                               {"headshot", 6, true}, {"penetrated", 3, int64_t{1}}});
+    }
+    if (t == 56) {
+      w.update(21, Props{{"m_iScore", int64_t{1}}});
+      w.update(30, Props{{"m_pGameRules.m_eRoundWinReason", int64_t{8}}});
+      w.event("round_end", {{"winner", 5, uint64_t{3}}});
+    }
+    if (t == 60) w.remove(50);
+    if (t == 70) {
+      w.update(11, Props{{"m_iHealth", int64_t{100}}, {"m_lifeState", uint64_t{0}}});
+      w.update(30, Props{{"m_pGameRules.m_totalRoundsPlayed", int64_t{1}}, {"m_pGameRules.m_eRoundWinReason", int64_t{0}}});
+      w.event("round_prestart", {});
+    }
+    if (t == 80) w.event("round_freeze_end", {});
+    if (t == 90) {
+      w.event("bomb_beginplant", {who("userid", 2, 11, 6)});
+    }
+    if (t == 100) {
+      w.update(41, Props{{"m_hOwnerEntity", uint64_t{0x3FFF}}});
+      w.create(60, kPlanted, 1, at(-310, -410, 5) + Props{{"m_flTimerLength", 40.0}});
+      w.event("bomb_planted", {who("userid", 2, 11, 6)});
+    }
+    if (t == 110) w.update(30, Props{{"m_pGameRules.m_bTechnicalTimeOut", true}});
+    if (t == 115) w.update(30, Props{{"m_pGameRules.m_bTechnicalTimeOut", false}});
+    if (t == 120) {
+      w.update(20, Props{{"m_iScore", int64_t{1}}});
+      w.update(30, Props{{"m_pGameRules.m_eRoundWinReason", int64_t{1}}});
+      w.update(60, Props{{"m_bHasExploded", true}});
+      w.event("bomb_exploded", {});
+      w.event("round_end", {{"winner", 5, uint64_t{2}}});
+    }
+    w.tick(t);
+  }
+  return w.finish(130.0f / 64.0f, 130);
+}
+
+}  // namespace cs2_demo::testing

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+#include <zstd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "cs2-demo/demo.hpp"
+#include "cs2-demo/tests/demo_writer.hpp"
+
+namespace cs2_demo {
+namespace {
+
+using testing::kAlice;
+using testing::sample_match;
+
+const Player* by_name(const Demo& d, const std::string& n) {
+  for (const auto& p : d.players)
+    if (p.name == n) return &p;
+  return nullptr;
+}
+
+const Frame* frame_at(const Player& p, Tick t) {
+  for (const auto& f : p.frames)
+    if (f.tick == t) return &f;
+  return nullptr;
+}
+
+TEST(WrittenDemo, players_are_sampled_from_their_entities) {
+  for (bool snappy : {false, true}) {
+    auto d = read(sample_match(snappy));
+    ASSERT_TRUE(d) << d.error().message();
+    EXPECT_EQ(d->map, "de_sample");
+    EXPECT_EQ(d->server, "Valve Sample Server");
+    EXPECT_EQ(d->build.build, 10772u);
+    EXPECT_EQ(d->build.version, 14155u);
+    EXPECT_EQ(d->tick_rate, 64.0f);
+    EXPECT_EQ(d->first_tick, 1u);
+    EXPECT_EQ(d->last_tick, 130u);
+    ASSERT_EQ(d->players.size(), 2u);  // the caster is not on a team
+    const Player* alice = by_name(*d, "Alice");
+    const Player* bob = by_name(*d, "Bob");
+    ASSERT_TRUE(alice && bob);
+    EXPECT_EQ(alice->steam_id, kAlice);
+    EXPECT_EQ(bob->steam_id, 0u);
+    EXPECT_EQ(alice->side, 3);
+    EXPECT_EQ(bob->side, 2);
+    EXPECT_EQ(alice->frames.size(), 130u);
+    const Frame* f = frame_at(*alice, 1);
+    ASSERT_TRUE(f);
+    EXPECT_NEAR(f->pos[0], 100, 0.05);
+    EXPECT_NEAR(f->pos[1], 200, 0.05);
+    EXPECT_NEAR(f->pos[2], 10, 0.05);
+    EXPECT_NEAR(f->yaw, 90, 0.01);    // raw 270 less the offset
+    EXPECT_NEAR(f->pitch, 10, 0.01);  // raw 190 less the offset
+    EXPECT_EQ(f->health, 100);
+    EXPECT_EQ(f->team, 3);
+    EXPECT_TRUE(f->alive);
+    EXPECT_FALSE(f->airborne);
+    EXPECT_TRUE(f->scoped);
+    EXPECT_NEAR(f->duck, 0.75, 1e-6);
+    EXPECT_EQ(d->weapon(f->weapon), "weapon_ak47");
+    EXPECT_NEAR(frame_at(*alice, 30)->pos[0], 200, 0.05);
+    ASSERT_FALSE(alice->states.empty());
+    const State& s = alice->states.front();
+    EXPECT_EQ(s.money, 800u);
+    EXPECT_EQ(s.armor, 100);  // from the instance baseline
+    EXPECT_EQ(s.helmet, 1);
+    EXPECT_EQ(s.spotted, 1);
+    EXPECT_EQ(s.equipment, 4700u);
+    EXPECT_EQ(s.grenades, (std::array<uint8_t, 5>{1, 2, 0, 0, 0}));
+    EXPECT_EQ(bob->states.front().bomb, 1);
+    EXPECT_EQ(alice->jumps, std::vector<Tick>{30});
+    ASSERT_EQ(bob->shots.size(), 2u);
+    EXPECT_EQ(d->weapon(bob->shots[0].second), "weapon_glock");
+    EXPECT_EQ(d->weapon(bob->shots[1].second), "weapon_knife");
+    EXPECT_EQ(d->weapon(0), "");
+    ASSERT_EQ(d->teams.size(), 1u);
+    EXPECT_EQ(d->teams[0].t, "Reds");
+    EXPECT_EQ(d->teams[0].ct, "Blues");
+  }
+}
+
+TEST(WrittenDemo, rounds_events_grenades_and_bomb_are_recorded) {
+  auto d = read(sample_match());
+  ASSERT_TRUE(d) << d.error().message();
+  ASSERT_EQ(d->rounds.size(), 2u);
+  const Round& r1 = d->rounds[0];
+  EXPECT_EQ(r1.number, 1u);
+  EXPECT_EQ(r1.start, 10u);
+  EXPECT_EQ(r1.freeze_end, 20u);
+  EXPECT_EQ(r1.decided, 56u);
+  EXPECT_EQ(r1.end, 70u);
+  EXPECT_EQ(r1.has_winner, 1);
+  EXPECT_EQ(r1.winner, 3);
+  EXPECT_EQ(r1.reason, 0);
+  EXPECT_EQ(r1.time_limit, 115.0f);
+  EXPECT_EQ(r1.score, (std::array<uint32_t, 2>{0, 1}));
+  const Round& r2 = d->rounds[1];
+  EXPECT_EQ(r2.start, 70u);
+  EXPECT_EQ(r2.freeze_end, 80u);
+  EXPECT_EQ(r2.decided, 120u);
+  EXPECT_EQ(r2.end, 130u);
+  EXPECT_EQ(r2.winner, 2);
+  EXPECT_EQ(r2.reason, 1);
+
+  ASSERT_EQ(d->kills.size(), 1u);
+  const Kill& k = d->kills[0];
+  EXPECT_EQ(k.tick, 55u);
+  EXPECT_EQ(d->players[*k.victim].name, "Bob");
+  EXPECT_EQ(d->players[*k.attacker].name, "Alice");
+  EXPECT_FALSE(k.assister);
+  EXPECT_EQ(k.headshot, 1);
+  EXPECT_EQ(k.wallbang, 1);
+  EXPECT_EQ(k.weapon, "ak47");
+  ASSERT_EQ(d->hurts.size(), 1u);
+  EXPECT_EQ(d->hurts[0].damage, 60);  // last sampled health 100, now 40
+  EXPECT_EQ(d->hurts[0].armor, 5);
+  ASSERT_EQ(d->blinds.size(), 1u);
+  EXPECT_NEAR(d->blinds[0].seconds, 1.234, 1e-5);
+
+  ASSERT_EQ(d->grenades.size(), 1u);
+  const Grenade& g = d->grenades[0];
+  EXPECT_EQ(g.kind, 0);
+  EXPECT_EQ(g.thrown, 40u);
+  EXPECT_EQ(d->players[*g.thrower].name, "Alice");
+  EXPECT_EQ(g.path.size(), 5u);
+  ASSERT_TRUE(g.detonation);
+  EXPECT_EQ(g.detonation->first, 45u);
+  // No expiry event: the smoke's end is estimated, bounded by its round's end.
+  ASSERT_TRUE(g.end);
+  EXPECT_EQ(*g.end, 70u);
+
+  ASSERT_EQ(d->plants.size(), 1u);
+  EXPECT_EQ(d->plants[0].tick, 100u);
+  std::vector<uint8_t> kinds;
+  for (const auto& b : d->bomb) kinds.push_back(b.kind);
+  EXPECT_EQ(kinds, (std::vector<uint8_t>{2, 3, 6}));
+  // The planted bomb's own position, reported in the plant's tick.
+  EXPECT_NEAR(d->bomb[1].pos[0], -310, 0.05);
+  EXPECT_NEAR(d->bomb[2].pos[1], -410, 0.05);
+  EXPECT_EQ(d->bomb_seconds, 40.0f);
+  ASSERT_EQ(d->pauses.size(), 1u);
+  EXPECT_EQ(d->pauses[0].start, 110u);
+  EXPECT_EQ(d->pauses[0].end, 115u);
+  EXPECT_EQ(d->pauses[0].kind, (PauseKind{PauseKind::Case::Technical, 0}));
+}
+
+std::vector<uint8_t> bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+
+std::vector<uint8_t> zstd_of(const std::vector<uint8_t>& in) {
+  std::vector<uint8_t> out(ZSTD_compressBound(in.size()));
+  out.resize(ZSTD_compress(out.data(), out.size(), in.data(), in.size(), 1));
+  return out;
+}
+
+TEST(DemoBytes, are_classified_before_parsing) {
+  auto good = sample_match();
+  auto cut_last = good;
+  cut_last.resize(cut_last.size() - 3);
+  auto zstd_cut = zstd_of(good);
+  zstd_cut.resize(zstd_cut.size() / 2);
+  auto pbde_cut = zstd_of(bytes("PBDE"));
+  pbde_cut.resize(pbde_cut.size() - 2);
+  // Garbage in the middle: the parse fails.
+  auto broken = good;
+  for (size_t i = 200; i < 260; ++i) broken[i] = 0xFF;
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> in;
+    Error::Kind kind;
+  };
+  std::vector<Case> cases{
+      {"empty", {}, Error::Kind::NotDemo},
+      {"csgo magic", bytes("HL2DEMO"), Error::Kind::Csgo},
+      {"csgo demo", bytes(std::string("HL2DEMO\0\x04\0\0\0", 12)), Error::Kind::Csgo},
+      {"plain prefix", bytes("PBDE"), Error::Kind::NotDemo},
+      {"zstd prefix", pbde_cut, Error::Kind::CutOff},
+      {"header only", bytes(std::string("PBDEMS2\0\x10\0\0\0\0\0\0\0", 16)), Error::Kind::CutOff},
+      {"last message cut", cut_last, Error::Kind::CutOff},
+      {"zstd cut", zstd_cut, Error::Kind::CutOff},
+      {"garbage", broken, Error::Kind::Damaged},
+  };
+  for (auto& c : cases) {
+    auto r = read(std::move(c.in));
+    ASSERT_FALSE(r) << c.what;
+    EXPECT_EQ(r.error().kind, c.kind) << c.what << ": " << r.error().message();
+  }
+  EXPECT_TRUE(read(zstd_of(good)));
+}
+
+// Changes the size of the demo's second message by one byte.
+void break_chain(std::vector<uint8_t>& d) {
+  size_t pos = 16;
+  auto varint = [&](size_t& at) {
+    uint32_t v = 0;
+    for (int s = 0;; s += 7) {
+      uint8_t b = d[at++];
+      v |= uint32_t(b & 0x7F) << s;
+      if (!(b & 0x80)) return v;
+    }
+  };
+  varint(pos);
+  varint(pos);
+  pos += varint(pos);
+  d[pos + 2] ^= 0x01;
+}
+
+TEST(DemoBytes, newer_builds_are_told_apart_from_damage) {
+  auto newer = sample_match(false, 10956);
+  EXPECT_TRUE(read(newer));  // a newer build that reads is fine
+  // The first message claims more bytes than it has: the chain breaks.
+  auto broken = newer;
+  break_chain(broken);
+  auto r = read(broken);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().kind, Error::Kind::UnknownBuild);
+  EXPECT_EQ(r.error().message(),
+            "the demo is from a game build this reader does not know (build 10956, version 14155; the newest it has "
+            "read is build 10955, version 14194): its messages do not follow one another");
+  auto known = sample_match(false, 10955);
+  break_chain(known);
+  r = read(known);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message(), "the demo is damaged: its messages do not follow one another");
+
+  // Entity data that does not decode fails the parse.
+  for (int32_t build : {10956, 10772}) {
+    testing::DemoWriter w("m", "s", build, 14155);
+    w.raw_message(55, testing::Proto().varint(2, 1).bytes(7, std::string("\x00\x00", 2)).str());
+    w.tick(1);
+    auto e = read(w.finish(1, 1));
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.error().kind, build > 10955 ? Error::Kind::UnknownBuild : Error::Kind::Damaged) << e.error().message();
+  }
+}
+
+TEST(DemoBytes, no_player_in_a_newer_build_is_an_unknown_build) {
+  testing::DemoWriter w("m", "s", 10956, 14155);
+  w.create(1, testing::kWorld, 1, {});
+  w.tick(1);
+  auto r = read(w.finish(1, 1));
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().kind, Error::Kind::UnknownBuild);
+  EXPECT_NE(r.error().message().find("the demo was read to its end and no player was found in it"), std::string::npos);
+  testing::DemoWriter known("m", "s", 10772, 14155);
+  known.create(1, testing::kWorld, 1, {});
+  known.tick(1);
+  auto ok = read(known.finish(1, 1));
+  ASSERT_TRUE(ok);
+  EXPECT_TRUE(ok->players.empty());
+}
+
+TEST(DemoRecords, lookups_before_the_first_entry) {
+  Demo d;
+  d.overtimes = {{100, 1}, {200, 2}};
+  EXPECT_EQ(d.overtime_at(99), 0u);
+  EXPECT_EQ(d.overtime_at(150), 1u);
+  EXPECT_EQ(d.weapon(0), "");
+  Player p;
+  p.states.push_back(State{10});
+  EXPECT_EQ(p.state_at(9), nullptr);
+  EXPECT_EQ(p.state_at(10)->tick, 10u);
+}
+
+// Real recordings, when the test data is at hand.
+struct RealDemo {
+  const char* file;
+  const char* map;
+  uint32_t build, protocol;
+};
+
+class RealDemos : public ::testing::TestWithParam<RealDemo> {};
+
+TEST_P(RealDemos, read_to_their_end_with_players) {
+  std::filesystem::path path = std::filesystem::path(TOVRIN_TESTDATA_DIR) / "demo" / "cs2" / GetParam().file;
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no test data";
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), {}};
+  auto start = std::chrono::steady_clock::now();
+  auto d = read(std::move(b));
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(d) << d.error().message();
+  RecordProperty("read_ms", std::to_string(ms));
+  EXPECT_EQ(d->map, GetParam().map);
+  EXPECT_EQ(d->server, "Partridge");
+  EXPECT_EQ(d->build.build, GetParam().build);
+  EXPECT_EQ(d->build.version, GetParam().protocol);
+  EXPECT_EQ(d->tick_rate, 64.0f);
+  ASSERT_EQ(d->players.size(), 10u);
+  int t = 0, ct = 0;
+  for (const auto& p : d->players) {
+    EXPECT_FALSE(p.name.empty());
+    ASSERT_FALSE(p.frames.empty());
+    EXPECT_GT(p.frames.size(), d->last_tick / 2);
+    for (const auto& f : p.frames) {
+      EXPECT_TRUE(f.team == 2 || f.team == 3);
+      EXPECT_LT(std::fabs(f.pos[0]), 16384);
+      EXPECT_LT(std::fabs(f.pos[1]), 16384);
+      EXPECT_GE(f.yaw, -180);
+      EXPECT_LT(f.yaw, 180);
+    }
+    (p.side == 2 ? t : ct) += 1;
+  }
+  EXPECT_EQ(t, 5);
+  EXPECT_EQ(ct, 5);
+  EXPECT_EQ(d->players[0].name, "Partridge");
+  EXPECT_EQ(d->players[0].steam_id, 76561197966986733ull);
+  // Everybody moved or looked somewhere in the recording's first sample.
+  EXPECT_NE(d->players[0].frames.front().pos[0], 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cs2, RealDemos,
+    ::testing::Values(RealDemo{"14011.dem", "cs_italy", 10072, 14011}, RealDemo{"14065.dem", "de_nuke", 10231, 14065},
+                      RealDemo{"14090.dem", "cs_italy", 10498, 14090}, RealDemo{"14132.dem", "de_ancient", 10679, 14132},
+                      RealDemo{"14150_ag2.dem", "de_train", 10750, 14150}, RealDemo{"14155.dem", "de_dust2", 10772, 14155},
+                      RealDemo{"14160.dem", "de_dust2", 10772, 14160}),
+    [](const auto& info) { return std::string(info.param.file).substr(0, 5); });
+
+TEST(RealDemos, another_games_demo_has_no_players) {
+  auto path = std::filesystem::path(TOVRIN_TESTDATA_DIR) / "demo" / "other_source2_game" / "deadlock_hltv_10524.dem";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no test data";
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), {}};
+  auto d = read(std::move(b));
+  ASSERT_TRUE(d) << d.error().message();
+  EXPECT_TRUE(d->players.empty());
+  EXPECT_TRUE(d->rounds.empty());
+}
+
+}  // namespace
+}  // namespace cs2_demo
