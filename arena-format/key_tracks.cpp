@@ -1,6 +1,7 @@
 #include "arena-format/key_tracks.hpp"
 
 #include "arena-format/json.hpp"
+#include "arena-format/motion/keys.hpp"
 
 namespace arena_format::doc {
 
@@ -16,8 +17,25 @@ bool key_track_candidate(std::string_view key, const Out& node) {
   return true;
 }
 
-// The key records themselves (fire, throw and weapon keys of a timeline)
-// belong to the motion records; until they are in, no list is re-read.
-std::optional<Out> rewrite_key_track(std::string_view, const Json&) { return std::nullopt; }
+namespace {
+
+template <class Key>
+std::optional<Out> as_keys(const Json& list) {
+  auto keys = read_json<std::vector<Key>>(list);
+  if (!keys) return std::nullopt;
+  auto node = to_doc(*keys);
+  if (!node) return std::nullopt;
+  return std::move(*node);
+}
+
+}  // namespace
+
+// Fire, throw and weapon keys of the motion records.
+std::optional<Out> rewrite_key_track(std::string_view key, const Json& list) {
+  if (key == "Fire") return as_keys<motion::EvKey>(list);
+  if (key == "Throws") return as_keys<motion::ThrowKey>(list);
+  if (key == "Weapon") return as_keys<motion::StrKey>(list);
+  return std::nullopt;
+}
 
 }  // namespace arena_format::doc
