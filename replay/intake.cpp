@@ -145,8 +145,8 @@ std::expected<void, Stop> run_zstd(Tracked& in, std::vector<uint8_t>& out) {
       if (!g) return g;
     }
   }
-  // Flush what the decoder holds.
-  for (;;) {
+  // Flush what the decoder still holds of an unfinished frame.
+  while (last != 0) {
     ZSTD_inBuffer ib{nullptr, 0, 0};
     ZSTD_outBuffer ob{obuf.data(), obuf.size(), 0};
     last = ZSTD_decompressStream(ds.get(), &ob, &ib);

@@ -1,0 +1,233 @@
+#include "replay/intake.hpp"
+
+#include <bzlib.h>
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <zlib.h>
+#include <zstd.h>
+
+#include <fstream>
+
+#include "cs2-demo/tests/demo_writer.hpp"
+
+namespace replay {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+  fs::path path = fs::path(::testing::TempDir()) / ("intake-" + std::to_string(::getpid()));
+  TempDir() { fs::create_directories(path); }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+void spit(const fs::path& p, const std::string& b) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(b.data(), static_cast<std::streamsize>(b.size()));
+}
+
+std::string str(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+
+std::string gzip(const std::string& in) {
+  z_stream z{};
+  deflateInit2(&z, 6, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&z, static_cast<uLong>(in.size())) + 32, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+  z.avail_in = static_cast<uInt>(in.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+std::string bzip2(const std::string& in) {
+  std::string out(in.size() + in.size() / 100 + 700, '\0');
+  unsigned len = static_cast<unsigned>(out.size());
+  BZ2_bzBuffToBuffCompress(out.data(), &len, const_cast<char*>(in.data()), static_cast<unsigned>(in.size()), 9, 0, 0);
+  out.resize(len);
+  return out;
+}
+
+std::string zstd(const std::string& in) {
+  std::string out(ZSTD_compressBound(in.size()), '\0');
+  out.resize(ZSTD_compress(out.data(), out.size(), in.data(), in.size(), 3));
+  return out;
+}
+
+TEST(Intake, files_are_classified_by_what_they_hold) {
+  TempDir dir;
+  std::string demo = str(cs2_demo::testing::sample_match());
+  std::string csgo = std::string("HL2DEMO\0", 8) + std::string(100, 'x');
+  std::string corrupt_gz = gzip(demo);
+  for (size_t i = 20; i < 60; ++i) corrupt_gz[i] = static_cast<char>(corrupt_gz[i] ^ 0x55);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* code;
+  };
+  std::vector<Case> cases{
+      {"empty", "", "demo.not_a_demo"},
+      {"one byte", "P", "demo.not_a_demo"},
+      {"csgo magic", "HL2DEMO", "demo.csgo"},
+      {"short csgo magic", "HL2DEM", "demo.not_a_demo"},
+      {"text", "hello, this is no demo at all", "demo.not_a_demo"},
+      {"gzip csgo", gzip(csgo), "demo.csgo"},
+      {"bzip2 csgo", bzip2(csgo), "demo.csgo"},
+      {"zstd text", zstd("not a demo either"), "demo.not_a_demo"},
+      {"gzip cut", gzip(demo).substr(0, 300), "demo.truncated"},
+      {"bzip2 cut", bzip2(demo).substr(0, 300), "demo.truncated"},
+      {"zstd cut", zstd(demo).substr(0, 300), "demo.truncated"},
+      {"plain cut", demo.substr(0, demo.size() - 5), "demo.truncated"},
+      {"gzip corrupt", corrupt_gz, "demo.unreadable"},
+  };
+  for (const auto& c : cases) {
+    auto p = dir.path / "case.dem";
+    spit(p, c.bytes);
+    auto r = read_demo(p, std::nullopt);
+    ASSERT_FALSE(r) << c.what;
+    EXPECT_EQ(r.error().code(), c.code) << c.what << ": " << r.error().message();
+  }
+  spit(dir.path / "c.dem.gz", corrupt_gz);
+  auto r = read_demo(dir.path / "c.dem.gz", std::nullopt);
+  ASSERT_FALSE(r);
+  EXPECT_TRUE(r.error().message().starts_with("the demo could not be read: the file could not be unpacked: "))
+      << r.error().message();
+  auto missing = read_demo(dir.path / "absent.dem", std::nullopt);
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().code(), "demo.io");
+
+  for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
+           {"match730_003_4.dem", demo}, {"m.dem.gz", gzip(demo)}, {"m.dem.bz2", bzip2(demo)}, {"m.dem.zst", zstd(demo)}}) {
+    spit(dir.path / name, bytes);
+    auto m = read_demo(dir.path / name, cs2_demo::testing::kAlice);
+    ASSERT_TRUE(m) << name << ": " << m.error().message();
+    EXPECT_EQ(m->header.rounds.size(), 2u);
+    EXPECT_EQ(m->header.me, 0u);
+    if (name.starts_with("match730")) {
+      EXPECT_EQ(m->header.source_match_id, "3");
+    }
+  }
+}
+
+TEST(Intake, unpacking_stops_at_a_gibibyte) {
+  TempDir dir;
+  // One zstd frame of 1 GiB + 1 zero bytes, made in pieces.
+  ZSTD_CCtx* c = ZSTD_createCCtx();
+  std::string zeros(1 << 20, '\0');
+  std::string out;
+  std::string buf(ZSTD_CStreamOutSize(), '\0');
+  std::string first = "PBDEMS2";
+  first.push_back('\0');
+  auto feed = [&](const std::string& piece, ZSTD_EndDirective end) {
+    ZSTD_inBuffer in{piece.data(), piece.size(), 0};
+    size_t left;
+    do {
+      ZSTD_outBuffer o{buf.data(), buf.size(), 0};
+      left = ZSTD_compressStream2(c, &o, &in, end);
+      out.append(buf.data(), o.pos);
+    } while (in.pos < in.size || (end == ZSTD_e_end && left != 0));
+  };
+  feed(first, ZSTD_e_continue);
+  for (int i = 0; i < 1024; ++i) feed(zeros, ZSTD_e_continue);
+  feed(std::string(1, '\0'), ZSTD_e_continue);
+  feed(std::string(), ZSTD_e_end);
+  ZSTD_freeCCtx(c);
+  spit(dir.path / "big.dem.zst", out);
+  auto r = unpack::unpack(dir.path / "big.dem.zst");
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().code(), "demo.unreadable");
+  EXPECT_TRUE(r.error().message().ends_with("it unpacks to more than any demo holds")) << r.error().message();
+}
+
+TEST(Intake, file_names_tell_source_and_match_id) {
+  struct Case {
+    const char* name;
+    std::optional<file::Source> source;
+    std::optional<std::string> id;
+  };
+  const char* uuid = "1-0A1B2C3D-4E5F-6789-ABCD-EF0123456789";
+  std::string lower_id = "1-0a1b2c3d-4e5f-6789-abcd-ef0123456789";
+  std::vector<Case> cases{
+      {"match730_003_4.dem.bz2", file::Source::valve, "3"},
+      {"match730_000_1.dem", file::Source::valve, "0"},
+      {"match730_12.dem", std::nullopt, std::nullopt},
+      {"random.dem", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto h = name::hint(c.name);
+    EXPECT_EQ(h.source, c.source) << c.name;
+    EXPECT_EQ(h.match_id, c.id) << c.name;
+  }
+  auto f = name::hint(std::string(uuid) + ".dem");
+  EXPECT_EQ(f.source, file::Source::faceit);
+  EXPECT_EQ(f.match_id, lower_id);
+  EXPECT_FALSE(name::hint(uuid).source);
+  EXPECT_TRUE(name::is_faceit_download(std::string(uuid) + "-1-7.dem.gz"));
+  EXPECT_FALSE(name::is_faceit_download(std::string(uuid) + "-1-7.dem.bz2"));
+  EXPECT_EQ(name::stem("MATCH.DEM"), "MATCH");
+  EXPECT_EQ(name::stem(".dem"), std::nullopt);
+  EXPECT_EQ(name::stem("demo.dem.gz.tmp"), std::nullopt);
+  EXPECT_TRUE(name::is_demo("x.dem.zst"));
+}
+
+std::string sha_id(const std::string& bytes_hashed) {
+  unsigned char d[EVP_MAX_MD_SIZE];
+  unsigned len = 0;
+  EVP_Digest(bytes_hashed.data(), bytes_hashed.size(), d, &len, EVP_sha256(), nullptr);
+  std::string out;
+  const char* hex = "0123456789abcdef";
+  for (int i = 0; i < 16; ++i) {
+    out.push_back(hex[d[i] >> 4]);
+    out.push_back(hex[d[i] & 15]);
+  }
+  return out;
+}
+
+std::string le64(uint64_t v) {
+  std::string s;
+  for (int i = 0; i < 8; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
+  return s;
+}
+
+TEST(Intake, fingerprint_hashes_size_head_and_tail) {
+  TempDir dir;
+  std::string four(4194304, 'a');
+  spit(dir.path / "four", four);
+  auto id = fingerprint::fingerprint(dir.path / "four");
+  ASSERT_TRUE(id);
+  EXPECT_EQ(*id, sha_id(le64(four.size()) + four));  // hashed once, no tail pass
+  EXPECT_TRUE(fingerprint::is_id(*id));
+  EXPECT_FALSE(fingerprint::is_id("ABCDEF0123456789abcdef0123456789"));
+
+  std::string big(5 * 1048576, 'b');
+  std::string other = big;
+  other[4194304 + 100] = 'c';  // after the head, before the tail
+  spit(dir.path / "big1", big);
+  spit(dir.path / "big2", other);
+  EXPECT_EQ(*fingerprint::fingerprint(dir.path / "big1"), *fingerprint::fingerprint(dir.path / "big2"));
+  EXPECT_EQ(*fingerprint::fingerprint(dir.path / "big1"),
+            sha_id(le64(big.size()) + big.substr(0, 4194304) + big.substr(big.size() - 65536)));
+  spit(dir.path / "big3", big + "b");
+  EXPECT_NE(*fingerprint::fingerprint(dir.path / "big1"), *fingerprint::fingerprint(dir.path / "big3"));
+  EXPECT_FALSE(fingerprint::fingerprint(dir.path / "absent"));
+}
+
+TEST(Intake, real_recordings_and_another_game) {
+  fs::path base = fs::path(TOVRIN_TESTDATA_DIR) / "demo";
+  if (!fs::exists(base)) GTEST_SKIP() << "no test data";
+  auto other = read_demo(base / "other_source2_game" / "deadlock_hltv_10524.dem", std::nullopt);
+  ASSERT_FALSE(other);
+  EXPECT_EQ(other.error().code(), "demo.no_rounds");
+  // The one clip that holds a live round converts.
+  auto nuke = read_demo(base / "cs2" / "14065.dem", 76561197966986733ull);
+  ASSERT_TRUE(nuke) << nuke.error().message();
+  EXPECT_EQ(nuke->header.map, "de_nuke");
+  EXPECT_EQ(nuke->header.players.size(), 10u);
+  EXPECT_EQ(nuke->header.me, 0u);
+  EXPECT_EQ(nuke->header.rounds.size(), 1u);
+}
+
+}  // namespace
+}  // namespace replay
