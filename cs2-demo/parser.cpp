@@ -187,7 +187,6 @@ TypeDecl parse_type(std::string_view t) {
     d.generic = trim(rest.substr(1, close - 1));
     rest = rest.substr(close + 1);
   }
-  rest = std::string_view(trim(rest)).size() ? rest : rest;
   while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
   if (!rest.empty() && rest.front() == '*') {
     d.pointer = true;
@@ -254,7 +253,6 @@ Decoder decoder_for(const std::string& base, const std::string& encoder, std::op
       return d;
     }
     Decoder inner = float_decoder("float32", encoder, bit_count, flags, lo, hi);
-    inner.kind = inner.kind;
     d = inner;
     d.elem = inner.kind;
     d.kind = Dec::Vec;
@@ -1197,6 +1195,7 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
           if (r.bits(2) & 1) continue;
         }
         if (!slot) bad("an update of a missing entity");
+        if (static_cast<size_t>(slot->class_id) >= classes.size()) bad("an entity of an unknown class");
         read_fields(r, classes[static_cast<size_t>(slot->class_id)].serializer, slot->state);
         obs.on_entity(Change::Updated, Entity(self, slot.get()), tick);
       }
@@ -1245,11 +1244,14 @@ void Parser::Impl::packet(std::span<const uint8_t> data, Observer& obs, uint32_t
 int32_t Entity::index() const { return d_->index; }
 uint32_t Entity::serial() const { return d_->serial; }
 const std::string& Entity::class_name() const {
-  return p_->impl()->classes[static_cast<size_t>(d_->class_id)].name;
+  static const std::string none;
+  const auto& classes = p_->impl()->classes;
+  return static_cast<size_t>(d_->class_id) < classes.size() ? classes[static_cast<size_t>(d_->class_id)].name : none;
 }
 
 std::optional<Value> Entity::get(std::string_view path) const {
   auto* impl = p_->impl();
+  if (static_cast<size_t>(d_->class_id) >= impl->classes.size()) return std::nullopt;
   Resolved r = impl->resolve(impl->classes[static_cast<size_t>(d_->class_id)].serializer, path);
   if (!r.ok) return std::nullopt;
   auto it = d_->state.find(r.key);
@@ -1260,6 +1262,7 @@ std::optional<Value> Entity::get(std::string_view path) const {
 std::vector<std::optional<Value>> Entity::array(std::string_view path, size_t max) const {
   std::vector<std::optional<Value>> out;
   auto* impl = p_->impl();
+  if (static_cast<size_t>(d_->class_id) >= impl->classes.size()) return out;
   Resolved r = impl->resolve(impl->classes[static_cast<size_t>(d_->class_id)].serializer, path);
   if (!r.ok || r.key.len >= kMaxDepth) return out;
   size_t n = 0;

@@ -45,6 +45,12 @@ std::optional<size_t> MatchHeader::round_index(uint32_t number) const {
   return std::nullopt;
 }
 
+std::map<size_t, std::shared_ptr<const RoundData>> by_position(std::vector<RoundData> rounds) {
+  std::map<size_t, std::shared_ptr<const RoundData>> out;
+  for (size_t i = 0; i < rounds.size(); ++i) out.emplace(i, std::make_shared<const RoundData>(std::move(rounds[i])));
+  return out;
+}
+
 // ---------------------------------------------------------------- writing
 
 namespace {

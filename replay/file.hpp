@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <expected>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -218,6 +220,9 @@ struct MatchHeader {
   std::optional<size_t> round_index(uint32_t number) const;
   bool operator==(const MatchHeader&) const = default;
 };
+
+// The rounds by position (from 0), shared read-only once built.
+std::map<size_t, std::shared_ptr<const RoundData>> by_position(std::vector<RoundData> rounds);
 
 // Compact JSON, appended to out (no line feed).
 void write(std::string& out, const MatchHeader& v);

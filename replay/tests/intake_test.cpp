@@ -6,6 +6,9 @@
 #include <zlib.h>
 #include <zstd.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <fstream>
 
 #include "cs2-demo/tests/demo_writer.hpp"
@@ -227,6 +230,55 @@ TEST(Intake, real_recordings_and_another_game) {
   EXPECT_EQ(nuke->header.players.size(), 10u);
   EXPECT_EQ(nuke->header.me, 0u);
   EXPECT_EQ(nuke->header.rounds.size(), 1u);
+}
+
+}  // namespace
+}  // namespace replay
+
+namespace replay {
+namespace {
+
+struct Run {
+  int status;
+  std::string out;
+};
+
+Run run(const std::string& cmd) {
+  Run r{-1, {}};
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  r.status = ::pclose(p);
+  return r;
+}
+
+TEST(DemoInfo, prints_a_summary_or_the_error_code) {
+  TempDir dir;
+  spit(dir.path / "sample.dem.zst", zstd(str(cs2_demo::testing::sample_match())));
+  std::string tool = std::string(TOVRIN_BINARY_DIR) + "/replay/demo-info";
+  auto ok = run(tool + " " + (dir.path / "sample.dem.zst").string() + " " + (dir.path / "match.json.zst").string() +
+                " 76561198000000001 2>&1");
+  EXPECT_EQ(ok.status, 0) << ok.out;
+  auto fp = fingerprint::fingerprint(dir.path / "sample.dem.zst");
+  EXPECT_NE(ok.out.find("{\"map\":\"de_sample\",\"server\":\"Valve Sample Server\",\"build\":10772,"
+                        "\"network_protocol\":14155,\"tick_rate\":64,\"fingerprint\":\"" + *fp + "\""),
+            std::string::npos)
+      << ok.out;
+  EXPECT_NE(ok.out.find("{\"name\":\"Alice\",\"steam_id\":\"76561198000000001\",\"roster\":0,\"first_side\":\"ct\"}"),
+            std::string::npos);
+  EXPECT_NE(ok.out.find("\"rounds\":[{\"number\":1,\"winner\":0,\"reason\":\"elimination\"},"
+                        "{\"number\":2,\"winner\":1,\"reason\":\"bomb\"}]"),
+            std::string::npos);
+  EXPECT_NE(ok.out.find("{\"player\":0,\"kills\":1,\"deaths\":0,\"assists\":0}"), std::string::npos);
+  EXPECT_TRUE(store::read_header(dir.path / "match.json.zst"));
+
+  spit(dir.path / "text.dem", "no demo");
+  auto bad = run(tool + " " + (dir.path / "text.dem").string() + " " + (dir.path / "m2").string() + " 2>&1");
+  EXPECT_EQ(WEXITSTATUS(bad.status), 1);
+  EXPECT_EQ(bad.out, "demo.not_a_demo\n");
+  EXPECT_FALSE(fs::exists(dir.path / "m2"));
 }
 
 }  // namespace
