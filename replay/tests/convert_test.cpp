@@ -179,3 +179,65 @@ TEST(Conversion, the_match_file_round_trips) {
 
 }  // namespace
 }  // namespace replay::convert
+
+namespace replay::convert {
+namespace {
+
+cs2_demo::Player player(std::string name, uint64_t steam, uint8_t team, uint32_t dies) {
+  cs2_demo::Player p;
+  p.name = std::move(name);
+  p.steam_id = steam;
+  for (uint32_t t = 0; t <= 1000; ++t) {
+    cs2_demo::Frame f;
+    f.tick = t;
+    f.pos = {float(t), 0, 0};
+    f.health = t < dies ? 100 : 0;
+    f.alive = t < dies;
+    f.team = team;
+    p.frames.push_back(f);
+  }
+  p.states.push_back(cs2_demo::State{0, 800, 1000, 100, {1, 1, 0, 0, 0}, 1, 0, 0, 0});
+  return p;
+}
+
+TEST(Conversion, markers_name_the_moments_to_review) {
+  cs2_demo::Demo d;
+  d.tick_rate = 64;
+  d.last_tick = 2000;
+  d.weapons = {""};
+  d.players = {player("me", 1, 3, 200), player("mate1", 2, 3, 5000), player("mate2", 3, 3, 5000),
+               player("e1", 4, 2, 600), player("e2", 5, 2, 150)};
+  d.rounds.push_back(cs2_demo::Round{{1, 0}, 1, 0, 100, 1000, 2000, 115, 0, 1, 2});
+  auto kill = [](size_t victim, size_t attacker, uint32_t tick) {
+    cs2_demo::Kill k;
+    k.victim = victim;
+    k.attacker = attacker;
+    k.tick = tick;
+    k.weapon = "weapon_ak47";
+    return k;
+  };
+  d.kills = {kill(4, 1, 150), kill(0, 3, 200), kill(3, 1, 600)};
+  d.blinds = {cs2_demo::Blind{1, 0, 150, 1.0f}, cs2_demo::Blind{2, 0, 150, 1.5f}, cs2_demo::Blind{0, 0, 160, 3.0f},
+              cs2_demo::Blind{1, 0, 170, 0.99f}};
+  auto m = convert(d, 1, {});
+  ASSERT_TRUE(m) << m.error().message();
+  using K = file::MarkerKind;
+  EXPECT_EQ(m->header.markers, (std::vector<file::Marker>{{K::team_flash, 1, 150, 0},
+                                                          {K::lost_advantage, 1, 150, 0},
+                                                          {K::untraded_death, 1, 200, 0},
+                                                          {K::died_with_grenades, 1, 200, 0}}));
+  EXPECT_EQ(m->header.rounds[0].winner, 1u);
+  EXPECT_EQ(m->rounds[0].kills[0].weapon, "ak47");
+  // A trade within five seconds takes the untraded death away.
+  d.kills[2].tick = 200 + 5 * 64;
+  m = convert(d, 1, {});
+  ASSERT_TRUE(m);
+  for (const auto& mk : m->header.markers) EXPECT_NE(mk.kind, K::untraded_death);
+  d.kills[2].tick = 200 + 5 * 64 + 1;
+  m = convert(d, 1, {});
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->header.markers.size(), 4u);
+}
+
+}  // namespace
+}  // namespace replay::convert
