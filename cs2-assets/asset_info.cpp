@@ -9,9 +9,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "cs2-assets/anim.hpp"
 #include "cs2-assets/buffers.hpp"
+#include "cs2-assets/entities.hpp"
+#include "cs2-assets/lighting.hpp"
+#include "cs2-assets/material.hpp"
+#include "cs2-assets/model.hpp"
 #include "cs2-assets/bytes.hpp"
 #include "cs2-assets/kv3.hpp"
+#include "cs2-assets/files.hpp"
 #include "cs2-assets/mesh.hpp"
 #include "cs2-assets/resource.hpp"
 #include "cs2-assets/texture.hpp"
@@ -130,9 +136,91 @@ ordered_json resource_json(const Resource& res, const std::string& path, const c
     return out;
   }
 
-  // Mesh buffers: a binary table block, or a KV3 description in DATA or MDAT.
+  auto data = res.block(resource::fourcc("DATA")) ? res.data() : Result<kv3::Value>(std::unexpected(Error("no DATA block")));
+  auto primitives_json = [](const std::vector<const kv3::Value*>& calls, const Buffers& bufs) {
+    ordered_json prims = ordered_json::array();
+    for (const auto* dc : calls) {
+      auto p = primitive(bufs, *dc);
+      if (!p) prims.push_back({{"error", p.error().text()}});
+      else if (*p)
+        prims.push_back({{"material", (*p)->material},
+                         {"vertices", (*p)->positions.size()},
+                         {"indices", (*p)->indices.size()}});
+    }
+    return prims;
+  };
+
+  if (ends_with(".vmdl_c")) {
+    GameFiles none;  // a lone file: referenced meshes are not looked for
+    auto model = Model::load(none, res);
+    if (!model) {
+      out["model_error"] = model.error().text();
+    } else {
+      ordered_json m;
+      m["meshes"] = ordered_json::array();
+      for (const auto& mesh : model->meshes)
+        m["meshes"].push_back({{"index", mesh.index}, {"primitives", primitives_json(mesh.draw_calls(), mesh.buffers)}});
+      auto sk = model->skeleton();
+      m["bones"] = sk.bones.size();
+      if (const auto* groups = model->data.get("m_materialGroups").array()) {
+        ordered_json skins = ordered_json::array();
+        for (const auto& g : *groups)
+          if (const std::string* n = g.get("m_name").str()) skins.push_back(*n);
+        m["skins"] = skins;
+      }
+      auto phys = Model::physics(res);
+      m["physics"] = phys && *phys;
+      out["model"] = m;
+    }
+  } else if (ends_with(".vmesh_c")) {
+    Buffers bufs;
+    Result<Buffers> got = std::unexpected(Error("no buffers"));
+    if (const auto* b = res.block(resource::fourcc("VBIB"))) got = buffers_from_block(res.block_bytes(*b));
+    else if (const auto* mb = res.block(resource::fourcc("MBUF"))) got = buffers_from_block(res.block_bytes(*mb));
+    else if (data) got = buffers_from_kv(res, *data);
+    if (!got) {
+      out["mesh_error"] = got.error().text();
+    } else if (data) {
+      ModelMesh mesh{std::move(*got), *data, 0};
+      out["mesh"] = {{"vertex_buffers", mesh.buffers.vertex_buffers.size()},
+                     {"index_buffers", mesh.buffers.index_buffers.size()},
+                     {"primitives", primitives_json(mesh.draw_calls(), mesh.buffers)}};
+    }
+  } else if (ends_with(".vmat_c") && data) {
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    Material m = Material::from_kv(name.substr(0, name.size() - 2), *data);
+    out["material"] = {{"shader", m.shader}, {"kind", static_cast<int>(m.kind)}, {"color", m.color.value_or("")},
+                       {"normal", m.normal.value_or("")}, {"layers", m.layers.size()}};
+  } else if (ends_with(".vnmskel_c")) {
+    auto sk = Skeleton::load(res);
+    if (sk) out["skeleton"] = {{"id", sk->id}, {"bones", sk->bones}};
+    else out["skeleton_error"] = sk.error().text();
+  } else if (ends_with(".vnmclip_c")) {
+    auto clip = Clip::load(path, res);
+    if (clip) {
+      out["clip"] = {{"skeleton", clip->skeleton}, {"frames", clip->frames.size()}, {"tracks", clip->bone_count()},
+                     {"duration", clip->duration}, {"additive", clip->additive}};
+      if (auto ev = Clip::events(res)) out["clip"]["events"] = ev->size();
+    } else {
+      out["clip_error"] = clip.error().text();
+    }
+  } else if (ends_with(".vents_c") && data) {
+    ordered_json ents = ordered_json::array();
+    if (const auto* list = data->get("m_entityKeyValues").array())
+      for (const auto& e : *list) {
+        auto values = entities::entity_values(e);
+        ordered_json j = ordered_json::object();
+        for (const char* k : {"classname", "targetname", "origin", "model"})
+          if (auto it = values.find(k); it != values.end()) j[k] = kv3_json(it->second);
+        ents.push_back(j);
+      }
+    out["entities"] = ents;
+  } else if (ends_with(".vpost_c") && data) {
+    PostProcess pp = PostProcess::from_vpost(*data);
+    out["post_processing"] = {{"exposure", pp.exposure}, {"curve", pp.curve}, {"lut_size", pp.lut ? pp.lut_size : 0}};
+  }
   for (const char* tag : {"VBIB", "MBUF"}) {
-    if (const auto* b = res.block(resource::fourcc(tag == std::string("VBIB") ? "VBIB" : "MBUF"))) {
+    if (const auto* b = res.block(resource::fourcc(std::string(tag) == "VBIB" ? "VBIB" : "MBUF"))) {
       auto bufs = buffers_from_block(res.block_bytes(*b));
       if (bufs) {
         ordered_json m;
@@ -148,7 +236,6 @@ ordered_json resource_json(const Resource& res, const std::string& path, const c
     }
   }
   if (res.block(resource::fourcc("DATA"))) {
-    auto data = res.data();
     if (data) out["data"] = kv3_json(*data);
     else out["data_error"] = data.error().text();
   }
