@@ -622,7 +622,12 @@ struct Parser::Impl {
   };
   std::unordered_map<int32_t, EventDesc> events;
   bool packets_seen = false;
-  mutable std::unordered_map<std::string, Resolved> resolved;  // key: serializer id + path
+  struct SvHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+  };
+  // Property paths already resolved, per serializer.
+  mutable std::vector<std::unordered_map<std::string, Resolved, SvHash, std::equal_to<>>> resolved;
 
   // -- serializers
   void flattened(std::span<const uint8_t> data);
@@ -885,9 +890,11 @@ void Parser::Impl::read_fields(BitReader& r, int ser, std::unordered_map<FieldKe
 }
 
 Resolved Parser::Impl::resolve(int ser, std::string_view path) const {
-  std::string cache_key = std::to_string(ser) + ":" + std::string(path);
-  auto it = resolved.find(cache_key);
-  if (it != resolved.end()) return it->second;
+  if (ser < 0 || static_cast<size_t>(ser) >= serializers.size()) return {};
+  if (resolved.size() != serializers.size()) resolved.assign(serializers.size(), {});
+  auto& cache = resolved[static_cast<size_t>(ser)];
+  auto it = cache.find(path);
+  if (it != cache.end()) return it->second;
   Resolved out;
   const Serializer* s = ser >= 0 ? &serializers[static_cast<size_t>(ser)] : nullptr;
   std::string_view rest = path;
@@ -919,7 +926,7 @@ Resolved Parser::Impl::resolve(int ser, std::string_view path) const {
     rest.remove_prefix(hit->name.size() + 1);
     s = &serializers[static_cast<size_t>(hit->serializer)];
   }
-  resolved.emplace(std::move(cache_key), out);
+  cache.emplace(std::string(path), out);
   return out;
 }
 
