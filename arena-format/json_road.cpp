@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "arena-format/de.hpp"
 #include "arena-format/json.hpp"
@@ -112,6 +114,20 @@ DeResult<std::size_t> read_unit_enum(const Json& value, std::span<const std::str
   return std::unexpected(DeError::invalid_type(describe(value), "string or map"));
 }
 
+DeResult<JsonValue> copy_value(const Json& value) {
+  // Walks the containers with a stack of its own, not the call stack.
+  std::vector<std::pair<const Json*, int>> open;
+  if (value.is_structured()) open.emplace_back(&value, 1);
+  while (!open.empty()) {
+    auto [node, level] = open.back();
+    open.pop_back();
+    if (level > raw::kMaxDepth) return std::unexpected(DeError::custom("more than 64 levels deep"));
+    for (const auto& child : *node)
+      if (child.is_structured()) open.emplace_back(&child, level + 1);
+  }
+  return JsonValue(value);
+}
+
 bool is_null(const Json& value) { return value.is_null(); }
 bool is_array(const Json& value) { return value.is_array(); }
 bool is_object(const Json& value) { return value.is_object(); }
@@ -149,7 +165,11 @@ DeResult<void> read_record(const Json& value, const RecordDesc& desc, void* reco
       }
     }
     if (index == desc.fields.size()) {
-      if (kept) kept->set(key, JsonValue(it.value()));
+      if (kept) {
+        auto copy = copy_value(it.value());
+        if (!copy) return std::unexpected(std::move(copy).error());
+        kept->set(key, std::move(*copy));
+      }
       continue;
     }
     const FieldDesc& f = desc.fields[index];

@@ -54,6 +54,10 @@ DeResult<std::array<double, 4>> read_f64x4(const Json& value);
 // A unit enum from "Name" or {"Name": null}: the variant's position.
 DeResult<std::size_t> read_unit_enum(const Json& value, std::span<const std::string_view> names);
 
+// A copy of a value for a record to keep. Copying recurses once per level,
+// so a value nested deeper than the strict reader's 64 levels is refused.
+DeResult<JsonValue> copy_value(const Json& value);
+
 bool is_null(const Json& value);
 bool is_array(const Json& value);
 bool is_object(const Json& value);
@@ -151,7 +155,7 @@ struct JsonCodec<std::array<double, N>> {
 
 template <>
 struct JsonCodec<JsonValue> {
-  static DeResult<JsonValue> read(const json_road::Json& v) { return JsonValue(v); }
+  static DeResult<JsonValue> read(const json_road::Json& v) { return json_road::copy_value(v); }
   static void write(const JsonValue& v, json_road::Json& out) { json_road::put_value(out, v); }
 };
 

@@ -91,7 +91,7 @@ TEST(BotRecord, ReadingFailuresCarryTheirMessages) {
       // A bad member is reported before a missing one.
       {R"({"Yaw": "90"})", "Yaw: invalid type: string \"90\", expected f64",
        "invalid type: string \"90\", expected f64"},
-      {R"({"Id": null})", "Id: invalid type: unit value, expected a string", nullptr},
+      {R"({"Id": null})", "Id: invalid type: unit value, expected a string", "invalid type: null, expected a string"},
       {bot_with(R"("Enabled": "false")"), "Enabled: invalid type: string \"false\", expected a boolean",
        "invalid type: string \"false\", expected a boolean"},
       {bot_with(R"("Layout": 3.0)"), "Layout: invalid type: floating point `3.0`, expected i32",
@@ -200,7 +200,8 @@ TEST(ReleaseRule, FailuresOnBothRoads) {
       {R"({"When": {"Start": null, "Event": null}})",
        "When: invalid value: map, expected an object with exactly one key",
        "invalid value: map, expected map with a single key"},
-      {R"({"When": null})", "When: invalid type: unit value, expected a string or an object with one key", nullptr},
+      {R"({"When": null})", "When: invalid type: unit value, expected a string or an object with one key",
+       "invalid type: null, expected string or map"},
       {R"({"When": true})", "When: invalid type: boolean `true`, expected a string or an object with one key",
        "invalid type: boolean `true`, expected string or map"},
       {R"({"When": "Start", "Delay": "2"})", "Delay: invalid type: string \"2\", expected f64",
@@ -320,6 +321,28 @@ TEST(BotVariant, SourcesAndPlanRoundTrip) {
     EXPECT_EQ(strict_error<Variant>(c.text), c.strict) << c.text;
     EXPECT_EQ(lenient_error<Variant>(c.text), c.lenient) << c.text;
   }
+}
+
+}  // namespace
+}  // namespace arena_format::bot
+
+namespace arena_format::bot {
+namespace {
+
+std::string with_deep_extra(int levels) {
+  std::string deep(static_cast<std::size_t>(levels), '[');
+  deep.append(static_cast<std::size_t>(levels), ']');
+  return R"({"Id": "b1", "Pos": [0, 0, 0], "Deep": )" + deep + "}";
+}
+
+TEST(BotRecord, TheValueRoadRefusesKeptValuesDeeperThanTheStrictReader) {
+  auto within = testing::lenient<Bot>(with_deep_extra(64));
+  ASSERT_TRUE(within) << within.error().display();
+  const Bot copy = *within;
+  EXPECT_TRUE(copy == *within);
+  EXPECT_EQ(testing::lenient_error<Bot>(with_deep_extra(65)), "more than 64 levels deep");
+  // Deep enough that copying it recursively would run out of stack.
+  EXPECT_EQ(testing::lenient_error<Bot>(with_deep_extra(300000)), "more than 64 levels deep");
 }
 
 }  // namespace
