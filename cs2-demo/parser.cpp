@@ -19,6 +19,8 @@ constexpr int kMaxDepth = 7;
 constexpr uint32_t kMaxArray = 16384;
 constexpr size_t kMaxEntities = 1 << 14;
 constexpr size_t kMaxFieldPaths = 1 << 16;
+// Property values held across all entities; far above any real match.
+constexpr size_t kMaxStateValues = size_t{4} << 20;
 
 std::string unsnappy(std::span<const uint8_t> in) {
   size_t n = 0;
@@ -622,6 +624,12 @@ struct Parser::Impl {
   };
   std::unordered_map<int32_t, EventDesc> events;
   bool packets_seen = false;
+  size_t state_values = 0;  // across all entities
+
+  void account(size_t before, size_t after) {
+    state_values = state_values - before + after;
+    if (state_values > kMaxStateValues) bad("the entities hold more values than any demo does");
+  }
   struct SvHash {
     using is_transparent = void;
     size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
@@ -803,6 +811,7 @@ void Parser::Impl::flattened(std::span<const uint8_t> data) {
   for (auto& c : classes) {
     auto it = serializer_by_name.find(c.name);
     c.serializer = it == serializer_by_name.end() ? -1 : it->second;
+    account(c.baseline.size(), 0);
     c.baseline_read = false;
     c.baseline.clear();
   }
@@ -952,6 +961,7 @@ void Parser::Impl::class_info(std::span<const uint8_t> msg) {
       p.skip();
     }
   }
+  for (auto& c : classes) account(c.baseline.size(), 0);
   classes = std::move(out);
   for (auto& c : classes) {
     auto it = serializer_by_name.find(c.name);
@@ -1013,8 +1023,10 @@ void Parser::Impl::parse_table_items(StringTable& t, std::span<const uint8_t> da
       if (res.ec == std::errc() && cls >= 0) {
         baselines[cls] = item.second;
         if (static_cast<size_t>(cls) < classes.size()) {
-          classes[static_cast<size_t>(cls)].baseline_read = false;
-          classes[static_cast<size_t>(cls)].baseline.clear();
+          auto& c = classes[static_cast<size_t>(cls)];
+          account(c.baseline.size(), 0);
+          c.baseline_read = false;
+          c.baseline.clear();
         }
       }
     }
@@ -1186,6 +1198,7 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
           if (b != baselines.end()) {
             BitReader br(span_of(b->second));
             read_fields(br, ci.serializer, ci.baseline);
+            account(0, ci.baseline.size());
           }
           ci.baseline_read = true;
         }
@@ -1195,6 +1208,7 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         e->class_id = static_cast<int32_t>(cls);
         e->state = ci.baseline;
         read_fields(r, ci.serializer, e->state);
+        account(slot ? slot->state.size() : 0, e->state.size());
         slot = std::move(e);
         obs.on_entity(Change::Created, Entity(self, slot.get()), tick);
       } else {
@@ -1203,12 +1217,15 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         }
         if (!slot) bad("an update of a missing entity");
         if (static_cast<size_t>(slot->class_id) >= classes.size()) bad("an entity of an unknown class");
+        size_t before = slot->state.size();
         read_fields(r, classes[static_cast<size_t>(slot->class_id)].serializer, slot->state);
+        account(before, slot->state.size());
         obs.on_entity(Change::Updated, Entity(self, slot.get()), tick);
       }
     } else if (cmd & 2) {
       if (slot) {
         obs.on_entity(Change::Deleted, Entity(self, slot.get()), tick);
+        account(slot->state.size(), 0);
         slot.reset();
       }
     }
