@@ -118,8 +118,9 @@ struct Step {
 // The kinds' names, in declaration order.
 std::span<const std::string_view> step_names();
 
-// Repeat steps nest at most this deep on the JSON-value road, which keeps
-// every container of a step list within the strict reader's 64 levels.
+// Repeat steps nest at most this deep on the JSON-value road, which keeps a
+// plan's step lists within the strict reader's 64 levels; deeper input fails
+// with "more than 64 levels deep".
 inline constexpr int kMaxRepeatNesting = 20;
 
 struct Motion {

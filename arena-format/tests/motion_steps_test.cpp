@@ -335,3 +335,47 @@ TEST(StepNesting, TheValueRoadBoundsHowDeepRepeatsNest) {
 
 }  // namespace
 }  // namespace arena_format::motion
+
+namespace arena_format::motion {
+namespace {
+
+TEST(MotionPlan, TheDocumentWriterTakesKeptMembersFromTheInputText) {
+  const std::string text =
+      R"({"Steps": [{"Wait": {"S": [1.0, 2], "Note": 1.50}}, {"Throw": {"Item": "a", "Aim": {"Yaw": 2, "Pitch": 1, "Tag": 7.0}}}], "Id": 0.10})";
+  auto input = raw::parse(text, true);
+  ASSERT_TRUE(input);
+  auto motion = read<Motion>(*input);
+  ASSERT_TRUE(motion) << motion.error().display();
+  auto node = to_doc(*motion);
+  ASSERT_TRUE(node);
+  auto written = doc::write(*node, &*input);
+  ASSERT_TRUE(written) << written.error();
+  EXPECT_EQ(*written,
+            "{\n"
+            "  \"Steps\": [\n"
+            "    {\n"
+            "      \"Wait\": {\n"
+            "        \"S\": [\n"
+            "          1,\n"
+            "          2\n"
+            "        ],\n"
+            "        \"Note\": 1.50\n"
+            "      }\n"
+            "    },\n"
+            "    {\n"
+            "      \"Throw\": {\n"
+            "        \"Item\": \"a\",\n"
+            "        \"Aim\": {\n"
+            "          \"Pitch\": 1,\n"
+            "          \"Yaw\": 2,\n"
+            "          \"Tag\": 7.0\n"
+            "        }\n"
+            "      }\n"
+            "    }\n"
+            "  ],\n"
+            "  \"Id\": 0.10\n"
+            "}");
+}
+
+}  // namespace
+}  // namespace arena_format::motion
