@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zstd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -329,6 +330,72 @@ TEST(RealDemos, another_games_demo_has_no_players) {
   ASSERT_TRUE(d) << d.error().message();
   EXPECT_TRUE(d->players.empty());
   EXPECT_TRUE(d->rounds.empty());
+}
+
+}  // namespace
+}  // namespace cs2_demo
+
+namespace cs2_demo {
+namespace {
+
+using testing::Cls;
+using testing::DemoWriter;
+using testing::Props;
+
+uint64_t handle(int index, uint32_t serial) { return static_cast<uint64_t>(index) | (uint64_t{serial} << 14); }
+
+Props pawn_at(double x) {
+  double shifted = x + 16384;
+  uint64_t cell = static_cast<uint64_t>(shifted / 512);
+  return Props{{"CBodyComponent.m_skeletonInstance.m_vecOrigin.m_cellX", cell},
+               {"CBodyComponent.m_skeletonInstance.m_vecOrigin.m_vecX", shifted - double(cell) * 512},
+               {"CBodyComponent.m_skeletonInstance.m_vecOrigin.m_cellY", uint64_t{32}},
+               {"CBodyComponent.m_skeletonInstance.m_vecOrigin.m_cellZ", uint64_t{32}},
+               {"m_iHealth", int64_t{100}},
+               {"m_lifeState", uint64_t{0}}};
+}
+
+TEST(WrittenDemo, controllers_and_pawns_are_matched_by_handle) {
+  DemoWriter w;
+  w.create(1, testing::kController, 1,
+           Props{{"m_iTeamNum", uint64_t{3}}, {"m_steamID", uint64_t{42}}, {"m_iszPlayerName", std::string("A")},
+                 {"m_hPlayerPawn", handle(10, 5)}});
+  w.create(2, testing::kController, 1,
+           Props{{"m_iTeamNum", uint64_t{2}}, {"m_iszPlayerName", std::string("Bot")}, {"m_hPlayerPawn", handle(11, 6)}});
+  w.create(10, testing::kPawn, 5, pawn_at(10));
+  w.create(11, testing::kPawn, 6, pawn_at(20));
+  w.tick(1);
+  for (uint32_t t = 2; t <= 24; ++t) {
+    if (t == 5) {
+      // The player reconnects under another controller and name.
+      w.remove(1);
+      w.create(3, testing::kController, 2,
+               Props{{"m_iTeamNum", uint64_t{3}}, {"m_steamID", uint64_t{42}}, {"m_iszPlayerName", std::string("A2")},
+                     {"m_hPlayerPawn", handle(10, 5)}});
+    }
+    if (t == 8) w.create(11, testing::kPawn, 7, pawn_at(30));  // a recycled index
+    if (t == 10) w.update(2, Props{{"m_hPlayerPawn", handle(11, 7)}});
+    if (t == 12) w.update(3, Props{{"m_bControllingBot", true}, {"m_hPawn", handle(11, 7)}});
+    if (t == 20) w.update(3, Props{{"m_bControllingBot", false}});
+    w.tick(t);
+  }
+  auto d = read(w.finish(24.0f / 64, 24));
+  ASSERT_TRUE(d) << d.error().message();
+  ASSERT_EQ(d->players.size(), 2u);
+  const Player* a = by_name(*d, "A2");
+  const Player* bot = by_name(*d, "Bot");
+  ASSERT_TRUE(a && bot);
+  EXPECT_EQ(a->frames.size(), 24u);
+  std::vector<Tick> bot_ticks;
+  for (const auto& f : bot->frames) bot_ticks.push_back(f.tick);
+  EXPECT_EQ(std::count(bot_ticks.begin(), bot_ticks.end(), 8u), 0);
+  EXPECT_EQ(std::count(bot_ticks.begin(), bot_ticks.end(), 9u), 0);
+  EXPECT_EQ(bot_ticks.size(), 22u);
+  ASSERT_EQ(d->takeovers.size(), 1u);
+  EXPECT_EQ(&d->players[d->takeovers[0].bot], bot);
+  EXPECT_EQ(&d->players[d->takeovers[0].player], a);
+  EXPECT_EQ(d->takeovers[0].start, 12u);
+  EXPECT_EQ(d->takeovers[0].end, 20u);
 }
 
 }  // namespace
