@@ -95,7 +95,8 @@ Result<Bytes> unpack(std::uint64_t count, std::uint64_t size, ByteView stored, b
       int r = meshopt_decodeVertexBuffer(out.data(), count, size, data.data(), data.size());
       if (r != 0) return fail("meshopt vertex decode failed (" + std::to_string(r) + ")");
     } else {
-      if (size != 2 && size != 4) return fail("meshopt index decode failed (-1)");
+      // The decoder asserts on these too: whole triangles of 16- or 32-bit indices only.
+      if ((size != 2 && size != 4) || count % 3 != 0) return fail("meshopt index decode failed (-1)");
       int r = meshopt_decodeIndexBuffer(out.data(), count, size, data.data(), data.size());
       if (r != 0) return fail("meshopt index decode failed (" + std::to_string(r) + ")");
     }

@@ -1,9 +1,17 @@
 // Fuzz entry for the binary readers: VPK trees, compiled resources with
-// their KV3 blocks, textures and mesh buffer tables, and bare KV3 blocks.
+// their KV3 blocks, textures and mesh buffer tables, and bare KV3 blocks;
+// then the typed readers over whatever DATA block decodes.
 #include <cstddef>
 #include <cstdint>
 
+#include "cs2-assets/anim.hpp"
 #include "cs2-assets/buffers.hpp"
+#include "cs2-assets/entities.hpp"
+#include "cs2-assets/lighting.hpp"
+#include "cs2-assets/material.hpp"
+#include "cs2-assets/mesh.hpp"
+#include "cs2-assets/model.hpp"
+#include "cs2-assets/physics.hpp"
 #include "cs2-assets/kv3.hpp"
 #include "cs2-assets/resource.hpp"
 #include "cs2-assets/texture.hpp"
@@ -27,6 +35,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)texture::embedded_png(*res);
   (void)texture::sheet(*res);
   if (const auto* b = res->block(resource::fourcc("VBIB"))) (void)buffers_from_block(res->block_bytes(*b));
-  if (auto d = res->data(); d) (void)buffers_from_kv(*res, *d);
+  if (auto d = res->data(); d) {
+    (void)buffers_from_kv(*res, *d);
+    (void)Material::from_kv("fuzz", *d);
+    (void)PostProcess::from_vpost(*d);
+    (void)Clip::from_value("fuzz", *d);
+    if (const auto* list = d->get("m_entityKeyValues").array())
+      for (const auto& e : *list) {
+        auto values = entities::entity_values(e);
+        (void)map::world_entity(values, map::entity_transform(values));
+      }
+    (void)physics::collision_meshes(*d, anim::kIdentity);
+  }
+  (void)Skeleton::load(*res);
+  static const GameFiles none;
+  if (auto model = Model::load(none, *res)) {
+    for (const auto& mesh : model->meshes)
+      for (const auto* dc : mesh.draw_calls()) (void)primitive(mesh.buffers, *dc);
+    (void)model->skeleton();
+  }
   return 0;
 }
