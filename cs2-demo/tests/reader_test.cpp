@@ -273,6 +273,8 @@ struct RealDemo {
   uint32_t build, protocol;
 };
 
+void PrintTo(const RealDemo& d, std::ostream* os) { *os << d.file; }
+
 class RealDemos : public ::testing::TestWithParam<RealDemo> {};
 
 TEST_P(RealDemos, read_to_their_end_with_players) {
