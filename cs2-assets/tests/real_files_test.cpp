@@ -51,7 +51,10 @@ TEST(real_files, textures_decode_to_the_reference_pictures) {
       {"ATI1N_testgrid_morph_vmat_g_tsquishambientocclusion_57d513e",
        "ATI1N_testgrid_morph_vmat_g_tsquishambientocclusion_57d513e", "Bc4", 0, 0, 0},
       {"ATI2N_hotel_tarp_001_freedom_psd_993397bd", "ATI2N_hotel_tarp_001_freedom_psd_993397bd", "Bc5", 512, 512, 0},
-      {"BC7_testgrid_color_tga_2d6cc34", "BC7_testgrid_color_tga_2d6cc34", "Bc7", 512, 512, 48},
+      // The reference decoder interpolates 3-bit BC7 indices with weights
+      // other than the format's table (19 for index 2 where the table says
+      // 18), so blocks of modes 0 and 1 differ slightly.
+      {"BC7_testgrid_color_tga_2d6cc34", "BC7_testgrid_color_tga_2d6cc34", "Bc7", 512, 512, 40},
       {"BGRA8888_cancel_search_png", "BGRA8888_cancel_search_png", "Bgra8", 38, 37, 0},
       {"RGBA8888_red_large_on_png", "RGBA8888_red_large_on_png", "Rgba8", 330, 70, 0},
   };
