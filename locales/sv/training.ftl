@@ -51,8 +51,8 @@ set-arenas =
     }
 set-saves =
     { $count ->
-        [one] sparad { $count } gång
-       *[other] sparad { $count } gånger
+        [one] Sparad { $count } gång
+       *[other] Sparad { $count } gånger
     }
 set-by = Av { $name }
 set-added-by = tillagd av { $name }
