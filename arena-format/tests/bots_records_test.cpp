@@ -347,3 +347,54 @@ TEST(BotRecord, TheValueRoadRefusesKeptValuesDeeperThanTheStrictReader) {
 
 }  // namespace
 }  // namespace arena_format::bot
+
+#include "arena-format/revision.hpp"
+
+namespace arena_format::bot {
+namespace {
+
+// Just the root's bot list, to see what the revision keeps of bots.
+struct BotsOnly {
+  std::optional<std::vector<Bot>> bots;
+  KeptMembers kept;
+  friend bool operator==(const BotsOnly&, const BotsOnly&) = default;
+};
+
+constexpr FieldDesc kBotsOnly[] = {field<&BotsOnly::bots>("Bots")};
+
+const RecordDesc& record_desc(std::type_identity<BotsOnly>) {
+  static const RecordDesc desc{"Arena", kBotsOnly, kept_of<&BotsOnly::kept>};
+  return desc;
+}
+
+std::string canonical_of(std::string_view bot) {
+  auto arena = testing::strict<BotsOnly>(R"({"Bots": [)" + std::string(bot) + "]}");
+  if (!arena) return "<" + arena.error().display() + ">";
+  auto text = revision::canonical(*arena);
+  return text ? *text : "<" + text.error() + ">";
+}
+
+TEST(BotRecord, TheRevisionDropsDefaultsSourcesAndLooks) {
+  EXPECT_EQ(canonical_of(R"({"Id": "b1", "Pos": {"X": 0, "Y": 0, "Z": 0}, "Enabled": true, "Yaw": 0, "Layout": 0,
+                             "AlwaysPlays": false, "Release": {"When": "InTurn", "Delay": 0}, "Agent": "a", "Team": "CT",
+                             "Variants": [], "Before": [], "Engage": {"OnSight": "Fight", "OnLost": "Resume"},
+                             "Randomness": {"Waits": 0.25}})"),
+            R"({"Bots":[{"Before":[],"Engage":{"OnLost":"Resume"},"Id":"b1","Pos":{"X":0,"Y":0,"Z":0}}]})");
+  EXPECT_EQ(canonical_of(R"({"Id": "b1", "Pos": {"X": 0, "Y": 0, "Z": 0}, "Enabled": false,
+                             "Release": {"When": "InTurn", "Delay": 2}})"),
+            R"({"Bots":[{"Enabled":false,"Id":"b1","Pos":{"X":0,"Y":0,"Z":0},"Release":{"Delay":2,"When":"InTurn"}}]})");
+  EXPECT_EQ(
+      canonical_of(R"({"Id": "b1", "Pos": {"X": 0, "Y": 0, "Z": 0}, "Variants": [{"Id": "v", "Weight": 1,
+                     "Recipe": {"Kind": "Hold"}, "From": {"Kind": "Wide"}, "Timeline": {}, "Motion": {"Steps": [
+                       {"Throw": {"Item": "a", "Chance": 100, "Aim": {"Pitch": 1, "Yaw": 2, "Technique": "Stand", "Click": "Left"}}},
+                       {"Repeat": {"Steps": [{"Throw": {"Item": "b", "Chance": 99}}]}},
+                       {"Frames": {"Rate": 64, "Frames": [{"x": 1, "y": 2, "z": 3, "p": 0, "w": 90, "d": false, "a": true}],
+                                   "Throws": [], "Weapon": [], "Fire": [{"T": 1}]}}]}}]})"),
+      R"({"Bots":[{"Id":"b1","Pos":{"X":0,"Y":0,"Z":0},"Variants":[{"Id":"v","Motion":{"Steps":[)"
+      R"({"Throw":{"Aim":{"Pitch":1,"Yaw":2},"Item":"a"}},)"
+      R"({"Repeat":{"Steps":[{"Throw":{"Chance":99,"Item":"b"}}]}},)"
+      R"({"Frames":{"Fire":[{"T":1}],"Frames":[{"a":true,"p":0,"w":90,"x":1,"y":2,"z":3}],"Rate":64}}]}}]}]})");
+}
+
+}  // namespace
+}  // namespace arena_format::bot
