@@ -530,7 +530,7 @@ Result<Value> parse_v(ByteView bytes, int version, std::uint64_t limit) {
     if (TRY(c.u32()) != kTrailer) return fail("KV3 end trailer");
   }
 
-  std::uint64_t blob_total = h.blob_count > 0 && version >= 2 ? static_cast<std::uint64_t>(h.blob_total) : 0;
+  const std::uint64_t blob_total = static_cast<std::uint64_t>(h.blob_total);
   ctx.budget = std::min(limit, sat_add(sat_add(sat_add(blob_total, ctx.buf2.size()), ctx.buf1.size()), 65536));
   auto [root_type, flag] = TRY(ctx.read_type());
   (void)flag;

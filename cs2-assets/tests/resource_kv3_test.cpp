@@ -164,6 +164,10 @@ TEST(kv3, node_codes_and_typed_arrays) {
   ASSERT_TRUE(v) << err(v);
   ASSERT_EQ(v->array()->size(), 255u);
   EXPECT_EQ(dump((*v->array())[254]), "1");
+  // It costs one value for the array and one per element.
+  EXPECT_TRUE(kv3::parse_limited(v3_block({255}, {}, {24, 16}), 256));
+  EXPECT_EQ(kv3::parse_limited(v3_block({255}, {}, {24, 16}), 255).error().text(),
+            "KV3 block holds more values than its size allows");
   // An object member holding a code 10 array of int32 taken in one piece.
   v = kv3::parse(v3_block({}, {1, 0, 3, 7, -8, 9}, {9, 10, 11}, {"vals"}));
   ASSERT_TRUE(v) << err(v);
