@@ -102,6 +102,7 @@ Result<Tree> parse_tree(std::string_view path, ByteView b, std::uint64_t dir_siz
         if (!in_bounds(end, r.pos, 18)) return fail("VPK tree truncated");
         const std::uint8_t* rec = b.data() + r.pos;
         Entry e;
+        e.crc = le32(rec);
         e.preload_len = le16(rec + 4);
         e.archive = le16(rec + 6);
         e.offset = le32(rec + 8);

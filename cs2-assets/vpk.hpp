@@ -29,6 +29,7 @@ struct Entry {
   std::uint16_t archive = 0;
   std::uint32_t offset = 0;
   std::uint32_t length = 0;
+  std::uint32_t crc = 0;  // as stored; readers do not check it
 };
 
 struct Tree {

@@ -2,6 +2,8 @@
 // folder is absent.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cstdlib>
 
 #include "cs2-assets/files.hpp"
@@ -94,6 +96,36 @@ TEST(real_files, textures_decode_to_the_reference_pictures) {
 namespace cs2_assets {
 namespace {
 
+TEST(real_files, every_texture_decodes_or_names_its_format) {
+  REQUIRE_TESTDATA();
+  int decoded = 0;
+  for (const auto& e : std::filesystem::directory_iterator(testdata() / "resource/texture")) {
+    if (e.path().extension() != ".vtex_c") continue;
+    Resource res = load(std::filesystem::relative(e.path(), testdata()).string());
+    auto img = texture::read(res, 1u << 16);
+    if (!img && img.error().text() == "cube textures are not used for map surfaces") img = texture::read_cube(res, 1u << 16);
+    if (!img) {
+      EXPECT_EQ(img.error().text().rfind("texture format Other(", 0), 0u) << e.path() << ": " << img.error().text();
+      continue;
+    }
+    auto rgba = img->to_rgba(0);
+    ASSERT_TRUE(rgba) << e.path() << ": " << rgba.error().text();
+    EXPECT_EQ(rgba->size(), std::size_t{img->width} * img->height * 4);
+    ++decoded;
+  }
+  EXPECT_EQ(decoded, 10);  // BC1, BC3 (three), BC4, BC5, BC6H, BC7, BGRA8 and RGBA8
+  // PNG-format textures hand out their picture.
+  Resource png = load("resource/texture/PNG_RGBA8888_dynamic_images_ti7_sentinel.vtex_c");
+  auto bytes = texture::embedded_png(png);
+  ASSERT_TRUE(bytes && *bytes);
+  EXPECT_EQ((**bytes)[1], 'P');
+  // The sprite sheet of the lava drops.
+  Resource sheet = load("resource/texture/DXT5_lava_drops_sheet.vtex_c");
+  auto seqs = texture::sheet(sheet);
+  ASSERT_TRUE(seqs) << seqs.error().text();
+  EXPECT_FALSE(seqs->empty());
+}
+
 TEST(real_files, vpk_packs_read_their_entries) {
   REQUIRE_TESTDATA();
   auto multi = Vpk::open(testdata() / "vpk/multipart/steamdb_test_dir.vpk");
@@ -111,6 +143,18 @@ TEST(real_files, vpk_packs_read_their_entries) {
     total += (*a)->size();
   }
   EXPECT_EQ(total, 58101u);  // the whole of archive 000
+  // Every entry of the packs whose data is here matches the CRC-32 its directory states.
+  for (const char* f : {"vpk/single/steamdb_test_single.vpk", "vpk/preload/preload.vpk",
+                        "vpk/cs2_signed_single/cs2_new_signature_actually_signed.vpk", "vpk/cs2_map/point_template_test.vpk",
+                        "vpk/cs2_map/small_map_with_material.vpk", "vpk/multipart/steamdb_test_dir.vpk"}) {
+    auto p = Vpk::open(testdata() / f);
+    ASSERT_TRUE(p) << f;
+    for (const auto& [name, e] : (*p)->entries()) {
+      auto bytes = (*p)->read(name);
+      ASSERT_TRUE(bytes && *bytes) << f << " " << name;
+      EXPECT_EQ(::crc32(0, (*bytes)->data(), static_cast<uInt>((*bytes)->size())), e.crc) << f << " " << name;
+    }
+  }
 
   auto preload = Vpk::open(testdata() / "vpk/preload/preload.vpk");
   ASSERT_TRUE(preload);

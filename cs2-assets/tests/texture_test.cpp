@@ -160,6 +160,22 @@ TEST(bcn, blocks_decode_to_exact_colours) {
   EXPECT_EQ(px(out, 0), (std::vector<int>{0, 0, 0, 255}));
   EXPECT_EQ(px(out, 9), (std::vector<int>{255, 255, 255, 255}));
 
+  // BC6H mode 1 (transformed endpoints, two subsets): partition 13 puts the
+  // lower two rows in subset 1, whose red deltas are -20 from endpoint 0.
+  BitOut h1;
+  h1.put(1, 2).put(0, 3).put(57, 7).put(0, 3).put(57, 7).put(0, 3).put(57, 7).put(0, 3);
+  h1.put(0, 6).put(0, 4).put(0, 6).put(0, 4).put(0, 6).put(0, 4);  // r1, g2, g1, g3, b1, b2
+  h1.put(static_cast<unsigned>(-20) & 63, 6).put(static_cast<unsigned>(-20) & 63, 6);  // r2, r3
+  h1.put(13, 5);
+  out = rgba_of(bcn::Kind::Bc6h, Bytes(h1.b, h1.b + 16));
+  EXPECT_EQ(px(out, 0), (std::vector<int>{123, 123, 123, 255}));
+  EXPECT_EQ(px(out, 7), (std::vector<int>{123, 123, 123, 255}));
+  EXPECT_EQ(px(out, 8), (std::vector<int>{4, 123, 123, 255}));
+  EXPECT_EQ(px(out, 15), (std::vector<int>{4, 123, 123, 255}));
+  // A reserved mode gives opaque black.
+  out = rgba_of(bcn::Kind::Bc6h, Bytes(16, 0x13));
+  EXPECT_EQ(px(out, 0), (std::vector<int>{0, 0, 0, 255}));
+
   EXPECT_EQ(bcn::decode(bcn::Kind::Bc1, Bytes(7), 4, 4).error().text(), "block data is 7 bytes, 8 needed for 4x4");
   EXPECT_EQ(bcn::decode(bcn::Kind::Bc7, Bytes(16 * 3), 5, 5).error().text(),
             "block data is 48 bytes, 64 needed for 5x5");
