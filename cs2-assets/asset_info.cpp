@@ -59,7 +59,7 @@ ordered_json kv3_json(const kv3::Value& v) {
       return a;
     }
     case kv3::Kind::Object: {
-      // Duplicate keys are kept as repeated members would be lost; the last wins here.
+      // A JSON object holds each key once: of repeated keys the last wins, as lookups read them.
       ordered_json o = ordered_json::object();
       for (const auto& [k, e] : *v.object()) o[*k] = kv3_json(e);
       return o;
