@@ -66,6 +66,11 @@ const RecordDesc& record_desc(std::type_identity<EventRow>) {
   return desc;
 }
 
+bool EventWhen::target_matches(EventKind kind, std::optional<std::string_view> set) const {
+  if (!target) return true;
+  return (kind == EventKind::TargetHit || kind == EventKind::TargetMissed) && set && *set == *target;
+}
+
 std::optional<ConditionValue> ConditionValue::parse(std::string_view text) {
   for (std::size_t i = 0; i < std::size(kValues); ++i)
     if (text == kValues[i]) return ConditionValue{static_cast<Kind>(i), {}};

@@ -48,6 +48,11 @@ struct EventWhen {
   std::optional<bool> by_player;
   std::optional<std::string> target;
   KeptMembers kept;
+
+  // Without a Target every event passes; with one, only TargetHit and
+  // TargetMissed events of exactly that set.
+  bool target_matches(EventKind kind, std::optional<std::string_view> set) const;
+
   friend bool operator==(const EventWhen&, const EventWhen&) = default;
 };
 const RecordDesc& record_desc(std::type_identity<EventWhen>);

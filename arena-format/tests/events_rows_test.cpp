@@ -167,6 +167,23 @@ TEST(EventsRows, Messages) {
   EXPECT_EQ(json_error<std::optional<std::vector<EventRow>>>("null"), "read");
 }
 
+TEST(EventsRows, TargetTest) {
+  EventWhen any;
+  EXPECT_TRUE(any.target_matches(EventKind::Died, std::nullopt));
+  EXPECT_TRUE(any.target_matches(EventKind::TargetHit, "x"));
+  EventWhen t1;
+  t1.target = "T1";
+  EXPECT_TRUE(t1.target_matches(EventKind::TargetHit, "T1"));
+  EXPECT_TRUE(t1.target_matches(EventKind::TargetMissed, "T1"));
+  EXPECT_FALSE(t1.target_matches(EventKind::TargetHit, "t1"));
+  EXPECT_FALSE(t1.target_matches(EventKind::TargetHit, std::nullopt));
+  EXPECT_FALSE(t1.target_matches(EventKind::Died, "T1"));
+  EventWhen blank;
+  blank.target = "";
+  EXPECT_TRUE(blank.target_matches(EventKind::TargetHit, ""));
+  EXPECT_FALSE(blank.target_matches(EventKind::TargetHit, std::nullopt));
+}
+
 TEST(EventsRows, KeysStreamsAndConditionValues) {
   EventRow row;
   EXPECT_EQ(row.key(0), "#0");

@@ -176,6 +176,14 @@ TEST(PartsSolutions, Messages) {
   });
   expect_round_trip<SolutionKill>(R"({"Bot":"b","Note":null,"T":1.25,"Headshot":true})",
                                   R"({"T":1.25,"Bot":"b","Headshot":true,"Note":null})");
+  // The strict reader names the member path and takes a signed seed as a
+  // floating-point number.
+  std::string negative = solution_text("");
+  negative.replace(negative.find("18446744073709551615"), 20, "-1");
+  EXPECT_EQ(strict_error<std::vector<Solution>>("[" + negative + "]"), "[0].Seed: invalid type: floating point `-1.0`, expected u64");
+  std::string second_kill = solution_text("");
+  second_kill.replace(second_kill.find(R"("Kills":[])"), 10, R"("Kills":[{"T":1,"Bot":"a"},{"T":2}])");
+  EXPECT_EQ(strict_error<std::vector<Solution>>("[" + second_kill + "]"), "[0].Kills[1]: missing field `Bot`");
   EXPECT_EQ(json_error<std::optional<std::vector<Solution>>>("{}"), "invalid type: map, expected a sequence");
   EXPECT_EQ(json_error<std::optional<std::vector<Solution>>>(R"(["s"])"), "invalid type: string \"s\", expected struct Solution");
 }
