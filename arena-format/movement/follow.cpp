@@ -41,7 +41,7 @@ class Follower {
         state_(start), now_(start_time), prev_time_(start_time), deadline_(start_time + kRunBudget),
         duck_(course.duck), walk_(course.walk), fired_(course.events.size(), false),
         fire_times_(course.events.size(), 0) {
-    run_.ticks.push_back({start_time, 0, start, keys_.queue.back()});
+    run_.ticks.push_back({start_time, 0, start, keys_.newest()});
     run_.bounds.push_back(start_time);
   }
 
@@ -237,7 +237,7 @@ class Follower {
     if (m < 0) m += 45;
     const double dev = std::fmin(m, 45 - m);
     const double scale = dev >= 1e-6 ? std::cos(dev * kDegToRad) : 1.0;
-    const double last = flat_dot(wish_vector(keys_.queue.back()), dir);
+    const double last = flat_dot(wish_vector(keys_.newest()), dir);
     const double along_speed = flat_dot(state_.vel, dir);
     const double press = press_late(p_, g, pending, along_speed, remaining, last, keys_.frac, scale);
 
@@ -380,9 +380,10 @@ class Follower {
 
 }  // namespace
 
-D3 Line::point(double d) const { return {std::clamp(d, 0.0, length_), 0, 0}; }
+// fmin/fmax keep a length below 0 or not a number defined: everything at 0.
+D3 Line::point(double d) const { return {std::fmax(0.0, std::fmin(d, length_)), 0, 0}; }
 
-double Line::project(const D3& pos, double) const { return std::clamp(pos.x, 0.0, length_); }
+double Line::project(const D3& pos, double) const { return std::fmax(0.0, std::fmin(pos.x, length_)); }
 
 Polyline Polyline::make(std::vector<D3> points) {
   Polyline line;
@@ -394,6 +395,10 @@ Polyline Polyline::make(std::vector<D3> points) {
 }
 
 Polyline Polyline::measured(std::vector<D3> points, std::vector<double> dist) {
+  // Lists of different lengths keep what they have in common.
+  const std::size_t n = std::min(points.size(), dist.size());
+  points.resize(n);
+  dist.resize(n);
   Polyline line;
   line.points_ = std::move(points);
   line.dist_ = std::move(dist);

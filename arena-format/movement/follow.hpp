@@ -24,7 +24,7 @@ class Route {
   virtual double project(const D3& pos, double hint) const = 0;
 };
 
-// From the origin along +x; the length must be 0 or more.
+// From the origin along +x; a length below 0 acts as 0.
 class Line final : public Route {
  public:
   explicit Line(double length) : length_(length) {}
@@ -41,7 +41,7 @@ class Polyline final : public Route {
   Polyline() = default;
   // Distances measured in three dimensions from the first point.
   static Polyline make(std::vector<D3> points);
-  // Both lists as given; they must have the same length.
+  // Both lists as given; lists of different lengths keep their common part.
   static Polyline measured(std::vector<D3> points, std::vector<double> dist);
 
   double len() const override;

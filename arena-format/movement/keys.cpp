@@ -46,7 +46,7 @@ double squared_gap(const D3& v, const D3& ref) {
 Input best_keys(const Params& params, const Keys& keys, const PlayerState& ahead, const Input& input, const D3& ref1,
                 const D3& ref2) {
   const Floor floor(0);
-  const Input& newest = keys.queue.back();
+  const Input& newest = keys.newest();
   double best = std::numeric_limits<double>::max();
   int best_f = 0;
   int best_s = 0;
@@ -87,10 +87,16 @@ std::pair<std::uint64_t, double> split_latency(double latency) {
 Keys Keys::filled(double latency, const Input& idle) {
   Keys keys;
   auto [whole, frac] = split_latency(latency);
-  keys.whole = whole;
+  // A delay beyond any sensible table is held to a queue that still fits.
+  keys.whole = std::min<std::uint64_t>(whole, kMaxWhole);
   keys.frac = frac;
-  keys.queue.assign(static_cast<std::size_t>(std::min<std::uint64_t>(whole, 1u << 20) + 2), idle);
+  keys.queue.assign(static_cast<std::size_t>(keys.whole + 2), idle);
   return keys;
+}
+
+const Input& Keys::newest() const {
+  static const Input idle;
+  return queue.empty() ? idle : queue.back();
 }
 
 Input Keys::blend(const Input& older, const Input& newer, double frac) {
@@ -110,6 +116,8 @@ Input Keys::blend(const Input& older, const Input& newer, double frac) {
 Input Keys::press(const Input& input) {
   queue.push_back(input);
   while (queue.size() > whole + 2) queue.pop_front();
+  // A queue handed in too short is filled up with its oldest input.
+  while (queue.size() < whole + 2) queue.push_front(queue.front());
   std::size_t len = queue.size();
   return blend(queue[len - whole - 2], queue[len - whole - 1], frac);
 }
@@ -117,6 +125,7 @@ Input Keys::press(const Input& input) {
 std::vector<std::pair<Input, Input>> Keys::pending() const {
   std::vector<std::pair<Input, Input>> out;
   std::size_t len = queue.size();
+  if (len < whole + 1) return out;
   for (std::uint64_t i = 0; i < whole; ++i) out.emplace_back(queue[len - whole - 1 + i], queue[len - whole + i]);
   return out;
 }
@@ -209,7 +218,7 @@ Input tap_brake(const Params& params, const Keys& keys, const PlayerState& state
     d = {a.vel.x / speed, a.vel.y / speed, 0};
     express(ideal, d * brake_1d(params, gait, speed).first);
   }
-  PlayerState s1 = step(params, floor, a, without_jump(Keys::blend(keys.queue.back(), ideal, keys.frac)));
+  PlayerState s1 = step(params, floor, a, without_jump(Keys::blend(keys.newest(), ideal, keys.frac)));
   PlayerState s2 = step(params, floor, s1, ideal);
   return best_keys(params, keys, a, input, projected(s1.vel, d), projected(s2.vel, d));
 }
@@ -219,7 +228,7 @@ Input tap_press(const Params& params, const Keys& keys, const PlayerState& state
   if (!state.on_ground) return input;
   const Floor floor(0);
   PlayerState a = keys.ahead(params, state);
-  PlayerState s1 = step(params, floor, a, without_jump(Keys::blend(keys.queue.back(), input, keys.frac)));
+  PlayerState s1 = step(params, floor, a, without_jump(Keys::blend(keys.newest(), input, keys.frac)));
   PlayerState s2 = step(params, floor, s1, without_jump(input));
   return best_keys(params, keys, a, input, projected(s1.vel, direction), projected(s2.vel, direction));
 }

@@ -22,6 +22,10 @@ struct Keys {
   // A queue for `latency` ticks filled with `whole` + 2 copies of `idle`.
   static Keys filled(double latency, const Input& idle);
 
+  static constexpr std::uint64_t kMaxWhole = 1u << 16;
+
+  // The input pressed last, or no keys for an empty queue.
+  const Input& newest() const;
   // Queues the pressed input and returns the one that acts this tick.
   Input press(const Input& input);
   // (older, newer) pairs of the inputs that are pressed and will still act.

@@ -50,6 +50,13 @@ TEST(MovementLatency, KeysActOneAndAHalfTicksLate) {
   EXPECT_DOUBLE_EQ(keys.press(forward).forward, 1);
   EXPECT_EQ(keys.pending().size(), 1u);
 
+  // A queue handed in too short is filled up instead of read past its start.
+  Keys short_queue;
+  short_queue.whole = 1;
+  short_queue.frac = 0.5;
+  EXPECT_EQ(short_queue.press(forward).forward, 1);
+  EXPECT_EQ(short_queue.queue.size(), 3u);
+
   Keys none = Keys::filled(0, Input{});
   Input diagonal;
   diagonal.forward = 1;
@@ -121,6 +128,11 @@ TEST(MovementRoutes, LinesAndPolylines) {
   Polyline still = Polyline::make({{5, 5, 0}, {5, 5, 0}});
   EXPECT_EQ(still.project({9, 9, 0}, 0), 0);
   EXPECT_EQ(Polyline().point(3), (D3{}));
+  // Callers' mistakes stay defined: a negative length, lists that differ.
+  EXPECT_EQ(Line(-5).point(3), (D3{0, 0, 0}));
+  Polyline uneven = Polyline::measured({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, {0, 10});
+  EXPECT_EQ(uneven.points().size(), 2u);
+  EXPECT_EQ(uneven.point(15), (D3{10, 0, 0}));
   EXPECT_EQ(yaw_of({0, 1, 0}), 90);
   EXPECT_EQ(yaw_of({-1, 0, 0}), 180);
 }
@@ -159,6 +171,28 @@ TEST(MovementFollow, RunsAlongALineAndStopsOnTheSpot) {
   for (const Tick& t : run.ticks) top = std::max(top, hspeed(t.state));
   EXPECT_GT(top, 200);
   EXPECT_LE(top, 215 + 1e-6);
+}
+
+TEST(MovementFollow, TurnsCornersOfAPolylineAndWalksWhenAnEventSaysSo) {
+  const Params p = Params::rifle();
+  const Floor floor(0);
+  Polyline route = Polyline::make({{0, 0, 0}, {200, 0, 0}, {200, 200, 0}});
+  Course course;
+  course.legs.push_back(Leg{0, 400, true, std::nullopt, std::nullopt, 0});
+  course.events.push_back(Event{AtDistance{0, 300}, std::nullopt, true});
+  const Look along = [](double, const D3& d) { return yaw_of(d); };
+  follow::Run run = follow(p, floor, route, 0, course, resting(), along);
+  ASSERT_TRUE(run.problems.empty());
+  const PlayerState& end = run.ticks.back().state;
+  EXPECT_NEAR(end.pos.x, 200, 1);
+  EXPECT_NEAR(end.pos.y, 200, 1);
+  ASSERT_EQ(run.event_times.size(), 1u);
+  // After the walk switch the player stays near the walking cap (a key at an
+  // angle to the motion may add a little across it).
+  for (const Tick& t : run.ticks)
+    if (t.time > run.event_times[0] + 0.5) {
+      EXPECT_LE(hspeed(t.state), 215 * 0.52 * 1.01);
+    }
 }
 
 TEST(MovementFollow, WaitsEventsAndLegsThatNeedNoMove) {
