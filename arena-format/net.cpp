@@ -8,6 +8,7 @@
 #include <string>
 
 #include <unicode/uchar.h>
+#include "common/utf8.hpp"
 
 namespace arena_format {
 namespace {
@@ -57,24 +58,6 @@ char32_t next_char(std::string_view s, std::size_t& i) {
   }
   i += static_cast<std::size_t>(n) + 1;
   return cp;
-}
-
-void append_utf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
 }
 
 void append_unit(std::string& out, unsigned unit) {
@@ -215,7 +198,7 @@ std::string lower(std::string_view s) {
     const char32_t c = next_char(s, i);
     // U+0130 lower-cases to two characters, so it stays as it is.
     const char32_t mapped = c == 0x130 ? c : static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
-    append_utf8(out, mapped);
+    common::append_utf8(out, mapped);
   }
   return out;
 }

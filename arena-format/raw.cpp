@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_set>
 #include <utility>
+#include "common/utf8.hpp"
 
 namespace arena_format::raw {
 
@@ -219,24 +220,6 @@ class Parser {
     return unit;
   }
 
-  static void append_utf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-  }
-
   std::expected<std::string, Failure> string() {
     ++pos_;  // opening quote
     std::string out;
@@ -279,7 +262,7 @@ class Parser {
             if (*low < 0xDC00 || *low > 0xDFFF) return fail("a string with half a surrogate pair");
             cp = 0x10000 + (cp - 0xD800) * 0x400 + (*low - 0xDC00);
           }
-          append_utf8(out, cp);
+          common::append_utf8(out, cp);
           continue;  // pos_ is already past the escape
         }
         default: return fail("an escape JSON doesn't have");

@@ -14,6 +14,7 @@
 
 #include "cs2-demo/demo.hpp"
 #include "replay/convert.hpp"
+#include "common/utf8.hpp"
 
 namespace replay {
 
@@ -433,19 +434,7 @@ std::expected<MatchFile, ReadError> read_demo(const std::filesystem::path& path,
   std::string file_name;
   auto fn = path.filename().string();
   // Only valid UTF-8 names tell anything.
-  bool valid = true;
-  for (size_t i = 0; i < fn.size();) {
-    unsigned char c = static_cast<unsigned char>(fn[i]);
-    size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-    if (len == 0 || i + len > fn.size()) {
-      valid = false;
-      break;
-    }
-    for (size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(fn[i + k]) & 0xC0) != 0x80) valid = false;
-    i += len;
-  }
-  if (valid) file_name = fn;
+  if (common::is_valid_utf8(fn)) file_name = fn;
   return convert::convert(*demo, me, name::hint(file_name));
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include "common/utf8.hpp"
 
 namespace replay::json {
 
@@ -259,24 +260,6 @@ class Parser {
     return v;
   }
 
-  static void put_utf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-  }
-
   std::expected<uint32_t, Fault> hex4() {
     if (i_ + 4 > t_.size()) return fail("EOF while parsing a string");
     uint32_t v = 0;
@@ -328,7 +311,7 @@ class Parser {
             } else if (code >= 0xDC00 && code <= 0xDFFF) {
               return fail("lone trailing surrogate");
             }
-            put_utf8(out, code);
+            common::append_utf8(out, code);
             break;
           }
           default: return fail("invalid escape");

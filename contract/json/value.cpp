@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include "common/utf8.hpp"
 
 namespace tovrin::contract::json {
 
@@ -70,24 +71,6 @@ std::size_t utf8_length(std::string_view s, std::size_t i) {
       (cp >= 0xD800 && cp <= 0xDFFF))
     return 0;
   return n;
-}
-
-void append_utf8(std::uint32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 class Parser {
@@ -237,7 +220,7 @@ class Parser {
             } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
               return fail("lone trailing surrogate in hex escape");
             }
-            append_utf8(cp, out);
+            common::append_utf8(out, cp);
             break;
           }
           default:

@@ -1,5 +1,7 @@
 #include "core/config/launcher_config.hpp"
 
+#include "common/utf8.hpp"
+
 #include <cstdlib>
 
 namespace tovrin::core {
@@ -7,19 +9,6 @@ namespace {
 
 bool is_blank(std::string_view text) {
   return text.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos;
-}
-
-bool valid_utf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    auto c = static_cast<unsigned char>(text[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
-    if (n == 0 || i + n > text.size()) return false;
-    for (std::size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return false;
-    i += n;
-  }
-  return true;
 }
 
 void trim_trailing_slashes(std::string& text) {
@@ -51,7 +40,7 @@ std::optional<std::string> LauncherConfig::resolve(bool use_env, std::string_vie
   if (use_env) {
     if (const char* env = std::getenv(std::string(name).c_str())) {
       std::string_view value(env);
-      if (valid_utf8(value) && !is_blank(value)) return std::string(value);
+      if (common::is_valid_utf8(value) && !is_blank(value)) return std::string(value);
     }
   }
   if (build_value && !is_blank(*build_value)) return std::string(*build_value);
