@@ -159,7 +159,7 @@ TEST(MovementParams, WeaponSpeedByNameAndScope) {
   EXPECT_EQ(Params::for_weapon("weapon_awp").weapon_speed, 200);
 }
 
-TEST(MovementParams, TablesWithoutPiecesOfThePlan) {
+TEST(MovementParams, TablesMissingWhatTheParametersRead) {
   auto no_weapons = read_table(minimal());
   ASSERT_TRUE(no_weapons);
   auto p = Params::make(*no_weapons, "weapon_x", false);
