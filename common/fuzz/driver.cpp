@@ -1,5 +1,5 @@
 // Bounded fuzz driver for LLVMFuzzerTestOneInput entries, for compilers
-// without libFuzzer. Runs every seed, then random mutations of the seeds
+// without libFuzzer. Runs every seed input, then random mutations of those
 // until the time budget is spent. The input that crashed is written to
 // "crash-input" in the working directory when built with sanitizers.
 //
