@@ -18,13 +18,19 @@
 #include "arena-format/arena/skill.hpp"
 #include "arena-format/arena/source.hpp"
 #include "arena-format/bomb.hpp"
+#include "arena-format/bots/bot.hpp"
+#include "arena-format/events/event.hpp"
+#include "arena-format/events/prop.hpp"
+#include "arena-format/events/target.hpp"
+#include "arena-format/parts/lineup.hpp"
+#include "arena-format/parts/marks.hpp"
+#include "arena-format/parts/route.hpp"
+#include "arena-format/parts/solution.hpp"
+#include "arena-format/parts/world.hpp"
+#include "arena-format/parts/zone.hpp"
 #include "arena-format/record.hpp"
 
 namespace arena_format::arena {
-
-// Lists whose element records are not declared here are carried element by
-// element as JSON values and written back as read.
-using Element = JsonValue;
 
 struct Arena {
   std::string id;
@@ -36,24 +42,24 @@ struct Arena {
   std::optional<std::string> brief;
   std::optional<Source> source;
   std::optional<Player> player;
-  std::optional<std::vector<Element>> bots;
-  std::optional<std::vector<Element>> zones;
-  std::optional<std::vector<Element>> walls;
-  std::optional<std::vector<Element>> points;
-  std::optional<std::vector<Element>> paths;
-  std::optional<std::vector<Element>> lineups;
-  std::optional<std::vector<Element>> routes;
-  std::optional<std::vector<Element>> world;
-  std::optional<std::vector<Element>> props;
-  std::optional<std::vector<Element>> targets;
+  std::optional<std::vector<bot::Bot>> bots;
+  std::optional<std::vector<parts::Zone>> zones;
+  std::optional<std::vector<parts::Wall>> walls;
+  std::optional<std::vector<parts::Point>> points;
+  std::optional<std::vector<parts::GuidePath>> paths;
+  std::optional<std::vector<parts::Lineup>> lineups;
+  std::optional<std::vector<parts::Route>> routes;
+  std::optional<std::vector<parts::WorldPart>> world;
+  std::optional<std::vector<props::Prop>> props;
+  std::optional<std::vector<targets::TargetSet>> targets;
   std::optional<bomb::Bomb> bomb;
   std::optional<Skill> skill;
   std::optional<Pacing> pacing;
   std::optional<Rules> rules;
   std::optional<Ranking> ranking;
   std::optional<std::vector<PracticeLock>> locks;
-  std::optional<std::vector<Element>> events;
-  std::optional<std::vector<Element>> solutions;
+  std::optional<std::vector<events::EventRow>> events;
+  std::optional<std::vector<parts::Solution>> solutions;
   KeptMembers kept;
   friend bool operator==(const Arena&, const Arena&) = default;
 };

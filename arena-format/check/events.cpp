@@ -185,22 +185,22 @@ const raw::Raw* action_object(const raw::Raw* document, std::size_t row, std::si
 
 void events(const Document& doc, const IdKinds& ids, Found& found, const raw::Raw* object) {
   std::map<std::string, parts::WorldKind, std::less<>> world_kinds;
-  for (const auto& w : doc.world) world_kinds.emplace(w.id, w.kind);
+  for (const auto& w : doc.world()) world_kinds.emplace(w.id, w.kind);
   auto world_kind = [&](const std::string& id) -> std::optional<parts::WorldKind> {
     auto at = world_kinds.find(id);
     if (at == world_kinds.end()) return std::nullopt;
     return at->second;
   };
   auto has_variant = [&](const std::string& bot_id, const std::string& variant) {
-    for (const auto& b : doc.bots)
+    for (const auto& b : doc.bots())
       if (b.id == bot_id && b.variants)
         for (const auto& v : *b.variants)
           if (v.id == variant) return true;
     return false;
   };
 
-  for (std::size_t r = 0; r < doc.events.size(); ++r) {
-    const events::EventRow& row = doc.events[r];
+  for (std::size_t r = 0; r < doc.events().size(); ++r) {
+    const events::EventRow& row = doc.events()[r];
     const events::EventWhen& when = row.when;
     const std::string label = "event " + row.key(r);
     const std::string trigger(events::debug_text(when.event));
@@ -220,7 +220,7 @@ void events(const Document& doc, const IdKinds& ids, Found& found, const raw::Ra
     if (when.event == EventKind::TargetMissed && found.warning()) {
       bool any = false;
       bool timed = false;
-      for (const auto& set : doc.targets) {
+      for (const auto& set : doc.targets()) {
         if (when.target && set.id != *when.target) continue;
         any = true;
         if (set.lifetime && *set.lifetime > 0) timed = true;
@@ -233,7 +233,7 @@ void events(const Document& doc, const IdKinds& ids, Found& found, const raw::Ra
     if (when.variant) {
       bool ok = false;
       if (when.bot)
-        for (const auto& b : doc.bots)
+        for (const auto& b : doc.bots())
           if (b.id == *when.bot) {
             if (b.variants)
               for (const auto& v : *b.variants)
@@ -265,7 +265,7 @@ void events(const Document& doc, const IdKinds& ids, Found& found, const raw::Ra
     // 6. A layout no bot is in.
     if (when.layout && found.warning()) {
       bool any = false;
-      for (const auto& b : doc.bots)
+      for (const auto& b : doc.bots())
         if (b.layout.value_or(0) == *when.layout) any = true;
       if (!any) found.warn(label + ": no bot is in layout " + std::to_string(*when.layout));
     }
@@ -312,7 +312,7 @@ void events(const Document& doc, const IdKinds& ids, Found& found, const raw::Ra
         case ActionKind::Throw: {
           needs_existing(ids, klabel, found, a.text, "lineup", {"lineup"});
           if (a.with) needs_existing(ids, klabel, found, *a.with, "bot (By)", {"bot"});
-          for (const auto& l : doc.lineups)
+          for (const auto& l : doc.lineups())
             if (l.id == a.text) {
               if (!l.release_pos || !l.release_velocity)
                 found.error(klabel + ": lineup '" + a.text + "' has no ReleasePos / ReleaseVelocity to throw");

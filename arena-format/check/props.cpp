@@ -16,7 +16,7 @@ constexpr std::string_view kBuiltInModels =
 bool positive(double x) { return std::isfinite(x) && x > 0; }
 
 bool enabled_by_event(const Document& doc, std::string_view id) {
-  for (const auto& row : doc.events)
+  for (const auto& row : doc.events())
     for (const auto& action : row.do_)
       if (action.action && action.action->kind == events::ActionKind::Enable && action.action->text == id) return true;
   return false;
@@ -35,9 +35,9 @@ constexpr SiteBox kMirageB{-2216, -1880, 72, 440, -223, -15};
 
 void props(const Document& doc, Found& found) {
   using props::PropKind;
-  const bool has_bots = !doc.bots.empty();
+  const bool has_bots = !doc.bots().empty();
   bool special = false;
-  for (const auto& p : doc.props) {
+  for (const auto& p : doc.props()) {
     const std::string label = "prop " + p.id;
     const PropKind kind = p.kind.value_or(PropKind::Normal);
     const std::string kind_name(props::debug_text(kind));
@@ -87,8 +87,8 @@ void props(const Document& doc, Found& found) {
 
 void targets(const Document& doc, Found& found) {
   std::map<std::string, const parts::Zone*, std::less<>> zones;
-  for (const auto& z : doc.zones) zones.emplace(z.id, &z);
-  for (const auto& t : doc.targets) {
+  for (const auto& z : doc.zones()) zones.emplace(z.id, &z);
+  for (const auto& t : doc.targets()) {
     const std::string label = "target set " + t.id;
     const std::int64_t at_once = t.at_once.value_or(1);
     if (t.zone.has_value() == t.grid.has_value()) found.error(label + ": needs exactly one of Zone and Grid");
@@ -146,7 +146,7 @@ void bomb(const Document& doc, Found& found) {
           break;
         }
     if (found.warning())
-      for (const auto& row : doc.events) {
+      for (const auto& row : doc.events()) {
         using K = events::EventKind;
         K k = row.when.event;
         if (k == K::BombPlanted || k == K::DefuseStarted || k == K::DefuseAborted || k == K::Defused ||
@@ -159,7 +159,7 @@ void bomb(const Document& doc, Found& found) {
   const bomb::Bomb& b = *a.bomb;
   const bot::Bot* planter = nullptr;
   if (b.planter) {
-    for (const auto& bot : doc.bots)
+    for (const auto& bot : doc.bots())
       if (bot.id == *b.planter) {
         planter = &bot;
         break;
@@ -204,7 +204,7 @@ void fire(const motion::Frames& frames, std::string_view label, Messages& errors
 }
 
 void solutions(const Document& doc, const IdKinds& ids, Found& found, const std::string* rules_revision) {
-  if (doc.solutions.empty()) return;
+  if (doc.solutions().empty()) return;
   std::optional<std::string> revision;
   if (rules_revision) revision = *rules_revision;
   else if (found.warning()) {
@@ -215,7 +215,7 @@ void solutions(const Document& doc, const IdKinds& ids, Found& found, const std:
     auto at = ids.find(id);
     return at != ids.end() && at->second == kind;
   };
-  for (const auto& s : doc.solutions) {
+  for (const auto& s : doc.solutions()) {
     const std::string label = "solution " + s.id;
     const motion::Frames& rec = s.recording;
     if (!is_kind(s.spawn, "spawn")) found.error(label + ": unknown spawn '" + s.spawn + "'");

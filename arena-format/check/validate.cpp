@@ -8,8 +8,6 @@
 
 #include "arena-format/de.hpp"
 #include "arena-format/doc.hpp"
-#include "arena-format/json.hpp"
-#include "arena-format/parts/arena_parts.hpp"
 #include "arena-format/net.hpp"
 #include "arena-format/revision.hpp"
 
@@ -22,12 +20,6 @@ constexpr double kMaxFlightTime = 25;
 constexpr double kDetSlack = 0.05;
 
 const std::string kFormatRequired = "Format is required: only Format 2 arenas can be written (docs/FORMAT2.md)";
-
-template <class T>
-DeResult<std::vector<T>> read_list(const raw::Raw& node) {
-  if (node.is_null()) return std::vector<T>{};
-  return read<std::vector<T>>(node);
-}
 
 // A plain decimal 32-bit integer: optional minus, digits only, in range.
 std::optional<std::int32_t> plain_int32(std::string_view text) {
@@ -83,14 +75,14 @@ void id_rules(const Document& doc, Found& found) {
     }
   }
   std::set<std::string, std::less<>> solution_ids;
-  for (const auto& s : doc.solutions) {
+  for (const auto& s : doc.solutions()) {
     if (net::blank(s.id)) found.error("solution: Id is required");
     else if (!solution_ids.insert(s.id).second) found.error("duplicate solution id '" + s.id + "'");
   }
 }
 
 void zone_rules(const Document& doc, Found& found) {
-  for (const auto& z : doc.zones) {
+  for (const auto& z : doc.zones()) {
     if (z.shape == parts::ZoneShape::Box) {
       if (!z.min || !z.max) found.error("zone " + z.id + ": a Box needs Min and Max");
     } else if (!z.center || !(z.radius && *z.radius > 0) || !(z.height && *z.height > 0)) {
@@ -115,12 +107,12 @@ void recording_rules(const motion::Frames& frames, const std::string& label, Fou
 
 void bot_rules(const Document& doc, Found& found) {
   std::set<std::string, std::less<>> bots, zones, points;
-  for (const auto& b : doc.bots) bots.insert(b.id);
-  for (const auto& z : doc.zones) zones.insert(z.id);
-  for (const auto& p : doc.points) points.insert(p.id);
+  for (const auto& b : doc.bots()) bots.insert(b.id);
+  for (const auto& z : doc.zones()) zones.insert(z.id);
+  for (const auto& p : doc.points()) points.insert(p.id);
   const auto when_names = variant_names(std::type_identity<bot::ReleaseWhen>{});
 
-  for (const auto& b : doc.bots) {
+  for (const auto& b : doc.bots()) {
     const std::string label = "bot " + b.id;
     if (b.release) {
       const bot::Release& r = *b.release;
@@ -176,7 +168,7 @@ void bot_rules(const Document& doc, Found& found) {
 }
 
 void lineup_rules(const Document& doc, Found& found) {
-  for (const auto& l : doc.lineups) {
+  for (const auto& l : doc.lineups()) {
     if (!l.flight) continue;
     const std::string label = "lineup " + l.id;
     const auto& path = l.flight->path;
@@ -203,7 +195,7 @@ void lineup_rules(const Document& doc, Found& found) {
 void world_rules(const Document& doc, Found& found) {
   using Kind = parts::WorldKind;
   using State = parts::WorldState;
-  for (const auto& w : doc.world) {
+  for (const auto& w : doc.world()) {
     const std::string label = "world part " + w.id;
     const std::string kind(parts::debug_text(w.kind));
     const bool spawned = w.kind == Kind::Smoke || w.kind == Kind::Fire;
@@ -226,7 +218,7 @@ void world_rules(const Document& doc, Found& found) {
 }
 
 bool enabled_by_event(const Document& doc, std::string_view id) {
-  for (const auto& row : doc.events)
+  for (const auto& row : doc.events())
     for (const auto& action : row.do_)
       if (action.action && action.action->kind == events::ActionKind::Enable && action.action->text == id) return true;
   return false;
@@ -244,12 +236,12 @@ void rule_rules(const Document& doc, Found& found) {
     if (win.when == When::TargetsHit) {
       if (!win.n || !(*win.n >= 1) || std::floor(*win.n) != *win.n)
         found.error("Rules.Win TargetsHit needs N, a whole number >= 1");
-      if (doc.targets.empty()) {
+      if (doc.targets().empty()) {
         found.error("Rules.Win TargetsHit needs Targets");
       } else if (win.n) {
         bool bounded = true;
         std::int64_t sum = 0;
-        for (const auto& set : doc.targets) {
+        for (const auto& set : doc.targets()) {
           bool runs = set.enabled.value_or(true) || enabled_by_event(doc, set.id);
           if (!runs) continue;
           if (!(set.total && *set.total > 0)) bounded = false;
@@ -314,17 +306,17 @@ std::vector<std::pair<std::string, std::string>> part_ids(const Document& doc) {
   std::vector<std::pair<std::string, std::string>> out;
   if (doc.arena.player && doc.arena.player->spawns)
     for (const auto& s : *doc.arena.player->spawns) out.emplace_back(s.id, "spawn");
-  for (const auto& x : doc.bots) out.emplace_back(x.id, "bot");
-  for (const auto& x : doc.zones) out.emplace_back(x.id, "zone");
-  for (const auto& x : doc.walls) out.emplace_back(x.id, "wall");
-  for (const auto& x : doc.points) out.emplace_back(x.id, "point");
-  for (const auto& x : doc.paths) out.emplace_back(x.id, "path");
-  for (const auto& x : doc.lineups) out.emplace_back(x.id, "lineup");
-  for (const auto& x : doc.routes) out.emplace_back(x.id, "route");
-  for (const auto& x : doc.world) out.emplace_back(x.id, "world part");
-  for (const auto& x : doc.props) out.emplace_back(x.id, "prop");
-  for (const auto& x : doc.targets) out.emplace_back(x.id, "target set");
-  for (const auto& x : doc.events)
+  for (const auto& x : doc.bots()) out.emplace_back(x.id, "bot");
+  for (const auto& x : doc.zones()) out.emplace_back(x.id, "zone");
+  for (const auto& x : doc.walls()) out.emplace_back(x.id, "wall");
+  for (const auto& x : doc.points()) out.emplace_back(x.id, "point");
+  for (const auto& x : doc.paths()) out.emplace_back(x.id, "path");
+  for (const auto& x : doc.lineups()) out.emplace_back(x.id, "lineup");
+  for (const auto& x : doc.routes()) out.emplace_back(x.id, "route");
+  for (const auto& x : doc.world()) out.emplace_back(x.id, "world part");
+  for (const auto& x : doc.props()) out.emplace_back(x.id, "prop");
+  for (const auto& x : doc.targets()) out.emplace_back(x.id, "target set");
+  for (const auto& x : doc.events())
     if (x.id) out.emplace_back(*x.id, "event");
   return out;
 }
@@ -369,67 +361,6 @@ std::optional<std::string_view> give_weapon(std::string_view name) {
   for (std::string_view c : kClasses)
     if (c == lowered) return c;
   return std::nullopt;
-}
-
-DeResult<Document> read_document(const raw::Raw& object, arena::Arena arena) {
-  Document doc;
-  doc.arena = std::move(arena);
-  for (const auto& member : object.members) {
-    const std::string& key = member.name;
-    const raw::Raw& node = member.value;
-    DeResult<void> done{};
-    auto into = [&](auto& list) {
-      using T = typename std::remove_reference_t<decltype(list)>::value_type;
-      auto read_one = read_list<T>(node);
-      if (!read_one) {
-        done = std::unexpected(std::move(read_one).error().at_key(key));
-        return;
-      }
-      list = std::move(*read_one);
-    };
-    if (key == "Bots") into(doc.bots);
-    else if (key == "Zones") into(doc.zones);
-    else if (key == "Walls") into(doc.walls);
-    else if (key == "Points") into(doc.points);
-    else if (key == "Paths") into(doc.paths);
-    else if (key == "Lineups") into(doc.lineups);
-    else if (key == "Routes") into(doc.routes);
-    else if (key == "World") into(doc.world);
-    else if (key == "Props") into(doc.props);
-    else if (key == "Targets") into(doc.targets);
-    else if (key == "Events") into(doc.events);
-    else if (key == "Solutions") into(doc.solutions);
-    if (!done) return std::unexpected(std::move(done).error());
-  }
-  return doc;
-}
-
-DeResult<Document> document_of(const arena::Arena& arena) {
-  auto parts = parts::read_parts(arena);
-  if (!parts) return std::unexpected(std::move(parts).error());
-  Document doc;
-  if (arena.bots)
-    for (const auto& element : *arena.bots) {
-      auto bot = read_json<bot::Bot>(element.get());
-      if (!bot) return std::unexpected(std::move(bot).error());
-      doc.bots.push_back(std::move(*bot));
-    }
-  auto take = [](auto& from, auto& to) {
-    if (from) to = std::move(*from);
-  };
-  take(parts->zones, doc.zones);
-  take(parts->walls, doc.walls);
-  take(parts->points, doc.points);
-  take(parts->paths, doc.paths);
-  take(parts->lineups, doc.lineups);
-  take(parts->routes, doc.routes);
-  take(parts->world, doc.world);
-  take(parts->props, doc.props);
-  take(parts->targets, doc.targets);
-  take(parts->events, doc.events);
-  take(parts->solutions, doc.solutions);
-  doc.arena = arena;
-  return doc;
 }
 
 Messages errors(const Document& doc) {
@@ -497,11 +428,9 @@ std::expected<std::string, std::string> rules_revision(const Document& doc, cons
   raw::Raw marked = object;
   std::vector<bool> negative;
   mark(marked, marker, negative);
+  // A marked number where a record reads a number cannot be stored.
   auto arena = read<arena::Arena>(marked);
   if (!arena) return std::unexpected(not_finite);
-  // The lists must read as their records too: a marked number where one
-  // of them reads a number cannot be stored.
-  if (!read_document(marked, *arena)) return std::unexpected(not_finite);
   auto canonical = revision::canonical(*arena);
   if (!canonical) return std::unexpected(canonical.error());
   std::string patched = std::move(*canonical);
@@ -546,26 +475,25 @@ std::expected<CheckedArena, Messages> check(std::string_view text) {
 
   auto arena = read<arena::Arena>(object);
   if (!arena) return std::unexpected(Messages{arena.error().display()});
-  auto document = read_document(object, *arena);
-  if (!document) return std::unexpected(Messages{document.error().display()});
+  Document document{std::move(*arena)};
 
-  Messages broken = errors(*document);
+  Messages broken = errors(document);
   if (!broken.empty()) return std::unexpected(std::move(broken));
 
-  auto tree = to_doc(document->arena);
+  auto tree = to_doc(document.arena);
   if (!tree) return std::unexpected(Messages{tree.error()});
   auto rewritten = doc::write(*tree, &object);
   if (!rewritten) return std::unexpected(Messages{rewritten.error()});
 
-  auto revision = rules_revision(*document, object, text);
+  auto revision = rules_revision(document, object, text);
   if (!revision) return std::unexpected(Messages{revision.error()});
 
   CheckedArena checked;
-  checked.warnings = warnings_from(*document, object, *revision);
-  checked.tags = tags_of(document->arena);
-  if (document->arena.ranking && document->arena.ranking->ranked)
-    checked.category = ranked_word(*document->arena.ranking->ranked);
-  checked.arena = std::move(document->arena);
+  checked.warnings = warnings_from(document, object, *revision);
+  checked.tags = tags_of(document.arena);
+  if (document.arena.ranking && document.arena.ranking->ranked)
+    checked.category = ranked_word(*document.arena.ranking->ranked);
+  checked.arena = std::move(document.arena);
   checked.text = std::move(*rewritten);
   checked.rules_revision = std::move(*revision);
   return checked;

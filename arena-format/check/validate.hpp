@@ -8,23 +8,15 @@
 #include <expected>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "arena-format/arena/arena.hpp"
-#include "arena-format/bots/bot.hpp"
-#include "arena-format/events/event.hpp"
-#include "arena-format/events/prop.hpp"
-#include "arena-format/events/target.hpp"
 #include "arena-format/motion/frames.hpp"
-#include "arena-format/parts/lineup.hpp"
-#include "arena-format/parts/marks.hpp"
-#include "arena-format/parts/route.hpp"
-#include "arena-format/parts/solution.hpp"
-#include "arena-format/parts/world.hpp"
-#include "arena-format/parts/zone.hpp"
+#include "arena-format/motion/steps.hpp"
 #include "arena-format/raw.hpp"
 
 namespace arena_format::validate {
@@ -45,21 +37,29 @@ struct Found {
 // A part id to its kind word; the first part with an id keeps it.
 using IdKinds = std::map<std::string, std::string, std::less<>>;
 
-// An arena with its lists of parts read as their records.
+// An arena, with its lists seen as spans (an absent list is empty).
 struct Document {
   arena::Arena arena;
-  std::vector<bot::Bot> bots;
-  std::vector<parts::Zone> zones;
-  std::vector<parts::Wall> walls;
-  std::vector<parts::Point> points;
-  std::vector<parts::GuidePath> paths;
-  std::vector<parts::Lineup> lineups;
-  std::vector<parts::Route> routes;
-  std::vector<parts::WorldPart> world;
-  std::vector<props::Prop> props;
-  std::vector<targets::TargetSet> targets;
-  std::vector<events::EventRow> events;
-  std::vector<parts::Solution> solutions;
+
+  std::span<const bot::Bot> bots() const { return list(arena.bots); }
+  std::span<const parts::Zone> zones() const { return list(arena.zones); }
+  std::span<const parts::Wall> walls() const { return list(arena.walls); }
+  std::span<const parts::Point> points() const { return list(arena.points); }
+  std::span<const parts::GuidePath> paths() const { return list(arena.paths); }
+  std::span<const parts::Lineup> lineups() const { return list(arena.lineups); }
+  std::span<const parts::Route> routes() const { return list(arena.routes); }
+  std::span<const parts::WorldPart> world() const { return list(arena.world); }
+  std::span<const props::Prop> props() const { return list(arena.props); }
+  std::span<const targets::TargetSet> targets() const { return list(arena.targets); }
+  std::span<const events::EventRow> events() const { return list(arena.events); }
+  std::span<const parts::Solution> solutions() const { return list(arena.solutions); }
+
+ private:
+  template <class T>
+  static std::span<const T> list(const std::optional<std::vector<T>>& of) {
+    if (!of) return {};
+    return *of;
+  }
 };
 
 struct CheckedArena {
@@ -75,13 +75,6 @@ using Messages = std::vector<std::string>;
 
 // The whole check of a document text; the error list is never empty.
 std::expected<CheckedArena, Messages> check(std::string_view text);
-
-// Reads the part lists of a parsed document object, strictly and in the
-// object's member order, beside the arena already read from it.
-DeResult<Document> read_document(const raw::Raw& object, arena::Arena arena);
-
-// The same from an arena alone, whose lists carry JSON values.
-DeResult<Document> document_of(const arena::Arena& arena);
 
 // The error pass: every broken rule, in check order.
 Messages errors(const Document& document);

@@ -1,5 +1,5 @@
 // The arena root record: members, presence, order, kept members, paths of
-// failures inside its settings, the document text and the revision.
+// failures inside its settings and lists, the document text and the revision.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,17 +43,20 @@ TEST(ArenaRoot, EveryMemberComesBackInItsPlace) {
   // Members written in reverse of their declared order.
   const std::string text = R"({
     "Note": {"B": 1, "A": [true, null]},
-    "Solutions": [{"Kills": 3}],
-    "Events": [{"When": "Start"}],
+    "Solutions": [{"Kills": [], "Recording": {"Rate": 32, "Frames": []}, "Seconds": 5, "RulesRevision": "r",
+                   "Difficulty": "Easy", "Spawn": "s", "Seed": 1, "Id": "x"}],
+    "Events": [{"Do": [], "When": {"Event": "Start"}}],
     "Locks": ["Hud", {"XRay": null}],
     "Ranking": {"Difficulty": "Smart", "Ranked": "aim"},
     "Rules": {"Fail": ["Died"], "Win": {"When": "Defused"}},
     "Pacing": {"Wait": [1, 2]},
     "Skill": {"Armor": "Kevlar"},
     "Bomb": {"Site": "B", "At": {"X": 1, "Y": 2, "Z": 3}, "Timer": 40},
-    "Targets": [{"Id": "t"}], "Props": [{"Id": "p"}], "World": [{"Id": "w"}], "Routes": [{"Id": "r"}],
-    "Lineups": [{"Id": "l"}], "Paths": [{"Id": "g"}], "Points": [{"Id": "o"}], "Walls": [{"Id": "q"}],
-    "Zones": [{"Id": "z"}], "Bots": [{"Id": "b", "Skill": {"CanShoot": false}}],
+    "Targets": [{"Id": "t"}], "Props": [{"Pos": {"X": 0, "Y": 0, "Z": 0}, "Model": "m", "Id": "p"}],
+    "World": [{"Pos": {"X": 0, "Y": 0, "Z": 0}, "Kind": "Smoke", "Id": "w"}], "Routes": [{"Id": "r"}], "Lineups": [{"Id": "l"}],
+    "Paths": [{"Points": [], "Id": "g"}], "Points": [{"Pos": {"X": 0, "Y": 0, "Z": 0}, "Id": "o"}],
+    "Walls": [{"To": {"X": 0, "Y": 0, "Z": 0}, "From": {"X": 0, "Y": 0, "Z": 0}, "Id": "q"}], "Zones": [{"Role": "Fail", "Shape": "Box", "Id": "z"}],
+    "Bots": [{"Skill": {"CanShoot": false}, "Pos": {"X": 0, "Y": 0, "Z": 0}, "Id": "b"}],
     "Player": {"Team": "CT", "Spawns": [{"Id": "s", "Pos": {"X": 0, "Y": 0, "Z": 0}}]},
     "Source": {"Kind": "editor"}, "Brief": "go", "Tags": ["aim"], "Template": "tpl",
     "Format": 2, "Name": "Mid", "Map": "de_mirage", "Id": "a1"
@@ -63,13 +66,17 @@ TEST(ArenaRoot, EveryMemberComesBackInItsPlace) {
       compact_with(
           R"(,"Template":"tpl","Tags":["aim"],"Brief":"go","Source":{"Kind":"editor"},)"
           R"("Player":{"Spawns":[{"Id":"s","Pos":{"X":0,"Y":0,"Z":0}}],"Team":"CT"},)"
-          R"("Bots":[{"Id":"b","Skill":{"CanShoot":false}}],"Zones":[{"Id":"z"}],"Walls":[{"Id":"q"}],)"
-          R"("Points":[{"Id":"o"}],"Paths":[{"Id":"g"}],"Lineups":[{"Id":"l"}],"Routes":[{"Id":"r"}],)"
-          R"("World":[{"Id":"w"}],"Props":[{"Id":"p"}],"Targets":[{"Id":"t"}],)"
+          R"("Bots":[{"Id":"b","Pos":{"X":0,"Y":0,"Z":0},"Skill":{"CanShoot":false}}],)"
+          R"("Zones":[{"Id":"z","Shape":"Box","Role":"Fail"}],"Walls":[{"Id":"q","From":{"X":0,"Y":0,"Z":0},"To":{"X":0,"Y":0,"Z":0}}],)"
+          R"("Points":[{"Id":"o","Pos":{"X":0,"Y":0,"Z":0}}],"Paths":[{"Id":"g","Points":[]}],"Lineups":[{"Id":"l"}],)"
+          R"("Routes":[{"Id":"r"}],"World":[{"Id":"w","Kind":"Smoke","Pos":{"X":0,"Y":0,"Z":0}}],)"
+          R"("Props":[{"Id":"p","Model":"m","Pos":{"X":0,"Y":0,"Z":0}}],"Targets":[{"Id":"t"}],)"
           R"("Bomb":{"Site":"B","At":{"X":1,"Y":2,"Z":3},"Timer":40},"Skill":{"Armor":"Kevlar"},)"
           R"("Pacing":{"Wait":[1,2]},"Rules":{"Win":{"When":"Defused"},"Fail":["Died"]},)"
           R"("Ranking":{"Ranked":"aim","Difficulty":"Smart"},"Locks":["Hud","XRay"],)"
-          R"("Events":[{"When":"Start"}],"Solutions":[{"Kills":3}],"Note":{"B":1,"A":[true,null]})"));
+          R"("Events":[{"When":{"Event":"Start"},"Do":[]}],)"
+          R"("Solutions":[{"Id":"x","Seed":1,"Spawn":"s","Difficulty":"Easy","RulesRevision":"r","Seconds":5,)"
+          R"("Recording":{"Rate":32,"Frames":[]},"Kills":[]}],"Note":{"B":1,"A":[true,null]})"));
 }
 
 TEST(ArenaRoot, Refusals) {
@@ -116,6 +123,14 @@ TEST(ArenaRoot, Refusals) {
       {doc_with(R"(, "Locks": [{"HeadshotOnly": 1}])"),
        "Locks[0].HeadshotOnly: invalid type: floating point `1.0`, expected null", ""},
       {doc_with(R"(, "Bots": {})"), "Bots: invalid type: map, expected a sequence", ""},
+      {doc_with(R"(, "Bots": [{"Id": "a", "Pos": {"X": 0, "Y": 0, "Z": 0}}, {"Id": "b", "Pos": {"X": 0, "Y": 0, "Z": 0}},)"
+                R"( {"Id": "c", "Pos": {"X": 0, "Y": 0, "Z": 0}}, {"Id": "d"}])"),
+       "Bots[3]: missing field `Pos`", "missing field `Pos`"},
+      {doc_with(R"(, "Zones": [{"Id": "z", "Shape": "Sphere", "Role": "Fail"}])"),
+       "Zones[0].Shape: unknown variant `Sphere`, expected `Box` or `Cylinder`", ""},
+      {doc_with(R"(, "Events": [{"When": {"Event": "Start"}, "Do": [{"Release": "b", "Say": "hi"}]}])"),
+       "Events[0].Do[0]: an action has one action key, got Release, Say", ""},
+      {R"({"Map": "m", "Name": "n", "Format": 2, "Solutions": [{"Id": "s"}]})", "Solutions[0]: missing field `Seed`", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(strict_error<Arena>(c.text), c.strict) << c.text;
@@ -128,7 +143,7 @@ TEST(ArenaRoot, Refusals) {
 TEST(ArenaRoot, DocumentTextKeepsInputTextOfKeptMembers) {
   const std::string text =
       R"({"Owner": "x", "Format": 2, "Map": "de_mirage", "Id": "a1", "Name": "Mid", "Extra": 1.50,)"
-      R"( "Pacing": {"Wait": [0.6, 2], "Speed": 1e2}, "Bots": [{"Id": "b", "Pos": {"X": 1.0}}], "Tags": []})";
+      R"( "Pacing": {"Wait": [0.6, 2], "Speed": 1e2}, "Bots": [{"Id": "b", "Pos": {"X": 1.0, "Y": 0, "Z": -2}}], "Tags": []})";
   auto root = raw::parse(text, true);
   ASSERT_TRUE(root);
   auto arena = read<Arena>(*root);
@@ -144,7 +159,9 @@ TEST(ArenaRoot, DocumentTextKeepsInputTextOfKeptMembers) {
             "    {\n"
             "      \"Id\": \"b\",\n"
             "      \"Pos\": {\n"
-            "        \"X\": 1.0\n"
+            "        \"X\": 1,\n"
+            "        \"Y\": 0,\n"
+            "        \"Z\": -2\n"
             "      }\n"
             "    }\n"
             "  ],\n"
@@ -169,7 +186,9 @@ TEST(ArenaRoot, DocumentTextKeepsInputTextOfKeptMembers) {
             "    {\n"
             "      \"Id\": \"b\",\n"
             "      \"Pos\": {\n"
-            "        \"X\": 1\n"
+            "        \"X\": 1,\n"
+            "        \"Y\": 0,\n"
+            "        \"Z\": -2\n"
             "      }\n"
             "    }\n"
             "  ],\n"

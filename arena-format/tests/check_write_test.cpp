@@ -70,9 +70,7 @@ TEST(WriteCheck, ReportsEveryBrokenRuleButOnlyTheFirstReadError) {
   ASSERT_TRUE(object);
   auto arena = read<arena::Arena>(*object);
   ASSERT_TRUE(arena);
-  auto document = document_of(*arena);
-  ASSERT_TRUE(document);
-  EXPECT_EQ(errors(*document), errors_of(broken));
+  EXPECT_EQ(errors(Document{std::move(*arena)}), errors_of(broken));
 }
 
 TEST(WriteCheck, PassingDocumentGivesTextRevisionTagsAndCategory) {

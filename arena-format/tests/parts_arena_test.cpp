@@ -30,48 +30,42 @@ constexpr const char* kArena = R"({
 TEST(PartsArena, ReadsEveryListAndBuildsRunStates) {
   auto arena = read_json<arena::Arena>(Json::parse(kArena));
   ASSERT_TRUE(arena) << arena.error().display();
-  auto parts = read_parts(*arena);
-  ASSERT_TRUE(parts) << parts.error().display();
-  ASSERT_TRUE(parts->zones);
-  EXPECT_TRUE(parts->zones->front().contains({50, 25, 5}));
-  EXPECT_FALSE(parts->walls) << "null is no list";
-  EXPECT_FALSE(parts->points);
+  ASSERT_TRUE(arena->zones);
+  EXPECT_TRUE(arena->zones->front().contains({50, 25, 5}));
+  EXPECT_FALSE(arena->walls) << "null is no list";
+  EXPECT_FALSE(arena->points);
 
-  const auto course = course_of(*parts);
+  const auto course = course_of(*arena);
   EXPECT_EQ(course.routes_needed(), 1u);
   ASSERT_TRUE(course.routes[0].plan);
   EXPECT_EQ(course.routes[0].plan->lengths.back(), 5.0f);
   EXPECT_EQ(course.lineups[0].kind, "he");
   EXPECT_EQ(course.lineups_needed(), 1u);
 
-  const auto run = target_run_of(*parts, 5);
+  const auto run = target_run_of(*arena, 5);
   ASSERT_EQ(run.sets.size(), 1u);
   EXPECT_TRUE(run.sets[0].zone.has_value());
   EXPECT_TRUE(run.sets[0].can_enable);
   EXPECT_FALSE(run.out_of_targets());
 
-  const Solution* replay = replayable(*parts, "r1");
+  const Solution* replay = replayable(*arena, "r1");
   ASSERT_NE(replay, nullptr);
   EXPECT_EQ(replay->id, "new");
-  EXPECT_EQ(replayable(*parts, "r2"), nullptr);
+  EXPECT_EQ(replayable(*arena, "r2"), nullptr);
 }
 
-TEST(PartsArena, FirstFailureEndsTheReading) {
+TEST(PartsArena, AnElementThatFailsFailsTheArena) {
   Json doc = Json::parse(kArena);
   doc["Zones"].push_back(Json::parse(R"({"Id": "z2", "Shape": "Sphere", "Role": "Fail"})"));
   auto arena = read_json<arena::Arena>(doc);
-  ASSERT_TRUE(arena) << arena.error().display();
-  auto parts = read_parts(*arena);
-  ASSERT_FALSE(parts);
-  EXPECT_EQ(parts.error().display(), "unknown variant `Sphere`, expected `Box` or `Cylinder`");
+  ASSERT_FALSE(arena);
+  EXPECT_EQ(arena.error().display(), "unknown variant `Sphere`, expected `Box` or `Cylinder`");
 
   doc = Json::parse(kArena);
   doc["Events"][0]["Do"].push_back(Json::parse(R"({"Release": "b", "Say": "hi"})"));
   arena = read_json<arena::Arena>(doc);
-  ASSERT_TRUE(arena);
-  parts = read_parts(*arena);
-  ASSERT_FALSE(parts);
-  EXPECT_EQ(parts.error().display(), "an action has one action key, got Release, Say");
+  ASSERT_FALSE(arena);
+  EXPECT_EQ(arena.error().display(), "an action has one action key, got Release, Say");
 }
 
 }  // namespace

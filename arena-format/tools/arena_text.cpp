@@ -1,17 +1,18 @@
-// arena-text: reads an arena document on standard input and prints, by its
-// first argument, the rewritten document ("rewrite"), its compact text
-// ("compact"), its canonical text ("canonical") or its revision
-// ("revision"). A reader error goes to standard error with exit status 1.
+// arena-text: reads an arena document on standard input as an arena record
+// and prints, by its first argument, the record's document text
+// ("rewrite"), its compact text ("compact"), its canonical text
+// ("canonical") or its revision ("revision"). A reader error goes to
+// standard error with exit status 1.
 #include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <string_view>
 
-#include "arena-format/compact.hpp"
-#include "arena-format/de.hpp"
+#include "arena-format/arena/arena.hpp"
 #include "arena-format/doc.hpp"
 #include "arena-format/raw.hpp"
+#include "arena-format/record.hpp"
 #include "arena-format/revision.hpp"
 
 namespace {
@@ -33,25 +34,22 @@ int main(int argc, char** argv) {
   const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
   auto root = raw::parse(text, true);
   if (!root) return fail(root.error());
-  const JsonValue value = raw::read_value(*root);
+  auto arena = arena_format::read<arena::Arena>(*root);
+  if (!arena) return fail(arena.error().display());
 
   std::string out;
   if (mode == "rewrite") {
-    auto tree = doc::write_value(value);
+    auto tree = to_doc(*arena);
     if (!tree) return fail(tree.error());
     auto written = doc::write(*tree, &*root);
     if (!written) return fail(written.error());
     out = std::move(*written);
+  } else if (mode == "compact") {
+    out = to_compact(*arena);
   } else {
-    CompactWriter compact;
-    compact.write_value(value);
-    if (mode == "compact") {
-      out = compact.text();
-    } else {
-      auto result = mode == "canonical" ? revision::canonical(compact) : revision::compute(compact);
-      if (!result) return fail(result.error());
-      out = std::move(*result);
-    }
+    auto result = mode == "canonical" ? revision::canonical(*arena) : revision::compute(*arena);
+    if (!result) return fail(result.error());
+    out = std::move(*result);
   }
   std::cout << out << '\n';
   return 0;
