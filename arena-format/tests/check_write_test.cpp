@@ -93,6 +93,15 @@ TEST(WriteCheck, PassingDocumentGivesTextRevisionTagsAndCategory) {
   EXPECT_FALSE(plain->category);
 }
 
+TEST(WriteCheck, RewritesListElementsAsTheirRecords) {
+  auto checked = check(doc(R"("Bots": [{"Mood": 1.50, "Pos": {"Z": 0, "Y": 2.50, "X": 1}, "Id": "B"}])"));
+  ASSERT_TRUE(checked) << checked.error().front();
+  EXPECT_NE(checked->text.find("    {\n      \"Id\": \"B\",\n      \"Pos\": {\n        \"X\": 1,\n"
+                               "        \"Y\": 2.5,\n        \"Z\": 0\n      },\n      \"Mood\": 1.50\n    }"),
+            std::string::npos)
+      << checked->text;
+}
+
 TEST(WriteCheck, NumbersBeyondADouble) {
   auto kept = check(doc(R"("Extra": 1e999)"));
   ASSERT_TRUE(kept) << kept.error().front();
