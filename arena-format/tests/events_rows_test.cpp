@@ -11,9 +11,9 @@
 #include "arena-format/events/action.hpp"
 #include "arena-format/events/event.hpp"
 #include "arena-format/json.hpp"
-#include "arena-format/tests/parts_roads.hpp"
+#include "arena-format/tests/arena_roads.hpp"
 
-namespace arena_format::parts_testing {
+namespace arena_format::testing {
 namespace {
 
 using namespace arena_format::events;
@@ -213,4 +213,4 @@ TEST(EventsRows, KeysStreamsAndConditionValues) {
 }
 
 }  // namespace
-}  // namespace arena_format::parts_testing
+}  // namespace arena_format::testing

@@ -12,9 +12,9 @@
 #include "arena-format/events/target.hpp"
 #include "arena-format/events/target_run.hpp"
 #include "arena-format/rng.hpp"
-#include "arena-format/tests/parts_roads.hpp"
+#include "arena-format/tests/arena_roads.hpp"
 
-namespace arena_format::parts_testing {
+namespace arena_format::testing {
 namespace {
 
 using namespace arena_format::targets;
@@ -355,4 +355,4 @@ TEST(EventsTargetRuns, PlacementsRepeatFromTheSeed) {
 }
 
 }  // namespace
-}  // namespace arena_format::parts_testing
+}  // namespace arena_format::testing

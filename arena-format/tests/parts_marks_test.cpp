@@ -10,9 +10,9 @@
 #include "arena-format/parts/marks.hpp"
 #include "arena-format/parts/world.hpp"
 #include "arena-format/parts/zone.hpp"
-#include "arena-format/tests/parts_roads.hpp"
+#include "arena-format/tests/arena_roads.hpp"
 
-namespace arena_format::parts_testing {
+namespace arena_format::testing {
 namespace {
 
 using namespace arena_format::parts;
@@ -289,4 +289,4 @@ TEST(PartsWorld, RoundTripsAndMessages) {
 }
 
 }  // namespace
-}  // namespace arena_format::parts_testing
+}  // namespace arena_format::testing

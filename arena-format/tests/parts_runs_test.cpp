@@ -10,9 +10,9 @@
 #include "arena-format/parts/lineup.hpp"
 #include "arena-format/parts/route.hpp"
 #include "arena-format/parts/solution.hpp"
-#include "arena-format/tests/parts_roads.hpp"
+#include "arena-format/tests/arena_roads.hpp"
 
-namespace arena_format::parts_testing {
+namespace arena_format::testing {
 namespace {
 
 using namespace arena_format::parts;
@@ -301,4 +301,4 @@ TEST(PartsCourse, GrenadeKinds) {
 }
 
 }  // namespace
-}  // namespace arena_format::parts_testing
+}  // namespace arena_format::testing
