@@ -13,6 +13,8 @@ function(tovrin_tests name)
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  # GoogleTest's headers are the heaviest part of most test files.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <optional>)
   target_compile_definitions(${name} PRIVATE
     TOVRIN_TESTDATA_DIR="${TOVRIN_TESTDATA_DIR}"
     TOVRIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
