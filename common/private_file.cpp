@@ -18,9 +18,14 @@ FileError os_error(std::string_view what, const std::filesystem::path& path, int
 }  // namespace
 
 std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
-                                                 std::string_view contents, Privacy privacy) {
+                                                 std::string_view contents, Privacy privacy,
+                                                 std::string_view temp_name) {
   std::filesystem::path temp = path;
-  temp += ".tmp-" + std::to_string(::getpid());
+  if (temp_name.empty()) {
+    temp += ".tmp-" + std::to_string(::getpid());
+  } else {
+    temp.replace_filename(std::filesystem::path(temp_name));
+  }
   const mode_t mode = privacy == Privacy::Private ? 0600 : 0644;
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return std::unexpected(os_error("could not create", temp, errno));

@@ -17,9 +17,12 @@ struct FileError {
 enum class Privacy { Shared, Private };
 
 // Replaces path with contents atomically. Private files get mode 0600.
+// temp_name is the temporary file's name in the same folder, for peers that
+// rely on a given form; empty means "<name>.tmp-<pid>".
 std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
                                                  std::string_view contents,
-                                                 Privacy privacy = Privacy::Private);
+                                                 Privacy privacy = Privacy::Private,
+                                                 std::string_view temp_name = {});
 
 // Creates the folder (and parents) and sets mode 0700 on the last one.
 std::expected<void, FileError> make_private_dir(const std::filesystem::path& path);

@@ -37,6 +37,19 @@ TEST(PrivateFile, reports_a_missing_folder_with_its_path) {
   EXPECT_NE(result.error().message.find("nope"), std::string::npos);
 }
 
+TEST(PrivateFile, writes_through_the_temporary_name_it_is_given) {
+  auto dir = fresh_dir("named");
+  // A folder in the temporary name's place makes the write fail there, naming it.
+  std::filesystem::create_directories(dir / "state.json.tmp");
+  auto blocked = common::write_file_atomic(dir / "state.json", "{}", common::Privacy::Private, "state.json.tmp");
+  ASSERT_FALSE(blocked);
+  EXPECT_NE(blocked.error().message.find("state.json.tmp"), std::string::npos);
+  std::filesystem::remove(dir / "state.json.tmp");
+  ASSERT_TRUE(common::write_file_atomic(dir / "state.json", "{}", common::Privacy::Private, "state.json.tmp"));
+  EXPECT_EQ(*common::read_file(dir / "state.json"), "{}");
+  EXPECT_FALSE(std::filesystem::exists(dir / "state.json.tmp"));
+}
+
 TEST(PrivateFile, private_dir_gets_0700) {
   auto dir = fresh_dir("dir") / "a" / "b";
   ASSERT_TRUE(common::make_private_dir(dir));
