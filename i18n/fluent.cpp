@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <utility>
 #include "common/utf8.hpp"
 
 namespace tovrin::i18n::fluent {
@@ -46,11 +47,15 @@ class Parser {
         continue;
       }
       if (at_end()) break;
+      // This line is the attribute that the entry before it left out, if any.
+      std::optional<Failure> dropped = std::exchange(dropped_attribute_, std::nullopt);
       try {
         if (spaces > 0) fail("Expected an entry start");
         parse_entry(result.resource);
       } catch (const Failure& failure) {
-        result.errors.push_back(SyntaxError{line_of(line_start), failure.offset, failure.message});
+        const Failure& reported = dropped ? *dropped : failure;
+        result.errors.push_back(SyntaxError{line_of(line_start), reported.offset, reported.message});
+        dropped_attribute_.reset();
         skip_junk(line_start);
       }
     }
@@ -60,6 +65,8 @@ class Parser {
  private:
   std::string_view src_;
   std::size_t pos_ = 0;
+  // Why the entry just parsed stopped short of its next line.
+  std::optional<Failure> dropped_attribute_;
 
   [[noreturn]] void fail(std::string message) const { throw Failure{pos_, std::move(message)}; }
 
@@ -162,15 +169,22 @@ class Parser {
         return;
       }
       ++pos_;
-      Attribute attribute;
-      attribute.id = identifier();
-      skip_blank_inline();
-      expect('=');
-      skip_blank_inline();
-      auto value = parse_pattern();
-      if (!value) fail("Expected attribute \"." + attribute.id + "\" to have a value");
-      attribute.value = std::move(*value);
-      out.push_back(std::move(attribute));
+      // A line that is no valid attribute ends the entry before it and becomes junk of its own.
+      try {
+        Attribute attribute;
+        attribute.id = identifier();
+        skip_blank_inline();
+        expect('=');
+        skip_blank_inline();
+        auto value = parse_pattern();
+        if (!value) fail("Expected attribute \"." + attribute.id + "\" to have a value");
+        attribute.value = std::move(*value);
+        out.push_back(std::move(attribute));
+      } catch (const Failure& failure) {
+        dropped_attribute_ = failure;
+        pos_ = save;
+        return;
+      }
     }
   }
 

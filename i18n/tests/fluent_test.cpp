@@ -139,3 +139,43 @@ TEST(Fluent, refuses_bad_syntax_and_recovers_at_the_next_entry) {
   ASSERT_EQ(parsed.resource.entries.size(), 2u);
   EXPECT_EQ(parsed.resource.entries[1].id, "next");
 }
+
+// A line under a value that is no valid attribute is junk on its own; the
+// message above it keeps its value and the attributes before that line.
+TEST(Fluent, a_broken_attribute_line_leaves_the_message_standing) {
+  struct Case {
+    std::string source;
+    std::size_t error_line;
+    std::string error;
+    std::vector<std::string> attributes;
+  } cases[] = {
+      {"key = Value\n    .Continued\nnext = fine\n", 2, "Expected token: \"=\"", {}},
+      {"key = Value\n    .a = A\n    .Continued\nnext = fine\n", 3, "Expected token: \"=\"", {"a"}},
+      {"key = Value\n    .empty =\nnext = fine\n", 2, "Expected attribute \".empty\" to have a value", {}},
+      {"key = Value\n.Continued\nnext = fine\n", 2, "Expected token: \"=\"", {}},
+  };
+  for (const auto& c : cases) {
+    auto parsed = fluent::parse(c.source);
+    ASSERT_EQ(parsed.errors.size(), 1u) << c.source;
+    EXPECT_EQ(parsed.errors[0].line, c.error_line) << c.source;
+    EXPECT_EQ(parsed.errors[0].message, c.error) << c.source;
+    ASSERT_EQ(parsed.resource.entries.size(), 2u) << c.source;
+    const auto& key = parsed.resource.entries[0];
+    EXPECT_EQ(key.id, "key");
+    std::vector<std::string> attributes;
+    for (const auto& attribute : key.attributes) attributes.push_back(attribute.id);
+    EXPECT_EQ(attributes, c.attributes) << c.source;
+    fluent::Bundle bundle("en");
+    bundle.add_resource_overriding(std::make_shared<const fluent::Resource>(parsed.resource));
+    ASSERT_TRUE(key.value.has_value()) << c.source;
+    std::vector<std::string> errors;
+    EXPECT_EQ(bundle.format_pattern(*key.value, nullptr, errors), "Value") << c.source;
+    EXPECT_EQ(parsed.resource.entries[1].id, "next") << c.source;
+  }
+  // Without a value the entry has nothing to stand on and is junk as a whole.
+  auto parsed = fluent::parse("key =\n    .Value\nnext = fine\n");
+  ASSERT_EQ(parsed.errors.size(), 1u);
+  EXPECT_EQ(parsed.errors[0].line, 1u);
+  ASSERT_EQ(parsed.resource.entries.size(), 1u);
+  EXPECT_EQ(parsed.resource.entries[0].id, "next");
+}
