@@ -41,9 +41,9 @@ tickets-preview = Zobrazit, co se odešle
 tickets-preview-hint = Přesně tento text se připojí k požadavku. Nic se neodešle, dokud požadavek neodešlete.
 tickets-preview-loading = Načítání…
 tickets-preview-failed = Náhled se nepodařilo načíst.
-tickets-preview-logs = Protokoly
-tickets-preview-diagnostics = Diagnostika
-tickets-preview-none = Nic se nepřikládá.
+tickets-preview-logs = === Protokoly launcheru ===
+tickets-preview-diagnostics = === Diagnostika ===
+tickets-preview-none = Z tohoto počítače se nic neodešle.
 tickets-send = Odeslat požadavek
 tickets-sending = Odesílání…
 tickets-upload-failed = Přílohy se nepodařilo nahrát. Zkuste to znovu.

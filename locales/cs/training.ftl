@@ -10,7 +10,7 @@ filters-map-all = Všechny mapy
 filters-category = Kategorie
 filters-unavailable = Filtry zatím nejsou k dispozici: server je neposlal.
 filters-more = Další filtry
-filters-tag = Štítek
+filters-tag = Štítky
 filters-sort = Řazení
 filters-sort-recommended = Doporučené
 filters-sort-popular = Nejčastěji ukládané
@@ -38,7 +38,7 @@ sets-page = Strana { $page } z { $pages }
 sets-prev = Předchozí
 sets-next = Další
 sets-pager = Stránky seznamu
-community-build = Vytvořit sadu
+community-build = Vytvořit vlastní sadu
 community-tab-sets = Sady
 community-tab-arenas = Arény
 community-tab-lineups = Lineupy granátů
@@ -60,7 +60,7 @@ set-saves =
 set-by = Autor: { $name }
 set-added-by = přidal(a) { $name }
 set-official = Oficiální
-set-yours = Vaše
+set-yours = Vaše sada
 arena-yours = Vaše
 set-edit = Upravit
 set-private = Soukromá
@@ -75,7 +75,7 @@ set-copy-name = { $name } (kopie)
 set-copy-to-team = Zkopírovat do knihovny týmu
 arena-copy-to-team = Zkopírovat do knihovny týmu
 arena-copy-to-mine = Zkopírovat do mých arén
-set-empty-tile = Zatím žádné arény
+set-empty-tile = Prázdná sada
 set-how-title = Jak se hraje
 set-order-random = Arény v náhodném pořadí
 set-order-fixed = Arény v pevném pořadí
@@ -164,7 +164,7 @@ my-sets-built-empty = Zatím jste nevytvořili žádnou sadu.
 my-sets-saved-empty = Zatím jste si neuložili žádnou sadu.
 my-sets-none-match = Těmto filtrům neodpovídá žádná z vašich sad.
 my-sets-new = Nová sada
-my-sets-new-name = Název nové sady
+my-sets-new-name = Název sady
 my-sets-create = Vytvořit
 my-sets-flash-deleted = Sada byla smazána.
 
@@ -215,13 +215,13 @@ builder-delete-confirm = Smazat tuto sadu? Tuto akci nelze vrátit.
 builder-delete-yes = Ano, smazat
 builder-publish-blocked = Sadu nelze zveřejnit: označené arény nejsou zveřejněné. Zveřejněte je v editoru nebo je ze sady odeberte.
 builder-changes-required = Moderátoři zrušili zveřejnění této sady. Než ji znovu zveřejníte, upravte ji.
-builder-flash-saved = Sada byla uložena.
+builder-flash-saved = Uloženo.
 builder-flash-published = Sada byla zveřejněna.
 builder-flash-unpublished = Zveřejnění sady bylo zrušeno.
 builder-error-name = Název má 1 až 80 znaků.
-builder-error-description = Popis má nejvýše 500 znaků.
-builder-error-repeat = Zdolání na arénu: číslo od 1 do 10.
-builder-error-skip = Neúspěšné pokusy: číslo od 0 do 10.
+builder-error-description = Popis má nejvýše 280 znaků.
+builder-error-repeat = Zadejte číslo od 1 do 99.
+builder-error-skip = Zadejte číslo od 0 do 99.
 
 ## Reports
 
@@ -234,21 +234,21 @@ report-reason-offensive = Urážlivý obsah
 report-reason-wrong_category = Špatná kategorie
 report-note = Poznámka (nepovinné)
 report-send = Odeslat hlášení
-report-sent = Děkujeme. Hlášení bylo odesláno moderátorům.
+report-sent = Hlášení bylo odesláno. Děkujeme.
 
 ## Notices from staff
 
 notice-title = Upozornění od moderátorů
-notice-failed = Upozornění se nepodařilo načíst.
+notice-failed = Upozornění od moderátorů se teď nepodařilo načíst.
 notice-unpublished-arena = Moderátoři zrušili zveřejnění vaší arény „{ $name }“.
 notice-unpublished-set = Moderátoři zrušili zveřejnění vaší sady „{ $name }“.
 notice-deleted-arena = Moderátoři smazali vaši arénu „{ $name }“.
 notice-deleted-set = Moderátoři smazali vaši sadu „{ $name }“.
 notice-reason = Důvod: { $reason }
-notice-arena-hint = Opravte arénu v editoru a zveřejněte ji znovu.
+notice-arena-hint = Upravte arénu v editoru. Jakmile se změní, můžete ji znovu zveřejnit.
 notice-dismiss = Skrýt
 notice-dismiss-all = Skrýt vše
-notice-empty = Žádná nová upozornění.
+notice-empty = Žádná nová oznámení
 notice-bell =
     { $count ->
         [one] { $count } nové upozornění od moderátorů
@@ -317,15 +317,15 @@ vote-result-label =
 vote-off-own-arena = Pro vlastní arénu nemůžete hlasovat
 vote-off-own-set = Pro vlastní sadu nemůžete hlasovat
 vote-off-not-played = Pro hlasování si tuto arénu zahrajte
-vote-off-not-played-set = Pro hlasování si tuto sadu zahrajte
+vote-off-not-played-set = Pro hlasování si zahrajte jednu z jejích arén
 search-sort-relevance = Relevance
 
 ## The showcase: pictures and gameplay of arenas, sets and lineups
 
 showcase-gameplay = Ukázka hraní
 showcase-still-start = Začátek
-showcase-still-overview = Přehled
-showcase-still-view = Pohled { $n }
+showcase-still-overview = Shora
+showcase-still-view = Snímek { $n }
 showcase-step-stand = Postavení
 showcase-step-aim = Míření
 showcase-step-landing = Dopad
@@ -359,7 +359,7 @@ showcase-difficulty-expert = experti
 showcase-difficulty-nightmare = noční můra
 showcase-difficulty-smart = chytří
 showcase-caption-stills = Obrázky arény
-showcase-caption-chapter = Aréna { $n } z { $count }
+showcase-caption-chapter = { $n } z { $count }
 showcase-more = +{ $count }
 showcase-caption-aim = Namiřte na označený bod a hoďte.
 showcase-preparing = Příprava obrázků…

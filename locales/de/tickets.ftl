@@ -41,9 +41,9 @@ tickets-preview = Anzeigen, was gesendet wird
 tickets-preview-hint = Genau dieser Text wird mit dem Ticket gesendet. Es wird nichts gesendet, bevor du das Ticket abschickst.
 tickets-preview-loading = Wird geladen…
 tickets-preview-failed = Die Vorschau konnte nicht geladen werden.
-tickets-preview-logs = Protokolle
-tickets-preview-diagnostics = Diagnosedaten
-tickets-preview-none = Es wird nichts angehängt.
+tickets-preview-logs = === Protokolle des Launchers ===
+tickets-preview-diagnostics = === Diagnosedaten ===
+tickets-preview-none = Von diesem Computer wird nichts gesendet.
 tickets-send = Ticket senden
 tickets-sending = Wird gesendet…
 tickets-upload-failed = Die Anhänge konnten nicht hochgeladen werden. Versuche es erneut.

@@ -10,7 +10,7 @@ filters-map-all = Alle Karten
 filters-category = Kategorie
 filters-unavailable = Filter sind vorerst nicht verfügbar: Der Server hat sie nicht gesendet.
 filters-more = Weitere Filter
-filters-tag = Schlagwort
+filters-tag = Schlagwörter
 filters-sort = Reihenfolge
 filters-sort-recommended = Empfohlen
 filters-sort-popular = Am häufigsten gespeichert
@@ -37,7 +37,7 @@ sets-page = Seite { $page } von { $pages }
 sets-prev = Zurück
 sets-next = Weiter
 sets-pager = Seiten der Liste
-community-build = Set erstellen
+community-build = Eigenes Set erstellen
 community-tab-sets = Trainingssets
 community-tab-arenas = Arenen
 community-tab-lineups = Granaten-Lineups
@@ -57,7 +57,7 @@ set-saves =
 set-by = Von { $name }
 set-added-by = hinzugefügt von { $name }
 set-official = Offiziell
-set-yours = Deins
+set-yours = Dein Set
 arena-yours = Deine
 set-edit = Bearbeiten
 set-private = Privat
@@ -72,7 +72,7 @@ set-copy-name = { $name } (Kopie)
 set-copy-to-team = In die Teambibliothek kopieren
 arena-copy-to-team = In die Teambibliothek kopieren
 arena-copy-to-mine = In meine Arenen kopieren
-set-empty-tile = Noch keine Arenen
+set-empty-tile = Leeres Set
 set-how-title = So wird gespielt
 set-order-random = Arenen in zufälliger Reihenfolge
 set-order-fixed = Arenen in fester Reihenfolge
@@ -157,7 +157,7 @@ my-sets-built-empty = Du hast noch kein Set erstellt.
 my-sets-saved-empty = Du hast noch kein Set gespeichert.
 my-sets-none-match = Keines deiner Sets passt zu diesen Filtern.
 my-sets-new = Neues Set
-my-sets-new-name = Name des neuen Sets
+my-sets-new-name = Name des Sets
 my-sets-create = Erstellen
 my-sets-flash-deleted = Set gelöscht.
 
@@ -207,13 +207,13 @@ builder-delete-confirm = Dieses Set löschen? Das kann nicht rückgängig gemach
 builder-delete-yes = Ja, löschen
 builder-publish-blocked = Das Set kann nicht veröffentlicht werden: Die markierten Arenen sind nicht veröffentlicht. Veröffentliche sie im Editor oder nimm sie aus dem Set.
 builder-changes-required = Die Moderation hat die Veröffentlichung dieses Sets zurückgenommen. Ändere es, bevor du es erneut veröffentlichst.
-builder-flash-saved = Set gespeichert.
+builder-flash-saved = Gespeichert.
 builder-flash-published = Set veröffentlicht.
 builder-flash-unpublished = Veröffentlichung des Sets zurückgenommen.
 builder-error-name = Der Name hat 1 bis 80 Zeichen.
-builder-error-description = Die Beschreibung hat höchstens 500 Zeichen.
-builder-error-repeat = Erfolge pro Arena: eine Zahl von 1 bis 10.
-builder-error-skip = Fehlversuche: eine Zahl von 0 bis 10.
+builder-error-description = Die Beschreibung hat höchstens 280 Zeichen.
+builder-error-repeat = Gib eine Zahl von 1 bis 99 ein.
+builder-error-skip = Gib eine Zahl von 0 bis 99 ein.
 
 ## Reports
 
@@ -226,21 +226,21 @@ report-reason-offensive = Anstößig
 report-reason-wrong_category = Falsche Kategorie
 report-note = Anmerkung (optional)
 report-send = Meldung senden
-report-sent = Danke. Die Meldung wurde an die Moderation gesendet.
+report-sent = Die Meldung wurde gesendet. Danke.
 
 ## Notices from staff
 
 notice-title = Hinweise der Moderation
-notice-failed = Die Hinweise konnten nicht geladen werden.
+notice-failed = Die Hinweise der Moderation konnten gerade nicht geladen werden.
 notice-unpublished-arena = Die Moderation hat die Veröffentlichung deiner Arena „{ $name }“ zurückgenommen.
 notice-unpublished-set = Die Moderation hat die Veröffentlichung deines Sets „{ $name }“ zurückgenommen.
 notice-deleted-arena = Die Moderation hat deine Arena „{ $name }“ gelöscht.
 notice-deleted-set = Die Moderation hat dein Set „{ $name }“ gelöscht.
 notice-reason = Grund: { $reason }
-notice-arena-hint = Korrigiere die Arena im Editor und veröffentliche sie erneut.
+notice-arena-hint = Ändere die Arena im Editor. Sobald sie sich geändert hat, kannst du sie wieder veröffentlichen.
 notice-dismiss = Ausblenden
 notice-dismiss-all = Alle ausblenden
-notice-empty = Keine neuen Hinweise.
+notice-empty = Keine neuen Benachrichtigungen
 notice-bell =
     { $count ->
         [one] { $count } neuer Hinweis der Moderation
@@ -303,15 +303,15 @@ vote-result-label =
 vote-off-own-arena = Du kannst nicht über deine eigene Arena abstimmen
 vote-off-own-set = Du kannst nicht über dein eigenes Set abstimmen
 vote-off-not-played = Spiel diese Arena, um abzustimmen
-vote-off-not-played-set = Spiel dieses Set, um abzustimmen
+vote-off-not-played-set = Spiel eine seiner Arenen, um abzustimmen
 search-sort-relevance = Beste Treffer
 
 ## The showcase: pictures and gameplay of arenas, sets and lineups
 
 showcase-gameplay = Spielszene
 showcase-still-start = Anfang
-showcase-still-overview = Übersicht
-showcase-still-view = Ansicht { $n }
+showcase-still-overview = Von oben
+showcase-still-view = Standbild { $n }
 showcase-step-stand = Standort
 showcase-step-aim = Zielen
 showcase-step-landing = Landung
@@ -344,7 +344,7 @@ showcase-difficulty-expert = Experte
 showcase-difficulty-nightmare = Albtraum
 showcase-difficulty-smart = clever
 showcase-caption-stills = Bilder der Arena
-showcase-caption-chapter = Arena { $n } von { $count }
+showcase-caption-chapter = { $n } von { $count }
 showcase-more = +{ $count }
 showcase-caption-aim = Ziele auf den markierten Punkt und wirf.
 showcase-preparing = Bilder werden vorbereitet…

@@ -53,7 +53,7 @@ launcher-editor-install-failed = The arena editor could not be installed. Please
 ## First set-up: CS2 folder and server
 
 setup-title = Set-up
-setup-step = Setup · { $step } / 2
+setup-step = Set-up · { $step } / 2
 setup-later = Later
 setup-cs2-title = Find Counter-Strike 2
 setup-cs2-lead = Velmora needs CS2 installed to work properly.
@@ -72,7 +72,7 @@ setup-server-title = Choose a server
 setup-server-lead = Arenas are played on a CS2 server of your own. Choose where it runs.
 setup-server-local = On this computer
 setup-server-local-lead = The launcher installs and runs the server for you. Recommended.
-setup-server-remote = My own server
+setup-server-remote = I will host it myself
 setup-server-remote-lead = Use a CS2 server you run yourself, with the Velmora plugin installed.
 setup-server-unavailable-layer = On a Mac the server runs in CrossOver, where the game is. CrossOver, or CS2 in one of its bottles, was not found.
 setup-server-unavailable-soon = Not available on this system yet.
@@ -84,7 +84,7 @@ setup-remote-rcon-required = Enter the server's RCON password.
 setup-remote-join = Server password (optional)
 setup-remote-join-invalid = The password may not contain spaces, quotes or semicolons.
 setup-remote-network = The launcher talks to the server over RCON. Make sure the port can be reached from this computer.
-setup-remote-public = I understand that without a password anyone can join this server.
+setup-remote-public = This address is outside your network. The password and the token will be sent unencrypted. I understand.
 setup-remote-test = Test the connection
 setup-remote-ok = Connected. Plugin version { $version }.
 setup-finish = Finish

@@ -3,7 +3,7 @@
 ## The list
 
 tickets-title = Tickets
-tickets-lead = Report a bug, an idea or a question, and read the team’s replies here.
+tickets-lead = Report a bug, an idea or a question, and read the team's replies here.
 tickets-new = New ticket
 tickets-back = All tickets
 tickets-empty-title = No tickets yet
@@ -33,7 +33,7 @@ tickets-kind = Type
 tickets-subject = Subject
 tickets-description = Description
 tickets-attach = What to attach from this computer
-tickets-attach-logs = Attach the launcher’s logs
+tickets-attach-logs = Attach the launcher's logs
 tickets-attach-logs-hint = The last 2 MB. Tokens, passwords, e-mail and IP addresses and your user name in file paths are removed.
 tickets-attach-diagnostics = Attach diagnostics
 tickets-attach-diagnostics-hint = Launcher version, system, local server state and the last 200 lines of its log. No file paths.
@@ -41,9 +41,9 @@ tickets-preview = Show what will be sent
 tickets-preview-hint = This exact text goes with the ticket. Nothing is sent until you send the ticket.
 tickets-preview-loading = Loading…
 tickets-preview-failed = Could not load the preview.
-tickets-preview-logs = Logs
-tickets-preview-diagnostics = Diagnostics
-tickets-preview-none = Nothing is attached.
+tickets-preview-logs = === Launcher logs ===
+tickets-preview-diagnostics = === Diagnostics ===
+tickets-preview-none = Nothing from this computer will be sent.
 tickets-send = Send ticket
 tickets-sending = Sending…
 tickets-upload-failed = Could not upload the attachments. Try again.

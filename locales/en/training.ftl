@@ -10,7 +10,7 @@ filters-map-all = All maps
 filters-category = Category
 filters-unavailable = Filters are unavailable for now: the server did not send them.
 filters-more = More filters
-filters-tag = Tag
+filters-tag = Tags
 filters-sort = Order
 filters-sort-recommended = Recommended
 filters-sort-popular = Most saved
@@ -37,7 +37,7 @@ sets-page = Page { $page } of { $pages }
 sets-prev = Previous
 sets-next = Next
 sets-pager = List pages
-community-build = Build a set
+community-build = Build your own set
 community-tab-sets = Sets
 community-tab-arenas = Arenas
 community-tab-lineups = Lineups
@@ -57,12 +57,12 @@ set-saves =
 set-by = By { $name }
 set-added-by = added by { $name }
 set-official = Official
-set-yours = Yours
+set-yours = Your set
 arena-yours = Yours
 set-edit = Edit
 set-private = Private
 set-published = Published
-set-changes-required = Changes required
+set-changes-required = Needs changes
 set-play = Play
 set-save = Save
 set-saved = Saved
@@ -72,7 +72,7 @@ set-copy-name = { $name } (copy)
 set-copy-to-team = Copy to the team's library
 arena-copy-to-team = Copy to the team's library
 arena-copy-to-mine = Copy to my arenas
-set-empty-tile = No arenas yet
+set-empty-tile = Empty set
 set-how-title = How it plays
 set-order-random = Arenas in random order
 set-order-fixed = Arenas in a fixed order
@@ -157,13 +157,13 @@ my-sets-built-empty = You have not built a set yet.
 my-sets-saved-empty = You have not saved a set yet.
 my-sets-none-match = None of your sets matches these filters.
 my-sets-new = New set
-my-sets-new-name = Name of the new set
+my-sets-new-name = Name of the set
 my-sets-create = Create
 my-sets-flash-deleted = Set deleted.
 
 ## The set builder
 
-builder-view-page = The set’s page
+builder-view-page = The set's page
 builder-find-title = Add arenas
 builder-find-none = No arena matches.
 builder-find-section = Where from
@@ -207,13 +207,13 @@ builder-delete-confirm = Delete this set? This cannot be undone.
 builder-delete-yes = Yes, delete
 builder-publish-blocked = The set cannot be published: the marked arenas are not published. Publish them in the editor or take them out of the set.
 builder-changes-required = Staff unpublished this set. Change it before you publish it again.
-builder-flash-saved = Set saved.
+builder-flash-saved = Saved.
 builder-flash-published = Set published.
 builder-flash-unpublished = Set unpublished.
 builder-error-name = The name takes 1 to 80 characters.
-builder-error-description = The description takes at most 500 characters.
-builder-error-repeat = Clears per arena: a number from 1 to 10.
-builder-error-skip = Failed attempts: a number from 0 to 10.
+builder-error-description = The description takes at most 280 characters.
+builder-error-repeat = Enter a number from 1 to 99.
+builder-error-skip = Enter a number from 0 to 99.
 
 ## Reports
 
@@ -226,21 +226,21 @@ report-reason-offensive = Offensive
 report-reason-wrong_category = Wrong category
 report-note = Note (optional)
 report-send = Send the report
-report-sent = Thank you. The report has been sent to the staff.
+report-sent = The report was sent. Thank you.
 
 ## Notices from staff
 
 notice-title = Notices from staff
-notice-failed = The notices could not be loaded.
+notice-failed = The notices from staff could not be loaded right now.
 notice-unpublished-arena = Staff unpublished your arena “{ $name }”.
 notice-unpublished-set = Staff unpublished your set “{ $name }”.
 notice-deleted-arena = Staff deleted your arena “{ $name }”.
 notice-deleted-set = Staff deleted your set “{ $name }”.
 notice-reason = Reason: { $reason }
-notice-arena-hint = Fix the arena in the editor and publish it again.
+notice-arena-hint = Change the arena in the editor. You can publish it again once it has changed.
 notice-dismiss = Dismiss
 notice-dismiss-all = Dismiss all
-notice-empty = No new notices.
+notice-empty = No new notifications
 notice-bell =
     { $count ->
         [one] { $count } new notice from staff
@@ -303,15 +303,15 @@ vote-result-label =
 vote-off-own-arena = You cannot vote on your own arena
 vote-off-own-set = You cannot vote on your own set
 vote-off-not-played = Play this arena to vote
-vote-off-not-played-set = Play this set to vote
+vote-off-not-played-set = Play one of its arenas to vote
 search-sort-relevance = Best match
 
 ## The showcase: pictures and gameplay of arenas, sets and lineups
 
 showcase-gameplay = Gameplay
 showcase-still-start = Start
-showcase-still-overview = Overview
-showcase-still-view = View { $n }
+showcase-still-overview = From above
+showcase-still-view = Still { $n }
 showcase-step-stand = Position
 showcase-step-aim = Aim
 showcase-step-landing = Landing
@@ -344,7 +344,7 @@ showcase-difficulty-expert = expert
 showcase-difficulty-nightmare = nightmare
 showcase-difficulty-smart = smart
 showcase-caption-stills = Pictures of the arena
-showcase-caption-chapter = Arena { $n } of { $count }
+showcase-caption-chapter = { $n } of { $count }
 showcase-more = +{ $count }
 showcase-caption-aim = Aim at the marked point and throw.
 showcase-preparing = Preparing the pictures…

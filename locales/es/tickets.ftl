@@ -41,9 +41,9 @@ tickets-preview = Mostrar lo que se enviará
 tickets-preview-hint = Este es exactamente el texto que acompañará a la solicitud. No se envía nada hasta que envíes la solicitud.
 tickets-preview-loading = Cargando…
 tickets-preview-failed = No se ha podido cargar la vista previa.
-tickets-preview-logs = Registros
-tickets-preview-diagnostics = Diagnóstico
-tickets-preview-none = No se adjunta nada.
+tickets-preview-logs = === Registros del launcher ===
+tickets-preview-diagnostics = === Diagnóstico ===
+tickets-preview-none = No se enviará nada de este ordenador.
 tickets-send = Enviar la solicitud
 tickets-sending = Enviando…
 tickets-upload-failed = No se han podido subir los adjuntos. Vuelve a intentarlo.

@@ -10,7 +10,7 @@ filters-map-all = Todos los mapas
 filters-category = Categoría
 filters-unavailable = Los filtros no están disponibles por ahora: el servidor no los ha enviado.
 filters-more = Más filtros
-filters-tag = Etiqueta
+filters-tag = Etiquetas
 filters-sort = Orden
 filters-sort-recommended = Recomendadas
 filters-sort-popular = Más guardadas
@@ -37,7 +37,7 @@ sets-page = Página { $page } de { $pages }
 sets-prev = Anterior
 sets-next = Siguiente
 sets-pager = Páginas de la lista
-community-build = Crear una serie
+community-build = Crear tu propia serie
 community-tab-sets = Series
 community-tab-arenas = Arenas de la comunidad
 community-tab-lineups = Lineups de granadas
@@ -57,7 +57,7 @@ set-saves =
 set-by = De { $name }
 set-added-by = añadida por { $name }
 set-official = Oficial
-set-yours = Tuya
+set-yours = Tu serie
 arena-yours = Tuya
 set-edit = Editar
 set-private = Privada
@@ -72,7 +72,7 @@ set-copy-name = { $name } (copia)
 set-copy-to-team = Copiar en la biblioteca del equipo
 arena-copy-to-team = Copiar en la biblioteca del equipo
 arena-copy-to-mine = Copiar en mis arenas
-set-empty-tile = Todavía sin arenas
+set-empty-tile = Serie vacía
 set-how-title = Cómo se juega
 set-order-random = Arenas en orden aleatorio
 set-order-fixed = Arenas en orden fijo
@@ -157,7 +157,7 @@ my-sets-built-empty = Aún no has creado ninguna serie.
 my-sets-saved-empty = Aún no has guardado ninguna serie.
 my-sets-none-match = Ninguna de tus series coincide con estos filtros.
 my-sets-new = Nueva serie
-my-sets-new-name = Nombre de la nueva serie
+my-sets-new-name = Nombre de la serie
 my-sets-create = Crear
 my-sets-flash-deleted = Serie eliminada.
 
@@ -207,13 +207,13 @@ builder-delete-confirm = ¿Eliminar esta serie? No se puede deshacer.
 builder-delete-yes = Sí, eliminar
 builder-publish-blocked = La serie no se puede publicar: las arenas marcadas no están publicadas. Publícalas en el editor o quítalas de la serie.
 builder-changes-required = La moderación ha retirado la publicación de esta serie. Modifícala antes de volver a publicarla.
-builder-flash-saved = Serie guardada.
+builder-flash-saved = Guardado.
 builder-flash-published = Serie publicada.
 builder-flash-unpublished = Publicación de la serie retirada.
 builder-error-name = El nombre tiene de 1 a 80 caracteres.
-builder-error-description = La descripción tiene 500 caracteres como máximo.
-builder-error-repeat = Superaciones por arena: un número del 1 al 10.
-builder-error-skip = Intentos fallidos: un número del 0 al 10.
+builder-error-description = La descripción tiene 280 caracteres como máximo.
+builder-error-repeat = Escribe un número del 1 al 99.
+builder-error-skip = Escribe un número del 0 al 99.
 
 ## Reports
 
@@ -226,21 +226,21 @@ report-reason-offensive = Ofensivo
 report-reason-wrong_category = Categoría incorrecta
 report-note = Comentario (opcional)
 report-send = Enviar la denuncia
-report-sent = Gracias. La denuncia se ha enviado a la moderación.
+report-sent = La denuncia se ha enviado. Gracias.
 
 ## Notices from staff
 
 notice-title = Avisos de la moderación
-notice-failed = No se han podido cargar los avisos.
+notice-failed = Ahora mismo no se han podido cargar los avisos de la moderación.
 notice-unpublished-arena = La moderación ha retirado la publicación de tu arena «{ $name }».
 notice-unpublished-set = La moderación ha retirado la publicación de tu serie «{ $name }».
 notice-deleted-arena = La moderación ha eliminado tu arena «{ $name }».
 notice-deleted-set = La moderación ha eliminado tu serie «{ $name }».
 notice-reason = Motivo: { $reason }
-notice-arena-hint = Corrige la arena en el editor y vuelve a publicarla.
+notice-arena-hint = Cambia la arena en el editor. Podrás volver a publicarla cuando haya cambiado.
 notice-dismiss = Descartar
 notice-dismiss-all = Descartar todos
-notice-empty = No hay avisos nuevos.
+notice-empty = No hay notificaciones nuevas
 notice-bell =
     { $count ->
         [one] { $count } aviso nuevo de la moderación
@@ -303,15 +303,15 @@ vote-result-label =
 vote-off-own-arena = No puedes votar tu propia arena
 vote-off-own-set = No puedes votar tu propia serie
 vote-off-not-played = Juega esta arena para votar
-vote-off-not-played-set = Juega esta serie para votar
+vote-off-not-played-set = Juega una de sus arenas para votar
 search-sort-relevance = Relevancia
 
 ## The showcase: pictures and gameplay of arenas, sets and lineups
 
 showcase-gameplay = Juego en acción
 showcase-still-start = Inicio
-showcase-still-overview = Vista general
-showcase-still-view = Vista { $n }
+showcase-still-overview = Desde arriba
+showcase-still-view = Imagen { $n }
 showcase-step-stand = Posición
 showcase-step-aim = Apuntado
 showcase-step-landing = Caída
@@ -344,7 +344,7 @@ showcase-difficulty-expert = experto
 showcase-difficulty-nightmare = pesadilla
 showcase-difficulty-smart = astuto
 showcase-caption-stills = Imágenes de la arena
-showcase-caption-chapter = Arena { $n } de { $count }
+showcase-caption-chapter = { $n } de { $count }
 showcase-more = +{ $count }
 showcase-caption-aim = Apunta al punto marcado y lanza.
 showcase-preparing = Preparando las imágenes…

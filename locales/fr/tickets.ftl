@@ -41,9 +41,9 @@ tickets-preview = Afficher ce qui sera envoyé
 tickets-preview-hint = C’est exactement ce texte qui accompagnera la demande. Rien n’est envoyé tant que vous n’envoyez pas la demande.
 tickets-preview-loading = Chargement…
 tickets-preview-failed = Impossible de charger l’aperçu.
-tickets-preview-logs = Journaux
-tickets-preview-diagnostics = Diagnostic
-tickets-preview-none = Rien n’est joint.
+tickets-preview-logs = === Journaux du launcher ===
+tickets-preview-diagnostics = === Diagnostic ===
+tickets-preview-none = Rien de cet ordinateur ne sera envoyé.
 tickets-send = Envoyer la demande
 tickets-sending = Envoi…
 tickets-upload-failed = Impossible d’envoyer les pièces jointes. Réessayez.

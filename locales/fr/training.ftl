@@ -10,7 +10,7 @@ filters-map-all = Toutes les cartes
 filters-category = Catégorie
 filters-unavailable = Les filtres sont indisponibles pour l’instant{ "\u00A0" }: le serveur ne les a pas envoyés.
 filters-more = Plus de filtres
-filters-tag = Étiquette
+filters-tag = Étiquettes
 filters-sort = Ordre
 filters-sort-recommended = Recommandées
 filters-sort-popular = Les plus enregistrées
@@ -37,7 +37,7 @@ sets-page = Page { $page } sur { $pages }
 sets-prev = Précédente
 sets-next = Suivante
 sets-pager = Pages de la liste
-community-build = Créer une série
+community-build = Créer votre propre série
 community-tab-sets = Séries
 community-tab-arenas = Arènes
 community-tab-lineups = Lineups de grenades
@@ -57,7 +57,7 @@ set-saves =
 set-by = Par { $name }
 set-added-by = ajoutée par { $name }
 set-official = Officielle
-set-yours = À vous
+set-yours = Votre série
 arena-yours = À vous
 set-edit = Modifier
 set-private = Privée
@@ -72,7 +72,7 @@ set-copy-name = { $name } (copie)
 set-copy-to-team = Copier dans la bibliothèque de l’équipe
 arena-copy-to-team = Copier dans la bibliothèque de l’équipe
 arena-copy-to-mine = Copier dans mes arènes
-set-empty-tile = Pas encore d’arènes
+set-empty-tile = Série vide
 set-how-title = Déroulement
 set-order-random = Arènes dans un ordre aléatoire
 set-order-fixed = Arènes dans un ordre fixe
@@ -157,7 +157,7 @@ my-sets-built-empty = Vous n’avez pas encore créé de série.
 my-sets-saved-empty = Vous n’avez pas encore enregistré de série.
 my-sets-none-match = Aucune de vos séries ne correspond à ces filtres.
 my-sets-new = Nouvelle série
-my-sets-new-name = Nom de la nouvelle série
+my-sets-new-name = Nom de la série
 my-sets-create = Créer
 my-sets-flash-deleted = Série supprimée.
 
@@ -207,13 +207,13 @@ builder-delete-confirm = Supprimer cette série{ "\u00A0" }? Cette action est ir
 builder-delete-yes = Oui, supprimer
 builder-publish-blocked = La série ne peut pas être publiée{ "\u00A0" }: les arènes signalées ne sont pas publiées. Publiez-les dans l’éditeur ou retirez-les de la série.
 builder-changes-required = La modération a dépublié cette série. Modifiez-la avant de la publier à nouveau.
-builder-flash-saved = Série enregistrée.
+builder-flash-saved = Enregistré.
 builder-flash-published = Série publiée.
 builder-flash-unpublished = Série dépubliée.
 builder-error-name = Le nom compte de 1 à 80 caractères.
-builder-error-description = La présentation compte 500 caractères au maximum.
-builder-error-repeat = Réussites par arène{ "\u00A0" }: un nombre de 1 à 10.
-builder-error-skip = Tentatives ratées{ "\u00A0" }: un nombre de 0 à 10.
+builder-error-description = La présentation compte 280 caractères au maximum.
+builder-error-repeat = Saisissez un nombre de 1 à 99.
+builder-error-skip = Saisissez un nombre de 0 à 99.
 
 ## Reports
 
@@ -226,21 +226,21 @@ report-reason-offensive = Contenu offensant
 report-reason-wrong_category = Mauvaise catégorie
 report-note = Remarque (facultatif)
 report-send = Envoyer le signalement
-report-sent = Merci. Le signalement a été transmis à la modération.
+report-sent = Le signalement a été envoyé. Merci.
 
 ## Notices from staff
 
 notice-title = Avis de la modération
-notice-failed = Impossible de charger les avis.
+notice-failed = Impossible de charger les avis de la modération pour le moment.
 notice-unpublished-arena = La modération a dépublié votre arène «{ "\u00A0" }{ $name }{ "\u00A0" }».
 notice-unpublished-set = La modération a dépublié votre série «{ "\u00A0" }{ $name }{ "\u00A0" }».
 notice-deleted-arena = La modération a supprimé votre arène «{ "\u00A0" }{ $name }{ "\u00A0" }».
 notice-deleted-set = La modération a supprimé votre série «{ "\u00A0" }{ $name }{ "\u00A0" }».
 notice-reason = Motif{ "\u00A0" }: { $reason }
-notice-arena-hint = Corrigez l’arène dans l’éditeur et publiez-la à nouveau.
+notice-arena-hint = Modifiez l’arène dans l’éditeur. Vous pourrez la publier à nouveau une fois qu’elle aura changé.
 notice-dismiss = Masquer
 notice-dismiss-all = Tout masquer
-notice-empty = Aucun nouvel avis.
+notice-empty = Aucune nouvelle notification
 notice-bell =
     { $count ->
         [one] { $count } nouvel avis de la modération
@@ -303,15 +303,15 @@ vote-result-label =
 vote-off-own-arena = Vous ne pouvez pas voter pour votre propre arène
 vote-off-own-set = Vous ne pouvez pas voter pour votre propre série
 vote-off-not-played = Jouez cette arène pour voter
-vote-off-not-played-set = Jouez cette série pour voter
+vote-off-not-played-set = Jouez l’une de ses arènes pour voter
 search-sort-relevance = Pertinence
 
 ## The showcase: pictures and gameplay of arenas, sets and lineups
 
 showcase-gameplay = Séquence de jeu
 showcase-still-start = Départ
-showcase-still-overview = Vue d’ensemble
-showcase-still-view = Vue { $n }
+showcase-still-overview = Vue du dessus
+showcase-still-view = Image { $n }
 showcase-step-stand = Emplacement
 showcase-step-aim = Visée
 showcase-step-landing = Point de chute
@@ -344,7 +344,7 @@ showcase-difficulty-expert = experts
 showcase-difficulty-nightmare = cauchemar
 showcase-difficulty-smart = malins
 showcase-caption-stills = Images de l’arène
-showcase-caption-chapter = Arène { $n } sur { $count }
+showcase-caption-chapter = { $n } sur { $count }
 showcase-more = +{ $count }
 showcase-caption-aim = Visez le point marqué et lancez.
 showcase-preparing = Préparation des images…

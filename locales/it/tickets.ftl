@@ -41,9 +41,9 @@ tickets-preview = Mostra cosa verrà inviato
 tickets-preview-hint = Proprio questo testo accompagnerà la richiesta. Non viene inviato nulla finché non invii la richiesta.
 tickets-preview-loading = Caricamento…
 tickets-preview-failed = Impossibile caricare l’anteprima.
-tickets-preview-logs = Log
-tickets-preview-diagnostics = Diagnostica
-tickets-preview-none = Nessun allegato.
+tickets-preview-logs = === Log del launcher ===
+tickets-preview-diagnostics = === Diagnostica ===
+tickets-preview-none = Non verrà inviato nulla da questo computer.
 tickets-send = Invia la richiesta
 tickets-sending = Invio…
 tickets-upload-failed = Impossibile caricare gli allegati. Riprova.

@@ -10,7 +10,7 @@ filters-map-all = Tutte le mappe
 filters-category = Categoria
 filters-unavailable = I filtri non sono disponibili per ora: il server non li ha inviati.
 filters-more = Altri filtri
-filters-tag = Etichetta
+filters-tag = Etichette
 filters-sort = Ordine
 filters-sort-recommended = Consigliate
 filters-sort-popular = Più salvate
@@ -37,7 +37,7 @@ sets-page = Pagina { $page } di { $pages }
 sets-prev = Precedente
 sets-next = Successiva
 sets-pager = Pagine dell’elenco
-community-build = Crea una serie
+community-build = Crea la tua serie
 community-tab-sets = Serie
 community-tab-arenas = Arene
 community-tab-lineups = Lineup di granate
@@ -57,12 +57,12 @@ set-saves =
 set-by = Di { $name }
 set-added-by = aggiunta da { $name }
 set-official = Ufficiale
-set-yours = Tua
+set-yours = La tua serie
 arena-yours = Tua
 set-edit = Modifica
 set-private = Privata
 set-published = Pubblicata
-set-changes-required = Modifiche richieste
+set-changes-required = Richiede modifiche
 set-play = Gioca
 set-save = Salva
 set-saved = Salvata
@@ -72,7 +72,7 @@ set-copy-name = { $name } (copia)
 set-copy-to-team = Copia nella libreria della squadra
 arena-copy-to-team = Copia nella libreria della squadra
 arena-copy-to-mine = Copia nelle mie arene
-set-empty-tile = Ancora nessuna arena
+set-empty-tile = Serie vuota
 set-how-title = Come si gioca
 set-order-random = Arene in ordine casuale
 set-order-fixed = Arene in ordine fisso
@@ -157,7 +157,7 @@ my-sets-built-empty = Non hai ancora creato nessuna serie.
 my-sets-saved-empty = Non hai ancora salvato nessuna serie.
 my-sets-none-match = Nessuna delle tue serie corrisponde a questi filtri.
 my-sets-new = Nuova serie
-my-sets-new-name = Nome della nuova serie
+my-sets-new-name = Nome della serie
 my-sets-create = Crea
 my-sets-flash-deleted = Serie eliminata.
 
@@ -207,13 +207,13 @@ builder-delete-confirm = Eliminare questa serie? L’operazione non può essere 
 builder-delete-yes = Sì, elimina
 builder-publish-blocked = La serie non può essere pubblicata: le arene contrassegnate non sono pubblicate. Pubblicale nell’editor o toglile dalla serie.
 builder-changes-required = La moderazione ha ritirato la pubblicazione di questa serie. Modificala prima di pubblicarla di nuovo.
-builder-flash-saved = Serie salvata.
+builder-flash-saved = Salvato.
 builder-flash-published = Serie pubblicata.
 builder-flash-unpublished = Pubblicazione della serie ritirata.
 builder-error-name = Il nome ha da 1 a 80 caratteri.
-builder-error-description = La descrizione ha al massimo 500 caratteri.
-builder-error-repeat = Superamenti per arena: un numero da 1 a 10.
-builder-error-skip = Tentativi falliti: un numero da 0 a 10.
+builder-error-description = La descrizione ha al massimo 280 caratteri.
+builder-error-repeat = Inserisci un numero da 1 a 99.
+builder-error-skip = Inserisci un numero da 0 a 99.
 
 ## Reports
 
@@ -226,21 +226,21 @@ report-reason-offensive = Offensiva
 report-reason-wrong_category = Categoria sbagliata
 report-note = Nota (facoltativa)
 report-send = Invia la segnalazione
-report-sent = Grazie. La segnalazione è stata inviata alla moderazione.
+report-sent = La segnalazione è stata inviata. Grazie.
 
 ## Notices from staff
 
 notice-title = Avvisi della moderazione
-notice-failed = Impossibile caricare gli avvisi.
+notice-failed = Al momento non è possibile caricare gli avvisi della moderazione.
 notice-unpublished-arena = La moderazione ha ritirato la pubblicazione della tua arena «{ $name }».
 notice-unpublished-set = La moderazione ha ritirato la pubblicazione della tua serie «{ $name }».
 notice-deleted-arena = La moderazione ha eliminato la tua arena «{ $name }».
 notice-deleted-set = La moderazione ha eliminato la tua serie «{ $name }».
 notice-reason = Motivo: { $reason }
-notice-arena-hint = Correggi l’arena nell’editor e pubblicala di nuovo.
+notice-arena-hint = Modifica l’arena nell’editor. Potrai pubblicarla di nuovo quando sarà cambiata.
 notice-dismiss = Ignora
 notice-dismiss-all = Ignora tutti
-notice-empty = Nessun nuovo avviso.
+notice-empty = Nessuna nuova notifica
 notice-bell =
     { $count ->
         [one] { $count } nuovo avviso della moderazione
@@ -303,15 +303,15 @@ vote-result-label =
 vote-off-own-arena = Non puoi votare la tua arena
 vote-off-own-set = Non puoi votare la tua serie
 vote-off-not-played = Gioca questa arena per votare
-vote-off-not-played-set = Gioca questa serie per votare
+vote-off-not-played-set = Gioca una delle sue arene per votare
 search-sort-relevance = Pertinenza
 
 ## The showcase: pictures and gameplay of arenas, sets and lineups
 
 showcase-gameplay = Azione di gioco
 showcase-still-start = Inizio
-showcase-still-overview = Panoramica
-showcase-still-view = Vista { $n }
+showcase-still-overview = Dall’alto
+showcase-still-view = Fotogramma { $n }
 showcase-step-stand = Posizione
 showcase-step-aim = Mira
 showcase-step-landing = Atterraggio
@@ -344,7 +344,7 @@ showcase-difficulty-expert = esperto
 showcase-difficulty-nightmare = incubo
 showcase-difficulty-smart = astuto
 showcase-caption-stills = Immagini dell’arena
-showcase-caption-chapter = Arena { $n } di { $count }
+showcase-caption-chapter = { $n } di { $count }
 showcase-more = +{ $count }
 showcase-caption-aim = Mira al punto segnato e lancia.
 showcase-preparing = Preparazione delle immagini…

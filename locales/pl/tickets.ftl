@@ -41,9 +41,9 @@ tickets-preview = Pokaż, co zostanie wysłane
 tickets-preview-hint = Dokładnie ten tekst zostanie dołączony do zgłoszenia. Nic nie zostanie wysłane, dopóki nie wyślesz zgłoszenia.
 tickets-preview-loading = Wczytywanie…
 tickets-preview-failed = Nie udało się wczytać podglądu.
-tickets-preview-logs = Dzienniki
-tickets-preview-diagnostics = Diagnostyka
-tickets-preview-none = Nic nie zostanie dołączone.
+tickets-preview-logs = === Dzienniki launchera ===
+tickets-preview-diagnostics = === Diagnostyka ===
+tickets-preview-none = Nic z tego komputera nie zostanie wysłane.
 tickets-send = Wyślij zgłoszenie
 tickets-sending = Wysyłanie…
 tickets-upload-failed = Nie udało się przesłać załączników. Spróbuj ponownie.

@@ -10,7 +10,7 @@ filters-map-all = Wszystkie mapy
 filters-category = Kategoria
 filters-unavailable = Filtry są na razie niedostępne: serwer ich nie przesłał.
 filters-more = Więcej filtrów
-filters-tag = Znacznik
+filters-tag = Znaczniki
 filters-sort = Kolejność
 filters-sort-recommended = Polecane
 filters-sort-popular = Najczęściej zapisywane
@@ -39,7 +39,7 @@ sets-page = Strona { $page } z { $pages }
 sets-prev = Poprzednia
 sets-next = Następna
 sets-pager = Strony listy
-community-build = Zbuduj zestaw
+community-build = Zbuduj własny zestaw
 community-tab-sets = Zestawy
 community-tab-arenas = Areny
 community-tab-lineups = Lineupy
@@ -63,7 +63,7 @@ set-saves =
 set-by = Autor: { $name }
 set-added-by = dodał(a) { $name }
 set-official = Oficjalny
-set-yours = Twój
+set-yours = Twój zestaw
 arena-yours = Twoja
 set-edit = Edytuj
 set-private = Prywatny
@@ -78,7 +78,7 @@ set-copy-name = { $name } (kopia)
 set-copy-to-team = Kopiuj do biblioteki drużyny
 arena-copy-to-team = Kopiuj do biblioteki drużyny
 arena-copy-to-mine = Kopiuj do moich aren
-set-empty-tile = Brak aren
+set-empty-tile = Pusty zestaw
 set-how-title = Jak się gra
 set-order-random = Areny w losowej kolejności
 set-order-fixed = Areny w stałej kolejności
@@ -171,7 +171,7 @@ my-sets-built-empty = Nie masz jeszcze zbudowanego zestawu.
 my-sets-saved-empty = Nie masz jeszcze zapisanego zestawu.
 my-sets-none-match = Żaden z twoich zestawów nie pasuje do tych filtrów.
 my-sets-new = Nowy zestaw
-my-sets-new-name = Nazwa nowego zestawu
+my-sets-new-name = Nazwa zestawu
 my-sets-create = Utwórz
 my-sets-flash-deleted = Zestaw usunięty.
 
@@ -223,13 +223,13 @@ builder-delete-confirm = Usunąć ten zestaw? Tego nie można cofnąć.
 builder-delete-yes = Tak, usuń
 builder-publish-blocked = Nie można opublikować zestawu: zaznaczone areny nie są opublikowane. Opublikuj je w edytorze albo usuń je z zestawu.
 builder-changes-required = Moderatorzy wycofali publikację tego zestawu. Zmień go, zanim opublikujesz go ponownie.
-builder-flash-saved = Zestaw zapisany.
+builder-flash-saved = Zapisano.
 builder-flash-published = Zestaw opublikowany.
 builder-flash-unpublished = Publikacja zestawu wycofana.
 builder-error-name = Nazwa ma od 1 do 80 znaków.
-builder-error-description = Opis może mieć najwyżej 500 znaków.
-builder-error-repeat = Ukończenia na arenę: liczba od 1 do 10.
-builder-error-skip = Nieudane próby: liczba od 0 do 10.
+builder-error-description = Opis może mieć najwyżej 280 znaków.
+builder-error-repeat = Wpisz liczbę od 1 do 99.
+builder-error-skip = Wpisz liczbę od 0 do 99.
 
 ## Reports
 
@@ -242,21 +242,21 @@ report-reason-offensive = Obraźliwe treści
 report-reason-wrong_category = Zła kategoria
 report-note = Uwagi (opcjonalnie)
 report-send = Wyślij zgłoszenie
-report-sent = Dziękujemy. Zgłoszenie trafiło do moderatorów.
+report-sent = Zgłoszenie zostało wysłane. Dziękujemy.
 
 ## Notices from staff
 
 notice-title = Powiadomienia od moderatorów
-notice-failed = Nie udało się wczytać powiadomień.
+notice-failed = Nie udało się teraz wczytać powiadomień od moderatorów.
 notice-unpublished-arena = Moderatorzy wycofali publikację twojej areny „{ $name }”.
 notice-unpublished-set = Moderatorzy wycofali publikację twojego zestawu „{ $name }”.
 notice-deleted-arena = Moderatorzy usunęli twoją arenę „{ $name }”.
 notice-deleted-set = Moderatorzy usunęli twój zestaw „{ $name }”.
 notice-reason = Powód: { $reason }
-notice-arena-hint = Popraw arenę w edytorze i opublikuj ją ponownie.
+notice-arena-hint = Zmień arenę w edytorze. Gdy się zmieni, możesz opublikować ją ponownie.
 notice-dismiss = Odrzuć
 notice-dismiss-all = Odrzuć wszystkie
-notice-empty = Brak nowych powiadomień.
+notice-empty = Brak nowych powiadomień
 notice-bell =
     { $count ->
         [one] { $count } nowe powiadomienie od moderatorów
@@ -331,15 +331,15 @@ vote-result-label =
 vote-off-own-arena = Nie możesz głosować na własną arenę
 vote-off-own-set = Nie możesz głosować na własny zestaw
 vote-off-not-played = Zagraj na tej arenie, aby zagłosować
-vote-off-not-played-set = Zagraj w ten zestaw, aby zagłosować
+vote-off-not-played-set = Zagraj na jednej z jego aren, aby zagłosować
 search-sort-relevance = Najlepsze dopasowanie
 
 ## The showcase: pictures and gameplay of arenas, sets and lineups
 
 showcase-gameplay = Rozgrywka
 showcase-still-start = Początek
-showcase-still-overview = Widok ogólny
-showcase-still-view = Widok { $n }
+showcase-still-overview = Z góry
+showcase-still-view = Kadr { $n }
 showcase-step-stand = Pozycja
 showcase-step-aim = Celowanie
 showcase-step-landing = Lądowanie
@@ -374,7 +374,7 @@ showcase-difficulty-expert = eksperckie
 showcase-difficulty-nightmare = koszmarne
 showcase-difficulty-smart = sprytne
 showcase-caption-stills = Obrazy areny
-showcase-caption-chapter = Arena { $n } z { $count }
+showcase-caption-chapter = { $n } z { $count }
 showcase-more = +{ $count }
 showcase-caption-aim = Wyceluj w zaznaczony punkt i rzuć.
 showcase-preparing = Przygotowywanie obrazów…

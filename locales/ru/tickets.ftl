@@ -41,9 +41,9 @@ tickets-preview = Показать, что будет отправлено
 tickets-preview-hint = Именно этот текст будет приложен к обращению. Ничего не отправляется, пока вы не отправите обращение.
 tickets-preview-loading = Загрузка…
 tickets-preview-failed = Не удалось загрузить предпросмотр.
-tickets-preview-logs = Журналы
-tickets-preview-diagnostics = Диагностика
-tickets-preview-none = Ничего не приложено.
+tickets-preview-logs = === Журналы лаунчера ===
+tickets-preview-diagnostics = === Диагностика ===
+tickets-preview-none = С этого компьютера ничего не будет отправлено.
 tickets-send = Отправить обращение
 tickets-sending = Отправка…
 tickets-upload-failed = Не удалось загрузить вложения. Попробуйте ещё раз.

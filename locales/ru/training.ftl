@@ -10,7 +10,7 @@ filters-map-all = Все карты
 filters-category = Категория
 filters-unavailable = Фильтры пока недоступны: сервер их не прислал.
 filters-more = Больше фильтров
-filters-tag = Тег
+filters-tag = Теги
 filters-sort = Порядок
 filters-sort-recommended = Рекомендуемые
 filters-sort-popular = Чаще всего сохраняют
@@ -39,7 +39,7 @@ sets-page = Страница { $page } из { $pages }
 sets-prev = Назад
 sets-next = Далее
 sets-pager = Страницы списка
-community-build = Создать набор
+community-build = Создать свой набор
 community-tab-sets = Наборы
 community-tab-arenas = Арены
 community-tab-lineups = Лайнапы
@@ -63,7 +63,7 @@ set-saves =
 set-by = Автор: { $name }
 set-added-by = добавил(а) { $name }
 set-official = Официальный
-set-yours = Ваш
+set-yours = Ваш набор
 arena-yours = Ваша
 set-edit = Изменить
 set-private = Личный
@@ -78,7 +78,7 @@ set-copy-name = { $name } (копия)
 set-copy-to-team = Копировать в библиотеку команды
 arena-copy-to-team = Копировать в библиотеку команды
 arena-copy-to-mine = Копировать в мои арены
-set-empty-tile = Арен пока нет
+set-empty-tile = Пустой набор
 set-how-title = Как играть
 set-order-random = Арены в случайном порядке
 set-order-fixed = Арены в заданном порядке
@@ -171,7 +171,7 @@ my-sets-built-empty = Вы ещё не создали ни одного набо
 my-sets-saved-empty = Вы ещё не сохранили ни одного набора.
 my-sets-none-match = Ни один из ваших наборов не подходит под эти фильтры.
 my-sets-new = Новый набор
-my-sets-new-name = Название нового набора
+my-sets-new-name = Название набора
 my-sets-create = Создать
 my-sets-flash-deleted = Набор удалён.
 
@@ -223,13 +223,13 @@ builder-delete-confirm = Удалить этот набор? Это действ
 builder-delete-yes = Да, удалить
 builder-publish-blocked = Набор нельзя опубликовать: отмеченные арены не опубликованы. Опубликуйте их в редакторе или уберите из набора.
 builder-changes-required = Модераторы сняли этот набор с публикации. Измените его, прежде чем публиковать снова.
-builder-flash-saved = Набор сохранён.
+builder-flash-saved = Сохранено.
 builder-flash-published = Набор опубликован.
 builder-flash-unpublished = Набор снят с публикации.
 builder-error-name = Название должно содержать от 1 до 80 символов.
-builder-error-description = Описание может содержать не более 500 символов.
-builder-error-repeat = Прохождений на арену: число от 1 до 10.
-builder-error-skip = Неудачные попытки: число от 0 до 10.
+builder-error-description = Описание может содержать не более 280 символов.
+builder-error-repeat = Введите число от 1 до 99.
+builder-error-skip = Введите число от 0 до 99.
 
 ## Reports
 
@@ -242,21 +242,21 @@ report-reason-offensive = Оскорбительный контент
 report-reason-wrong_category = Неверная категория
 report-note = Примечание (необязательно)
 report-send = Отправить жалобу
-report-sent = Спасибо. Жалоба отправлена модераторам.
+report-sent = Жалоба отправлена. Спасибо.
 
 ## Notices from staff
 
 notice-title = Уведомления от модераторов
-notice-failed = Не удалось загрузить уведомления.
+notice-failed = Сейчас не удалось загрузить уведомления от модераторов.
 notice-unpublished-arena = Модераторы сняли с публикации вашу арену «{ $name }».
 notice-unpublished-set = Модераторы сняли с публикации ваш набор «{ $name }».
 notice-deleted-arena = Модераторы удалили вашу арену «{ $name }».
 notice-deleted-set = Модераторы удалили ваш набор «{ $name }».
 notice-reason = Причина: { $reason }
-notice-arena-hint = Исправьте арену в редакторе и опубликуйте её снова.
+notice-arena-hint = Измените арену в редакторе. Опубликовать её снова можно будет, когда она изменится.
 notice-dismiss = Скрыть
 notice-dismiss-all = Скрыть все
-notice-empty = Новых уведомлений нет.
+notice-empty = Новых уведомлений нет
 notice-bell =
     { $count ->
         [one] { $count } новое уведомление от модераторов
@@ -331,15 +331,15 @@ vote-result-label =
 vote-off-own-arena = Нельзя голосовать за собственную арену
 vote-off-own-set = Нельзя голосовать за собственный набор
 vote-off-not-played = Сыграйте эту арену, чтобы проголосовать
-vote-off-not-played-set = Сыграйте этот набор, чтобы проголосовать
+vote-off-not-played-set = Сыграйте одну из его арен, чтобы проголосовать
 search-sort-relevance = Лучшее совпадение
 
 ## The showcase: pictures and gameplay of arenas, sets and lineups
 
 showcase-gameplay = Геймплей
 showcase-still-start = Начало
-showcase-still-overview = Обзор
-showcase-still-view = Вид { $n }
+showcase-still-overview = Сверху
+showcase-still-view = Кадр { $n }
 showcase-step-stand = Позиция
 showcase-step-aim = Прицел
 showcase-step-landing = Падение
@@ -374,7 +374,7 @@ showcase-difficulty-expert = эксперты
 showcase-difficulty-nightmare = кошмар
 showcase-difficulty-smart = умные
 showcase-caption-stills = Изображения арены
-showcase-caption-chapter = Арена { $n } из { $count }
+showcase-caption-chapter = { $n } из { $count }
 showcase-more = +{ $count }
 showcase-caption-aim = Наведите прицел на отмеченную точку и бросьте.
 showcase-preparing = Подготовка изображений…

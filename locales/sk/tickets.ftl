@@ -41,9 +41,9 @@ tickets-preview = Zobraziť, čo sa odošle
 tickets-preview-hint = Presne tento text sa pripojí k požiadavke. Nič sa neodošle, kým požiadavku neodošlete.
 tickets-preview-loading = Načítava sa…
 tickets-preview-failed = Náhľad sa nepodarilo načítať.
-tickets-preview-logs = Protokoly
-tickets-preview-diagnostics = Diagnostika
-tickets-preview-none = Nič sa neprikladá.
+tickets-preview-logs = === Protokoly launchera ===
+tickets-preview-diagnostics = === Diagnostika ===
+tickets-preview-none = Z tohto počítača sa nič neodošle.
 tickets-send = Odoslať požiadavku
 tickets-sending = Odosiela sa…
 tickets-upload-failed = Prílohy sa nepodarilo nahrať. Skúste to znova.

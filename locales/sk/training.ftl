@@ -10,7 +10,7 @@ filters-map-all = Všetky mapy
 filters-category = Kategória
 filters-unavailable = Filtre zatiaľ nie sú k dispozícii: server ich neposlal.
 filters-more = Ďalšie filtre
-filters-tag = Štítok
+filters-tag = Štítky
 filters-sort = Zoradenie
 filters-sort-recommended = Odporúčané
 filters-sort-popular = Najčastejšie ukladané
@@ -38,7 +38,7 @@ sets-page = Strana { $page } z { $pages }
 sets-prev = Predchádzajúca
 sets-next = Ďalšia
 sets-pager = Stránky zoznamu
-community-build = Vytvoriť sadu
+community-build = Vytvoriť vlastnú sadu
 community-tab-sets = Sady
 community-tab-arenas = Arény
 community-tab-lineups = Lineupy granátov
@@ -60,7 +60,7 @@ set-saves =
 set-by = Autor: { $name }
 set-added-by = pridal(a) { $name }
 set-official = Oficiálna
-set-yours = Vaša
+set-yours = Vaša sada
 arena-yours = Vaša
 set-edit = Upraviť
 set-private = Súkromná
@@ -75,7 +75,7 @@ set-copy-name = { $name } (kópia)
 set-copy-to-team = Skopírovať do knižnice tímu
 arena-copy-to-team = Skopírovať do knižnice tímu
 arena-copy-to-mine = Skopírovať do mojich arén
-set-empty-tile = Zatiaľ žiadne arény
+set-empty-tile = Prázdna sada
 set-how-title = Ako sa hrá
 set-order-random = Arény v náhodnom poradí
 set-order-fixed = Arény v pevnom poradí
@@ -164,7 +164,7 @@ my-sets-built-empty = Zatiaľ ste nevytvorili žiadnu sadu.
 my-sets-saved-empty = Zatiaľ ste si neuložili žiadnu sadu.
 my-sets-none-match = Týmto filtrom nezodpovedá žiadna z vašich sád.
 my-sets-new = Nová sada
-my-sets-new-name = Názov novej sady
+my-sets-new-name = Názov sady
 my-sets-create = Vytvoriť
 my-sets-flash-deleted = Sada bola vymazaná.
 
@@ -215,13 +215,13 @@ builder-delete-confirm = Vymazať túto sadu? Túto akciu nemožno vrátiť.
 builder-delete-yes = Áno, vymazať
 builder-publish-blocked = Sadu nemožno zverejniť: označené arény nie sú zverejnené. Zverejnite ich v editore alebo ich zo sady odoberte.
 builder-changes-required = Moderátori zrušili zverejnenie tejto sady. Skôr ako ju znova zverejníte, upravte ju.
-builder-flash-saved = Sada bola uložená.
+builder-flash-saved = Uložené.
 builder-flash-published = Sada bola zverejnená.
 builder-flash-unpublished = Zverejnenie sady bolo zrušené.
 builder-error-name = Názov má 1 až 80 znakov.
-builder-error-description = Opis má najviac 500 znakov.
-builder-error-repeat = Zdolaní na arénu: číslo od 1 do 10.
-builder-error-skip = Neúspešné pokusy: číslo od 0 do 10.
+builder-error-description = Opis má najviac 280 znakov.
+builder-error-repeat = Zadajte číslo od 1 do 99.
+builder-error-skip = Zadajte číslo od 0 do 99.
 
 ## Reports
 
@@ -234,21 +234,21 @@ report-reason-offensive = Urážlivý obsah
 report-reason-wrong_category = Nesprávna kategória
 report-note = Poznámka (nepovinné)
 report-send = Odoslať hlásenie
-report-sent = Ďakujeme. Hlásenie bolo odoslané moderátorom.
+report-sent = Hlásenie bolo odoslané. Ďakujeme.
 
 ## Notices from staff
 
 notice-title = Upozornenia od moderátorov
-notice-failed = Upozornenia sa nepodarilo načítať.
+notice-failed = Upozornenia od moderátorov sa teraz nepodarilo načítať.
 notice-unpublished-arena = Moderátori zrušili zverejnenie vašej arény „{ $name }“.
 notice-unpublished-set = Moderátori zrušili zverejnenie vašej sady „{ $name }“.
 notice-deleted-arena = Moderátori vymazali vašu arénu „{ $name }“.
 notice-deleted-set = Moderátori vymazali vašu sadu „{ $name }“.
 notice-reason = Dôvod: { $reason }
-notice-arena-hint = Opravte arénu v editore a zverejnite ju znova.
+notice-arena-hint = Upravte arénu v editore. Keď sa zmení, môžete ju znova zverejniť.
 notice-dismiss = Skryť
 notice-dismiss-all = Skryť všetko
-notice-empty = Žiadne nové upozornenia.
+notice-empty = Žiadne nové oznámenia
 notice-bell =
     { $count ->
         [one] { $count } nové upozornenie od moderátorov
@@ -317,15 +317,15 @@ vote-result-label =
 vote-off-own-arena = Za vlastnú arénu nemôžete hlasovať
 vote-off-own-set = Za vlastnú sadu nemôžete hlasovať
 vote-off-not-played = Ak chcete hlasovať, zahrajte si túto arénu
-vote-off-not-played-set = Ak chcete hlasovať, zahrajte si túto sadu
+vote-off-not-played-set = Ak chcete hlasovať, zahrajte si jednu z jej arén
 search-sort-relevance = Relevantnosť
 
 ## The showcase: pictures and gameplay of arenas, sets and lineups
 
 showcase-gameplay = Ukážka hrania
 showcase-still-start = Začiatok
-showcase-still-overview = Prehľad
-showcase-still-view = Pohľad { $n }
+showcase-still-overview = Zhora
+showcase-still-view = Snímka { $n }
 showcase-step-stand = Postavenie
 showcase-step-aim = Mierenie
 showcase-step-landing = Dopad
@@ -359,7 +359,7 @@ showcase-difficulty-expert = experti
 showcase-difficulty-nightmare = nočná mora
 showcase-difficulty-smart = šikovní
 showcase-caption-stills = Obrázky arény
-showcase-caption-chapter = Aréna { $n } z { $count }
+showcase-caption-chapter = { $n } z { $count }
 showcase-more = +{ $count }
 showcase-caption-aim = Namierte na označený bod a hoďte.
 showcase-preparing = Príprava obrázkov…

@@ -41,9 +41,9 @@ tickets-preview = Visa vad som skickas
 tickets-preview-hint = Exakt den här texten följer med ärendet. Inget skickas förrän du skickar ärendet.
 tickets-preview-loading = Läser in…
 tickets-preview-failed = Förhandsvisningen kunde inte läsas in.
-tickets-preview-logs = Loggar
-tickets-preview-diagnostics = Diagnostik
-tickets-preview-none = Inget bifogas.
+tickets-preview-logs = === Launcherns loggar ===
+tickets-preview-diagnostics = === Diagnostik ===
+tickets-preview-none = Inget från den här datorn skickas.
 tickets-send = Skicka ärendet
 tickets-sending = Skickar…
 tickets-upload-failed = Bilagorna kunde inte laddas upp. Försök igen.

@@ -10,7 +10,7 @@ filters-map-all = Alla kartor
 filters-category = Kategori
 filters-unavailable = Filtren är inte tillgängliga just nu: servern skickade dem inte.
 filters-more = Fler filter
-filters-tag = Tagg
+filters-tag = Taggar
 filters-sort = Ordning
 filters-sort-recommended = Rekommenderade
 filters-sort-popular = Mest sparade
@@ -37,7 +37,7 @@ sets-page = Sida { $page } av { $pages }
 sets-prev = Föregående
 sets-next = Nästa
 sets-pager = Listans sidor
-community-build = Bygg en samling
+community-build = Bygg din egen samling
 community-tab-sets = Samlingar
 community-tab-arenas = Arenor
 community-tab-lineups = Granatlineups
@@ -57,7 +57,7 @@ set-saves =
 set-by = Av { $name }
 set-added-by = tillagd av { $name }
 set-official = Officiell
-set-yours = Din
+set-yours = Din samling
 arena-yours = Din
 set-edit = Redigera
 set-private = Privat
@@ -72,7 +72,7 @@ set-copy-name = { $name } (kopia)
 set-copy-to-team = Kopiera till lagets bibliotek
 arena-copy-to-team = Kopiera till lagets bibliotek
 arena-copy-to-mine = Kopiera till mina arenor
-set-empty-tile = Inga arenor än
+set-empty-tile = Tom samling
 set-how-title = Så spelas den
 set-order-random = Arenor i slumpad ordning
 set-order-fixed = Arenor i fast ordning
@@ -157,7 +157,7 @@ my-sets-built-empty = Du har inte byggt någon samling än.
 my-sets-saved-empty = Du har inte sparat någon samling än.
 my-sets-none-match = Ingen av dina samlingar matchar de här filtren.
 my-sets-new = Ny samling
-my-sets-new-name = Namn på den nya samlingen
+my-sets-new-name = Samlingens namn
 my-sets-create = Skapa
 my-sets-flash-deleted = Samlingen har raderats.
 
@@ -207,13 +207,13 @@ builder-delete-confirm = Radera den här samlingen? Det går inte att ångra.
 builder-delete-yes = Ja, radera
 builder-publish-blocked = Samlingen kan inte publiceras: de markerade arenorna är inte publicerade. Publicera dem i redigeraren eller ta bort dem från samlingen.
 builder-changes-required = Moderatorerna har avpublicerat den här samlingen. Ändra den innan du publicerar den igen.
-builder-flash-saved = Samlingen har sparats.
+builder-flash-saved = Sparat.
 builder-flash-published = Samlingen har publicerats.
 builder-flash-unpublished = Samlingen har avpublicerats.
 builder-error-name = Namnet har 1 till 80 tecken.
-builder-error-description = Beskrivningen har högst 500 tecken.
-builder-error-repeat = Klaringar per arena: ett tal från 1 till 10.
-builder-error-skip = Misslyckade försök: ett tal från 0 till 10.
+builder-error-description = Beskrivningen har högst 280 tecken.
+builder-error-repeat = Ange ett tal från 1 till 99.
+builder-error-skip = Ange ett tal från 0 till 99.
 
 ## Reports
 
@@ -226,21 +226,21 @@ report-reason-offensive = Stötande
 report-reason-wrong_category = Fel kategori
 report-note = Kommentar (valfritt)
 report-send = Skicka anmälan
-report-sent = Tack. Anmälan har skickats till moderatorerna.
+report-sent = Anmälan har skickats. Tack.
 
 ## Notices from staff
 
 notice-title = Meddelanden från moderatorerna
-notice-failed = Meddelandena kunde inte läsas in.
+notice-failed = Meddelandena från moderatorerna kunde inte läsas in just nu.
 notice-unpublished-arena = Moderatorerna har avpublicerat din arena ”{ $name }”.
 notice-unpublished-set = Moderatorerna har avpublicerat din samling ”{ $name }”.
 notice-deleted-arena = Moderatorerna har raderat din arena ”{ $name }”.
 notice-deleted-set = Moderatorerna har raderat din samling ”{ $name }”.
 notice-reason = Skäl: { $reason }
-notice-arena-hint = Rätta arenan i redigeraren och publicera den igen.
+notice-arena-hint = Ändra arenan i redigeraren. Du kan publicera den igen när den har ändrats.
 notice-dismiss = Avfärda
 notice-dismiss-all = Avfärda alla
-notice-empty = Inga nya meddelanden.
+notice-empty = Inga nya aviseringar
 notice-bell =
     { $count ->
         [one] { $count } nytt meddelande från moderatorerna
@@ -303,15 +303,15 @@ vote-result-label =
 vote-off-own-arena = Du kan inte rösta på din egen arena
 vote-off-own-set = Du kan inte rösta på din egen samling
 vote-off-not-played = Spela den här arenan för att rösta
-vote-off-not-played-set = Spela den här samlingen för att rösta
+vote-off-not-played-set = Spela en av dess arenor för att rösta
 search-sort-relevance = Relevans
 
 ## The showcase: pictures and gameplay of arenas, sets and lineups
 
 showcase-gameplay = Spelklipp
 showcase-still-start = Början
-showcase-still-overview = Översikt
-showcase-still-view = Vy { $n }
+showcase-still-overview = Ovanifrån
+showcase-still-view = Stillbild { $n }
 showcase-step-stand = Ställning
 showcase-step-aim = Sikte
 showcase-step-landing = Landning
@@ -344,7 +344,7 @@ showcase-difficulty-expert = experter
 showcase-difficulty-nightmare = mardröm
 showcase-difficulty-smart = smarta
 showcase-caption-stills = Bilder av arenan
-showcase-caption-chapter = Arena { $n } av { $count }
+showcase-caption-chapter = { $n } av { $count }
 showcase-more = +{ $count }
 showcase-caption-aim = Sikta på den markerade punkten och kasta.
 showcase-preparing = Bilderna förbereds…

@@ -41,9 +41,9 @@ tickets-preview = Показати, що буде надіслано
 tickets-preview-hint = Саме цей текст буде додано до звернення. Нічого не надсилається, доки ви не надішлете звернення.
 tickets-preview-loading = Завантаження…
 tickets-preview-failed = Не вдалося завантажити попередній перегляд.
-tickets-preview-logs = Журнали
-tickets-preview-diagnostics = Діагностика
-tickets-preview-none = Нічого не додано.
+tickets-preview-logs = === Журнали лаунчера ===
+tickets-preview-diagnostics = === Діагностика ===
+tickets-preview-none = З цього комп’ютера нічого не буде надіслано.
 tickets-send = Надіслати звернення
 tickets-sending = Надсилання…
 tickets-upload-failed = Не вдалося вивантажити вкладення. Спробуйте ще раз.

@@ -10,7 +10,7 @@ filters-map-all = Усі мапи
 filters-category = Категорія
 filters-unavailable = Фільтри поки недоступні: сервер їх не надіслав.
 filters-more = Більше фільтрів
-filters-tag = Тег
+filters-tag = Теги
 filters-sort = Порядок
 filters-sort-recommended = Рекомендовані
 filters-sort-popular = Найчастіше зберігають
@@ -39,7 +39,7 @@ sets-page = Сторінка { $page } з { $pages }
 sets-prev = Попередня
 sets-next = Наступна
 sets-pager = Сторінки списку
-community-build = Створити набір
+community-build = Створити власний набір
 community-tab-sets = Набори
 community-tab-arenas = Арени
 community-tab-lineups = Лайнапи
@@ -63,7 +63,7 @@ set-saves =
 set-by = Автор: { $name }
 set-added-by = додав(ла) { $name }
 set-official = Офіційний
-set-yours = Ваш
+set-yours = Ваш набір
 arena-yours = Ваша
 set-edit = Редагувати
 set-private = Приватний
@@ -78,7 +78,7 @@ set-copy-name = { $name } (копія)
 set-copy-to-team = Копіювати до бібліотеки команди
 arena-copy-to-team = Копіювати до бібліотеки команди
 arena-copy-to-mine = Копіювати до моїх арен
-set-empty-tile = Арен ще немає
+set-empty-tile = Порожній набір
 set-how-title = Як грати
 set-order-random = Арени у випадковому порядку
 set-order-fixed = Арени в сталому порядку
@@ -171,7 +171,7 @@ my-sets-built-empty = Ви ще не створили жодного набор�
 my-sets-saved-empty = Ви ще не зберегли жодного набору.
 my-sets-none-match = Жоден із ваших наборів не відповідає цим фільтрам.
 my-sets-new = Новий набір
-my-sets-new-name = Назва нового набору
+my-sets-new-name = Назва набору
 my-sets-create = Створити
 my-sets-flash-deleted = Набір видалено.
 
@@ -223,13 +223,13 @@ builder-delete-confirm = Видалити цей набір? Цю дію не м
 builder-delete-yes = Так, видалити
 builder-publish-blocked = Набір не можна опублікувати: позначені арени не опубліковано. Опублікуйте їх у редакторі або приберіть із набору.
 builder-changes-required = Модератори зняли цей набір із публікації. Змініть його, перш ніж публікувати знову.
-builder-flash-saved = Набір збережено.
+builder-flash-saved = Збережено.
 builder-flash-published = Набір опубліковано.
 builder-flash-unpublished = Набір знято з публікації.
 builder-error-name = Назва має містити від 1 до 80 символів.
-builder-error-description = Опис може містити щонайбільше 500 символів.
-builder-error-repeat = Проходжень на арену: число від 1 до 10.
-builder-error-skip = Невдалі спроби: число від 0 до 10.
+builder-error-description = Опис може містити щонайбільше 280 символів.
+builder-error-repeat = Введіть число від 1 до 99.
+builder-error-skip = Введіть число від 0 до 99.
 
 ## Reports
 
@@ -242,21 +242,21 @@ report-reason-offensive = Образливий вміст
 report-reason-wrong_category = Неправильна категорія
 report-note = Примітка (необов’язково)
 report-send = Надіслати скаргу
-report-sent = Дякуємо. Скаргу надіслано модераторам.
+report-sent = Скаргу надіслано. Дякуємо.
 
 ## Notices from staff
 
 notice-title = Повідомлення від модераторів
-notice-failed = Не вдалося завантажити повідомлення.
+notice-failed = Зараз не вдалося завантажити повідомлення від модераторів.
 notice-unpublished-arena = Модератори зняли з публікації вашу арену «{ $name }».
 notice-unpublished-set = Модератори зняли з публікації ваш набір «{ $name }».
 notice-deleted-arena = Модератори видалили вашу арену «{ $name }».
 notice-deleted-set = Модератори видалили ваш набір «{ $name }».
 notice-reason = Причина: { $reason }
-notice-arena-hint = Виправте арену в редакторі й опублікуйте її знову.
+notice-arena-hint = Змініть арену в редакторі. Опублікувати її знову можна буде, коли вона зміниться.
 notice-dismiss = Приховати
 notice-dismiss-all = Приховати всі
-notice-empty = Нових повідомлень немає.
+notice-empty = Нових сповіщень немає
 notice-bell =
     { $count ->
         [one] { $count } нове повідомлення від модераторів
@@ -331,15 +331,15 @@ vote-result-label =
 vote-off-own-arena = Не можна голосувати за власну арену
 vote-off-own-set = Не можна голосувати за власний набір
 vote-off-not-played = Зіграйте цю арену, щоб проголосувати
-vote-off-not-played-set = Зіграйте цей набір, щоб проголосувати
+vote-off-not-played-set = Зіграйте одну з його арен, щоб проголосувати
 search-sort-relevance = Найкращий збіг
 
 ## The showcase: pictures and gameplay of arenas, sets and lineups
 
 showcase-gameplay = Геймплей
 showcase-still-start = Початок
-showcase-still-overview = Огляд
-showcase-still-view = Вигляд { $n }
+showcase-still-overview = Згори
+showcase-still-view = Кадр { $n }
 showcase-step-stand = Позиція
 showcase-step-aim = Приціл
 showcase-step-landing = Падіння
@@ -374,7 +374,7 @@ showcase-difficulty-expert = експерти
 showcase-difficulty-nightmare = кошмар
 showcase-difficulty-smart = кмітливі
 showcase-caption-stills = Зображення арени
-showcase-caption-chapter = Арена { $n } з { $count }
+showcase-caption-chapter = { $n } з { $count }
 showcase-more = +{ $count }
 showcase-caption-aim = Наведіть приціл на позначену точку й киньте.
 showcase-preparing = Підготовка зображень…
