@@ -1,4 +1,5 @@
 # Tovrin web — player dashboard: overview, coach, news, profile, creator programme, connected accounts, team, joining a team.
+# Address: formal ("vy")
 
 ## Messages after a redirect
 
@@ -48,7 +49,7 @@ dashboard-soon = již brzy
 ## Player dashboard: sections under construction
 
 section-soon-title = Tato sekce se připravuje
-section-soon-lead = Pracujeme na ní. Zastavte se brzy znovu — spuštění oznámíme v oznámeních.
+section-soon-lead = Pracujeme na ní. Zastavte se brzy znovu – spuštění oznámíme v oznámeních.
 section-soon-back = Zpět na přehled
 lead-matchmaking = Rychlé zápasy 5 na 5 proti hráčům podobné úrovně na našich serverech.
 lead-coach = Trenér porovná vaše statistiky s průměrem vaší hodnosti a poradí, co trénovat.
@@ -76,7 +77,7 @@ coach-about = O Trenérovi
 coach-sample = Ukázková data
 coach-strafe = Protistrafování
 coach-spotted = Přesnost po spatření
-coach-recoil = Kontrola zpětného rázu
+coach-recoil = Kontrola recoilu
 # Followed by the player's figure, then coach-better or coach-worse, the difference and coach-tail.
 coach-lead = Váš průměr v této kategorii je
 coach-better = lepší o
@@ -105,7 +106,7 @@ news-team-lead = Trénujte společně: sdílená knihovna lineupů pro celý tý
 news-team-action = Pozvat přátele
 news-changelog-art = Seznam změn
 news-changelog-date = Listopad 2026
-news-changelog-title = Seznam změn — listopad 2026
+news-changelog-title = Seznam změn – listopad 2026
 news-changelog-lead = Shrnutí toho, co jsme v posledních týdnech změnili a přidali. Všechny podrobnosti najdete v příspěvku na blogu.
 news-changelog-action = Číst
 news-lineups-art = Náhled dráhy letu
@@ -127,7 +128,7 @@ profile-email-submit = Odeslat potvrzovací odkaz
 ## Creator programme
 
 creator-title = Program pro tvůrce
-creator-lead = Tvůrci obsahu o CS2 s dostatečně velkým publikem dostanou vlastní doporučovací kód. Noví hráči, kteří ho použijí, získají odměnu — a vy také.
+creator-lead = Tvůrci obsahu o CS2 s dostatečně velkým publikem dostanou vlastní doporučovací kód. Noví hráči, kteří ho použijí, získají odměnu – a vy také.
 # Only the noun after a subscriber figure that the page writes itself.
 creator-metric-subscribers =
     { $count ->
@@ -268,15 +269,15 @@ connections-valve-kept =
 ## Player dashboard: team
 
 team-title = Tým
-team-invite-link-label = Pozvánkový odkaz
+team-invite-link-label = Odkaz s pozvánkou
 team-member-remove = Odebrat z týmu
 team-leave-link = Opustit tým
 team-link-generate-new = Nový odkaz
 team-link-disable = Vypnout odkaz
 team-link-create = Vytvořit odkaz
-team-full-note = Žádná volná místa — přes tento odkaz se už nikdo nový nepřipojí
+team-full-note = Žádná volná místa – přes tento odkaz se už nikdo nový nepřipojí
 team-no-team-title = Zatím nemáte tým
-team-no-team-lead = Trénujte s přáteli a sdílejte společnou knihovnu lineupů. Požádejte vlastníka svého týmu o pozvánkový odkaz.
+team-no-team-lead = Trénujte s přáteli a sdílejte společnou knihovnu lineupů. Požádejte vlastníka svého týmu o odkaz s pozvánkou.
 team-confirm-remove-title = Odebrat člena týmu
 team-confirm-remove-prompt = Opravdu chcete odebrat hráče { $name } z týmu?
 team-confirm-remove-submit = Odebrat člena
@@ -326,7 +327,7 @@ team-role-coach-hint = Realizační tým, včetně analytika či manažera. Měn
 team-role-hint = Každý člen zabírá jedno místo bez ohledu na roli.
 team-role-save = Uložit roli
 team-confirm-hand-over-title = Předat tým
-team-confirm-hand-over-prompt = Opravdu chcete předat tým { $team } hráči { $name }? Bude spravovat soupisku, název a pozvánkový odkaz. Vy v týmu zůstanete.
+team-confirm-hand-over-prompt = Opravdu chcete předat tým { $team } hráči { $name }? Bude spravovat soupisku, název a odkaz s pozvánkou. Vy v týmu zůstanete.
 team-confirm-hand-over-submit = Předat
 
 ## Join team
@@ -338,7 +339,7 @@ team-join-submit = Připojit se
 team-join-own = Toto je váš tým
 team-join-already-member = Už jste členem tohoto týmu
 team-join-full = Tým je plný
-team-join-inactive = Odkaz je neaktivní — požádejte vlastníka o nový
+team-join-inactive = Odkaz je neaktivní – požádejte vlastníka o nový
 team-join-goto-team = Přejít na tým
 team-join-team-label = Tým
 team-join-notice-title = Než se připojíte

@@ -1,5 +1,6 @@
 # Tovrin web — status pages and the messages of the service's problem codes.
 # API error codes have keys error-<code>, with the dots turned into hyphens (e.g. arena.not_found is error-arena-not_found).
+# Address: formal ("vy")
 
 ## Status pages
 
@@ -90,7 +91,7 @@ error-vote-invalid = Hlasu jsme nerozuměli. Zkuste to znovu.
 
 ## Valve match history and FACEIT
 
-error-valve-auth_code_format = Ověřovací kód vypadá takto: XXXX-XXXXX-XXXX — velká písmena a číslice.
+error-valve-auth_code_format = Ověřovací kód vypadá takto: XXXX-XXXXX-XXXX – velká písmena a číslice.
 error-valve-share_code_format = Kód pro sdílení vypadá takto: CSGO-xxxxx-xxxxx-xxxxx-xxxxx-xxxxx. Zkopírujte ho celý.
 error-valve-code_rejected = Steam tento kód nepřijal. Zkontrolujte ho nebo vygenerujte nový.
 error-valve-share_code_expired = Steam tento kód pro sdílení nepřijal. Zadejte kód svého nejnovějšího zápasu, ne staršího než měsíc.
@@ -122,7 +123,7 @@ error-team-member_not_found = Tento hráč už v týmu není.
 error-team-cannot_remove_owner = Vlastník nemůže tým opustit. Nejdřív ho předejte jinému členovi.
 error-team-already_owner = Tento hráč už je vlastníkem týmu.
 error-team-owner_has_team = Tento hráč už vlastní jiný tým, a proto nemůže převzít tento.
-error-team-invite_invalid = Tento pozvánkový odkaz je neplatný nebo už není aktivní.
+error-team-invite_invalid = Tento odkaz s pozvánkou je neplatný nebo už není aktivní.
 error-team-full = Tým je plný.
 error-team-already_member = Už jste členem tohoto týmu.
 error-name-invalid = Název týmu má 2 až 32 znaků.

@@ -1,4 +1,5 @@
 # Tovrin launcher — status screens, update banners and launcher messages.
+# Address: formal ("vy")
 
 ## Offline, licences and updates
 
@@ -60,7 +61,7 @@ setup-cs2-lead = Aby Velmora správně fungovala, potřebuje nainstalovaný CS2.
 # Followed by the folder.
 setup-cs2-found = CS2 byl nalezen v:
 setup-cs2-several = Bylo nalezeno několik instalací CS2. Vyberte tu, ze které hrajete.
-setup-cs2-updating = Steam stahuje nebo aktualizuje CS2. Počkejte, až skončí — kontrolujeme to každých pár sekund.
+setup-cs2-updating = Steam stahuje nebo aktualizuje CS2. Počkejte, až skončí – kontrolujeme to každých pár sekund.
 setup-cs2-none = Na tomto počítači nebyl CS2 nalezen.
 setup-cs2-no-steam = Steam nebyl nalezen. Hra se spouští přes Steam, takže je potřeba.
 setup-cs2-install = Nainstalovat CS2 přes Steam
@@ -111,7 +112,7 @@ pill-ready = Připraven
 pill-stopping = Zastavování
 pill-waiting-update = Čeká na aktualizaci
 pill-remote-ok = Připojen
-pill-remote-problem = Nedostupný
+pill-remote-problem = Bez připojení
 pill-play-working = Odesílání…
 pill-play-connect = Připojit se k serveru
 pill-play-failed = Nezdařilo se

@@ -1,4 +1,5 @@
 # Tovrin web — match review: the matches list, how a demo gets in, storage settings, overlays, demo downloads.
+# Address: formal ("vy")
 
 ## The page
 
@@ -168,8 +169,8 @@ flash-error-matches-not-a-demo = Tento soubor není demo CS2.
 
 ## Overlays: the player's places on a map across matches
 
-overlays-title = Překryvy
-overlays-lead = Kde umíráte, kde zabíjíte a kam dopadají vaše granáty — ze všech přečtených zápasů na tomto počítači.
+overlays-title = Overlaye
+overlays-lead = Kde umíráte, kde zabíjíte a kam dopadají vaše granáty – ze všech přečtených zápasů na tomto počítači.
 overlays-side = Strana
 overlays-side-both = Obě
 overlays-layers = Vrstvy
@@ -177,12 +178,12 @@ overlays-deaths = Úmrtí
 overlays-kills = Zabití
 overlays-canvas = Mapa shora s vašimi pozicemi
 overlays-loading = Načítání…
-overlays-load-failed = Překryvy se nepodařilo načíst.
+overlays-load-failed = Overlaye se nepodařilo načíst.
 overlays-none = Na této mapě za tuto stranu nemáte žádné pozice.
 overlays-no-radar = Vaše instalace CS2 nemá radar této mapy. Pozice jsou nakresleny na mřížce.
 overlays-hint = Kliknutím na značku otevřete záznam 3{ "\u00A0" }s před tímto okamžikem. Kolečko myši přibližuje, tažení posouvá mapu.
 overlays-empty-title = Zatím žádný přečtený zápas
-overlays-empty = Překryvy vznikají ze zápasů, jejichž dema launcher přečetl. Otevřete demo v Zápasech.
+overlays-empty = Overlaye vznikají ze zápasů, jejichž dema launcher přečetl. Otevřete demo v Zápasech.
 overlays-skipped =
     { $count ->
         [one] { $count } zápas, ve kterém nehrajete, je vynechán.

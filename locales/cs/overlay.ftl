@@ -1,11 +1,12 @@
 # Tovrin launcher — the in-game overlay over CS2.
+# Address: formal ("vy")
 
 ## The overlay
 
-overlay-title = qorva — překryv ve hře
+overlay-title = qorva – overlay
 overlay-in-game = CS2 · ve hře
-overlay-minimized = Hra je minimalizovaná — vrátí se, jakmile něco vyberete
-overlay-close = Zavřít překryv
+overlay-minimized = Hra je minimalizovaná – vrátí se, jakmile něco vyberete
+overlay-close = Zavřít overlay
 # Follows the key combination shown as key caps.
 overlay-close-hint = pro zavření
 overlay-greeting = Připraveni, { $name }?
@@ -43,11 +44,11 @@ overlay-signed-out = Rutiny a soustředění se tu objeví, jakmile se přihlás
 overlay-offline-title = Bez připojení
 overlay-offline = Nemůžeme se spojit se servery qorva. Zkontrolujte připojení a zkuste to znovu.
 overlay-update-title = Je nutná aktualizace
-overlay-update = Aktualizujte launcher, abyste mohli překryv používat.
+overlay-update = Aktualizujte launcher, abyste mohli používat overlay.
 overlay-not-found-title = Nenalezeno
 overlay-not-found = Tato položka už ve vašich odběrech není.
 overlay-error-title = Něco se pokazilo
-overlay-error = Překryv se nepodařilo načíst. Zkuste to znovu nebo otevřete launcher.
+overlay-error = Overlay se nepodařilo načíst. Zkuste to znovu nebo otevřete launcher.
 overlay-open-launcher = Otevřít launcher
 overlay-back = Zpět na seznam
-flash-error-overlay-shortcut = Zkratku Ctrl+Shift+CapsLock používá jiný program nebo ji systém nepodporuje. Překryv ve hře nebude fungovat.
+flash-error-overlay-shortcut = Zkratku Ctrl+Shift+CapsLock používá jiný program nebo ji systém nepodporuje. Overlay ve hře nebude fungovat.

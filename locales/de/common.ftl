@@ -1,4 +1,5 @@
 # Tovrin web — shared: navigation, player dashboard (top bar and menu), general messages, prices.
+# Address: informal ("du")
 
 ## Messages after a redirect
 
@@ -29,7 +30,7 @@ nav-matchmaking = Schnelle Matches
 nav-coach = Trainer
 nav-matches = Meine Matches
 nav-sessions = Sitzungen
-nav-community = Community-Inhalte
+nav-community = Community
 nav-arenas = Arenen
 nav-sets = Trainingssets
 nav-lineups = Granaten-Lineups

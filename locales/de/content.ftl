@@ -1,4 +1,5 @@
 # Tovrin web — guide, help and academy pages built from the service's content.
+# Address: informal ("du")
 
 ## Guide and help
 
@@ -15,8 +16,8 @@ academy-about = Über den Kurs
 academy-preview = Vorschau
 academy-instructor = Kursleitung: { $name }
 academy-level-beginner = Einsteiger
-academy-level-intermediate = Fortgeschritten
-academy-level-advanced = Profi
+academy-level-intermediate = Mittelstufe
+academy-level-advanced = Fortgeschritten
 academy-duration-minutes = { $minutes }{ "\u00A0" }Min.
 academy-duration-hours = { $hours }{ "\u00A0" }Std. { $minutes }{ "\u00A0" }Min.
 academy-lessons = Lektionen

@@ -1,4 +1,5 @@
 # Tovrin web — player dashboard: overview, coach, news, profile, creator programme, connected accounts, team, joining a team.
+# Address: informal ("du")
 
 ## Messages after a redirect
 
@@ -223,7 +224,7 @@ connections-valve-pill-active = Aktiv
 connections-valve-pill-attention = Braucht Aufmerksamkeit
 connections-valve-lead = Damit findet der Launcher deine Premier-, Competitive- und Wingman-Matches von selbst. Du gibst einmalig zwei Codes aus Steam an. Nach deinem Steam-Passwort wird nie gefragt.
 connections-valve-auth-code = Authentifizierungscode für das Spiel
-connections-valve-share-code = Teilen-Code deines letzten Matches
+connections-valve-share-code = Share-Code deines letzten Matches
 connections-valve-help = Wo finde ich die? (öffnet die Steam-Hilfe)
 connections-valve-connect = Verknüpfen
 connections-valve-unavailable = Die Verknüpfung des Valve-Matchverlaufs ist bald verfügbar.
@@ -250,7 +251,7 @@ connections-valve-checked-date = Zuletzt geprüft am { $date }
 connections-valve-disconnect = Trennen
 connections-valve-disconnect-note = Beide Codes werden von unseren Servern gelöscht. Matches, die schon auf diesem Computer sind, bleiben.
 connections-valve-code-rejected = Steam hat den Authentifizierungscode abgelehnt. Erzeuge einen neuen und verknüpfe erneut.
-connections-valve-share-code-expired = Der gespeicherte Teilen-Code ist älter als einen Monat, und Steam akzeptiert ihn nicht mehr. Gib den Code deines neuesten Matches an.
+connections-valve-share-code-expired = Der gespeicherte Share-Code ist älter als einen Monat, und Steam akzeptiert ihn nicht mehr. Gib den Code deines neuesten Matches an.
 connections-valve-kept =
     { $count ->
         [one] Das { $count } bisher gefundene Match bleibt in deiner Liste. Neue erscheinen wieder, sobald die Verknüpfung funktioniert.

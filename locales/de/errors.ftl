@@ -1,5 +1,6 @@
 # Tovrin web — status pages and the messages of the service's problem codes.
 # API error codes have keys error-<code>, with the dots turned into hyphens (e.g. arena.not_found is error-arena-not_found).
+# Address: informal ("du")
 
 ## Status pages
 
@@ -90,9 +91,9 @@ error-vote-invalid = Die Stimme wurde nicht verstanden. Versuche es erneut.
 ## Valve match history and FACEIT
 
 error-valve-auth_code_format = Ein Authentifizierungscode sieht so aus: XXXX-XXXXX-XXXX – Großbuchstaben und Ziffern.
-error-valve-share_code_format = Ein Teilen-Code sieht so aus: CSGO-xxxxx-xxxxx-xxxxx-xxxxx-xxxxx. Kopiere ihn vollständig.
+error-valve-share_code_format = Ein Share-Code sieht so aus: CSGO-xxxxx-xxxxx-xxxxx-xxxxx-xxxxx. Kopiere ihn vollständig.
 error-valve-code_rejected = Steam hat diesen Code nicht akzeptiert. Prüfe ihn oder erzeuge einen neuen.
-error-valve-share_code_expired = Steam hat diesen Teilen-Code nicht akzeptiert. Gib den Code deines neuesten Matches an, höchstens einen Monat alt.
+error-valve-share_code_expired = Steam hat diesen Share-Code nicht akzeptiert. Gib den Code deines neuesten Matches an, höchstens einen Monat alt.
 error-valve-upstream_failed = Steam antwortet gerade nicht. Versuche es gleich noch einmal.
 error-valve-unavailable = Die Verknüpfung des Valve-Matchverlaufs ist gerade nicht verfügbar.
 error-faceit-account_not_found = Wir haben kein FACEIT-Konto gefunden, das mit deinem Steam-Konto verknüpft ist.

@@ -1,4 +1,5 @@
 # Tovrin launcher — status screens, update banners and launcher messages.
+# Address: informal ("du")
 
 ## Offline, licences and updates
 
@@ -106,9 +107,9 @@ pill-unavailable = Nicht verfügbar
 pill-preparing = Vorbereitung
 pill-failed = Fehler
 pill-stopped = Gestoppt
-pill-starting = Startet
+pill-starting = Wird gestartet
 pill-ready = Bereit
-pill-stopping = Stoppt
+pill-stopping = Wird gestoppt
 pill-waiting-update = Wartet auf Update
 pill-remote-ok = Verbunden
 pill-remote-problem = Keine Verbindung

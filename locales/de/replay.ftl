@@ -1,4 +1,5 @@
 # Tovrin web — the 2D replay of a match: frame, radar tools, team panels, kills, rounds, timeline, controls, keys, notes, practising.
+# Address: informal ("du")
 
 ## The page's frame
 

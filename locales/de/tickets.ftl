@@ -1,4 +1,5 @@
 # Tovrin web — support tickets: the list, a new ticket, the conversation. Every identifier begins "tickets-".
+# Address: informal ("du")
 
 ## The list
 

@@ -1,4 +1,5 @@
 # Tovrin web — sign-up and sign-in with Steam, finishing sign-up, referral code, messages after a redirect.
+# Address: "you"; English makes no formal or informal distinction
 
 ## Messages after a redirect
 

@@ -1,4 +1,5 @@
 # Tovrin web — shared: navigation, player dashboard (top bar and menu), general messages, prices.
+# Address: "you"; English makes no formal or informal distinction
 
 ## Messages after a redirect
 

@@ -1,4 +1,5 @@
 # Tovrin web — player dashboard: overview, coach, news, profile, creator programme, connected accounts, team, joining a team.
+# Address: "you"; English makes no formal or informal distinction
 
 ## Messages after a redirect
 

@@ -1,4 +1,5 @@
 # Tovrin launcher — status screens, update banners and launcher messages.
+# Address: "you"; English makes no formal or informal distinction
 
 ## Offline, licences and updates
 

@@ -1,4 +1,5 @@
 # Tovrin web — match review: the matches list, how a demo gets in, storage settings, overlays, demo downloads.
+# Address: "you"; English makes no formal or informal distinction
 
 ## The page
 

@@ -1,4 +1,5 @@
 # Tovrin launcher — the in-game overlay over CS2.
+# Address: "you"; English makes no formal or informal distinction
 
 ## The overlay
 

@@ -1,4 +1,5 @@
 # Tovrin web — guide, help and academy pages built from the service's content.
+# Address: informal ("tú")
 
 ## Guide and help
 

@@ -1,4 +1,5 @@
 # Tovrin web — player dashboard: overview, coach, news, profile, creator programme, connected accounts, team, joining a team.
+# Address: informal ("tú")
 
 ## Messages after a redirect
 
@@ -282,7 +283,7 @@ team-paused-badge = En pausa
 team-state-paused = Este equipo está en pausa. Su biblioteca se puede consultar, pero no se puede añadir nada hasta que vuelva a estar activo.
 team-stat-seats = Plazas
 team-stat-roster = Plantilla
-team-stat-arenas = Arenas del equipo
+team-stat-arenas = Arenas
 team-stat-sets = Series
 team-tab-members = Miembros
 team-tab-sets = Series

@@ -1,4 +1,5 @@
 # Tovrin web — match review: the matches list, how a demo gets in, storage settings, overlays, demo downloads.
+# Address: informal ("tú")
 
 ## The page
 
@@ -142,7 +143,7 @@ matches-way-faceit-title = FACEIT
 matches-way-faceit = Vincula FACEIT y descarga las demos desde las salas de las partidas.
 matches-way-faceit-manage = Gestionar FACEIT
 matches-way-file-title = Un archivo de demo
-matches-way-file = Abre un archivo .dem de este ordenador. Las demos descargadas en CS2 se encuentran solas.
+matches-way-file = Abre un archivo .dem de este ordenador. Las demos descargadas en CS2 se detectan automáticamente.
 matches-drop-title = Suelta la demo aquí
 matches-drop-also = También puedes arrastrar archivos de demo a esta ventana en cualquier momento.
 
@@ -162,7 +163,7 @@ flash-error-matches-not-a-demo = Este archivo no es una demo de CS2.
 
 ## Overlays: the player's places on a map across matches
 
-overlays-title = Superposiciones
+overlays-title = Overlays
 overlays-lead = Dónde mueres, dónde consigues bajas y dónde caen tus granadas, en todas las partidas leídas en este ordenador.
 overlays-side = Bando
 overlays-side-both = Ambos
@@ -171,12 +172,12 @@ overlays-deaths = Muertes
 overlays-kills = Bajas
 overlays-canvas = El mapa visto desde arriba con tus posiciones
 overlays-loading = Cargando…
-overlays-load-failed = No se han podido cargar las superposiciones.
+overlays-load-failed = No se han podido cargar los overlays.
 overlays-none = Ninguna de tus posiciones en este mapa con este bando.
 overlays-no-radar = Tu instalación de CS2 no tiene radar para este mapa. Las posiciones se dibujan sobre una cuadrícula.
 overlays-hint = Haz clic en una marca para abrir la repetición 3{ "\u00A0" }s antes de ese momento. La rueda del ratón hace zoom y al arrastrar se mueve el mapa.
 overlays-empty-title = Aún no hay partidas leídas
-overlays-empty = Las superposiciones se crean a partir de las partidas cuyas demos ha leído el launcher. Abre una demo en Partidas.
+overlays-empty = Los overlays se crean a partir de las partidas cuyas demos ha leído el launcher. Abre una demo en Partidas.
 overlays-skipped =
     { $count ->
         [one] Se omite { $count } partida en la que no juegas.

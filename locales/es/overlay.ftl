@@ -1,11 +1,12 @@
 # Tovrin launcher — the in-game overlay over CS2.
+# Address: informal ("tú")
 
 ## The overlay
 
-overlay-title = qorva — superposición
+overlay-title = qorva — overlay
 overlay-in-game = CS2 · en partida
 overlay-minimized = Juego minimizado: volverá en cuanto elijas
-overlay-close = Cerrar la superposición
+overlay-close = Cerrar el overlay
 # Follows the key combination shown as key caps.
 overlay-close-hint = para cerrar
 overlay-greeting = ¿Listo, { $name }?
@@ -42,11 +43,11 @@ overlay-signed-out = Las rutinas y los campamentos aparecerán aquí cuando inic
 overlay-offline-title = Sin conexión
 overlay-offline = No podemos conectar con los servidores de qorva. Comprueba tu conexión y vuelve a intentarlo.
 overlay-update-title = Actualización necesaria
-overlay-update = Actualiza el launcher para usar la superposición.
+overlay-update = Actualiza el launcher para usar el overlay.
 overlay-not-found-title = No encontrado
 overlay-not-found = Este elemento ya no está en tus suscripciones.
 overlay-error-title = Algo ha salido mal
-overlay-error = No se ha podido cargar la superposición. Vuelve a intentarlo o abre el launcher.
+overlay-error = No se ha podido cargar el overlay. Vuelve a intentarlo o abre el launcher.
 overlay-open-launcher = Abrir el launcher
 overlay-back = Volver a la lista
-flash-error-overlay-shortcut = El atajo Ctrl+Mayús+Bloq Mayús lo usa otro programa o el sistema no lo admite. La superposición en el juego no funcionará.
+flash-error-overlay-shortcut = El atajo Ctrl+Mayús+Bloq Mayús lo usa otro programa o el sistema no lo admite. El overlay del juego no funcionará.

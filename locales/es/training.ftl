@@ -1,5 +1,6 @@
 # Tovrin web — the training catalogue: filters, play button, sets, search, lineups, my sets, set builder, reports, staff notices, arenas, votes, showcase, lineup page.
 # Category, tag, grenade and throw labels come from the service, not from this file.
+# Address: informal ("tú")
 
 ## The filter bar
 
@@ -87,7 +88,7 @@ set-skip =
         [one] Una arena se salta tras { $count } intento fallido.
        *[other] Una arena se salta tras { $count } intentos fallidos.
     }
-set-arenas-title = Arenas de la serie
+set-arenas-title = Arenas
 set-arenas-none = Esta serie todavía no tiene arenas.
 set-arenas-missing =
     { $count ->
@@ -257,8 +258,8 @@ arenas-section-official = Oficiales
 arenas-section-community = Comunidad
 arenas-count =
     { $count ->
-        [one] { $count } arena publicada
-       *[other] { $count } arenas publicadas
+        [one] { $count } arena
+       *[other] { $count } arenas
     }
 arenas-empty = Todavía no hay ninguna arena publicada.
 arenas-empty-community = Los jugadores aún no han publicado ninguna arena.
@@ -327,7 +328,7 @@ showcase-gameplay-shot = En acción · { $shot }
 showcase-shot-throw = lanzamiento
 showcase-shot-flight = vuelo
 showcase-shot-landing = caída
-showcase-caption-solution = Una superación grabada
+showcase-caption-solution = Grabación de la arena superada
 # seconds is ready text with its decimal separator.
 showcase-caption-seconds = { $seconds }{ "\u00A0" }s
 showcase-caption-first = Los primeros { $shown }{ "\u00A0" }s de { $seconds }{ "\u00A0" }s
@@ -357,7 +358,7 @@ showcase-failed = No se ha podido renderizar la imagen.
 showcase-owner-no-solution = Graba en el editor una superación de esta arena para mostrar aquí cómo se juega.
 showcase-landing-unchecked = caída aún sin comprobar
 showcase-landing-by-hand = consulta la nota del lanzamiento
-showcase-play = Reproducir la partida
+showcase-play = Reproducir el clip
 showcase-pause = Pausar
 showcase-fullscreen = Pantalla completa
 showcase-time = Tiempo de juego

@@ -1,4 +1,5 @@
 # Tovrin web — shared: navigation, player dashboard (top bar and menu), general messages, prices.
+# Address: formal ("vous")
 
 ## Messages after a redirect
 

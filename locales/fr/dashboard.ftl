@@ -1,4 +1,5 @@
 # Tovrin web — player dashboard: overview, coach, news, profile, creator programme, connected accounts, team, joining a team.
+# Address: formal ("vous")
 
 ## Messages after a redirect
 
@@ -253,7 +254,7 @@ connections-valve-code-rejected = Steam a refusé le code d’authentification. 
 connections-valve-share-code-expired = Le code de partage enregistré date de plus d’un mois et Steam ne l’accepte plus. Indiquez le code de votre match le plus récent.
 connections-valve-kept =
     { $count ->
-        [one] { $count } match trouvé jusqu’ici reste dans votre liste. Les nouveaux réapparaîtront dès que l’association fonctionnera.
+        [one] Le { $count } match trouvé jusqu’ici reste dans votre liste. Les nouveaux réapparaîtront dès que l’association fonctionnera.
        *[other] Les { $count } matchs trouvés jusqu’ici restent dans votre liste. Les nouveaux réapparaîtront dès que l’association fonctionnera.
     }
 
@@ -277,7 +278,7 @@ team-confirm-leave-prompt = Voulez-vous vraiment quitter l’équipe { $team }{ 
 team-confirm-leave-submit = Quitter l’équipe
 team-confirm-cancel = Annuler
 team-unnamed = équipe de { $owner }
-team-active-badge = En activité
+team-active-badge = Active
 team-paused-badge = En pause
 team-state-paused = Cette équipe est en pause. Sa bibliothèque reste consultable, mais rien ne peut y être ajouté tant qu’elle n’est pas réactivée.
 team-stat-seats = Places

@@ -1,5 +1,6 @@
 # Tovrin web — status pages and the messages of the service's problem codes.
 # API error codes have keys error-<code>, with the dots turned into hyphens (e.g. arena.not_found is error-arena-not_found).
+# Address: formal ("vous")
 
 ## Status pages
 
@@ -72,7 +73,7 @@ error-set-not_found = Cette série n’existe pas ou n’est plus disponible.
 error-arena-not_found = Cette arène n’existe pas ou n’est plus disponible.
 error-set-not_owner = Cette série ne vous appartient pas.
 error-set-invalid = La série contient des données non valides. Corrigez-les et réessayez.
-error-set-own = C’est votre propre série. Elle figure déjà dans Mes séries sans l’enregistrer.
+error-set-own = C’est votre propre série{ "\u00A0" }: elle figure déjà dans «{ "\u00A0" }Mes séries{ "\u00A0" }», inutile de l’enregistrer.
 error-set-unknown_arenas = La série contient des arènes qu’elle ne peut pas afficher. Publiez-les ou retirez-les de la série.
 error-arena-revision_moved_on = Cette arène a été modifiée entre-temps. Actualisez la page et réessayez.
 error-set-changes_required = La modération a dépublié cette série. Modifiez-la avant de la publier à nouveau.

@@ -1,4 +1,5 @@
 # Tovrin launcher — status screens, update banners and launcher messages.
+# Address: formal ("vous")
 
 ## Offline, licences and updates
 
@@ -60,7 +61,7 @@ setup-cs2-lead = Velmora a besoin de CS2 installé pour fonctionner correctement
 # Followed by the folder.
 setup-cs2-found = CS2 a été trouvé dans{ "\u00A0" }:
 setup-cs2-several = Plusieurs installations de CS2 ont été trouvées. Choisissez celle avec laquelle vous jouez.
-setup-cs2-updating = Steam télécharge ou met à jour CS2. Attendez la fin{ "\u00A0" }: nous vérifions toutes les quelques secondes.
+setup-cs2-updating = Steam télécharge ou met à jour CS2. Attendez la fin{ "\u00A0" }: nous vérifions de nouveau à quelques secondes d’intervalle.
 setup-cs2-none = CS2 est introuvable sur cet ordinateur.
 setup-cs2-no-steam = Steam est introuvable. Le jeu se lance via Steam, il est donc nécessaire.
 setup-cs2-install = Installer CS2 via Steam

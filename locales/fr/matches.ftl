@@ -1,4 +1,5 @@
 # Tovrin web — match review: the matches list, how a demo gets in, storage settings, overlays, demo downloads.
+# Address: formal ("vous")
 
 ## The page
 
@@ -162,7 +163,7 @@ flash-error-matches-not-a-demo = Ce fichier n’est pas une démo CS2.
 
 ## Overlays: the player's places on a map across matches
 
-overlays-title = Superpositions
+overlays-title = Overlays
 overlays-lead = Où vous mourez, où vous faites des éliminations et où tombent vos grenades, sur tous les matchs lus sur cet ordinateur.
 overlays-side = Camp
 overlays-side-both = Les deux
@@ -171,12 +172,12 @@ overlays-deaths = Morts
 overlays-kills = Éliminations
 overlays-canvas = La carte vue de dessus avec vos positions
 overlays-loading = Chargement…
-overlays-load-failed = Impossible de charger les superpositions.
+overlays-load-failed = Impossible de charger les overlays.
 overlays-none = Aucune de vos positions sur cette carte dans ce camp.
 overlays-no-radar = Votre installation de CS2 n’a pas de radar pour cette carte. Les positions sont dessinées sur une grille.
 overlays-hint = Cliquez sur une marque pour ouvrir le replay 3{ "\u00A0" }s avant ce moment. La molette zoome, un glisser déplace la carte.
 overlays-empty-title = Aucun match lu pour l’instant
-overlays-empty = Les superpositions sont faites des matchs dont le launcher a lu les démos. Ouvrez une démo dans Matchs.
+overlays-empty = Les overlays sont faits à partir des matchs dont le launcher a lu les démos. Ouvrez une démo dans Matchs.
 overlays-skipped =
     { $count ->
         [one] { $count } match auquel vous ne participez pas est écarté.

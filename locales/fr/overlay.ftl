@@ -1,11 +1,12 @@
 # Tovrin launcher — the in-game overlay over CS2.
+# Address: formal ("vous")
 
 ## The overlay
 
-overlay-title = qorva — superposition en jeu
+overlay-title = qorva — overlay
 overlay-in-game = CS2 · en jeu
 overlay-minimized = Jeu réduit — il revient dès que vous avez choisi
-overlay-close = Fermer la superposition
+overlay-close = Fermer l’overlay
 # Follows the key combination shown as key caps.
 overlay-close-hint = pour fermer
 overlay-greeting = Prêt, { $name }{ "\u00A0" }?
@@ -42,11 +43,11 @@ overlay-signed-out = Les programmes et les stages intensifs s’afficheront ici 
 overlay-offline-title = Pas de connexion
 overlay-offline = Impossible de joindre les serveurs qorva. Vérifiez votre connexion et réessayez.
 overlay-update-title = Mise à jour requise
-overlay-update = Mettez le launcher à jour pour utiliser la superposition.
+overlay-update = Mettez le launcher à jour pour utiliser l’overlay.
 overlay-not-found-title = Introuvable
 overlay-not-found = Cet élément ne fait plus partie de vos abonnements.
 overlay-error-title = Une erreur s’est produite
-overlay-error = La superposition n’a pas pu se charger. Réessayez ou ouvrez le launcher.
+overlay-error = L’overlay n’a pas pu se charger. Réessayez ou ouvrez le launcher.
 overlay-open-launcher = Ouvrir le launcher
 overlay-back = Retour à la liste
-flash-error-overlay-shortcut = Le raccourci Ctrl+Maj+Verr. Maj est pris par un autre programme ou n’est pas pris en charge par le système. La superposition en jeu ne fonctionnera pas.
+flash-error-overlay-shortcut = Le raccourci Ctrl+Maj+Verr. Maj est pris par un autre programme ou n’est pas pris en charge par le système. L’overlay en jeu ne fonctionnera pas.

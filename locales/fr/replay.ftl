@@ -1,4 +1,5 @@
 # Tovrin web — the 2D replay of a match: frame, radar tools, team panels, kills, rounds, timeline, controls, keys, notes, practising.
+# Address: formal ("vous")
 
 ## The page's frame
 
@@ -130,8 +131,8 @@ replay-prev-round = Manche précédente
 replay-next-round = Manche suivante
 replay-prev-kill = Élimination précédente
 replay-next-kill = Élimination suivante
-replay-step-back = Reculer d’un pas
-replay-step-forward = Avancer d’un pas
+replay-step-back = Reculer d’une seconde
+replay-step-forward = Avancer d’une seconde
 replay-speed = Vitesse
 replay-follow = Suivre
 replay-follow-none = Personne
@@ -144,7 +145,7 @@ replay-key-all = Toutes les touches
 
 replay-keys-title = Raccourcis clavier
 replay-keys-play = Lire ou mettre en pause
-replay-keys-step = Reculer ou avancer d’un pas
+replay-keys-step = Reculer ou avancer d’une seconde
 replay-keys-sample = Avancer d’un échantillon
 replay-keys-speed = Plus lent ou plus rapide
 replay-keys-round = Manche précédente ou suivante

@@ -1,5 +1,6 @@
 # Tovrin web — the training catalogue: filters, play button, sets, search, lineups, my sets, set builder, reports, staff notices, arenas, votes, showcase, lineup page.
 # Category, tag, grenade and throw labels come from the service, not from this file.
+# Address: formal ("vous")
 
 ## The filter bar
 
@@ -179,8 +180,8 @@ builder-items-title = Arènes de la série
 builder-items-empty = La série est vide. Ajoutez des arènes depuis la liste à côté.
 builder-map-changes =
     { $count ->
-        [one] Cet ordre change de carte { $count } fois.
-       *[other] Cet ordre change de carte { $count } fois.
+        [one] Avec cet ordre, la carte change { $count } fois.
+       *[other] Avec cet ordre, la carte change { $count } fois.
     }
 builder-group = Regrouper par carte
 builder-up = Monter

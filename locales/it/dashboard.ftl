@@ -1,4 +1,5 @@
 # Tovrin web — player dashboard: overview, coach, news, profile, creator programme, connected accounts, team, joining a team.
+# Address: informal ("tu")
 
 ## Messages after a redirect
 
@@ -137,8 +138,8 @@ creator-metric-subscribers =
 # Only the noun after a follower figure that the page writes itself.
 creator-metric-followers =
     { $count ->
-        [one] seguace
-       *[other] seguaci
+        [one] follower
+       *[other] follower
     }
 creator-code-title = Il tuo codice referral
 creator-code = Codice

@@ -1,5 +1,6 @@
 # Tovrin web — status pages and the messages of the service's problem codes.
 # API error codes have keys error-<code>, with the dots turned into hyphens (e.g. arena.not_found is error-arena-not_found).
+# Address: informal ("tu")
 
 ## Status pages
 
@@ -72,7 +73,7 @@ error-set-not_found = Questa serie non esiste o non è più disponibile.
 error-arena-not_found = Questa arena non esiste o non è più disponibile.
 error-set-not_owner = Questa serie non è tua.
 error-set-invalid = La serie contiene dati non validi. Correggili e riprova.
-error-set-own = È la tua serie. È già in Le mie serie senza bisogno di salvarla.
+error-set-own = È la tua serie: è già in «Le mie serie», non serve salvarla.
 error-set-unknown_arenas = La serie contiene arene che non può mostrare. Pubblicale o toglile dalla serie.
 error-arena-revision_moved_on = Questa arena è cambiata nel frattempo. Ricarica la pagina e riprova.
 error-set-changes_required = La moderazione ha ritirato la pubblicazione di questa serie. Modificala prima di pubblicarla di nuovo.

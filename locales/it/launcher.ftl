@@ -1,4 +1,5 @@
 # Tovrin launcher — status screens, update banners and launcher messages.
+# Address: informal ("tu")
 
 ## Offline, licences and updates
 
@@ -60,7 +61,7 @@ setup-cs2-lead = Per funzionare correttamente, Velmora ha bisogno di CS2 install
 # Followed by the folder.
 setup-cs2-found = CS2 è stato trovato in:
 setup-cs2-several = Sono state trovate più installazioni di CS2. Scegli quella con cui giochi.
-setup-cs2-updating = Steam sta scaricando o aggiornando CS2. Attendi che finisca: controlliamo ogni pochi secondi.
+setup-cs2-updating = Steam sta scaricando o aggiornando CS2. Attendi che finisca: ricontrolliamo a distanza di pochi secondi.
 setup-cs2-none = CS2 non è stato trovato su questo computer.
 setup-cs2-no-steam = Steam non è stato trovato. Il gioco si avvia tramite Steam, quindi è necessario.
 setup-cs2-install = Installa CS2 tramite Steam

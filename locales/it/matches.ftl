@@ -1,4 +1,5 @@
 # Tovrin web — match review: the matches list, how a demo gets in, storage settings, overlays, demo downloads.
+# Address: informal ("tu")
 
 ## The page
 
@@ -142,7 +143,7 @@ matches-way-faceit-title = FACEIT
 matches-way-faceit = Collega FACEIT e scarica le demo dalle stanze delle partite.
 matches-way-faceit-manage = Gestisci FACEIT
 matches-way-file-title = Un file demo
-matches-way-file = Apri un file .dem da questo computer. Le demo scaricate in CS2 vengono trovate da sole.
+matches-way-file = Apri un file .dem da questo computer. Le demo scaricate in CS2 vengono rilevate automaticamente.
 matches-drop-title = Rilascia qui la demo
 matches-drop-also = Puoi anche trascinare file demo su questa finestra in qualsiasi momento.
 
@@ -162,7 +163,7 @@ flash-error-matches-not-a-demo = Questo file non è una demo di CS2.
 
 ## Overlays: the player's places on a map across matches
 
-overlays-title = Sovrapposizioni
+overlays-title = Overlay
 overlays-lead = Dove muori, dove fai uccisioni e dove cadono le tue granate, su tutte le partite lette su questo computer.
 overlays-side = Lato
 overlays-side-both = Entrambi
@@ -171,12 +172,12 @@ overlays-deaths = Morti
 overlays-kills = Uccisioni
 overlays-canvas = La mappa vista dall’alto con le tue posizioni
 overlays-loading = Caricamento…
-overlays-load-failed = Impossibile caricare le sovrapposizioni.
+overlays-load-failed = Impossibile caricare gli overlay.
 overlays-none = Nessuna tua posizione su questa mappa da questo lato.
 overlays-no-radar = La tua installazione di CS2 non ha il radar di questa mappa. Le posizioni sono disegnate su una griglia.
 overlays-hint = Fai clic su un segno per aprire il replay 3{ "\u00A0" }s prima di quel momento. La rotellina del mouse ingrandisce, il trascinamento sposta la mappa.
 overlays-empty-title = Ancora nessuna partita letta
-overlays-empty = Le sovrapposizioni nascono dalle partite di cui il launcher ha letto le demo. Apri una demo in Partite.
+overlays-empty = Gli overlay nascono dalle partite di cui il launcher ha letto le demo. Apri una demo in Partite.
 overlays-skipped =
     { $count ->
         [one] { $count } partita in cui non giochi è esclusa.

@@ -1,11 +1,12 @@
 # Tovrin launcher — the in-game overlay over CS2.
+# Address: informal ("tu")
 
 ## The overlay
 
-overlay-title = qorva — sovrapposizione
+overlay-title = qorva — overlay
 overlay-in-game = CS2 · in gioco
 overlay-minimized = Gioco ridotto a icona: torna dopo che hai scelto
-overlay-close = Chiudi la sovrapposizione
+overlay-close = Chiudi l’overlay
 # Follows the key combination shown as key caps.
 overlay-close-hint = per chiudere
 overlay-greeting = Pronto, { $name }?
@@ -42,11 +43,11 @@ overlay-signed-out = Routine e ritiri intensivi compariranno qui dopo l’access
 overlay-offline-title = Nessuna connessione
 overlay-offline = Impossibile raggiungere i server qorva. Controlla la connessione e riprova.
 overlay-update-title = Aggiornamento necessario
-overlay-update = Aggiorna il launcher per usare la sovrapposizione.
+overlay-update = Aggiorna il launcher per usare l’overlay.
 overlay-not-found-title = Non trovato
 overlay-not-found = Questo elemento non è più tra i tuoi abbonamenti.
 overlay-error-title = Si è verificato un problema
-overlay-error = Impossibile caricare la sovrapposizione. Riprova o apri il launcher.
+overlay-error = Impossibile caricare l’overlay. Riprova o apri il launcher.
 overlay-open-launcher = Apri il launcher
 overlay-back = Torna all’elenco
-flash-error-overlay-shortcut = La scorciatoia Ctrl+Maiusc+BlocMaiusc è già usata da un altro programma o non è supportata dal sistema. La sovrapposizione in gioco non funzionerà.
+flash-error-overlay-shortcut = La scorciatoia Ctrl+Maiusc+BlocMaiusc è già usata da un altro programma o non è supportata dal sistema. L’overlay in gioco non funzionerà.

@@ -1,4 +1,5 @@
 # Tovrin web — the 2D replay of a match: frame, radar tools, team panels, kills, rounds, timeline, controls, keys, notes, practising.
+# Address: informal ("tu")
 
 ## The page's frame
 
@@ -82,7 +83,7 @@ replay-attacker-blind = Tiratore accecato
 
 replay-rounds = Elenco dei round
 replay-sides-swap = Le squadre cambiano lato
-replay-overtime = Tempo supplementare { $n }
+replay-overtime = Overtime { $n }
 # reason is one of the replay-reason-* texts.
 replay-cell-won = { $n }° round: vinto, { $reason }
 replay-cell-lost = { $n }° round: perso, { $reason }

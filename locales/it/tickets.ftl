@@ -1,4 +1,5 @@
 # Tovrin web — support tickets: the list, a new ticket, the conversation. Every identifier begins "tickets-".
+# Address: informal ("tu")
 
 ## The list
 
@@ -12,7 +13,7 @@ tickets-unread = Nuova risposta
 tickets-fixed-in = Risolto nella versione { $version }
 tickets-kind-bug = Malfunzionamento
 tickets-kind-idea = Suggerimento
-tickets-kind-account = Il mio account
+tickets-kind-account = Account
 tickets-kind-question = Domanda
 tickets-status-open = Aperta
 tickets-status-in_progress = In lavorazione

@@ -1,4 +1,5 @@
 # Tovrin web — sign-up and sign-in with Steam, finishing sign-up, referral code, messages after a redirect.
+# Address: informal ("ty")
 
 ## Messages after a redirect
 

@@ -1,4 +1,5 @@
 # Tovrin web — match review: the matches list, how a demo gets in, storage settings, overlays, demo downloads.
+# Address: informal ("ty")
 
 ## The page
 
@@ -77,7 +78,7 @@ matches-state-ready = Gotowy
 matches-state-not-yours = Nie twój mecz
 matches-state-gone = Brak dema
 matches-state-failed = Nie da się odczytać
-matches-note-queued = Demo zostanie odczytane w swojej kolejce.
+matches-note-queued = Demo zostanie odczytane, gdy przyjdzie jego kolej.
 matches-note-reading = Demo jest odczytywane na tym komputerze.
 matches-note-not-yours = Nie było cię w tym meczu. Powtórka działa, ale twoje statystyki nie są liczone.
 matches-note-gone = Pliku dema nie ma już na dysku.

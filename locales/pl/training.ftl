@@ -1,5 +1,6 @@
 # Tovrin web — the training catalogue: filters, play button, sets, search, lineups, my sets, set builder, reports, staff notices, arenas, votes, showcase, lineup page.
 # Category, tag, grenade and throw labels come from the service, not from this file.
+# Address: informal ("ty")
 
 ## The filter bar
 
@@ -104,7 +105,7 @@ set-arenas-missing =
         [one] { $count } arena z tego zestawu nie jest już dostępna.
         [few] { $count } areny z tego zestawu nie są już dostępne.
         [many] { $count } aren z tego zestawu nie jest już dostępnych.
-       *[other] { $count } areny z tego zestawu nie jest już dostępne.
+       *[other] { $count } areny z tego zestawu nie jest już dostępnej.
     }
 set-arena-cleared = Ukończona
 set-arena-not-cleared = Nieukończona

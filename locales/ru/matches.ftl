@@ -1,4 +1,5 @@
 # Tovrin web — match review: the matches list, how a demo gets in, storage settings, overlays, demo downloads.
+# Address: formal ("вы")
 
 ## The page
 
@@ -38,10 +39,10 @@ matches-count =
 # English needs no plural form here; the selector only keeps the argument the same in every language.
 matches-count-ready =
     { $count ->
-        [one] { $count } готов
-        [few] { $count } готовы
-        [many] { $count } готовы
-       *[other] { $count } готово
+        [one] Готово: { $count }
+        [few] Готово: { $count }
+        [many] Готово: { $count }
+       *[other] Готово: { $count }
     }
 matches-checked-now = проверено только что
 matches-checked-minutes =
@@ -154,7 +155,7 @@ matches-way-faceit-title = FACEIT
 matches-way-faceit = Привяжите FACEIT и скачивайте демо из комнат матчей.
 matches-way-faceit-manage = Управлять FACEIT
 matches-way-file-title = Файл демо
-matches-way-file = Откройте файл .dem с этого компьютера. Демо, скачанные в CS2, находятся сами.
+matches-way-file = Откройте файл .dem с этого компьютера. Демо, скачанные в CS2, подхватываются автоматически.
 matches-drop-title = Перетащите демо сюда
 matches-drop-also = Файлы демо можно в любой момент перетащить на это окно.
 

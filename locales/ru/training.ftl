@@ -1,5 +1,6 @@
 # Tovrin web — the training catalogue: filters, play button, sets, search, lineups, my sets, set builder, reports, staff notices, arenas, votes, showcase, lineup page.
 # Category, tag, grenade and throw labels come from the service, not from this file.
+# Address: formal ("вы")
 
 ## The filter bar
 

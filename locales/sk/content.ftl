@@ -1,4 +1,5 @@
 # Tovrin web — guide, help and academy pages built from the service's content.
+# Address: formal ("vy")
 
 ## Guide and help
 
@@ -15,8 +16,8 @@ academy-about = O kurze
 academy-preview = Ukážka
 academy-instructor = Lektor: { $name }
 academy-level-beginner = Začiatočník
-academy-level-intermediate = Pokročilý
-academy-level-advanced = Expert
+academy-level-intermediate = Stredne pokročilý
+academy-level-advanced = Pokročilý
 academy-duration-minutes = { $minutes }{ "\u00A0" }min
 academy-duration-hours = { $hours }{ "\u00A0" }h { $minutes }{ "\u00A0" }min
 academy-lessons = Lekcie

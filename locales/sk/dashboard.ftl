@@ -1,4 +1,5 @@
 # Tovrin web — player dashboard: overview, coach, news, profile, creator programme, connected accounts, team, joining a team.
+# Address: formal ("vy")
 
 ## Messages after a redirect
 
@@ -48,7 +49,7 @@ dashboard-soon = už čoskoro
 ## Player dashboard: sections under construction
 
 section-soon-title = Táto sekcia sa pripravuje
-section-soon-lead = Pracujeme na nej. Zastavte sa čoskoro znova — spustenie oznámime v upozorneniach.
+section-soon-lead = Pracujeme na nej. Zastavte sa čoskoro znova – spustenie oznámime v upozorneniach.
 section-soon-back = Späť na prehľad
 lead-matchmaking = Rýchle zápasy 5 na 5 proti hráčom podobnej úrovne na našich serveroch.
 lead-coach = Tréner porovná vaše štatistiky s priemerom vašej hodnosti a poradí, čo trénovať.
@@ -76,7 +77,7 @@ coach-about = O Trénerovi
 coach-sample = Ukážkové údaje
 coach-strafe = Protistrafovanie
 coach-spotted = Presnosť po spozorovaní
-coach-recoil = Kontrola spätného rázu
+coach-recoil = Kontrola recoilu
 # Followed by the player's figure, then coach-better or coach-worse, the difference and coach-tail.
 coach-lead = Váš priemer v tejto kategórii je
 coach-better = lepší o
@@ -105,7 +106,7 @@ news-team-lead = Trénujte spoločne: zdieľaná knižnica lineupov pre celý t�
 news-team-action = Pozvať priateľov
 news-changelog-art = Zoznam zmien
 news-changelog-date = November 2026
-news-changelog-title = Zoznam zmien — november 2026
+news-changelog-title = Zoznam zmien – november 2026
 news-changelog-lead = Zhrnutie toho, čo sme v posledných týždňoch zmenili a pridali. Všetky podrobnosti nájdete v príspevku na blogu.
 news-changelog-action = Čítať
 news-lineups-art = Ukážka dráhy letu
@@ -127,7 +128,7 @@ profile-email-submit = Odoslať potvrdzovací odkaz
 ## Creator programme
 
 creator-title = Program pre tvorcov
-creator-lead = Tvorcovia obsahu o CS2 s dostatočne veľkým publikom dostanú vlastný odporúčací kód. Noví hráči, ktorí ho použijú, získajú odmenu — a vy tiež.
+creator-lead = Tvorcovia obsahu o CS2 s dostatočne veľkým publikom dostanú vlastný odporúčací kód. Noví hráči, ktorí ho použijú, získajú odmenu – a vy tiež.
 # Only the noun after a subscriber figure that the page writes itself.
 creator-metric-subscribers =
     { $count ->
@@ -274,7 +275,7 @@ team-leave-link = Opustiť tím
 team-link-generate-new = Nový odkaz
 team-link-disable = Vypnúť odkaz
 team-link-create = Vytvoriť odkaz
-team-full-note = Žiadne voľné miesta — cez tento odkaz sa už nikto nový nepripojí
+team-full-note = Žiadne voľné miesta – cez tento odkaz sa už nikto nový nepripojí
 team-no-team-title = Zatiaľ nemáte tím
 team-no-team-lead = Trénujte s priateľmi a zdieľajte spoločnú knižnicu lineupov. Požiadajte vlastníka svojho tímu o pozývací odkaz.
 team-confirm-remove-title = Odobrať člena tímu
@@ -338,7 +339,7 @@ team-join-submit = Pripojiť sa
 team-join-own = Toto je váš tím
 team-join-already-member = Už ste členom tohto tímu
 team-join-full = Tím je plný
-team-join-inactive = Odkaz je neaktívny — požiadajte vlastníka o nový
+team-join-inactive = Odkaz je neaktívny – požiadajte vlastníka o nový
 team-join-goto-team = Prejsť na tím
 team-join-team-label = Tím
 team-join-notice-title = Skôr ako sa pripojíte

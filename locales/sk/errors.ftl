@@ -1,5 +1,6 @@
 # Tovrin web — status pages and the messages of the service's problem codes.
 # API error codes have keys error-<code>, with the dots turned into hyphens (e.g. arena.not_found is error-arena-not_found).
+# Address: formal ("vy")
 
 ## Status pages
 
@@ -90,7 +91,7 @@ error-vote-invalid = Hlasu sme nerozumeli. Skúste to znova.
 
 ## Valve match history and FACEIT
 
-error-valve-auth_code_format = Overovací kód vyzerá takto: XXXX-XXXXX-XXXX — veľké písmená a číslice.
+error-valve-auth_code_format = Overovací kód vyzerá takto: XXXX-XXXXX-XXXX – veľké písmená a číslice.
 error-valve-share_code_format = Kód na zdieľanie vyzerá takto: CSGO-xxxxx-xxxxx-xxxxx-xxxxx-xxxxx. Skopírujte ho celý.
 error-valve-code_rejected = Steam tento kód neprijal. Skontrolujte ho alebo vygenerujte nový.
 error-valve-share_code_expired = Steam tento kód na zdieľanie neprijal. Zadajte kód svojho najnovšieho zápasu, nie staršieho ako mesiac.

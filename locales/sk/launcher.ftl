@@ -1,4 +1,5 @@
 # Tovrin launcher — status screens, update banners and launcher messages.
+# Address: formal ("vy")
 
 ## Offline, licences and updates
 
@@ -60,7 +61,7 @@ setup-cs2-lead = Aby Velmora správne fungovala, potrebuje nainštalovaný CS2.
 # Followed by the folder.
 setup-cs2-found = CS2 sa našiel v:
 setup-cs2-several = Našlo sa niekoľko inštalácií CS2. Vyberte tú, z ktorej hráte.
-setup-cs2-updating = Steam sťahuje alebo aktualizuje CS2. Počkajte, kým skončí — kontrolujeme to každých pár sekúnd.
+setup-cs2-updating = Steam sťahuje alebo aktualizuje CS2. Počkajte, kým skončí – kontrolujeme to každých pár sekúnd.
 setup-cs2-none = Na tomto počítači sa CS2 nenašiel.
 setup-cs2-no-steam = Steam sa nenašiel. Hra sa spúšťa cez Steam, preto je potrebný.
 setup-cs2-install = Nainštalovať CS2 cez Steam
@@ -111,7 +112,7 @@ pill-ready = Pripravený
 pill-stopping = Zastavovanie
 pill-waiting-update = Čaká na aktualizáciu
 pill-remote-ok = Pripojený
-pill-remote-problem = Nedostupný
+pill-remote-problem = Bez pripojenia
 pill-play-working = Odosielanie…
 pill-play-connect = Pripojiť sa k serveru
 pill-play-failed = Nepodarilo sa

@@ -1,4 +1,5 @@
 # Tovrin web — match review: the matches list, how a demo gets in, storage settings, overlays, demo downloads.
+# Address: formal ("vy")
 
 ## The page
 
@@ -168,8 +169,8 @@ flash-error-matches-not-a-demo = Tento súbor nie je demo CS2.
 
 ## Overlays: the player's places on a map across matches
 
-overlays-title = Prekrytia
-overlays-lead = Kde umierate, kde zabíjate a kam dopadajú vaše granáty — zo všetkých prečítaných zápasov na tomto počítači.
+overlays-title = Overlaye
+overlays-lead = Kde umierate, kde zabíjate a kam dopadajú vaše granáty – zo všetkých prečítaných zápasov na tomto počítači.
 overlays-side = Strana
 overlays-side-both = Obe
 overlays-layers = Vrstvy
@@ -177,12 +178,12 @@ overlays-deaths = Úmrtia
 overlays-kills = Zabitia
 overlays-canvas = Mapa zhora s vašimi pozíciami
 overlays-loading = Načítava sa…
-overlays-load-failed = Prekrytia sa nepodarilo načítať.
+overlays-load-failed = Overlaye sa nepodarilo načítať.
 overlays-none = Na tejto mape za túto stranu nemáte žiadne pozície.
 overlays-no-radar = Vaša inštalácia CS2 nemá radar tejto mapy. Pozície sú nakreslené na mriežke.
 overlays-hint = Kliknutím na značku otvoríte záznam 3{ "\u00A0" }s pred týmto okamihom. Koliesko myši približuje, ťahanie posúva mapu.
 overlays-empty-title = Zatiaľ žiadny prečítaný zápas
-overlays-empty = Prekrytia vznikajú zo zápasov, ktorých demá launcher prečítal. Otvorte demo v Zápasoch.
+overlays-empty = Overlaye vznikajú zo zápasov, ktorých demá launcher prečítal. Otvorte demo v Zápasoch.
 overlays-skipped =
     { $count ->
         [one] { $count } zápas, v ktorom nehráte, je vynechaný.

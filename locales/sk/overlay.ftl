@@ -1,11 +1,12 @@
 # Tovrin launcher — the in-game overlay over CS2.
+# Address: formal ("vy")
 
 ## The overlay
 
-overlay-title = qorva — prekrytie v hre
+overlay-title = qorva – overlay
 overlay-in-game = CS2 · v hre
-overlay-minimized = Hra je minimalizovaná — vráti sa, keď niečo vyberiete
-overlay-close = Zavrieť prekrytie
+overlay-minimized = Hra je minimalizovaná – vráti sa, keď niečo vyberiete
+overlay-close = Zavrieť overlay
 # Follows the key combination shown as key caps.
 overlay-close-hint = na zatvorenie
 overlay-greeting = Pripravení, { $name }?
@@ -43,11 +44,11 @@ overlay-signed-out = Rutiny a sústredenia sa tu objavia, keď sa prihlásite.
 overlay-offline-title = Bez pripojenia
 overlay-offline = Nemôžeme sa spojiť so servermi qorva. Skontrolujte pripojenie a skúste to znova.
 overlay-update-title = Je potrebná aktualizácia
-overlay-update = Aktualizujte launcher, aby ste mohli prekrytie používať.
+overlay-update = Aktualizujte launcher, aby ste mohli používať overlay.
 overlay-not-found-title = Nenašlo sa
 overlay-not-found = Táto položka už vo vašich odberoch nie je.
 overlay-error-title = Niečo sa pokazilo
-overlay-error = Prekrytie sa nepodarilo načítať. Skúste to znova alebo otvorte launcher.
+overlay-error = Overlay sa nepodarilo načítať. Skúste to znova alebo otvorte launcher.
 overlay-open-launcher = Otvoriť launcher
 overlay-back = Späť na zoznam
-flash-error-overlay-shortcut = Skratku Ctrl+Shift+CapsLock používa iný program alebo ju systém nepodporuje. Prekrytie v hre nebude fungovať.
+flash-error-overlay-shortcut = Skratku Ctrl+Shift+CapsLock používa iný program alebo ju systém nepodporuje. Overlay v hre nebude fungovať.

@@ -1,4 +1,5 @@
 # Tovrin web — player dashboard: overview, coach, news, profile, creator programme, connected accounts, team, joining a team.
+# Address: informal ("du")
 
 ## Messages after a redirect
 
@@ -52,7 +53,7 @@ section-soon-lead = Vi arbetar på det. Titta in snart igen – vi meddelar lans
 section-soon-back = Tillbaka till översikten
 lead-matchmaking = Snabba 5 mot 5-matcher mot spelare på liknande nivå, på våra servrar.
 lead-coach = Tränaren jämför din statistik med genomsnittet för din rank och föreslår vad du ska öva på.
-lead-matches = Dina matcher från den här datorn, Valves matchhistorik och FACEIT, med 2D-repris av varje rond.
+lead-matches = Dina matcher från den här datorn, Valves matchhistorik och FACEIT, med 2D-repris av varje runda.
 lead-sessions = En logg över dina träningspass: vad du övade på, hur länge och med vilket resultat.
 lead-community = Samlingar, arenor och lineups som spelare har publicerat.
 lead-arenas = Alla publicerade arenor, lagets och gemenskapens, de högst rankade först.

@@ -1,5 +1,6 @@
 # Tovrin web — status pages and the messages of the service's problem codes.
 # API error codes have keys error-<code>, with the dots turned into hyphens (e.g. arena.not_found is error-arena-not_found).
+# Address: informal ("du")
 
 ## Status pages
 

@@ -1,4 +1,5 @@
 # Tovrin launcher — status screens, update banners and launcher messages.
+# Address: informal ("du")
 
 ## Offline, licences and updates
 

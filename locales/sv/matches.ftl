@@ -1,8 +1,9 @@
 # Tovrin web — match review: the matches list, how a demo gets in, storage settings, overlays, demo downloads.
+# Address: informal ("du")
 
 ## The page
 
-matches-lead = Dina CS2-matcher med en 2D-repris av varje rond. Demona läses på den här datorn.
+matches-lead = Dina CS2-matcher med en 2D-repris av varje runda. Demona läses på den här datorn.
 matches-open = Öppna ett demo…
 matches-scan = Leta efter nya demon
 matches-drop-hint = eller släpp en .dem-fil på fönstret
@@ -34,6 +35,7 @@ matches-count =
 # English needs no plural form here; the selector only keeps the argument the same in every language.
 matches-count-ready =
     { $count ->
+        [one] { $count } klar
        *[other] { $count } klara
     }
 matches-checked-now = kontrollerades nyss
@@ -48,7 +50,7 @@ matches-checked-hours =
        *[other] kontrollerades för { $count } timmar sedan
     }
 matches-col-result = Resultat
-matches-col-state = Läge
+matches-col-state = Status
 matches-empty-filtered = Ingen match matchar de här filtren.
 
 ## A row
@@ -72,8 +74,8 @@ matches-note-not-yours = Du spelade inte i den här matchen. Reprisen fungerar, 
 matches-note-gone = Demofilen finns inte längre på disken.
 matches-rounds =
     { $count ->
-        [one] { $count } rond
-       *[other] { $count } ronder
+        [one] { $count } runda
+       *[other] { $count } rundor
     }
 matches-demo-kept = demot sparat ({ $size })
 matches-demo-in-place = demot lästes där det ligger
@@ -82,7 +84,7 @@ matches-failed-unknown-build = Skapat av en spelversion som den här launchern i
 matches-failed-truncated = Demot är ofullständigt. Det kanske fortfarande laddades ned eller spelades in.
 matches-failed-not-a-demo = Den här filen är inget CS2-demo.
 matches-failed-csgo = Det här är ett CS:GO-demo. Bara CS2-demon kan läsas.
-matches-failed-no-rounds = Demot innehåller ingen spelad rond.
+matches-failed-no-rounds = Demot innehåller ingen spelad runda.
 matches-failed-io = Demofilen kunde inte läsas från disken.
 matches-forget = Ta bort från listan
 matches-forget-note = Matchen och dess anteckningar tas bort från den här datorn. Ett demo utanför launcherns mapp ligger kvar där det är.
@@ -186,10 +188,10 @@ overlays-left-out =
         [one] De 200 senaste matcherna visas; { $count } äldre är utelämnad.
        *[other] De 200 senaste matcherna visas; { $count } äldre är utelämnade.
     }
-overlays-mark-deaths = Ditt dödsfall · rond { $n }
-overlays-mark-kills = Din eliminering · rond { $n }
+overlays-mark-deaths = Ditt dödsfall · runda { $n }
+overlays-mark-kills = Din eliminering · runda { $n }
 # kind is one of the overlays-kind-* names.
-overlays-mark-grenade = { $kind } · rond { $n }
+overlays-mark-grenade = { $kind } · runda { $n }
 overlays-kills-title = Var spelarna du eliminerade stod
 overlays-kind-smoke = Rökgranat
 overlays-kind-flash = Bländgranat

@@ -1,4 +1,5 @@
 # Tovrin launcher — the in-game overlay over CS2.
+# Address: informal ("du")
 
 ## The overlay
 

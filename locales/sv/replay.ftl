@@ -1,4 +1,5 @@
 # Tovrin web — the 2D replay of a match: frame, radar tools, team panels, kills, rounds, timeline, controls, keys, notes, practising.
+# Address: informal ("du")
 
 ## The page's frame
 
@@ -9,11 +10,11 @@ replay-team-b = Lag B
 replay-score-label = Ställning
 replay-radar = Kartradar
 replay-back-to-matches = Tillbaka till matcherna
-replay-loading = Läser in ronden…
-replay-load-failed = Ronden kunde inte läsas in.
+replay-loading = Läser in rundan…
+replay-load-failed = Rundan kunde inte läsas in.
 replay-no-radar = Din CS2-installation har ingen radar för den här kartan. Reprisen ritas på ett rutnät.
 replay-canvas-loading = Läser in kartan…
-replay-canvas = Rond { $n } ovanifrån
+replay-canvas = Runda { $n } ovanifrån
 
 ## A match that cannot be played yet
 
@@ -62,10 +63,10 @@ replay-kind-flash = Bländgranat
 replay-kind-he = Splittergranat
 replay-kind-fire = Molotovcocktail
 replay-kind-decoy = Lockbete
-replay-round-n = Rond { $n }
+replay-round-n = Runda { $n }
 replay-freeze = Köptid
 replay-bomb-planted = Bomben är placerad
-replay-round-over = Ronden är slut
+replay-round-over = Rundan är slut
 replay-paused = Pausad
 
 ## The kill feed
@@ -80,14 +81,14 @@ replay-attacker-blind = Skytten bländad
 
 ## The rounds bar
 
-replay-rounds = Ronder
+replay-rounds = Rundor
 replay-sides-swap = Lagen byter sida
 replay-overtime = Förlängning { $n }
 # reason is one of the replay-reason-* texts.
-replay-cell-won = Rond { $n }: vunnen, { $reason }
-replay-cell-lost = Rond { $n }: förlorad, { $reason }
-replay-cell-team = Rond { $n }: { $team } vann, { $reason }
-replay-cell-unknown = Rond { $n }: { $reason }
+replay-cell-won = Runda { $n }: vunnen, { $reason }
+replay-cell-lost = Runda { $n }: förlorad, { $reason }
+replay-cell-team = Runda { $n }: { $team } vann, { $reason }
+replay-cell-unknown = Runda { $n }: { $reason }
 # Team names with their buy (one of the replay-buy-* texts).
 replay-cell-buys = { $left }: { $left_buy } · { $right }: { $right_buy }
 replay-reason-elimination = alla eliminerade
@@ -95,17 +96,17 @@ replay-reason-bomb = bomben exploderade
 replay-reason-defuse = bomben desarmerades
 replay-reason-time = tiden tog slut
 replay-reason-other = annan orsak
-replay-buy-eco = sparrond
+replay-buy-eco = sparrunda
 replay-buy-force = tvingat köp
 replay-buy-full = fullt köp
-replay-buy-pistol = pistolrond
+replay-buy-pistol = pistolrunda
 
 ## The timeline
 
 replay-timeline = Tidslinje
-replay-seek = Position i ronden
+replay-seek = Position i rundan
 replay-lane-markers = Ögonblick
-replay-lane-clock = Rondklocka
+replay-lane-clock = Rundans klocka
 replay-tl-planted = Bomben placerad
 replay-tl-defuse = Desarmering påbörjad
 replay-tl-defused = Bomben desarmerad
@@ -118,7 +119,7 @@ replay-copy-needs = Demot måste ligga i spelets reprismapp.
 replay-marker-untraded_death = Död utan byte
 replay-marker-team_flash = Bländning av lagkamrat
 replay-marker-died_with_grenades = Död med oanvända granater
-replay-marker-lost_advantage = Förlorade en rond i numerärt överläge
+replay-marker-lost_advantage = Förlorade en runda i numerärt överläge
 
 ## The controls
 
@@ -126,8 +127,8 @@ replay-controls = Reprisreglage
 replay-playback = Uppspelning
 replay-play = Spela upp
 replay-pause = Pausa
-replay-prev-round = Föregående rond
-replay-next-round = Nästa rond
+replay-prev-round = Föregående runda
+replay-next-round = Nästa runda
 replay-prev-kill = Föregående eliminering
 replay-next-kill = Nästa eliminering
 replay-step-back = Steg bakåt
@@ -147,7 +148,7 @@ replay-keys-play = Spela upp eller pausa
 replay-keys-step = Steg bakåt eller framåt
 replay-keys-sample = Ett sampel framåt
 replay-keys-speed = Långsammare eller snabbare
-replay-keys-round = Föregående eller nästa rond
+replay-keys-round = Föregående eller nästa runda
 replay-keys-kill = Föregående eller nästa eliminering
 replay-keys-follow = Följ en spelare
 replay-keys-unfollow = Sluta följa
@@ -169,7 +170,7 @@ replay-keys-moment = Öppna nästa ögonblick
 ## Notes
 
 replay-note-add-title = Lägg till en anteckning vid det här ögonblicket
-replay-note-at = Anteckning i rond { $n }, { $time }
+replay-note-at = Anteckning i runda { $n }, { $time }
 replay-note-text = Anteckningstext
 replay-note-drawing = Teckningen på radarn sparas med anteckningen.
 replay-note-local = Anteckningarna stannar på den här datorn.
@@ -195,9 +196,9 @@ replay-keys-team = Slå på eller av lagets vy
 
 ## From the replay to the arena editor and to the game
 
-replay-practise = Öva på den här ronden
+replay-practise = Öva på den här rundan
 replay-practise-short = Öva
-replay-practise-title = Öppna den här ronden i arenaredigeraren
+replay-practise-title = Öppna den här rundan i arenaredigeraren
 replay-lineup = Gör en lineup av den
 replay-lineup-title = Öppna det här kastet i arenaredigeraren
 replay-practise-starting = Arenaredigeraren startar…
@@ -206,9 +207,9 @@ replay-practise-error = Det gick inte att starta arenaredigeraren. Försök igen
 replay-practise-error-match = Den här matchen finns inte längre i biblioteket.
 replay-practise-error-demo-gone = Demot för den här matchen finns inte längre på disken. Lägg till demot igen för att öva från det.
 replay-practise-error-demo = Demot kunde inte förberedas för arenaredigeraren.
-replay-practise-error-round = Matchen har ingen sådan rond.
+replay-practise-error-round = Matchen har ingen sådan runda.
 replay-practise-error-player = Det går inte att spela som den här spelaren.
-replay-practise-error-grenade = Ronden har ingen sådan granat.
+replay-practise-error-grenade = Rundan har ingen sådan granat.
 replay-game = I spelet
 replay-game-title = Titta på det här ögonblicket i spelet
 replay-game-heading = Titta i CS2

@@ -1,5 +1,6 @@
 # Tovrin web — the training catalogue: filters, play button, sets, search, lineups, my sets, set builder, reports, staff notices, arenas, votes, showcase, lineup page.
 # Category, tag, grenade and throw labels come from the service, not from this file.
+# Address: informal ("du")
 
 ## The filter bar
 
@@ -74,7 +75,7 @@ arena-copy-to-team = Kopiera till lagets bibliotek
 arena-copy-to-mine = Kopiera till mina arenor
 set-empty-tile = Tom samling
 set-how-title = Så spelas den
-set-order-random = Arenor i slumpad ordning
+set-order-random = Arenor i slumpmässig ordning
 set-order-fixed = Arenor i fast ordning
 set-repeat =
     { $count ->
@@ -193,7 +194,7 @@ builder-settings-title = Namn och spelsätt
 builder-name = Namn
 builder-description = Beskrivning
 builder-description-count = { $count } av { $max } tecken
-builder-random = Arenor i slumpad ordning
+builder-random = Arenor i slumpmässig ordning
 builder-repeat = Klaringar per arena
 builder-endless = Oändlig: börja om efter den sista arenan
 builder-skip = Hoppa över en arena efter så här många misslyckade försök (0 = aldrig)
@@ -249,7 +250,7 @@ notice-bell =
 
 ## Arenas
 
-filters-sort-voted = Högst rankade
+filters-sort-voted = Flest röster
 filters-sort-updated = Nyligen ändrade
 arenas-section = Avdelning
 arenas-section-all = Alla
@@ -312,13 +313,13 @@ showcase-gameplay = Spelklipp
 showcase-still-start = Början
 showcase-still-overview = Ovanifrån
 showcase-still-view = Stillbild { $n }
-showcase-step-stand = Ställning
+showcase-step-stand = Position
 showcase-step-aim = Sikte
 showcase-step-landing = Landning
 showcase-alt-gameplay = Spelklipp från arenan
 showcase-alt-start = Arenan i början
 showcase-alt-overview = Arenan ovanifrån
-showcase-alt-stand = Ställning: var du ska stå
+showcase-alt-stand = Position: var du ska stå
 showcase-alt-aim = Sikte: spelarens vy vid kastet
 showcase-alt-landing = Landning: var granaten landar
 showcase-alt-lineup-gameplay = Spelklipp av kastet

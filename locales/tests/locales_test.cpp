@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <expected>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,109 @@ const std::set<std::string, std::less<>> kSameAsEnglish{
     "replay-cell-buys",   "replay-key-follow",    "replay-key-step",          "replay-moment-at",
     "replay-team-a",      "replay-team-b",        "showcase-more",
 };
+
+// The same in one language only: words that language borrows from English or
+// spells as English does.
+const std::set<std::pair<std::string_view, std::string_view>> kSameAsEnglishIn{
+    {"de", "nav-community"},  {"es", "arenas-count"},         {"es", "overlay-title"},
+    {"es", "overlays-title"}, {"es", "set-arenas-title"},     {"es", "team-stat-arenas"},
+    {"fr", "overlay-title"},  {"fr", "overlays-title"},       {"fr", "team-active-badge"},
+    {"it", "overlay-title"},  {"it", "replay-overtime"},      {"it", "tickets-kind-account"},
+    {"sv", "matches-col-state"}, {"sv", "showcase-step-stand"},
+};
+
+// What a language's texts must not hold, and why.
+struct Never {
+  std::string_view text;
+  bool whole_word;  // else any occurrence
+  std::string_view why;
+};
+
+// Each language: the form of address its files' heads state, and what its
+// messages never hold: terms players do not use, typography the language does
+// not write, pronouns of the other form of address, letters of a neighbour.
+struct House {
+  std::string_view code;
+  std::string_view address;
+  std::vector<Never> never;
+};
+
+std::vector<Never> listed(std::initializer_list<std::string_view> texts, bool whole_word, std::string_view why) {
+  std::vector<Never> out;
+  for (std::string_view text : texts) out.push_back({text, whole_word, why});
+  return out;
+}
+std::vector<Never> words(std::initializer_list<std::string_view> texts, std::string_view why) {
+  return listed(texts, true, why);
+}
+std::vector<Never> parts(std::initializer_list<std::string_view> texts, std::string_view why) {
+  return listed(texts, false, why);
+}
+
+std::vector<Never> joined(std::initializer_list<std::vector<Never>> lists) {
+  std::vector<Never> out;
+  for (const auto& list : lists) out.insert(out.end(), list.begin(), list.end());
+  return out;
+}
+
+const std::vector<House>& houses() {
+  static const std::vector<House> list{
+      {"pl", "informal (\"ty\")", words({"Pan", "Pani", "Pana", "Państwo", "Państwa"}, "formal address")},
+      {"en", "\"you\"; English makes no formal or informal distinction",
+       parts({"\u2019"}, "the apostrophe is written '")},
+      {"de", "informal (\"du\")", parts({"Teilen-Code"}, "a share code is a Share-Code")},
+      {"fr", "formal (\"vous\")",
+       joined({parts({"uperposition"}, "the overlay is l'overlay"), parts({"toutes les quelques"}, "not French"),
+               words({"tu", "Tu", "toi", "ton", "Ton", "ta", "Ta", "tes", "Tes", "te"}, "informal address")})},
+      {"es", "informal (\"tú\")",
+       joined({parts({"uperposici"}, "the overlay is el overlay"),
+               words({"usted", "Usted", "ustedes", "Ustedes"}, "formal address")})},
+      {"ru", "formal (\"вы\")",
+       joined({words({"ты", "Ты", "тебя", "тебе", "тобой", "твой", "Твой", "твоя", "твоё", "твои", "Твои", "твоего",
+                      "твоей", "твоих"},
+                     "informal address"),
+               parts({"і", "ї", "є", "ґ"}, "a Ukrainian letter")})},
+      {"uk", "formal (\"ви\")",
+       joined({words({"ти", "Ти", "тебе", "тобі", "тобою", "твій", "Твій", "твоя", "твоє", "твої", "Твої", "твого",
+                      "твоєї", "твоїх"},
+                     "informal address"),
+               parts({"ы", "э", "ъ", "ё"}, "a Russian letter")})},
+      {"it", "informal (\"tu\")",
+       joined({parts({"ovrapposizion"}, "the overlay is l'overlay"), parts({"ogni pochi"}, "not Italian")})},
+      {"cs", "formal (\"vy\")",
+       joined({parts({"řekryv"}, "the overlay is overlay"),
+               parts({"ozvánkov"}, "an invite link is an odkaz s pozvánkou"),
+               parts({"\u2014"}, "the dash is a spaced en dash"), parts({"ä", "ľ", "ĺ", "ŕ", "ô"}, "a Slovak letter"),
+               words({"tvůj", "tvoje", "tvá", "tvé", "tvého", "tvých", "tebe", "tobě", "tebou"}, "informal address")})},
+      {"sv", "informal (\"du\")", parts({"rond", "Rond"}, "a round is a runda")},
+      {"sk", "formal (\"vy\")",
+       joined({parts({"rekryt"}, "the overlay is overlay"), parts({"\u2014"}, "the dash is a spaced en dash"),
+               parts({"ř", "ů", "ě"}, "a Czech letter"),
+               words({"tvoj", "tvoja", "tvoje", "tvojho", "tvojich", "tebe", "tebou"}, "informal address")})},
+  };
+  return list;
+}
+
+// Whether text holds word with no letter right before or after it. Letters
+// outside ASCII count as letters, except the marks that end a word in these
+// languages (apostrophe, quotes, dashes, the no-break space).
+bool holds_word(std::string_view text, std::string_view word) {
+  static constexpr std::string_view kMarks[] = {"\u2019", "\u00ab", "\u00bb", "\u00a0", "\u201e",
+                                                "\u201c", "\u201d", "\u2013", "\u2014", "\u2026"};
+  // Whether the text on one side of a match leaves the match a word of its own.
+  auto apart = [](std::string_view side, bool after) {
+    if (side.empty()) return true;
+    auto c = static_cast<unsigned char>(after ? side.front() : side.back());
+    if (c < 0x80) return !std::isalnum(c);
+    return std::ranges::any_of(kMarks, [&](std::string_view mark) {
+      return after ? side.starts_with(mark) : side.ends_with(mark);
+    });
+  };
+  for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+    if (apart(text.substr(0, at), false) && apart(text.substr(at + word.size()), true)) return true;
+  }
+  return false;
+}
 
 // What a message's value uses: every variable, and the variables it selects on.
 struct Shape {
@@ -165,8 +271,38 @@ TEST_F(Catalogues, nothing_is_left_in_english) {
   for (std::string_view code : kLanguages) {
     if (code == "en") continue;
     for (const auto& m : messages(code)) {
-      if (kSameAsEnglish.contains(m.id)) continue;
+      if (kSameAsEnglish.contains(m.id) || kSameAsEnglishIn.contains({code, m.id})) continue;
       EXPECT_NE(spell(*m.entry->value), english[m.id]) << code << " " << m.id << " is the English text";
+    }
+  }
+}
+
+TEST_F(Catalogues, every_file_states_its_language_form_of_address) {
+  auto sources = catalog::read_folder(kRoot);
+  ASSERT_TRUE(sources) << sources.error();
+  for (const LanguageSource& language : *sources) {
+    auto house = std::ranges::find(houses(), language.code, &House::code);
+    ASSERT_NE(house, houses().end()) << language.code;
+    for (const SourceFile& file : language.files) {
+      // The head comment: the lines before the first line that is no single-hash comment.
+      std::vector<std::string> stated;
+      std::istringstream lines(file.text);
+      for (std::string line; std::getline(lines, line) && line.starts_with("# ");) {
+        if (line.starts_with("# Address: ")) stated.push_back(line.substr(11));
+      }
+      EXPECT_EQ(stated, std::vector<std::string>{std::string(house->address)}) << language.code << "/" << file.name;
+    }
+  }
+}
+
+TEST_F(Catalogues, each_language_keeps_its_terms_typography_and_address) {
+  for (const House& house : houses()) {
+    for (const auto& m : messages(house.code)) {
+      const std::string text = spell(*m.entry->value);
+      for (const Never& never : house.never) {
+        bool found = never.whole_word ? holds_word(text, never.text) : text.find(never.text) != std::string::npos;
+        EXPECT_FALSE(found) << house.code << " " << m.id << " holds \"" << never.text << "\": " << never.why;
+      }
     }
   }
 }

@@ -1,4 +1,5 @@
 # Tovrin web — match review: the matches list, how a demo gets in, storage settings, overlays, demo downloads.
+# Address: formal ("ви")
 
 ## The page
 
@@ -154,7 +155,7 @@ matches-way-faceit-title = FACEIT
 matches-way-faceit = Під’єднайте FACEIT і завантажуйте демо з кімнат матчів.
 matches-way-faceit-manage = Керувати FACEIT
 matches-way-file-title = Файл демо
-matches-way-file = Відкрийте файл .dem із цього комп’ютера. Демо, завантажені в CS2, знаходяться самі.
+matches-way-file = Відкрийте файл .dem із цього комп’ютера. Демо, завантажені в CS2, підхоплюються автоматично.
 matches-drop-title = Перетягніть демо сюди
 matches-drop-also = Файли демо можна будь-коли перетягнути на це вікно.
 

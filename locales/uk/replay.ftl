@@ -1,4 +1,5 @@
 # Tovrin web — the 2D replay of a match: frame, radar tools, team panels, kills, rounds, timeline, controls, keys, notes, practising.
+# Address: formal ("ви")
 
 ## The page's frame
 
@@ -28,7 +29,7 @@ replay-show-label = Показати
 replay-names = Імена
 replay-names-title = Показувати імена гравців
 replay-view = Поле зору
-replay-view-short = Зір
+replay-view-short = Погляд
 replay-view-title = Показувати, куди дивляться гравці
 replay-trails = Сліди
 replay-shots = Постріли
