@@ -53,8 +53,8 @@ launcher-editor-install-failed = The arena editor could not be installed. Please
 
 ## First set-up: CS2 folder and server
 
-setup-title = Set-up
-setup-step = Set-up · { $step } / 2
+setup-title = Setup
+setup-step = Setup · { $step } / 2
 setup-later = Later
 setup-cs2-title = Find Counter-Strike 2
 setup-cs2-lead = Velmora needs CS2 installed to work properly.
