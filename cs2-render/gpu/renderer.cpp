@@ -73,6 +73,14 @@ std::uint32_t mask_channels(const cs2_assets::Format& f) {
   }
 }
 
+// A map or model texture with its default view.
+Texture upload(const DevicePtr& dev, const load::TexData& t) {
+  Texture tex;
+  tex.image = upload_texture(dev, t, texture_format(t));
+  tex.view = make_view(tex.image, VK_IMAGE_VIEW_TYPE_2D);
+  return tex;
+}
+
 struct GlobalsRecord {
   Mat4 view_proj, inv_view_proj, sun_view_proj;
   std::array<float, 4> cam_pos, sun_dir, sun_color, fog, viewport, lightmap, lm_average, sky, sky_tint, fog_cube,
@@ -122,12 +130,7 @@ void Renderer::set_map(const load::LoadedMap& m) {
     for (const load::Draw& d : c.draws) gc.draws.push_back({d.material, d.first, d.count, d.pass});
     g.chunks.push_back(std::move(gc));
   }
-  for (const load::TexData& t : m.textures) {
-    Texture tex;
-    tex.image = upload_texture(dev, t, texture_format(t));
-    tex.view = make_view(tex.image, VK_IMAGE_VIEW_TYPE_2D);
-    g.textures.push_back(std::move(tex));
-  }
+  for (const load::TexData& t : m.textures) g.textures.push_back(upload(dev, t));
   const Texture white = r.solid({255, 255, 255, 255}, VK_FORMAT_R8G8B8A8_SRGB);
   const Texture flat = r.solid({128, 128, 255, 255}, VK_FORMAT_R8G8B8A8_UNORM);
   for (const load::MatInfo& mat : m.materials) g.materials.push_back(r.material_group(mat, g.textures, white, flat));
@@ -223,12 +226,7 @@ void Renderer::set_map(const load::LoadedMap& m) {
 void Renderer::set_skinned_model(const std::string& name, const load::LoadedCharacter& model) {
   Impl& r = *impl_;
   GpuCharacter c;
-  for (const load::TexData& t : model.textures) {
-    Texture tex;
-    tex.image = upload_texture(r.dev, t, texture_format(t));
-    tex.view = make_view(tex.image, VK_IMAGE_VIEW_TYPE_2D);
-    c.textures.push_back(std::move(tex));
-  }
+  for (const load::TexData& t : model.textures) c.textures.push_back(upload(r.dev, t));
   const Texture white = r.solid({255, 255, 255, 255}, VK_FORMAT_R8G8B8A8_SRGB);
   const Texture flat = r.solid({128, 128, 255, 255}, VK_FORMAT_R8G8B8A8_UNORM);
   for (const load::MatInfo& m : model.materials) c.materials.push_back(r.material_group(m, c.textures, white, flat));
@@ -302,9 +300,7 @@ void Renderer::set_view_model_sprites(const std::string& texture, const std::vec
 
 void Renderer::set_sprite_texture(const std::string& name, const load::TexData& texture) {
   Impl& r = *impl_;
-  Texture t;
-  t.image = upload_texture(r.dev, texture, texture_format(texture));
-  t.view = make_view(t.image, VK_IMAGE_VIEW_TYPE_2D);
+  const Texture t = upload(r.dev, texture);
   r.sprite_textures.insert_or_assign(
       name, make_group(r.dev, r.sprite_layout,
                        {Binding{0, VK_DESCRIPTOR_TYPE_SAMPLED_IMAGE, nullptr, t.view},
