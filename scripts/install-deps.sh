@@ -18,6 +18,9 @@ packages=(
   libprotobuf-dev protobuf-compiler
   libmeshoptimizer-dev libarchive-dev libzip-dev
   libpng-dev libjpeg62-turbo-dev libtbb-dev
+  # GPU renderer: Vulkan headers and loader, the shader compiler, vector maths;
+  # tests draw on Mesa's software device with the validation layers on
+  libvulkan-dev glslc libglm-dev mesa-vulkan-drivers vulkan-validationlayers
   # command-line peers the tests talk to
   zstd curl
 )
