@@ -19,7 +19,7 @@ packages=(
   libmeshoptimizer-dev libarchive-dev libzip-dev
   libpng-dev libjpeg62-turbo-dev libtbb-dev
   # command-line peers the tests talk to
-  zstd curl
+  zstd curl minisign
 )
 
 as_root() {
