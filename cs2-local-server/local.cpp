@@ -5,6 +5,7 @@
 #include <chrono>
 #include <variant>
 
+#include "contract/json/value.hpp"
 #include "cs2-local-server/ownership.hpp"
 #include "cs2-server-link/home_files.hpp"
 #include "cs2-server-link/paths.hpp"
@@ -154,7 +155,13 @@ std::expected<std::pair<process::ServerProcess, ServerState>, StartError> start(
     undo(state_path, state, true);
     return std::unexpected(StartError{K::Command, {}, {}, cmd.error(), {}});
   }
-  auto server = process::ServerProcess::start(launcher, *cmd, *password, request.map, *port);
+  // The token inside the token file's text is masked from the first byte.
+  std::vector<std::string> hidden;
+  if (request.token) {
+    if (auto parsed = tovrin::contract::json::parse(*request.token); parsed && parsed->kind == tovrin::contract::json::Kind::Object)
+      if (const auto* t = parsed->find("token"); t && t->kind == tovrin::contract::json::Kind::String) hidden.push_back(t->text);
+  }
+  auto server = process::ServerProcess::start(launcher, *cmd, *password, request.map, *port, std::move(hidden));
   if (!server) {
     undo(state_path, state, true);
     return std::unexpected(StartError{K::Spawn, {}, {}, {}, server.error()});

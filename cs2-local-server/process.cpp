@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -49,6 +50,23 @@ bool write_all(int fd, std::string_view bytes) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// Writes to a pipe whose reader may be gone without the SIGPIPE that would
+// end this program: the signal is blocked for the write and a pending one
+// is taken back.
+void write_to_pipe(int fd, std::string_view bytes) {
+  sigset_t pipe_only, old;
+  sigemptyset(&pipe_only);
+  sigaddset(&pipe_only, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe_only, &old);
+  const bool ok = write_all(fd, bytes);
+  if (!ok && errno == EPIPE) {
+    timespec zero{0, 0};
+    while (sigtimedwait(&pipe_only, nullptr, &zero) == SIGPIPE) {
+    }
+  }
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
 }
 
 // Between the server and its log: drops lines holding a hidden text and
@@ -292,7 +310,7 @@ class SystemChild final : public ServerChild {
 
   void quit() override {
     if (stdin_pipe >= 0) {
-      write_all(stdin_pipe, "quit\n");
+      write_to_pipe(stdin_pipe, "quit\n");
       return;
     }
     if (!rcon) return;
@@ -366,7 +384,7 @@ void remove_all(const LaunchCmd& cmd) {
 std::string text_of(std::string_view bytes) { return cs2_server_link::home_files::lossy_text(bytes); }
 
 std::expected<std::unique_ptr<ServerChild>, std::error_code> spawn_system(const LaunchCmd& cmd,
-                                                                          std::vector<std::string> masks) {
+                                                                          const std::vector<std::string>& masks) {
   for (const auto& [path, text] : cmd.files) {
     if (auto w = private_file::write_replacing(path, text); !w) {
       remove_all(cmd);
@@ -455,10 +473,9 @@ std::expected<std::unique_ptr<ServerChild>, std::error_code> spawn_system(const 
   return std::unique_ptr<ServerChild>(std::move(child));
 }
 
-std::expected<std::unique_ptr<ServerChild>, std::error_code> SystemLauncher::spawn(const LaunchCmd& command) {
-  std::vector<std::string> masks;
-  if (command.rcon) masks.push_back(command.rcon->password);
-  return spawn_system(command, std::move(masks));
+std::expected<std::unique_ptr<ServerChild>, std::error_code> SystemLauncher::spawn(
+    const LaunchCmd& command, const std::vector<std::string>& masks) {
+  return spawn_system(command, masks);
 }
 
 void SystemLauncher::open(const fs::path& path) {
@@ -470,11 +487,16 @@ void SystemLauncher::open(const fs::path& path) {
 
 std::expected<ServerProcess, std::error_code> ServerProcess::start(Launcher& launcher, const LaunchCmd& command,
                                                                    const std::string& secret, std::string map,
-                                                                   std::uint16_t port) {
-  auto child = launcher.spawn(command);
+                                                                   std::uint16_t port, std::vector<std::string> hidden) {
+  std::vector<std::string> masks;
+  if (!secret.empty()) masks.push_back(secret);
+  if (command.rcon && !command.rcon->password.empty()) masks.push_back(command.rcon->password);
+  for (const auto& h : hidden) masks.push_back(h);
+  auto child = launcher.spawn(command, masks);
   if (!child) return std::unexpected(child.error());
   ServerProcess p;
   p.child_ = std::move(*child);
+  for (auto& h : hidden) p.hide(h);
   p.command_ = command.display(secret);
   p.lines_.push_back("> " + p.command_);
   p.map_ = std::move(map);

@@ -55,17 +55,19 @@ class ServerChild {
 class Launcher {
  public:
   virtual ~Launcher() = default;
-  virtual std::expected<std::unique_ptr<ServerChild>, std::error_code> spawn(const LaunchCmd& command) = 0;
+  // masks: texts masked in everything the server writes, from its first byte.
+  virtual std::expected<std::unique_ptr<ServerChild>, std::error_code> spawn(const LaunchCmd& command,
+                                                                             const std::vector<std::string>& masks) = 0;
   virtual void open(const fs::path& path) = 0;
 };
 
-// The secrets masked from the start: the RCON password of the command.
 std::expected<std::unique_ptr<ServerChild>, std::error_code> spawn_system(const LaunchCmd& command,
-                                                                          std::vector<std::string> masks);
+                                                                          const std::vector<std::string>& masks);
 
 class SystemLauncher final : public Launcher {
  public:
-  std::expected<std::unique_ptr<ServerChild>, std::error_code> spawn(const LaunchCmd& command) override;
+  std::expected<std::unique_ptr<ServerChild>, std::error_code> spawn(const LaunchCmd& command,
+                                                                     const std::vector<std::string>& masks) override;
   void open(const fs::path& path) override;
 };
 
@@ -77,9 +79,10 @@ struct EndsThrough {
 
 class ServerProcess {
  public:
+  // hidden: texts masked from the start, as if given to hide before it.
   static std::expected<ServerProcess, std::error_code> start(Launcher& launcher, const LaunchCmd& command,
                                                              const std::string& secret, std::string map,
-                                                             std::uint16_t port);
+                                                             std::uint16_t port, std::vector<std::string> hidden = {});
   static ServerProcess adopted(std::unique_ptr<ServerChild> child, const ServerState& state,
                                std::vector<fs::path> remove);
 

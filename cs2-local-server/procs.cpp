@@ -133,7 +133,7 @@ bool names_under(std::string_view candidate, const std::vector<fs::path>& roots,
   if (forms.empty()) return false;
   const std::string text = cs2_server_link::home_files::lossy_text(candidate);
   if (text.size() < 3 || !((text[0] >= 'a' && text[0] <= 'z') || (text[0] >= 'A' && text[0] <= 'Z')) ||
-      text[1] != ':' || text[2] != '\\')
+      text[1] != ':' || (text[2] != '\\' && text[2] != '/'))
     return false;
   std::vector<std::string> kept;
   std::size_t start = 0;

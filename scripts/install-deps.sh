@@ -20,6 +20,8 @@ packages=(
   libpng-dev libjpeg62-turbo-dev libtbb-dev
   # command-line peers the tests talk to
   zstd curl minisign
+  # cross-build of the console wrapper, and Wine to run it in its test
+  gcc-mingw-w64-x86-64 wine64
 )
 
 as_root() {

@@ -49,9 +49,9 @@ struct Request {
   // When set, a 2xx answer's body goes here chunk by chunk instead of into
   // the response (and is not capped by max_body_bytes); returning false
   // stops the transfer.
-  std::function<bool(const Response& head, std::string_view chunk)> body_sink;
+  std::function<bool(const Response& head, std::string_view chunk)> body_sink = {};
   // When set, asked while the transfer runs; false stops it.
-  std::function<bool()> keep_going;
+  std::function<bool()> keep_going = {};
 };
 
 struct Response {
