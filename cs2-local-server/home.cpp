@@ -13,6 +13,7 @@
 #include "cs2-local-server/check.hpp"
 #include "cs2-local-server/crash_dumps.hpp"
 #include "cs2-local-server/lock.hpp"
+#include "cs2-assets/bytes.hpp"
 #include "cs2-server-link/home_files.hpp"
 #include "cs2-server-link/private_file.hpp"
 
@@ -39,7 +40,7 @@ bool is_file_following(const fs::path& p) {
 }
 
 bool reserved_cfg(std::string_view raw) {
-  const std::string name = lower_ascii(home_files::lossy_text(raw));
+  const std::string name = lower_ascii(cs2_assets::utf8_lossy(raw));
   if (name == "qorva_rcon.cfg" || name == "server.cfg" || name == "autoexec.cfg") return true;
   // Counted in characters of the decoded name.
   std::size_t chars = 0;
@@ -48,7 +49,7 @@ bool reserved_cfg(std::string_view raw) {
   return chars >= 20 && name.starts_with("gamemode_") && name.ends_with("_server.cfg");
 }
 
-bool ends_with_vpk(std::string_view raw) { return lower_ascii(home_files::lossy_text(raw)).ends_with(".vpk"); }
+bool ends_with_vpk(std::string_view raw) { return lower_ascii(cs2_assets::utf8_lossy(raw)).ends_with(".vpk"); }
 
 bool extension_mdmp(std::string_view raw) {
   return lower_ascii(fs::path(std::string(raw)).extension().string()) == ".mdmp";
@@ -98,7 +99,7 @@ std::expected<std::vector<std::string>, HomeError> names(const fs::path& folder)
 
 bool is_named(bool fold_case, std::string_view name, std::string_view expected) {
   if (!fold_case) return name == expected;
-  return lower_ascii(home_files::lossy_text(name)) == lower_ascii(std::string(expected));
+  return lower_ascii(cs2_assets::utf8_lossy(name)) == lower_ascii(std::string(expected));
 }
 
 std::expected<void, HomeError> link(bool hard_links, const fs::path& source, const fs::path& target) {
@@ -240,7 +241,7 @@ std::expected<void, std::error_code> clear_place(const fs::path& folder, const s
   if (DIR* dir = ::opendir(parent.c_str())) {
     std::vector<std::string> asides;
     while (dirent* e = ::readdir(dir)) {
-      const std::string name = home_files::lossy_text(e->d_name);
+      const std::string name = cs2_assets::utf8_lossy(e->d_name);
       std::size_t chars = 0;
       for (unsigned char c : name)
         if ((c & 0xC0) != 0x80) ++chars;

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "cs2-assets/bytes.hpp"
 #include "cs2-server-link/home_files.hpp"
 #include "cs2-server-link/private_file.hpp"
 
@@ -381,7 +382,7 @@ void remove_all(const LaunchCmd& cmd) {
 
 }  // namespace
 
-std::string text_of(std::string_view bytes) { return cs2_server_link::home_files::lossy_text(bytes); }
+std::string text_of(std::string_view bytes) { return cs2_assets::utf8_lossy(bytes); }
 
 std::expected<std::unique_ptr<ServerChild>, std::error_code> spawn_system(const LaunchCmd& cmd,
                                                                           const std::vector<std::string>& masks) {

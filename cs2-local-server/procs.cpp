@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cs2-assets/bytes.hpp"
 #include "cs2-server-link/home_files.hpp"
 #include "cs2-server-link/layer.hpp"
 
@@ -104,7 +105,7 @@ fs::path lexical(const fs::path& path) {
 }
 
 std::string windows_text(std::string_view text) {
-  std::string out = lower(cs2_server_link::home_files::lossy_text(text));
+  std::string out = lower(cs2_assets::utf8_lossy(text));
   for (auto& c : out)
     if (c == '/') c = '\\';
   if (out.starts_with("\\\\?\\")) out.erase(0, 4);
@@ -131,7 +132,7 @@ bool names_under(std::string_view candidate, const std::vector<fs::path>& roots,
     }
   }
   if (forms.empty()) return false;
-  const std::string text = cs2_server_link::home_files::lossy_text(candidate);
+  const std::string text = cs2_assets::utf8_lossy(candidate);
   if (text.size() < 3 || !((text[0] >= 'a' && text[0] <= 'z') || (text[0] >= 'A' && text[0] <= 'Z')) ||
       text[1] != ':' || (text[2] != '\\' && text[2] != '/'))
     return false;
@@ -211,7 +212,7 @@ bool SysProcs::is_program(std::uint32_t pid, Owner owner, std::optional<Timestam
   auto info = look(pid);
   if (!info) return false;
   const std::string name = info->exe ? info->exe->filename().string() : info->name;
-  if (!program_name_matches(cs2_server_link::home_files::lossy_text(name), owner)) return false;
+  if (!program_name_matches(cs2_assets::utf8_lossy(name), owner)) return false;
   auto started = read_start_time(pid);
   if (recorded && started) {
     auto diff = std::chrono::duration_cast<std::chrono::seconds>(*recorded - *started).count();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "common/utf8.hpp"
+#include "cs2-assets/bytes.hpp"
 
 namespace cs2_server_link::home_files {
 namespace {
@@ -45,26 +46,10 @@ char32_t lower(char32_t c) {
 
 }  // namespace
 
-std::string lossy_text(std::string_view bytes) {
-  std::string out;
-  for (std::size_t i = 0; i < bytes.size();) {
-    char32_t cp = 0;
-    std::size_t n = decode_one(bytes, i, cp);
-    if (n == 0) {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    } else {
-      out.append(bytes.substr(i, n));
-      i += n;
-    }
-  }
-  return out;
-}
-
-std::string lossy(const fs::path& path) { return lossy_text(path.native()); }
+std::string lossy(const fs::path& path) { return cs2_assets::utf8_lossy(path.native()); }
 
 std::string key_of(std::string_view text) {
-  std::string valid = lossy_text(text);
+  std::string valid = cs2_assets::utf8_lossy(text);
   std::string out;
   for (std::size_t i = 0; i < valid.size();) {
     char32_t cp = 0;

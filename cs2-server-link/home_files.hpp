@@ -24,6 +24,5 @@ fs::path game_dir(const fs::path& home);
 
 // Text of a path, invalid UTF-8 replaced by U+FFFD.
 std::string lossy(const fs::path& path);
-std::string lossy_text(std::string_view bytes);
 
 }  // namespace cs2_server_link::home_files

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <limits>
 
-#include "common/utf8.hpp"
+#include "cs2-assets/bytes.hpp"
 
 namespace cs2_server_link {
 namespace {
@@ -81,31 +81,6 @@ std::int32_t get_le(const char* p) {
   std::uint32_t u = 0;
   for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(static_cast<unsigned char>(p[i])) << (8 * i);
   return static_cast<std::int32_t>(u);
-}
-
-// Body text with every invalid UTF-8 sequence replaced by U+FFFD.
-std::string lossy(std::string_view bytes) {
-  if (common::is_valid_utf8(bytes)) return std::string(bytes);
-  std::string out;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    // Longest valid sequence starting here, of at most 4 bytes.
-    std::size_t len = 0;
-    for (std::size_t n = 1; n <= 4 && i + n <= bytes.size(); ++n) {
-      if (common::is_valid_utf8(bytes.substr(i, n))) {
-        len = n;
-        break;
-      }
-    }
-    if (len == 0) {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    } else {
-      out.append(bytes.substr(i, len));
-      i += len;
-    }
-  }
-  return out;
 }
 
 // Connects one address within the time left; the socket stays non-blocking.
@@ -227,7 +202,7 @@ std::expected<RconPacket, LinkError> Rcon::recv_until(Clock::time_point deadline
   RconPacket p;
   p.id = get_le(rest.data());
   p.type = get_le(rest.data() + 4);
-  p.body = lossy(std::string_view(rest).substr(8, rest.size() - 10));
+  p.body = cs2_assets::utf8_lossy(std::string_view(rest).substr(8, rest.size() - 10));
   return p;
 }
 

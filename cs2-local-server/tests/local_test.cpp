@@ -229,3 +229,45 @@ TEST(ServerCommand, crossover_runs_the_server_through_the_console_wrapper) {
 
 }  // namespace
 }  // namespace cs2_local_server::local
+
+#include "cs2-server-link/private_file.hpp"
+
+namespace cs2_local_server::local {
+namespace {
+
+// Starts for real, then blocks the state file's temporary name, so that
+// recording the server's pid fails.
+class BlockingLauncher final : public process::Launcher {
+ public:
+  fs::path block;
+  process::SystemLauncher real;
+  std::uint32_t started = 0;
+  std::expected<std::unique_ptr<process::ServerChild>, std::error_code> spawn(
+      const cs2_server_link::LaunchCmd& command, const std::vector<std::string>& masks) override {
+    auto child = real.spawn(command, masks);
+    if (child) started = (*child)->pid();
+    fs::create_directories(block);
+    return child;
+  }
+  void open(const fs::path&) override {}
+};
+
+TEST(LocalStart, a_pid_that_cannot_be_recorded_fails_the_start) {
+  StartSetup s;
+  testing::install_addons(s.home());
+  Ports ports;
+  BlockingLauncher launcher;
+  launcher.block = cs2_server_link::private_file::temp_name(s.state_path());
+  auto procs = state_file::SysProcs::made(std::nullopt);
+  auto e = start(ServerPlatform::Linux, launcher, ports, procs, s.request);
+  ASSERT_FALSE(e);
+  EXPECT_EQ(e.error().kind, StartError::Kind::StateFile);
+  EXPECT_FALSE(fs::exists(s.state_path()));
+  EXPECT_FALSE(fs::exists(s.home() / "game"));
+  ASSERT_NE(launcher.started, 0u);
+  EXPECT_TRUE(wait_for([&] { return procs->processes_from(s.home() / "game").empty(); }));
+  fs::remove(launcher.block);
+}
+
+}  // namespace
+}  // namespace cs2_local_server::local

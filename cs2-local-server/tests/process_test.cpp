@@ -140,3 +140,85 @@ TEST(LogTail, reads_the_last_mebibyte_and_long_lines_in_pieces) {
 
 }  // namespace
 }  // namespace cs2_local_server::process
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "contract/records/values.hpp"
+
+extern char** environ;
+
+namespace cs2_local_server::process {
+namespace {
+
+pid_t spawn_server(const fs::path& script) {
+  const std::string sh = "/bin/sh", s = script.string(), d = "-dedicated";
+  char* argv[] = {const_cast<char*>(sh.c_str()), const_cast<char*>(s.c_str()), const_cast<char*>(d.c_str()), nullptr};
+  pid_t pid = 0;
+  posix_spawn(&pid, sh.c_str(), nullptr, nullptr, argv, environ);
+  return pid;
+}
+
+struct AdoptSetup {
+  TempDir dir;
+  fs::path home = dir / "server-dev";
+  fs::path script = home / "game" / "cs2.sh";
+  ServerState state = ServerState::starting(cs2_server_link::Owner::Editor, 1, cs2_server_link::Layout::Home,
+                                            "127.0.0.1", 1, "pw", home,
+                                            *tovrin::contract::parse_rfc3339("2025-03-01T10:00:00Z"));
+  std::shared_ptr<state_file::Procs> procs = state_file::SysProcs::made(std::nullopt);
+  AdoptSetup() {
+    write_text(script, "#!/bin/sh\nwhile :; do sleep 1; done\n");
+    fs::permissions(script, fs::perms(0755));
+  }
+};
+
+// Reaps the shell started here once it ends, so that it leaves the table.
+void reap_later(pid_t pid) {
+  std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+}
+
+TEST(AdoptedServer, ends_through_its_folder_and_reports_how_it_ended) {
+  AdoptSetup s;
+  const pid_t pid = spawn_server(s.script);
+  reap_later(pid);
+  std::this_thread::sleep_for(300ms);
+  auto adopted = ServerProcess::adopted(adopt(s.state, s.procs), s.state, {});
+  EXPECT_FALSE(adopted.tick());
+  EXPECT_FALSE(adopted.exit());
+  std::move(adopted).end_now(false);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(s.procs->processes_from(s.home / "game").empty());
+
+  const pid_t second = spawn_server(s.script);
+  reap_later(second);
+  std::this_thread::sleep_for(300ms);
+  auto watched = ServerProcess::adopted(adopt(s.state, s.procs), s.state, {});
+  ::kill(second, SIGKILL);
+  for (int i = 0; i < 100 && !watched.exit(); ++i) {
+    watched.tick();
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_EQ(watched.exit(), (ServerExit{ServerExit::Kind::Clean, 0}));
+}
+
+TEST(StopFromHome, ends_at_once_without_a_connection) {
+  AdoptSetup s;
+  play::SystemClock clock;
+  EXPECT_EQ(stop_from_home(nullptr, s.home, false, *s.procs, clock).kind, StopKind::Quit);
+  const pid_t pid = spawn_server(s.script);
+  reap_later(pid);
+  std::this_thread::sleep_for(300ms);
+  const auto start = std::chrono::steady_clock::now();
+  auto result = stop_from_home(nullptr, s.home, false, *s.procs, clock);
+  EXPECT_EQ(result.kind, StopKind::Ended);
+  EXPECT_EQ(result.ended, 1u);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  auto install = s.state;
+  install.layout = cs2_server_link::Layout::Install;
+  EXPECT_EQ(stop(nullptr, install, *s.procs, clock, cs2_server_link::Owner::Launcher).kind, StopKind::Refused);
+}
+
+}  // namespace
+}  // namespace cs2_local_server::process

@@ -125,3 +125,27 @@ TEST(RconSink, delivers_over_rcon_and_gives_up_for_good_on_refusal_or_a_too_long
 
 }  // namespace
 }  // namespace cs2_local_server::token
+
+#include "cs2-local-server/ownership.hpp"
+#include "cs2-local-server/support.hpp"
+
+namespace cs2_local_server::support {
+namespace {
+
+TEST(SupportSecrets, name_the_password_and_the_delivered_token) {
+  testing::TempDir dir;
+  const auto path = dir / "server-stable.json";
+  EXPECT_TRUE(server_secrets(path).empty());
+  auto state = cs2_server_link::ServerState::starting(cs2_server_link::Owner::Launcher, 1, cs2_server_link::Layout::Home,
+                                                      "127.0.0.1", 27015, "pw", dir / "server-stable",
+                                                      *tovrin::contract::parse_rfc3339("2025-03-01T10:00:00Z"));
+  ASSERT_TRUE(state_file::create_new(path, state));
+  EXPECT_EQ(server_secrets(path), std::vector<std::string>{"pw"});
+  token::FileSink sink(std::vector<std::filesystem::path>{state.token_file()});
+  ASSERT_TRUE(sink.deliver(token::TokenFile::text("https://api.test/", "the-token",
+                                                  *tovrin::contract::parse_rfc3339("2025-03-01T12:00:00Z"))));
+  EXPECT_EQ(server_secrets(path), (std::vector<std::string>{"pw", "the-token"}));
+}
+
+}  // namespace
+}  // namespace cs2_local_server::support
