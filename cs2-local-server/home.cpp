@@ -81,20 +81,10 @@ GameLayout GameLayout::of(ServerPlatform platform) {
 }
 
 std::expected<std::vector<std::string>, HomeError> names(const fs::path& folder) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return fail(K::Cs2Missing);
-  std::vector<std::string> out;
-  errno = 0;
-  while (dirent* e = ::readdir(dir)) {
-    std::string_view n = e->d_name;
-    if (n != "." && n != "..") out.emplace_back(n);
-    errno = 0;
-  }
-  const int code = errno;
-  ::closedir(dir);
-  if (code != 0) return fail(K::Cs2Missing);
-  std::sort(out.begin(), out.end());
-  return out;
+  auto out = cs2_server_link::private_file::list_names(folder);
+  if (!out) return fail(K::Cs2Missing);
+  std::sort(out->begin(), out->end());
+  return std::move(*out);
 }
 
 bool is_named(bool fold_case, std::string_view name, std::string_view expected) {
@@ -127,36 +117,17 @@ std::expected<void, HomeError> make_dir(const fs::path& folder) {
 std::expected<void, HomeError> write_new(const fs::path& file, std::string_view bytes) {
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return std::unexpected(error_of(last_error()));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      auto e = last_error();
-      ::close(fd);
-      return std::unexpected(error_of(e));
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  auto written = cs2_server_link::private_file::write_all(fd, bytes);
   ::close(fd);
+  if (!written) return std::unexpected(error_of(written.error()));
   return {};
 }
 
 std::expected<void, HomeError> copy_tree(const fs::path& source, const fs::path& target, const fs::path& skip) {
   if (auto made = make_dir(target); !made) return made;
-  DIR* dir = ::opendir(source.c_str());
-  if (!dir) return fail(K::AddonsMissing);
-  std::vector<std::string> entries;
-  errno = 0;
-  while (dirent* e = ::readdir(dir)) {
-    std::string_view n = e->d_name;
-    if (n != "." && n != "..") entries.emplace_back(n);
-    errno = 0;
-  }
-  const int code = errno;
-  ::closedir(dir);
-  if (code != 0) return fail(K::AddonsMissing);
-  for (const auto& name : entries) {
+  auto entries = cs2_server_link::private_file::list_names(source);
+  if (!entries) return fail(K::AddonsMissing);
+  for (const auto& name : *entries) {
     const fs::path from = source / name;
     if (same_components(from, skip)) continue;
     struct stat st{};
@@ -212,19 +183,9 @@ std::expected<void, std::error_code> remove_tree_no_follow(const fs::path& path)
     if (::unlink(path.c_str()) != 0) return std::unexpected(last_error());
     return {};
   }
-  DIR* dir = ::opendir(path.c_str());
-  if (!dir) return std::unexpected(last_error());
-  std::vector<std::string> entries;
-  errno = 0;
-  while (dirent* e = ::readdir(dir)) {
-    std::string_view n = e->d_name;
-    if (n != "." && n != "..") entries.emplace_back(n);
-    errno = 0;
-  }
-  const int code = errno;
-  ::closedir(dir);
-  if (code != 0) return std::unexpected(std::error_code(code, std::generic_category()));
-  for (const auto& name : entries)
+  auto entries = cs2_server_link::private_file::list_names(path);
+  if (!entries) return std::unexpected(entries.error());
+  for (const auto& name : *entries)
     if (auto r = remove_tree_no_follow(path / name); !r) return r;
   if (::rmdir(path.c_str()) != 0) return std::unexpected(last_error());
   return {};
@@ -238,16 +199,15 @@ void remove_outside_parents(const fs::path& outside_game) {
 std::expected<void, std::error_code> clear_place(const fs::path& folder, const std::optional<fs::path>& program,
                                                  const std::optional<fs::path>& crashes) {
   const fs::path parent = folder.parent_path();
-  if (DIR* dir = ::opendir(parent.c_str())) {
+  if (auto listed = cs2_server_link::private_file::list_names(parent)) {
     std::vector<std::string> asides;
-    while (dirent* e = ::readdir(dir)) {
-      const std::string name = cs2_assets::utf8_lossy(e->d_name);
+    for (const auto& raw : *listed) {
+      const std::string name = cs2_assets::utf8_lossy(raw);
       std::size_t chars = 0;
       for (unsigned char c : name)
         if ((c & 0xC0) != 0x80) ++chars;
-      if (chars >= 9 && name.starts_with("game.old-")) asides.emplace_back(e->d_name);
+      if (chars >= 9 && name.starts_with("game.old-")) asides.push_back(raw);
     }
-    ::closedir(dir);
     for (const auto& a : asides) {
       if (crashes) crash_dumps::keep(parent / a, *crashes);
       auto removed = remove_tree_no_follow(parent / a);

@@ -139,14 +139,8 @@ std::expected<void, SetupCode> place(const Plan& plan, const fs::path& tree, con
     return std::unexpected(file_error(w.error()));
   private_file::sync_dir(addons);
   private_file::sync_dir(plan.home);
-  if (DIR* dir = ::opendir(addons.c_str())) {
-    std::vector<std::string> names;
-    while (dirent* e = ::readdir(dir)) {
-      std::string_view n = e->d_name;
-      if (n != "." && n != "..") names.emplace_back(n);
-    }
-    ::closedir(dir);
-    for (const auto& n : names) {
+  if (auto names = private_file::list_names(addons)) {
+    for (const auto& n : *names) {
       struct stat st{};
       const fs::path p = addons / n;
       if (::lstat(p.c_str(), &st) != 0) continue;
@@ -330,15 +324,9 @@ std::expected<void, SetupCode> real_dir(const fs::path& path) {
 }
 
 void empty_dir(const fs::path& path) {
-  DIR* dir = ::opendir(path.c_str());
-  if (!dir) return;
-  std::vector<std::string> names;
-  while (dirent* e = ::readdir(dir)) {
-    std::string_view n = e->d_name;
-    if (n != "." && n != "..") names.emplace_back(n);
-  }
-  ::closedir(dir);
-  for (const auto& n : names) {
+  auto names = private_file::list_names(path);
+  if (!names) return;
+  for (const auto& n : *names) {
     struct stat st{};
     const fs::path p = path / n;
     if (::lstat(p.c_str(), &st) != 0) continue;
@@ -349,14 +337,8 @@ void empty_dir(const fs::path& path) {
 }
 
 void sync_tree(const fs::path& folder) {
-  if (DIR* dir = ::opendir(folder.c_str())) {
-    std::vector<std::string> names;
-    while (dirent* e = ::readdir(dir)) {
-      std::string_view n = e->d_name;
-      if (n != "." && n != "..") names.emplace_back(n);
-    }
-    ::closedir(dir);
-    for (const auto& n : names) {
+  if (auto names = private_file::list_names(folder)) {
+    for (const auto& n : *names) {
       struct stat st{};
       if (::lstat((folder / n).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) sync_tree(folder / n);
     }
@@ -367,16 +349,9 @@ void sync_tree(const fs::path& folder) {
 std::expected<void, SetupCode> write_new(const fs::path& path, std::string_view bytes) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return std::unexpected(file_error(last_error()));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      auto e = last_error();
-      ::close(fd);
-      return std::unexpected(file_error(e));
-    }
-    done += static_cast<std::size_t>(n);
+  if (auto written = private_file::write_all(fd, bytes); !written) {
+    ::close(fd);
+    return std::unexpected(file_error(written.error()));
   }
   if (::fsync(fd) != 0) {
     auto e = last_error();

@@ -148,15 +148,10 @@ void sweep_asides(const fs::path& path) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   const std::string file = path.filename().native();
   if (file.empty() || !common::is_valid_utf8(file)) return;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  std::vector<std::string> names;
-  while (dirent* e = ::readdir(dir)) {
-    std::string_view n = e->d_name;
-    if (common::is_valid_utf8(n) && is_aside_of(n, file)) names.emplace_back(n);
-  }
-  ::closedir(dir);
-  for (const auto& n : names) {
+  auto listed = private_file::list_names(folder);
+  if (!listed) return;
+  for (const auto& n : *listed) {
+    if (!common::is_valid_utf8(n) || !is_aside_of(n, file)) continue;
     const fs::path aside = folder / n;
     auto found = link_state::read_file(aside);
     if (found.kind == FK::Unreadable) ::unlink(aside.c_str());

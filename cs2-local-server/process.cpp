@@ -40,18 +40,7 @@ void close_fd(int& fd) {
   fd = -1;
 }
 
-bool write_all(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
+bool write_all(int fd, std::string_view bytes) { return private_file::write_all(fd, bytes).has_value(); }
 
 // Writes to a pipe whose reader may be gone without the SIGPIPE that would
 // end this program: the signal is blocked for the write and a pending one
@@ -326,9 +315,7 @@ class SystemChild final : public ServerChild {
 // fork and exec with the prepared descriptors; the child gets its own
 // process group and ignores SIGPIPE, so it outlives the reader of its pipe.
 std::expected<pid_t, std::error_code> launch(const LaunchCmd& cmd, int in, int out, int err) {
-  std::vector<std::string> args;
-  args.push_back(cmd.program.native());
-  args.insert(args.end(), cmd.args.begin(), cmd.args.end());
+  std::vector<std::string> args = cmd.argv();
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -135,9 +135,7 @@ std::string mask(std::string_view text, std::string_view secret) {
 }
 
 std::expected<void, std::error_code> open(const LaunchCmd& command) {
-  std::vector<std::string> args;
-  args.push_back(command.program.native());
-  args.insert(args.end(), command.args.begin(), command.args.end());
+  std::vector<std::string> args = command.argv();
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -161,6 +159,12 @@ LaunchCmd open_in_bottle(const Layer& layer, std::string_view link) {
 }
 
 }  // namespace command
+
+std::vector<std::string> LaunchCmd::argv() const {
+  std::vector<std::string> out{program.native()};
+  out.insert(out.end(), args.begin(), args.end());
+  return out;
+}
 
 std::string LaunchCmd::display(std::string_view secret) const {
   std::string line = home_files::lossy(program);

@@ -37,6 +37,9 @@ struct LaunchCmd {
   std::optional<RconAddress> rcon;
   bool own_group = false;
 
+  // The program followed by its arguments, as a process receives them.
+  std::vector<std::string> argv() const;
+
   // One line: program and arguments (quoted when they hold a space), with
   // the secret masked.
   std::string display(std::string_view secret) const;

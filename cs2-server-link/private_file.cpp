@@ -1,5 +1,6 @@
 #include "cs2-server-link/private_file.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,8 @@ std::expected<void, std::error_code> make_parents(const std::filesystem::path& p
   return {};
 }
 
+}  // namespace
+
 std::expected<void, std::error_code> write_all(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -35,7 +38,21 @@ std::expected<void, std::error_code> write_all(int fd, std::string_view bytes) {
   return {};
 }
 
-}  // namespace
+std::expected<std::vector<std::string>, std::error_code> list_names(const std::filesystem::path& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return std::unexpected(last_error());
+  std::vector<std::string> out;
+  errno = 0;
+  while (dirent* e = ::readdir(dir)) {
+    std::string_view n = e->d_name;
+    if (n != "." && n != "..") out.emplace_back(n);
+    errno = 0;
+  }
+  const int code = errno;
+  ::closedir(dir);
+  if (code != 0) return std::unexpected(std::error_code(code, std::generic_category()));
+  return out;
+}
 
 std::filesystem::path temp_name(const std::filesystem::path& path) {
   std::filesystem::path temp = path;

@@ -6,7 +6,9 @@
 
 #include <expected>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 #include <system_error>
 
 namespace cs2_server_link::private_file {
@@ -30,6 +32,13 @@ std::expected<void, std::error_code> write_replacing_synced(const std::filesyste
 
 // Flushes a folder's entries; failures are swallowed.
 void sync_dir(const std::filesystem::path& folder);
+
+// Writes every byte to an open descriptor, going on after interruptions.
+std::expected<void, std::error_code> write_all(int fd, std::string_view bytes);
+
+// The names in a folder (without "." and ".."), in the order the system
+// lists them.
+std::expected<std::vector<std::string>, std::error_code> list_names(const std::filesystem::path& folder);
 
 // The whole file; a folder gives "is a directory".
 std::expected<std::string, std::error_code> read_all(const std::filesystem::path& path);
