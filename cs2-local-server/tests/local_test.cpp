@@ -109,6 +109,7 @@ TEST(LocalStart, starts_the_server_with_its_exact_command_and_keeps_secrets_out_
   EXPECT_FALSE(fs::is_symlink(s.home() / "game/cs2.sh"));
   EXPECT_NE(read_text(s.home() / "game/csgo/gameinfo.gi").find("Game\tcsgo/addons/metamod"), std::string::npos);
   EXPECT_EQ(read_text(state.token_file()), *s.request.token);
+  EXPECT_EQ(testing::mode_of(state.token_file()), 0600u);
 
   // The server answers over RCON with the generated password.
   ASSERT_TRUE(wait_for([&] { return read_text(s.home() / "server.log").find("listening") != std::string::npos; }));
