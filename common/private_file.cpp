@@ -12,7 +12,8 @@ namespace common {
 namespace {
 
 FileError os_error(std::string_view what, const std::filesystem::path& path, int code) {
-  return FileError{std::string(what) + " " + path.string() + ": " + std::strerror(code)};
+  return FileError{std::string(what) + " " + path.string() + ": " + std::strerror(code),
+                   std::error_code(code, std::generic_category())};
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ std::expected<void, FileError> write_file_atomic(const std::filesystem::path& pa
 std::expected<void, FileError> make_private_dir(const std::filesystem::path& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
-  if (ec) return std::unexpected(FileError{"could not create " + path.string() + ": " + ec.message()});
+  if (ec) return std::unexpected(FileError{"could not create " + path.string() + ": " + ec.message(), ec});
   if (::chmod(path.c_str(), 0700) != 0) return std::unexpected(os_error("could not protect", path, errno));
   return {};
 }

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace common {
 
 struct FileError {
   std::string message;  // "<what failed> <path>: <os text>"
+  std::error_code code = {};  // the operating system's error, when one came
 };
 
 enum class Privacy { Shared, Private };

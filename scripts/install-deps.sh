@@ -22,7 +22,9 @@ packages=(
   # tests draw on Mesa's software device with the validation layers on
   libvulkan-dev glslc libglm-dev mesa-vulkan-drivers vulkan-validationlayers
   # command-line peers the tests talk to
-  zstd curl
+  zstd curl minisign
+  # cross-build of the console wrapper, and Wine to run it in its test
+  gcc-mingw-w64-x86-64 wine64
 )
 
 as_root() {

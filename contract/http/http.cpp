@@ -46,6 +46,7 @@ struct Exchange {
   bool head_done = false;
   bool skipped = false;
   bool too_big = false;
+  bool sink_stopped = false;
 };
 
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
@@ -85,12 +86,24 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
     x->skipped = true;
     return CURL_WRITEFUNC_ERROR;
   }
+  if (x->request->body_sink && x->response.status >= 200 && x->response.status <= 299) {
+    if (!x->request->body_sink(x->response, std::string_view(data, n))) {
+      x->sink_stopped = true;
+      return CURL_WRITEFUNC_ERROR;
+    }
+    return n;
+  }
   if (x->response.body.size() + n > x->max_body) {
     x->too_big = true;
     return CURL_WRITEFUNC_ERROR;
   }
   x->response.body.append(data, n);
   return n;
+}
+
+int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* x = static_cast<Exchange*>(user);
+  return x->request->keep_going && !x->request->keep_going() ? 1 : 0;
 }
 
 TransportError::Kind kind_of(CURLcode code) {
@@ -191,6 +204,11 @@ std::expected<Response, TransportError> Client::perform(const Request& request) 
   curl_easy_setopt(h, CURLOPT_HEADERDATA, &x);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &on_body);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &x);
+  if (request.keep_going) {
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &on_progress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &x);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+  }
 
   std::string method(method_name(request.method));
   switch (request.method) {
@@ -225,7 +243,9 @@ std::expected<Response, TransportError> Client::perform(const Request& request) 
     return std::move(x.response);
   }
   if (!x.head_done) return std::unexpected(failure(code));
-  if (x.too_big) {
+  if (x.sink_stopped) {
+    x.response.body_error = TransportError{TransportError::Kind::Body, "the answer body was refused"};
+  } else if (x.too_big) {
     x.response.body_error = TransportError{TransportError::Kind::Body,
                                            "the answer body is larger than " + std::to_string(s.max_body_bytes) +
                                                " bytes"};

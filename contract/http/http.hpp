@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ struct Settings {
   std::size_t max_body_bytes = kMaxBodyBytes;
 };
 
+struct Response;
+
 struct Request {
   Method method = Method::Get;
   std::string url;
@@ -43,6 +46,12 @@ struct Request {
   std::optional<std::chrono::milliseconds> timeout;  // replaces the client's own
   // A 2xx answer's body is dropped unread.
   bool skip_success_body = false;
+  // When set, a 2xx answer's body goes here chunk by chunk instead of into
+  // the response (and is not capped by max_body_bytes); returning false
+  // stops the transfer.
+  std::function<bool(const Response& head, std::string_view chunk)> body_sink = {};
+  // When set, asked while the transfer runs; false stops it.
+  std::function<bool()> keep_going = {};
 };
 
 struct Response {

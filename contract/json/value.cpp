@@ -374,6 +374,43 @@ std::string write(const Value& value) {
   return out;
 }
 
+namespace {
+
+void write_pretty_to(const Value& v, int depth, std::string& out) {
+  auto indent = [&](int level) { out.append(static_cast<std::size_t>(level) * 2, ' '); };
+  if (v.kind == Kind::Array && !v.items.empty()) {
+    out += "[\n";
+    for (std::size_t i = 0; i < v.items.size(); ++i) {
+      indent(depth + 1);
+      write_pretty_to(v.items[i], depth + 1, out);
+      out += i + 1 < v.items.size() ? ",\n" : "\n";
+    }
+    indent(depth);
+    out += ']';
+  } else if (v.kind == Kind::Object && !v.members.empty()) {
+    out += "{\n";
+    for (std::size_t i = 0; i < v.members.size(); ++i) {
+      indent(depth + 1);
+      write_string(v.members[i].name, out);
+      out += ": ";
+      write_pretty_to(v.members[i].value, depth + 1, out);
+      out += i + 1 < v.members.size() ? ",\n" : "\n";
+    }
+    indent(depth);
+    out += '}';
+  } else {
+    write_to(v, out);
+  }
+}
+
+}  // namespace
+
+std::string write_pretty(const Value& value) {
+  std::string out;
+  write_pretty_to(value, 0, out);
+  return out;
+}
+
 std::string_view kind_name(const Value& v) {
   switch (v.kind) {
     case Kind::Null: return "null";

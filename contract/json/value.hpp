@@ -52,6 +52,10 @@ std::expected<Value, ParseError> parse(std::string_view text);
 std::string write(const Value& value);
 void write_to(const Value& value, std::string& out);
 
+// Indented JSON: one member or item per line, two spaces per level, ": "
+// after a name; empty objects and arrays as {} and [].
+std::string write_pretty(const Value& value);
+
 // A JSON string literal; bytes that are not valid UTF-8 become U+FFFD.
 void write_string(std::string_view text, std::string& out);
 

@@ -1,0 +1,135 @@
+#include "cs2-local-server/feed_http.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <boost/url.hpp>
+#include <cerrno>
+#include <chrono>
+
+#include "common/utf8.hpp"
+#include "contract/http/http.hpp"
+
+namespace cs2_local_server::feed {
+namespace {
+
+namespace http = tovrin::contract::http;
+
+FetchError other(std::string text) { return {FetchError::Kind::Other, {}, std::move(text)}; }
+
+std::optional<std::uint64_t> declared_length(const http::Response& r) {
+  const std::string* v = r.header("content-length");
+  if (!v || v->empty() || v->find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  try {
+    return std::stoull(*v);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> HttpFetch::base_for(std::string_view release, bool staging) {
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!release.empty() && space(release.front())) release.remove_prefix(1);
+  while (!release.empty() && space(release.back())) release.remove_suffix(1);
+  while (!release.empty() && release.back() == '/') release.remove_suffix(1);
+  std::string base = std::string(release) + "/plugins/" + (staging ? "nightly" : "stable") + "/";
+  auto parsed = boost::urls::parse_absolute_uri(base);
+  if (!parsed || (parsed->scheme() != "http" && parsed->scheme() != "https") || parsed->host().empty())
+    return std::nullopt;
+  return base;
+}
+
+HttpFetch::HttpFetch(std::string base, std::shared_ptr<const http::Client> client, std::function<bool()> cancelled)
+    : base_(std::move(base)), client_(std::move(client)), cancelled_(std::move(cancelled)) {}
+
+std::expected<std::string, std::string> HttpFetch::url(std::string_view name) const {
+  const std::string refused = "not a path of release storage";
+  auto base = boost::urls::parse_absolute_uri(base_);
+  auto ref = boost::urls::parse_relative_ref(name);
+  if (!base || !ref) return std::unexpected(refused);
+  boost::urls::url out;
+  if (!boost::urls::resolve(*base, *ref, out)) return std::unexpected(refused);
+  out.normalize_path();
+  if (out.scheme() != base->scheme() || out.host() != base->host() || out.port() != base->port() ||
+      !std::string_view(out.path()).starts_with(base->path()))
+    return std::unexpected(refused);
+  return std::string(out.buffer());
+}
+
+std::expected<std::string, FetchError> HttpFetch::text(std::string_view name, std::uint64_t limit) {
+  auto address = url(name);
+  if (!address) return std::unexpected(other(address.error()));
+  http::Request request;
+  request.url = *address;
+  request.timeout = std::chrono::minutes(10);
+  std::string body;
+  bool too_big = false;
+  request.body_sink = [&](const http::Response& head, std::string_view chunk) {
+    if (auto n = declared_length(head); n && *n > limit) too_big = true;
+    if (body.size() + chunk.size() > limit) too_big = true;
+    if (too_big) return false;
+    body.append(chunk);
+    return true;
+  };
+  if (cancelled_) request.keep_going = [this] { return !cancelled_(); };
+  auto response = client_->perform(request);
+  if (cancelled_ && cancelled_()) return std::unexpected(other("cancelled"));
+  if (!response) return std::unexpected(FetchError{FetchError::Kind::Offline, {}, {}});
+  if (response->status == 404) return std::unexpected(FetchError{FetchError::Kind::NotFound, {}, {}});
+  if (response->status < 200 || response->status > 299)
+    return std::unexpected(other("status " + std::to_string(response->status)));
+  if (too_big) return std::unexpected(other("larger than its limit"));
+  if (response->body_error) return std::unexpected(FetchError{FetchError::Kind::Offline, {}, {}});
+  if (!common::is_valid_utf8(body)) return std::unexpected(other("not text"));
+  return body;
+}
+
+std::expected<void, FetchError> HttpFetch::file(std::string_view name, const fs::path& destination, std::uint64_t limit) {
+  auto address = url(name);
+  if (!address) return std::unexpected(other(address.error()));
+  int fd = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return std::unexpected(FetchError{FetchError::Kind::Io, std::error_code(errno, std::generic_category()), {}});
+  http::Request request;
+  request.url = *address;
+  request.timeout = std::chrono::minutes(30);
+  std::uint64_t written = 0;
+  bool too_big = false;
+  std::error_code io;
+  request.body_sink = [&](const http::Response& head, std::string_view chunk) {
+    if (auto n = declared_length(head); n && *n > limit) too_big = true;
+    if (written + chunk.size() > limit) too_big = true;
+    if (too_big) return false;
+    std::size_t done = 0;
+    while (done < chunk.size()) {
+      ssize_t w = ::write(fd, chunk.data() + done, chunk.size() - done);
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        io = std::error_code(errno, std::generic_category());
+        return false;
+      }
+      done += static_cast<std::size_t>(w);
+    }
+    written += chunk.size();
+    return true;
+  };
+  if (cancelled_) request.keep_going = [this] { return !cancelled_(); };
+  auto response = client_->perform(request);
+  auto finish = [&](std::expected<void, FetchError> result) -> std::expected<void, FetchError> {
+    if (result && ::fsync(fd) != 0) result = std::unexpected(FetchError{FetchError::Kind::Io, std::error_code(errno, std::generic_category()), {}});
+    ::close(fd);
+    return result;
+  };
+  if (cancelled_ && cancelled_()) return finish(std::unexpected(other("cancelled")));
+  if (!response) return finish(std::unexpected(FetchError{FetchError::Kind::Offline, {}, {}}));
+  if (response->status == 404) return finish(std::unexpected(FetchError{FetchError::Kind::NotFound, {}, {}}));
+  if (response->status < 200 || response->status > 299)
+    return finish(std::unexpected(other("status " + std::to_string(response->status))));
+  if (too_big) return finish(std::unexpected(other("larger than its limit")));
+  if (io) return finish(std::unexpected(FetchError{FetchError::Kind::Io, io, {}}));
+  if (response->body_error) return finish(std::unexpected(FetchError{FetchError::Kind::Offline, {}, {}}));
+  return finish({});
+}
+
+}  // namespace cs2_local_server::feed

@@ -1,0 +1,54 @@
+// The console wrapper is a Windows program; it runs here under Wine when
+// Wine is installed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "cs2-local-server/local.hpp"
+#include "temp_dir.hpp"
+
+namespace cs2_local_server {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* kWine = "/usr/lib/wine/wine64";
+
+struct Ran {
+  int code = -1;
+  std::string out, err;
+};
+
+Ran run_wrapped(const testing::TempDir& dir, const std::string& args) {
+  const fs::path exe = dir / "qorva-console.exe";
+  testing::write_text(exe, std::string(local::console_wrapper()));
+  const std::string command = "WINEPREFIX=" + (dir / "prefix").string() + " WINEDEBUG=-all " + kWine + " " +
+                              exe.string() + " " + args + " >" + (dir / "out").string() + " 2>" +
+                              (dir / "err").string() + " </dev/null";
+  Ran r;
+  int status = std::system(command.c_str());
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = testing::read_text(dir / "out");
+  r.err = testing::read_text(dir / "err");
+  return r;
+}
+
+TEST(ConsoleWrapper, passes_output_and_the_exit_code_through) {
+  if (::access(kWine, X_OK) != 0) GTEST_SKIP() << "Wine is not installed";
+  testing::TempDir dir;
+  // Wine's own command interpreter stands in for the server.
+  auto echoed = run_wrapped(dir, "cmd.exe /c \"echo one & echo two & exit 3\"");
+  EXPECT_EQ(echoed.code, 3) << echoed.err;
+  const auto one = echoed.out.find("one");
+  ASSERT_NE(one, std::string::npos) << echoed.out;
+  EXPECT_NE(echoed.out.find("\ntwo", one), std::string::npos) << echoed.out;
+  auto empty = run_wrapped(dir, "");
+  EXPECT_EQ(empty.code, 1);
+  EXPECT_NE(empty.err.find("qorva-console: CreateProcessW failed: "), std::string::npos) << empty.err;
+}
+
+}  // namespace
+}  // namespace cs2_local_server
