@@ -47,6 +47,7 @@ struct Exchange {
   bool skipped = false;
   bool too_big = false;
   bool sink_stopped = false;
+  bool head_stopped = false;
 };
 
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
@@ -66,7 +67,13 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     return size * count;
   }
   if (line.empty()) {
-    if (x->response.status >= 200) x->head_done = true;
+    if (x->response.status >= 200) {
+      x->head_done = true;
+      if (x->request->on_head && !x->request->on_head(x->response)) {
+        x->head_stopped = true;
+        return 0;
+      }
+    }
     return size * count;
   }
   auto colon = line.find(':');
@@ -197,7 +204,10 @@ std::expected<Response, TransportError> Client::perform(const Request& request) 
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(h, CURLOPT_SHARE, impl_->share);
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.value_or(s.timeout).count()));
-  curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+  if (s.decode_content) curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+  if (!s.use_proxy) curl_easy_setopt(h, CURLOPT_PROXY, "");
+  if (s.connect_timeout)
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(s.connect_timeout->count()));
   if (s.user_agent) curl_easy_setopt(h, CURLOPT_USERAGENT, s.user_agent->c_str());
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, list.get());
   curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &on_header);
@@ -243,7 +253,9 @@ std::expected<Response, TransportError> Client::perform(const Request& request) 
     return std::move(x.response);
   }
   if (!x.head_done) return std::unexpected(failure(code));
-  if (x.sink_stopped) {
+  if (x.head_stopped) {
+    x.response.body_error = TransportError{TransportError::Kind::Body, "the answer was refused after its head"};
+  } else if (x.sink_stopped) {
     x.response.body_error = TransportError{TransportError::Kind::Body, "the answer body was refused"};
   } else if (x.too_big) {
     x.response.body_error = TransportError{TransportError::Kind::Body,

@@ -34,6 +34,13 @@ struct Settings {
   std::vector<Header> default_headers;
   std::chrono::milliseconds timeout{10'000};
   std::size_t max_body_bytes = kMaxBodyBytes;
+  // Limit for setting up a connection; none leaves curl's own.
+  std::optional<std::chrono::milliseconds> connect_timeout;
+  // Off: proxy settings of the system and the environment are ignored.
+  bool use_proxy = true;
+  // Off: no Accept-Encoding is sent and bodies arrive as the server stores
+  // them, so byte counts and ranges are those of the file.
+  bool decode_content = true;
 };
 
 struct Response;
@@ -52,6 +59,9 @@ struct Request {
   std::function<bool(const Response& head, std::string_view chunk)> body_sink = {};
   // When set, asked while the transfer runs; false stops it.
   std::function<bool()> keep_going = {};
+  // When set, called once the answer's head (status and headers) is in,
+  // before any of its body; returning false stops the transfer there.
+  std::function<bool(const Response& head)> on_head = {};
 };
 
 struct Response {

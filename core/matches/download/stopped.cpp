@@ -1,0 +1,92 @@
+#include "core/matches/download/stopped.hpp"
+
+#include <array>
+#include <charconv>
+
+#include "contract/http/http.hpp"
+
+namespace tovrin::core::matches::download {
+
+namespace {
+
+constexpr std::array<std::string_view, 9> kCodes = {
+    "download.gone",     "download.throttled", "download.unavailable", "download.http",     "download.slow",
+    "download.too_large", "download.damaged",  "download.io",          "download.cancelled"};
+
+// Digits with one optional leading "+", within 64 bits.
+std::optional<std::uint64_t> read_u64(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  for (char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  std::uint64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+Stopped Stopped::http(std::uint64_t received, std::optional<std::uint64_t> total) {
+  Stopped s(Kind::Http);
+  s.received_ = received;
+  s.total_ = total;
+  return s;
+}
+
+std::string_view Stopped::code() const { return kCodes[static_cast<std::size_t>(kind_)]; }
+
+std::string Stopped::display() const {
+  std::string out(code());
+  switch (kind_) {
+    case Kind::Throttled:
+    case Kind::Unavailable:
+    case Kind::Io:
+      out += ": " + detail_;
+      break;
+    case Kind::Http:
+      out += " after " + std::to_string(received_) + " of " +
+             (total_ ? "Some(" + std::to_string(*total_) + ")" : std::string("None")) + " bytes";
+      break;
+    default:
+      break;
+  }
+  return out;
+}
+
+std::optional<ContentRange> parse_content_range(std::string_view text) {
+  constexpr std::string_view kPrefix = "bytes ";
+  if (!text.starts_with(kPrefix)) return std::nullopt;
+  text.remove_prefix(kPrefix.size());
+  auto slash = text.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  std::string_view range = text.substr(0, slash);
+  std::string_view complete = text.substr(slash + 1);
+  auto dash = range.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  auto first = read_u64(range.substr(0, dash));
+  if (!first) return std::nullopt;
+  ContentRange out{*first, std::nullopt};
+  if (complete != "*") {
+    auto n = read_u64(complete);
+    if (!n) return std::nullopt;
+    out.complete = *n;
+  }
+  return out;
+}
+
+std::string user_agent(std::string_view version) { return "qorva-launcher/" + std::string(version) + " (linux)"; }
+
+std::expected<std::shared_ptr<const contract::http::Client>, contract::client::TransportError> client(
+    std::string agent) {
+  contract::http::Settings settings;
+  settings.user_agent = std::move(agent);
+  settings.connect_timeout = std::chrono::seconds(10);
+  settings.use_proxy = false;
+  settings.decode_content = false;
+  // Each request sets its own limit from the download's deadline.
+  settings.timeout = std::chrono::hours(1);
+  return contract::http::Client::create(std::move(settings));
+}
+
+}  // namespace tovrin::core::matches::download

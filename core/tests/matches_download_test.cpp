@@ -1,0 +1,632 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "common/log.hpp"
+#include "contract/client/api_client.hpp"
+#include "contract/http/http.hpp"
+#include "core/matches/download/check.hpp"
+#include "core/matches/download/downloads.hpp"
+#include "core/matches/matches.hpp"
+#include "core/runtime/runtime.hpp"
+#include "core/tests/matches_support.hpp"
+#include "tests/fakes/fake_replay_host.hpp"
+#include "tests/fakes/fake_web_service.hpp"
+
+namespace tovrin::core::matches::download {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::bzip2;
+using testing::demo_magic;
+using testing::LoopbackResolver;
+using testing::TempDir;
+namespace fs = std::filesystem;
+
+std::string read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void write(const fs::path& p, const std::string& s) { fakes::files::write_text(p, s); }
+
+// ---- stops, ranges, user agent ----
+
+TEST(DownloadStops, display_and_equality_follow_the_payload) {
+  struct Row {
+    Stopped stop;
+    std::string display;
+  };
+  std::vector<Row> rows = {
+      {Stopped::gone(), "download.gone"},
+      {Stopped::throttled("demo.busy"), "download.throttled: demo.busy"},
+      {Stopped::unavailable("download.address_refused"), "download.unavailable: download.address_refused"},
+      {Stopped::http(5000, 20000), "download.http after 5000 of Some(20000) bytes"},
+      {Stopped::http(5000, std::nullopt), "download.http after 5000 of None bytes"},
+      {Stopped::slow(), "download.slow"},
+      {Stopped::too_large(), "download.too_large"},
+      {Stopped::damaged(), "download.damaged"},
+      {Stopped::io("disk full"), "download.io: disk full"},
+      {Stopped::cancelled(), "download.cancelled"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(row.stop.display(), row.display);
+  EXPECT_NE(Stopped::http(5000, 1), Stopped::http(5000, std::nullopt));
+  EXPECT_NE(Stopped::unavailable("a"), Stopped::unavailable("b"));
+  EXPECT_EQ(Stopped::unavailable("a"), Stopped::unavailable("a"));
+  EXPECT_EQ(user_agent("1.2.3"), "qorva-launcher/1.2.3 (linux)");
+}
+
+TEST(DownloadStops, content_range_reads_the_first_byte_and_the_length) {
+  struct Row {
+    std::string text;
+    std::optional<ContentRange> range;
+  };
+  std::vector<Row> rows = {
+      {"bytes 100-199/1000", ContentRange{100, 1000}},
+      {"bytes 100-/1000", ContentRange{100, 1000}},
+      {"bytes 0-0/*", ContentRange{0, std::nullopt}},
+      {"bytes +7-9/10", ContentRange{7, 10}},
+      {"bytes */1000", std::nullopt},
+      {"Bytes 1-2/3", std::nullopt},
+      {"bytes  1-2/3", std::nullopt},
+      {"bytes 1-2/3/4", std::nullopt},
+      {"bytes 1-2/", std::nullopt},
+      {"bytes -2/3", std::nullopt},
+      {"bytes 18446744073709551616-/1", std::nullopt},
+  };
+  for (const auto& row : rows) EXPECT_EQ(parse_content_range(row.text), row.range) << row.text;
+}
+
+// ---- the address gate ----
+
+TEST(ReplayAddress, only_the_canonical_form_on_a_replay_host_passes) {
+  const std::string name = "003712345678901234567_1234567890";
+  const std::string good = "http://replay129.valve.net/730/" + name + ".dem.bz2";
+  struct Row {
+    std::string text;
+    bool accepted;
+  };
+  std::vector<Row> rows = {
+      {good, true},
+      {"http://replay129.valve.net:80/730/" + name + ".dem.bz2", true},
+      {"HTTP://Replay129.VALVE.net/730/" + name + ".dem.bz2", true},
+      {"https://replay129.valve.net/730/" + name + ".dem.bz2", false},
+      {"http://replay129.valve.net:8080/730/" + name + ".dem.bz2", false},
+      {"http://replay129.valve.net:0080/730/" + name + ".dem.bz2", false},
+      {"http://user@replay129.valve.net/730/" + name + ".dem.bz2", false},
+      {good + "?", false},
+      {good + "#x", false},
+      {"http://replay12345.valve.net/730/" + name + ".dem.bz2", false},
+      {"http://replay.valve.net/730/" + name + ".dem.bz2", false},
+      {"http://replay1.valve.net/730/a.b.dem.bz2", false},
+      {"http://replay1.valve.net/730/a-b.dem.bz2", false},
+      {"http://replay1.valve.net/730/.dem.bz2", false},
+      {"http://replay1.valve.net/730/" + std::string(81, 'a') + ".dem.bz2", false},
+      {"http://replay1.valve.net/730/" + std::string(80, 'a') + ".dem.bz2", true},
+      {"http://replay1.valve.net/731/a.dem.bz2", false},
+      {"http://replay1.valve.net/730/a.dem", false},
+      {"http://replay1.valve.net/730/./a.dem.bz2", false},
+      {" http://replay1.valve.net/730/a.dem.bz2", false},
+      {"http:\\\\replay1.valve.net/730/a.dem.bz2", false},
+      {"http://replay1.valve.net.evil.org/730/a.dem.bz2", false},
+      {"http://replay1.valve.net/730/" + std::string(200, 'a') + ".dem.bz2", false},
+  };
+  for (const auto& row : rows) EXPECT_EQ(address::valve_replay_address(row.text).has_value(), row.accepted) << row.text;
+  auto a = address::valve_replay_address("HTTP://Replay129.VALVE.net:80/730/" + name + ".dem.bz2");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->host, "replay129.valve.net");
+  EXPECT_EQ(a->name, name);
+  EXPECT_EQ(a->url, good);
+}
+
+TEST(ReplayAddress, private_and_special_blocks_are_not_public) {
+  using address::Ipv4;
+  using address::Ipv6;
+  struct Row {
+    address::IpAddress ip;
+    bool is_public;
+  };
+  auto v6 = [](std::initializer_list<int> head, Ipv4 tail = {0, 0, 0, 0}, bool mapped = false) {
+    Ipv6 ip{};
+    std::size_t i = 0;
+    for (int b : head) ip[i++] = static_cast<std::uint8_t>(b);
+    if (mapped) ip[10] = ip[11] = 0xff;
+    for (std::size_t k = 0; k < 4; ++k) ip[12 + k] = tail[k] ? tail[k] : ip[12 + k];
+    return ip;
+  };
+  std::vector<Row> rows = {
+      {Ipv4{8, 8, 8, 8}, true},          {Ipv4{10, 1, 2, 3}, false},      {Ipv4{100, 63, 255, 255}, true},
+      {Ipv4{100, 64, 0, 0}, false},      {Ipv4{100, 128, 0, 0}, true},    {Ipv4{172, 15, 0, 1}, true},
+      {Ipv4{172, 16, 0, 1}, false},      {Ipv4{172, 32, 0, 1}, true},     {Ipv4{127, 0, 0, 1}, false},
+      {Ipv4{169, 254, 1, 1}, false},     {Ipv4{192, 168, 1, 1}, false},   {Ipv4{198, 19, 0, 1}, false},
+      {Ipv4{203, 0, 113, 9}, false},     {Ipv4{224, 0, 0, 1}, false},     {Ipv4{255, 255, 255, 255}, false},
+      {Ipv4{192, 88, 99, 1}, true},      {Ipv4{0, 0, 0, 0}, false},
+      {v6({}), false},                   {v6({}, {0, 0, 0, 1}), false},  {v6({0xfe, 0x80}), false},
+      {v6({0xff, 0x02}), false},         {v6({0xfd, 0x00}), false},       {v6({0x20, 0x01, 0x0d, 0xb8}), false},
+      {v6({0x26, 0x06, 0x47, 0x00}), true},
+      {v6({}, {192, 168, 1, 1}, true), false},
+      {v6({}, {8, 8, 8, 8}, true), true},
+      // NAT64 and site-local reach private networks too.
+      {v6({0x00, 0x64, 0xff, 0x9b}, {10, 0, 0, 1}), false},
+      {v6({0xfe, 0xc0}), false},
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(address::is_public(rows[i].ip), rows[i].is_public) << i;
+}
+
+TEST(ReplayAddress, the_system_resolver_gives_no_private_address) {
+  SystemResolver resolver;
+  auto r = resolver.resolve("localhost");
+  ASSERT_FALSE(r);
+  EXPECT_TRUE(r.error().no_public);
+  EXPECT_EQ(r.error().text, "the replay host resolves to no public address");
+}
+
+// ---- the folder ----
+
+TEST(DownloadFiles, names_of_a_game_id) {
+  for (auto [text, ok] : std::vector<std::pair<std::string, bool>>{
+           {"", false}, {"12a", false}, {std::string(21, '1'), false}, {"0", true}, {std::string(20, '0'), true}})
+    EXPECT_EQ(files::is_match_id(text), ok) << text;
+  struct Row {
+    std::string demo, finished;
+  };
+  for (const auto& row : std::vector<Row>{{"003712_456_7", "match730_3712_456.dem.bz2"},
+                                          {"003712", "match730_3712_0.dem.bz2"},
+                                          {"003712_", "match730_3712_0.dem.bz2"},
+                                          {"003712_45x", "match730_3712_0.dem.bz2"},
+                                          {"003712__9", "match730_3712_0.dem.bz2"}})
+    EXPECT_EQ(files::finished_name("3712", row.demo), row.finished) << row.demo;
+}
+
+TEST(DownloadFiles, meta_files_round_trip_and_refuse_what_does_not_fit) {
+  TempDir dir;
+  auto meta = files::Meta::make("http://replay1.valve.net/730/a.dem.bz2", "\"v1\"", std::nullopt, 1000);
+  ASSERT_TRUE(files::write_meta(dir.path() / "downloads", "42", meta));
+  EXPECT_EQ(files::read_meta(dir.path() / "downloads", "42"), meta);
+  EXPECT_FALSE(fs::exists(dir.path() / "downloads" / "valve-42.json.tmp"));
+  auto text = read(dir.path() / "downloads" / "valve-42.json");
+  EXPECT_TRUE(text.starts_with(R"({"version":1,"url":"http://replay1.valve.net/730/a.dem.bz2","etag":"\"v1\"","last_modified":null,"total":1000,"started_at":")"));
+  EXPECT_TRUE(text.ends_with("Z\"}"));
+
+  struct Row {
+    std::string json;
+    bool reads;
+  };
+  for (const auto& row : std::vector<Row>{
+           {R"({"version":1,"url":"u","started_at":"2026-01-02T03:04:05Z"})", true},
+           {R"({"version":0,"url":"u","started_at":"2026-01-02T03:04:05Z","extra":[1]})", true},
+           {R"({"version":1,"started_at":"2026-01-02T03:04:05Z"})", false},
+           {R"({"version":2,"url":"u","started_at":"2026-01-02T03:04:05Z"})", false},
+           {R"({"version":1,"url":"u","url":"v","started_at":"2026-01-02T03:04:05Z"})", false},
+           {R"({"version":1,"url":"u","total":"9","started_at":"2026-01-02T03:04:05Z"})", false},
+           {R"({"version":1,"url":"u","started_at":"2026-01-02T03:04:05Z"} x)", false},
+       })
+    EXPECT_EQ(files::decode_meta(row.json).has_value(), row.reads) << row.json;
+  auto no_tag = files::decode_meta(R"({"version":1,"url":"u","started_at":"2026-01-02T03:04:05Z"})");
+  EXPECT_FALSE(no_tag->etag);
+}
+
+TEST(DownloadFiles, finished_lists_only_finished_names_in_byte_order) {
+  TempDir dir;
+  for (auto name : {"match730_2_1.dem.bz2", "match730_10_1.dem.bz2", "match730__2.dem.bz2", "match730_1_.dem.bz2",
+                    "match730_1_2.dem", "match730_123456789012345678901_2.dem.bz2"})
+    write(dir / name, "x");
+  fs::create_directories(dir / "match730_3_3.dem.bz2");
+  auto found = files::finished(dir.path());
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].filename(), "match730_10_1.dem.bz2");
+  EXPECT_EQ(found[1].filename(), "match730_2_1.dem.bz2");
+}
+
+TEST(DownloadFiles, tidy_removes_stale_and_unpaired_files) {
+  TempDir dir;
+  auto meta = files::encode_meta(files::Meta::make("u", "e", std::nullopt, std::nullopt));
+  write(dir / "valve-5.json.tmp", "x");
+  write(dir / "valve-x.tmp", "x");
+  write(dir / "notes.tmp", "x");
+  write(dir / "valve-1.dem.bz2.part", "partial");  // no meta
+  write(dir / "valve-2.json", meta);                // no partial
+  write(dir / "valve-3.dem.bz2.part", "old");
+  write(dir / "valve-3.json", meta);
+  write(dir / "valve-4.dem.bz2.part", "future");
+  write(dir / "valve-4.json", meta);
+  write(dir / "valve-6.dem.bz2.part", "kept");
+  write(dir / "valve-6.json", meta);
+  auto now = fs::file_time_type::clock::now();
+  fs::last_write_time(dir / "valve-3.dem.bz2.part", now - std::chrono::seconds(604801));
+  fs::last_write_time(dir / "valve-4.dem.bz2.part", now + std::chrono::hours(24));
+  files::tidy(dir.path(), std::chrono::seconds(604800));
+  std::set<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir.path())) left.insert(e.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"notes.tmp", "valve-4.dem.bz2.part", "valve-4.json", "valve-6.dem.bz2.part",
+                                         "valve-6.json"}));
+  EXPECT_FALSE(files::kept(dir.path(), "2"));
+  EXPECT_EQ(files::kept(dir.path(), "6"), (files::KeptPart{4, std::nullopt}));
+}
+
+// ---- the check ----
+
+TEST(DownloadCheck, a_demo_must_unpack_to_the_magic_within_the_cap) {
+  TempDir dir;
+  struct Row {
+    std::string what;
+    std::string file;
+    std::uint64_t cap;
+    std::optional<std::uint64_t> size;
+    std::string log;
+  };
+  std::string demo = demo_magic() + std::string(100, 'x');
+  std::vector<Row> rows = {
+      {"a demo", bzip2(demo), 1000, 108, ""},
+      {"the magic alone", bzip2(demo_magic()), 1000, 8, ""},
+      {"no zero byte", bzip2("PBDEMS2"), 1000, std::nullopt, ""},
+      {"an older demo", bzip2("HL2DEMO" + std::string(100, '\0')), 1000, std::nullopt, "a downloaded file is not a CS2 demo"},
+      {"not compressed", demo, 1000, std::nullopt, "a downloaded demo does not unpack"},
+      {"cut short", bzip2(demo).substr(0, 30), 1000, std::nullopt, "a downloaded demo does not unpack"},
+      {"exactly the cap", bzip2(demo), 108, 108, ""},
+      {"one byte over the cap", bzip2(demo), 107, std::nullopt, "a downloaded demo unpacks to more than any demo holds"},
+  };
+  for (const auto& row : rows) {
+    common::log::Capture log;
+    write(dir / "f", row.file);
+    auto r = check::check(dir / "f", row.cap);
+    if (row.size) {
+      EXPECT_EQ(r, *row.size) << row.what;
+    } else {
+      ASSERT_FALSE(r) << row.what;
+      EXPECT_EQ(r.error(), Stopped::damaged()) << row.what;
+    }
+    if (!row.log.empty()) EXPECT_TRUE(log.contains(row.log)) << row.what;
+  }
+  auto missing = check::check(dir / "none", 10);
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().kind(), Stopped::Kind::Io);
+  EXPECT_EQ(missing.error().detail(), "No such file or directory");
+}
+
+// ---- the manager ----
+
+contract::Uuid uuid(int n) {
+  char text[37];
+  std::snprintf(text, sizeof text, "00000000-0000-4000-8000-%012d", n);
+  return *contract::Uuid::parse(text);
+}
+
+TEST(DownloadsTable, queues_once_refuses_bad_ids_and_cancels_what_it_holds) {
+  TempDir dir;
+  auto d = Downloads::open(dir.path(), nullptr, std::make_shared<LoopbackResolver>(1));
+  common::log::Capture log;
+  for (auto bad : {"", "12a", "123456789012345678901"}) d->start(uuid(9), bad);
+  EXPECT_TRUE(log.contains("a demo download of a match whose id names no file was refused"));
+  EXPECT_EQ(d->queued(), 0u);
+  d->start(uuid(1), "12345678901234567890");
+  d->start(uuid(1), "12345678901234567890");
+  d->start(uuid(2), "7");
+  EXPECT_EQ(d->queued(), 2u);
+  EXPECT_TRUE(d->is_queued(uuid(2)));
+  d->cancel(uuid(2), "7");
+  EXPECT_FALSE(d->is_queued(uuid(2)));
+
+  auto signal = d->begin(uuid(3), Phase::resolving);
+  d->start(uuid(3), "3");
+  EXPECT_EQ(d->queued(), 1u);
+  write(dir / "valve-3.dem.bz2.part", "x");
+  write(dir / "valve-3.json", files::encode_meta(files::Meta::make("u", "e", std::nullopt, std::nullopt)));
+  d->cancel(uuid(3), "3");
+  EXPECT_TRUE(signal->load());
+  EXPECT_TRUE(fs::exists(dir / "valve-3.dem.bz2.part"));  // the running download cleans up itself
+  d->end(uuid(4));
+  EXPECT_TRUE(d->progress());
+  d->report(Phase::downloading, 10, 20);
+  EXPECT_EQ(to_json(d->progress()),
+            R"({"match":"00000000-0000-4000-8000-000000000003","phase":"downloading","received":10,"total":20})");
+  d->end(uuid(3));
+  EXPECT_EQ(to_json(d->progress()), "null");
+  d->report(Phase::checking, 1, std::nullopt);
+  EXPECT_FALSE(d->progress());
+  d->cancel(uuid(3), "3");
+  EXPECT_FALSE(fs::exists(dir / "valve-3.dem.bz2.part"));
+  EXPECT_FALSE(fs::exists(dir / "valve-3.json"));
+
+  d->remember({{uuid(1), "11"}, {uuid(1), "12"}});
+  EXPECT_EQ(d->reported(uuid(1)), "12");
+  d->remember({});
+  EXPECT_FALSE(d->reported(uuid(1)));
+}
+
+// ---- the transfer against a loopback replay host ----
+
+// A library that keeps nothing: the transfer tests look at the downloads folder.
+struct TransferFixture : ::testing::Test {
+  TempDir dir;
+  fs::path folder = dir / "downloads";
+  const std::string name = "003712345678_456_7";
+  const std::string host = "replay129.valve.net";
+  Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
+
+  static Limits quick() {
+    Limits l;
+    l.retry_waits = {20ms, 50ms, 100ms};
+    l.step_timeout = 500ms;
+    return l;
+  }
+  // A bzip2 demo padded to `size` bytes: the check stops at the stream's end.
+  static std::string demo_file(std::size_t size) {
+    std::string packed = bzip2(demo_magic() + std::string(300, 'd'));
+    packed.resize(size, 'p');
+    return packed;
+  }
+  std::shared_ptr<Downloads> downloads(const fakes::FakeReplayHost& fake, Limits limits = quick(), bool refuse = false) {
+    auto client = client_or_die();
+    return Downloads::open(folder, client, std::make_shared<LoopbackResolver>(fake.port(), refuse), limits);
+  }
+  static std::shared_ptr<const contract::http::Client> client_or_die() { return client(user_agent("test")).value(); }
+  address::ReplayAddress address() const {
+    return *address::valve_replay_address("http://" + host + "/730/" + name + ".dem.bz2");
+  }
+  std::expected<fs::path, Stopped> fetch(Downloads& d, Cancel cancel = std::make_shared<std::atomic<bool>>(false)) {
+    return runtime.run(d.fetch_in_hand(folder, Job{"3712", uuid(1)}, address(), cancel));
+  }
+  bool pair_left() const {
+    return fs::exists(folder / "valve-3712.dem.bz2.part") || fs::exists(folder / "valve-3712.json");
+  }
+};
+
+TEST_F(TransferFixture, a_cut_transfer_resumes_with_range_and_if_range) {
+  std::string content = demo_file(20000);
+  fakes::FakeReplayHost fake(content, "\"tag-1\"");
+  fake.script({{.cut_after = 5000}});
+  auto d = downloads(fake);
+  common::log::Capture log;
+  auto r = fetch(*d);
+  ASSERT_TRUE(r) << r.error().display();
+  EXPECT_EQ(r->filename(), "match730_3712_456.dem.bz2");
+  EXPECT_EQ(read(*r), content);
+  EXPECT_FALSE(pair_left());
+  auto requests = fake.requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].path, "/730/" + name + ".dem.bz2");
+  EXPECT_EQ(requests[0].header("host"), host);
+  EXPECT_FALSE(requests[0].header("range"));
+  EXPECT_EQ(requests[0].header("user-agent"), "qorva-launcher/test (linux)");
+  EXPECT_EQ(requests[1].header("range"), "bytes=5000-");
+  EXPECT_EQ(requests[1].header("if-range"), "\"tag-1\"");
+  EXPECT_TRUE(log.contains("a download was cut off"));
+  EXPECT_TRUE(log.contains("a demo was downloaded and checked"));
+}
+
+TEST_F(TransferFixture, range_refusals_and_misplaced_resumes_start_over) {
+  std::string content = demo_file(3000);
+  struct Row {
+    std::string what;
+    std::vector<fakes::ReplayAnswer> script;
+    bool fetched;
+    std::vector<std::optional<std::string>> ranges;  // Range of each request after the kept part's
+  };
+  std::vector<Row> rows = {
+      {"416 once", {{.status = 416}}, true, {"bytes=1000-", std::nullopt}},
+      {"416 twice", {{.status = 416}, {.status = 416}, {.status = 503}, {.status = 503}, {.status = 503}, {.status = 503}, {.status = 503}},
+       false, {"bytes=1000-", std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+      {"206 elsewhere", {{.wrong_offset = true}}, true, {"bytes=1000-", std::nullopt}},
+  };
+  for (const auto& row : rows) {
+    fakes::FakeReplayHost fake(content, "\"t\"");
+    fake.script(row.script);
+    fs::create_directories(folder);
+    write(folder / "valve-3712.dem.bz2.part", content.substr(0, 1000));
+    ASSERT_TRUE(files::write_meta(folder, "3712", files::Meta::make(address().url, "\"t\"", std::nullopt, 3000)));
+    auto d = downloads(fake);
+    auto r = fetch(*d);
+    EXPECT_EQ(r.has_value(), row.fetched) << row.what;
+    if (r) EXPECT_EQ(read(*r), content) << row.what;
+    auto requests = fake.requests();
+    ASSERT_EQ(requests.size(), row.ranges.size()) << row.what;
+    for (std::size_t i = 0; i < requests.size(); ++i) EXPECT_EQ(requests[i].header("range"), row.ranges[i]) << row.what << i;
+    fs::remove_all(folder);
+  }
+}
+
+TEST_F(TransferFixture, gone_too_large_and_refused_stops_leave_no_files) {
+  std::string content = demo_file(3000);
+  struct Row {
+    std::string what;
+    fakes::ReplayAnswer answer;
+    Stopped stop;
+  };
+  Limits small = quick();
+  small.max_download_bytes = 2999;
+  std::vector<Row> rows = {
+      {"404", {.status = 404}, Stopped::gone()},
+      {"410", {.status = 410}, Stopped::gone()},
+      {"an announced length over the cap", {}, Stopped::too_large()},
+  };
+  for (const auto& row : rows) {
+    fakes::FakeReplayHost fake(content, "\"t\"");
+    fake.script({row.answer});
+    auto d = downloads(fake, small);
+    auto r = fetch(*d);
+    ASSERT_FALSE(r) << row.what;
+    EXPECT_EQ(r.error(), row.stop) << row.what;
+    EXPECT_FALSE(fs::exists(folder / "valve-3712.dem.bz2.part")) << row.what;
+    EXPECT_FALSE(fs::exists(folder / "valve-3712.json")) << row.what;
+    EXPECT_EQ(fake.requests().size(), 1u) << row.what;
+  }
+  // A body that grows past the cap without a length stops before the piece that passes it.
+  fakes::FakeReplayHost fake(content, "\"t\"");
+  fake.script({{.no_length = true}});
+  Limits tiny = quick();
+  tiny.max_download_bytes = 100;
+  auto r = fetch(*downloads(fake, tiny));
+  EXPECT_EQ(r.error(), Stopped::too_large());
+  EXPECT_FALSE(pair_left());
+}
+
+TEST_F(TransferFixture, a_host_refusing_every_attempt_is_tried_four_times_with_the_pauses) {
+  EXPECT_EQ(Limits{}.retry_waits, (std::vector<std::chrono::nanoseconds>{2s, 5s, 15s}));
+  fakes::FakeReplayHost fake(demo_file(100), "\"t\"");
+  fake.script({{.status = 503}, {.status = 503}, {.status = 503}, {.status = 503}, {.status = 503}});
+  auto limits = quick();
+  limits.retry_waits = {100ms, 250ms, 400ms};
+  common::log::Capture log;
+  auto r = fetch(*downloads(fake, limits));
+  EXPECT_EQ(r.error(), Stopped::http(0, std::nullopt));
+  auto at = fake.arrivals();
+  ASSERT_EQ(at.size(), 4u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_GE(at[i + 1] - at[i], limits.retry_waits[i]) << i;
+  std::size_t refused = 0, resumed = 0;
+  for (const auto& e : log.events()) {
+    refused += e.message == "the replay host refused the demo";
+    resumed += e.message == "a download stopped; resuming it";
+  }
+  EXPECT_EQ(refused, 4u);
+  EXPECT_EQ(resumed, 3u);
+}
+
+TEST_F(TransferFixture, a_stalled_body_is_resumed_and_a_cancel_removes_the_files) {
+  std::string content = demo_file(4000);
+  {
+    fakes::FakeReplayHost fake(content, "\"t\"");
+    fake.script({{.stall_after = 1500}});
+    common::log::Capture log;
+    auto r = fetch(*downloads(fake));
+    ASSERT_TRUE(r) << r.error().display();
+    EXPECT_TRUE(log.contains("a download stalled"));
+    EXPECT_EQ(fake.requests().at(1).header("range"), "bytes=1500-");
+  }
+  fs::remove_all(folder);
+  fakes::FakeReplayHost fake(content, "\"t\"");
+  fake.script({{.stall_after = 1000}});
+  auto limits = quick();
+  limits.step_timeout = 30s;
+  auto d = downloads(fake, limits);
+  auto cancel = std::make_shared<std::atomic<bool>>(false);
+  std::thread raise([&] {
+    while (!fs::exists(folder / "valve-3712.dem.bz2.part") || fs::file_size(folder / "valve-3712.dem.bz2.part") < 1000)
+      std::this_thread::sleep_for(5ms);
+    cancel->store(true);
+  });
+  auto r = fetch(*d, cancel);
+  raise.join();
+  EXPECT_EQ(r.error(), Stopped::cancelled());
+  EXPECT_FALSE(pair_left());
+}
+
+TEST_F(TransferFixture, a_host_without_a_public_address_is_not_asked) {
+  fakes::FakeReplayHost fake(demo_file(100), "\"t\"");
+  common::log::Capture log;
+  auto r = fetch(*downloads(fake, quick(), /*refuse=*/true));
+  EXPECT_EQ(r.error(), Stopped::unavailable("download.address_refused"));
+  EXPECT_TRUE(log.contains("the replay host leads to no public address; nothing is fetched"));
+  EXPECT_TRUE(fake.requests().empty());
+}
+
+// ---- the whole flow: service, replay host, library ----
+
+struct FlowFixture : TransferFixture {
+  fakes::FakeWebService service;
+  contract::ApiClient api = contract::ApiClient::public_client(service.base_url(), "1.0.0").value();
+  contract::client::RequestContext context{.token = "token"};
+
+  void answer(const std::string& json) {
+    service.set("POST", "/v1/me/matches/" + uuid(1).text() + "/demo", fakes::FakeResponse::json(200, json));
+  }
+  std::string url() const { return "http://" + host + "/730/" + name + ".dem.bz2"; }
+};
+
+TEST_F(FlowFixture, a_download_ends_in_the_library_and_a_gone_demo_is_remembered) {
+  std::string content = demo_file(5000);
+  fakes::FakeReplayHost fake(content, "\"t\"");
+  auto library = Matches::open(dir / "library", std::make_shared<NoReader>(), std::make_shared<NoFolders>());
+  auto d = downloads(fake);
+  answer(R"({"state":"available","url":")" + url() + R"("})");
+  d->start(uuid(1), "3712");
+  runtime.run(d->work(api, context, library, std::nullopt));
+  EXPECT_FALSE(d->outcome(uuid(1))) << d->outcome(uuid(1))->display();
+  auto entries = library->entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].source, replay::file::Source::valve);
+  EXPECT_EQ(entries[0].source_match_id, "3712");
+  EXPECT_EQ(entries[0].state, index::State::failed);  // the library here reads nothing
+  EXPECT_TRUE(entries[0].demo.ours);
+  EXPECT_FALSE(fs::exists(folder / "match730_3712_456.dem.bz2"));  // the library keeps its copy
+  EXPECT_EQ(read(entries[0].demo.path), content);
+
+  fake.script({{.status = 404}});
+  d->start(uuid(1), "3712");
+  runtime.run(d->work(api, context, library, std::nullopt));
+  EXPECT_EQ(d->outcome(uuid(1)), Stopped::gone());
+  EXPECT_TRUE(library->source_gone(replay::file::Source::valve, "3712"));
+  service.clear_requests();
+  d->start(uuid(1), "3712");
+  runtime.run(d->work(api, context, library, std::nullopt));
+  EXPECT_EQ(d->outcome(uuid(1)), Stopped::gone());
+  EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(FlowFixture, the_services_answers_decide_the_stop) {
+  fakes::FakeReplayHost fake(demo_file(100), "\"t\"");
+  auto library = Matches::open(std::nullopt, std::make_shared<NoReader>(), std::make_shared<NoFolders>());
+  struct Row {
+    std::string what;
+    fakes::FakeResponse response;
+    Stopped stop;
+  };
+  std::vector<Row> rows = {
+      {"available without url", fakes::FakeResponse::json(200, R"({"state":"available"})"),
+       Stopped::unavailable("download.address_refused")},
+      {"another host", fakes::FakeResponse::json(200, R"({"state":"available","url":"http://evil.example/730/a.dem.bz2"})"),
+       Stopped::unavailable("download.address_refused")},
+      {"unavailable", fakes::FakeResponse::json(200, R"({"state":"unavailable","reason":"demo.expired"})"),
+       Stopped::unavailable("demo.expired")},
+      {"unavailable bare", fakes::FakeResponse::json(200, R"({"state":"unavailable"})"),
+       Stopped::unavailable("demo.lookup_failed")},
+      {"throttled", fakes::FakeResponse::json(200, R"({"state":"throttled"})"), Stopped::throttled("demo.busy")},
+      {"unknown state", fakes::FakeResponse::json(200, R"({"state":"melted"})"),
+       Stopped::unavailable("download.unknown_state")},
+      {"429", fakes::FakeResponse::problem(429, "rate.limited"), Stopped::throttled("demo.busy")},
+      {"403", fakes::FakeResponse::problem(403, "match.not_yours"), Stopped::unavailable("match.not_yours")},
+      {"401", fakes::FakeResponse::problem(401, "auth.unauthenticated"), Stopped::http(0, std::nullopt)},
+      {"503", fakes::FakeResponse::empty(503), Stopped::http(0, std::nullopt)},
+      {"pending too long", fakes::FakeResponse::json(200, R"({"state":"pending","retry_after_secs":200})"), Stopped::slow()},
+  };
+  auto d = downloads(fake);
+  for (const auto& row : rows) {
+    service.set("POST", "/v1/me/matches/" + uuid(1).text() + "/demo", row.response);
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    auto r = runtime.run(d->download(Job{"3712", uuid(1)}, api, context, *library, cancel));
+    ASSERT_FALSE(r) << row.what;
+    EXPECT_EQ(r.error(), row.stop) << row.what << ": " << r.error().display();
+  }
+  EXPECT_TRUE(fake.requests().empty());
+}
+
+TEST_F(FlowFixture, a_second_worker_waits_for_the_first_and_finds_nothing_left) {
+  std::string content = demo_file(4000);
+  fakes::FakeReplayHost fake(content, "\"t\"");
+  fake.script({{.stall_after = 100}});
+  auto limits = quick();
+  limits.step_timeout = 300ms;
+  auto d = downloads(fake, limits);
+  auto library = Matches::open(dir / "library", std::make_shared<NoReader>(), std::make_shared<NoFolders>());
+  answer(R"({"state":"available","url":")" + url() + R"("})");
+  d->start(uuid(1), "3712");
+  std::atomic<int> done{0};
+  runtime.spawn([](std::shared_ptr<Downloads> d, contract::ApiClient& api, contract::client::RequestContext c,
+                   std::shared_ptr<Matches> l, std::atomic<int>& done) -> Task<void> {
+    co_await d->work(api, c, l, std::nullopt);
+    ++done;
+  }(d, api, context, library, done));
+  while (!d->progress()) std::this_thread::sleep_for(1ms);
+  runtime.run(d->work(api, context, library, std::nullopt));
+  // The second ran only after the first had drained the queue.
+  for (int i = 0; i < 200 && done.load() == 0; ++i) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(done.load(), 1);
+  EXPECT_EQ(fake.requests().size(), 2u);
+  EXPECT_EQ(library->entries().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tovrin::core::matches::download

@@ -1,0 +1,505 @@
+#include <sys/stat.h>
+#include <zlib.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/log.hpp"
+#include "core/matches/matches.hpp"
+#include "core/runtime/runtime.hpp"
+#include "core/tests/matches_support.hpp"
+#include "replay/store.hpp"
+
+namespace tovrin::core::matches {
+namespace {
+
+using testing::TempDir;
+namespace fs = std::filesystem;
+using index::State;
+
+std::string read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void write(const fs::path& p, const std::string& s) { fakes::files::write_text(p, s); }
+
+// A small match: one round from tick 0 to 1000, the player first of two.
+replay::MatchFile small_match() {
+  replay::MatchFile m;
+  auto& h = m.header;
+  h.map = "de_dust2";
+  h.me = 0;
+  h.players = {{"me", "76561197960265729", 0, {}}, {"them", "76561197960265730", 1, {}}};
+  replay::file::RoundHeader r;
+  r.number = 1;
+  r.from = 0;
+  r.to = 1000;
+  r.winner = 0;
+  r.score = {1, 0};
+  h.rounds = {r};
+  h.scoreboard = {{0, 3, 1, 2, 0, 0}, {1, 1, 3, 0, 0, 0}};
+  h.points.deaths = {{1, 2, 3, replay::file::Side::t, 1, 10}};
+  m.rounds.resize(1);
+  return m;
+}
+
+// Stands in for the desktop's reader: gives the small match for any demo.
+class SmallReader final : public ReadDemo {
+ public:
+  std::expected<replay::MatchFile, replay::ReadError> read(const path&, Player) const override { return small_match(); }
+};
+
+// The real demo reader, as the desktop's adapter forwards to it.
+class RealReader final : public ReadDemo {
+ public:
+  std::expected<replay::MatchFile, replay::ReadError> read(const path& demo, Player player) const override {
+    return replay::read_demo(demo, player);
+  }
+};
+
+std::shared_ptr<Matches> library(const std::optional<fs::path>& folder, std::shared_ptr<const ReadDemo> reader =
+                                                                        std::make_shared<SmallReader>()) {
+  return Matches::open(folder, std::move(reader), std::make_shared<NoFolders>());
+}
+
+std::string file_time_text(const fs::path& p) {
+  auto t = std::chrono::time_point_cast<std::chrono::nanoseconds>(
+      std::chrono::file_clock::to_sys(fs::last_write_time(p)));
+  return contract::format_rfc3339(t);
+}
+
+TEST(MatchIndex, an_added_and_read_demo_is_written_as_the_index_file_gives_it) {
+  TempDir dir;
+  write(dir / "in" / "match730_003712_456.dem.bz2", "BZh9 not really a demo, but the reader says it is");
+  auto lib = library(dir / "lib");
+  EXPECT_FALSE(fs::exists(dir / "lib" / "index.json"));  // nothing written until a change
+  auto& s = lib->shared();
+  auto id = s.add(dir / "in" / "match730_003712_456.dem.bz2", 76561197960265729ull);
+  ASSERT_TRUE(id) << id.error().text();
+  EXPECT_TRUE(s.read_next());
+  EXPECT_FALSE(s.read_next());
+  auto e = *lib->entry(*id);
+  std::string copy = (dir / "lib" / *id / "demo.dem.bz2").string();
+  std::string expected = R"({
+  "version": 1,
+  "settings": {
+    "budget_bytes": 10737418240,
+    "watch_downloads": true
+  },
+  "matches": [
+    {
+      "id": ")" + *id + R"(",
+      "name": "match730_003712_456.dem.bz2",
+      "source": "valve",
+      "source_match_id": "3712",
+      "map": "de_dust2",
+      "added_at": ")" + contract::format_rfc3339(e.added_at) + R"(",
+      "file_time": ")" + file_time_text(dir / "in" / "match730_003712_456.dem.bz2") + R"(",
+      "demo": {
+        "path": ")" + copy + R"(",
+        "ours": true,
+        "bytes": 50,
+        "gone": false
+      },
+      "state": "ready",
+      "error": null,
+      "reader": 5,
+      "attempts": 0,
+      "read_for": 76561197960265729,
+      "mine": true,
+      "won": true,
+      "score": [
+        1,
+        0
+      ],
+      "rounds": 1,
+      "kills": 3,
+      "deaths": 1,
+      "assists": 2
+    }
+  ],
+  "forgotten": [],
+  "player": 76561197960265729,
+  "source_gone": []
+})";
+  EXPECT_EQ(read(dir / "lib" / "index.json"), expected);
+  for (const auto& f : fs::directory_iterator(dir / "lib")) EXPECT_EQ(f.path().string().find(".tmp-"), std::string::npos);
+  // Read back, the index is the same.
+  auto again = library(dir / "lib");
+  EXPECT_EQ(again->entries(), lib->entries());
+  EXPECT_EQ(lib->status().reading, std::nullopt);
+  EXPECT_EQ(to_json(std::optional<Reading>(Reading{*id, "x.dem", Phase::copying})),
+            R"({"id":")" + *id + R"(","name":"x.dem","phase":"copying"})");
+}
+
+TEST(MatchIndex, a_broken_index_is_set_aside_and_the_library_starts_empty) {
+  for (std::string text : {"{}", R"({"version":2})", "not json", R"({"version":1,"settings":{"budget_bytes":"9"}})",
+                           R"({"version":1,"matches":{}})", R"({"version":1,"version":1})"}) {
+    TempDir dir;
+    write(dir / "index.json", text);
+    common::log::Capture log;
+    auto lib = library(dir.path());
+    EXPECT_TRUE(lib->entries().empty()) << text;
+    EXPECT_TRUE(log.contains("the match library's index is broken; starting empty and keeping it aside")) << text;
+    std::vector<std::string> names;
+    for (const auto& f : fs::directory_iterator(dir.path())) names.push_back(f.path().filename().string());
+    ASSERT_EQ(names.size(), 1u) << text;
+    EXPECT_TRUE(names[0].starts_with("index.json.broken-")) << text;
+    EXPECT_EQ(read(dir / names[0]), text);
+  }
+  auto version = index::parse(R"({"version":2})");
+  EXPECT_EQ(version.error(), "version 2 is newer than 1");
+}
+
+TEST(MatchIndex, entries_are_read_by_the_record_rules) {
+  const std::string demo = R"({"path":"/d.dem","ours":false,"bytes":1,"gone":false})";
+  const std::string base = R"("id":"0123456789abcdef0123456789abcdef","source":"valve","added_at":"2026-01-01T10:00:00+02:00","file_time":"2026-01-01T00:00:00Z","demo":)" + demo;
+  struct Row {
+    std::string json;
+    bool reads;
+  };
+  std::vector<Row> rows = {
+      {"{" + base + R"(,"state":"ready"})", true},
+      {"{" + base + R"(,"state":"ready","unknown":[1,2]})", true},
+      {"{" + base + R"(,"state":{"failed":null}})", true},
+      {"{" + base + R"(,"state":"Ready"})", false},
+      {"{" + base + R"(,"state":"ready","name":null})", false},
+      {"{" + base + R"(,"state":"ready","score":[1,2,3]})", false},
+      {"{" + base + R"(,"state":"ready","attempts":-1})", false},
+      {"{" + base + R"(,"state":"ready","state":"ready"})", false},
+      {R"({"source":"valve","added_at":"2026-01-01T00:00:00Z","file_time":"2026-01-01T00:00:00Z","demo":)" + demo + R"(,"state":"ready"})", false},
+      {R"(["0123456789abcdef0123456789abcdef","","valve",null,null,"2026-01-01T00:00:00Z","2026-01-01T00:00:00Z",)" + demo + R"(,"queued"])", true},
+      {R"(["0123456789abcdef0123456789abcdef","","valve",null,null,"2026-01-01T00:00:00Z","2026-01-01T00:00:00Z",)" + demo + "]", false},
+      {"{" + base.substr(0, base.find(",\"demo\"")) + R"(,"demo":{"path":"/d","ours":false,"gone":false},"state":"ready"})", false},
+  };
+  for (const auto& row : rows) EXPECT_EQ(index::read_entry(row.json).has_value(), row.reads) << row.json;
+  auto e = index::read_entry("{" + base + R"(,"state":"ready"})").value();
+  EXPECT_EQ(e.name, "");
+  EXPECT_EQ(e.attempts, 0u);
+  EXPECT_FALSE(e.mine);
+  EXPECT_EQ(contract::format_rfc3339(e.added_at), "2026-01-01T08:00:00Z");
+  EXPECT_FALSE(index::read_source_gone(R"([{"source":"valve","source_match_id":"1","at":"2026-01-01T00:00:00Z"},{"source":"valve","source_match_id":"2"}])"));
+
+  // In a file, one bad entry is left out with one error line.
+  TempDir dir;
+  write(dir / "index.json", R"({"version":1,"matches":[{)" + base + R"(,"state":"ready"},{)" + base + R"(,"state":"lost"}],"forgotten":["NOT-AN-ID"]})");
+  common::log::Capture log;
+  auto parsed = index::load(dir.path());
+  EXPECT_EQ(parsed.matches.size(), 1u);
+  EXPECT_TRUE(parsed.forgotten.empty());
+  EXPECT_TRUE(log.contains("an entry of the match library's index cannot be read; leaving it out"));
+}
+
+TEST(MatchIndex, a_failed_write_is_retried_by_the_next_change_and_at_the_end) {
+  TempDir dir;
+  write(dir / "in" / "a.dem", "demo a bytes");
+  write(dir / "in" / "b.dem", "demo b bytes");
+  auto lib = library(dir / "lib");
+  // A folder where the index belongs makes every write fail.
+  fs::create_directories(dir / "lib" / "index.json" / "x");
+  common::log::Capture log;
+  auto a = lib->shared().add(dir / "in" / "a.dem", std::nullopt);
+  ASSERT_TRUE(a);
+  EXPECT_TRUE(log.contains("the match library's index could not be written"));
+  EXPECT_FALSE(lib->shared().set_settings(1, false));
+  fs::remove_all(dir / "lib" / "index.json");
+  auto b = lib->shared().add(dir / "in" / "b.dem", std::nullopt);
+  ASSERT_TRUE(b);
+  auto written = index::parse(read(dir / "lib" / "index.json")).value();
+  EXPECT_EQ(written.matches.size(), 2u);
+  EXPECT_EQ(written.settings.watch_downloads, false);
+
+  // A change whose write failed reaches the disk when the library ends.
+  fs::remove(dir / "lib" / "index.json");
+  fs::create_directories(dir / "lib" / "index.json" / "x");
+  EXPECT_TRUE(lib->shared().forget(*a));
+  fs::remove_all(dir / "lib" / "index.json");
+  lib.reset();
+  auto last = index::parse(read(dir / "lib" / "index.json")).value();
+  EXPECT_EQ(last.matches.size(), 1u);
+  EXPECT_TRUE(last.forgotten.contains(*a));
+}
+
+TEST(MatchIndex, settings_report_whether_they_were_saved) {
+  TempDir dir;
+  auto lib = library(dir / "lib");
+  Runtime runtime(Runtime::Options{.workers = 1, .blocking_threads = 1});
+  EXPECT_TRUE(runtime.run(lib->set_settings(5, true)));
+  EXPECT_EQ(index::parse(read(dir / "lib" / "index.json"))->settings.budget_bytes, 5u);
+  fs::remove(dir / "lib" / "index.json");
+  EXPECT_TRUE(runtime.run(lib->set_settings(5, true)));  // unchanged: nothing to write
+  EXPECT_FALSE(fs::exists(dir / "lib" / "index.json"));
+  fs::create_directories(dir / "lib" / "index.json" / "x");
+  EXPECT_FALSE(runtime.run(lib->set_settings(6, true)));
+}
+
+// ---- opening ----
+
+TEST(MatchLibraryOpen, folders_the_index_does_not_know_come_back_and_leftovers_go) {
+  TempDir dir;
+  const std::string ready = std::string(31, 'a') + "1", queued = std::string(31, 'a') + "2",
+                    forgotten = std::string(31, 'a') + "3";
+  ASSERT_TRUE(replay::store::write(dir / ready / "match.json.zst", small_match()));
+  write(dir / queued / "demo.dem.gz", "gz");
+  write(dir / forgotten / "demo.dem.gz", "gz");
+  write(dir / "index.json", R"({"version":1,"forgotten":[")" + forgotten + R"("]})");
+  for (auto name : {"notes.json.tmp-1234", "index.json.tmp-9", "notes.json.tmp-", "notes.json.tmp-12a", "other.tmp-1"})
+    write(dir / ready / name, "x");
+  auto lib = library(dir.path());
+  auto a = lib->entry(ready), b = lib->entry(queued);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->state, State::ready);
+  EXPECT_EQ(a->name, "");
+  EXPECT_EQ(a->demo, (index::DemoFile{(dir / ready / "demo.dem.zst").string(), false, 0, true}));
+  EXPECT_EQ(a->map, "de_dust2");
+  EXPECT_EQ(b->state, State::queued);
+  EXPECT_TRUE(b->demo.ours);
+  EXPECT_EQ(b->name, "demo.dem.gz");
+  EXPECT_EQ(lib->status().queued, 1u);
+  EXPECT_FALSE(fs::exists(dir / forgotten));
+  std::set<std::string> left;
+  for (const auto& f : fs::directory_iterator(dir / ready)) left.insert(f.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"match.json.zst", "notes.json.tmp-", "notes.json.tmp-12a", "other.tmp-1"}));
+}
+
+// ---- the budget ----
+
+TEST(MatchBudget, two_copies_of_three_gib_under_five_gib_leave_the_later_one) {
+  TempDir dir;
+  const std::uint64_t gib = 1073741824ull;
+  index::Index idx;
+  for (char c : {'1', '2'}) {
+    std::string id = std::string(31, 'b') + c;
+    write(dir / id / "demo.dem.zst", "copy");
+    index::Entry e;
+    e.id = id;
+    e.state = State::ready;
+    e.demo = {(dir / id / "demo.dem.zst").string(), true, 3 * gib, false};
+    idx.matches.push_back(e);
+  }
+  ASSERT_TRUE(index::save(dir.path(), idx));
+  auto lib = library(dir.path());
+  EXPECT_EQ(lib->usage(), (Usage{6 * gib, index::kDefaultBudget, 2}));
+  EXPECT_TRUE(lib->shared().set_settings(5 * gib, true));
+  auto entries = lib->entries();
+  EXPECT_TRUE(entries[0].demo.gone);
+  EXPECT_FALSE(entries[1].demo.gone);
+  EXPECT_FALSE(fs::exists(entries[0].demo.path));
+  EXPECT_TRUE(fs::exists(entries[1].demo.path));
+  EXPECT_EQ(lib->usage(), (Usage{3 * gib, 5 * gib, 1}));
+  EXPECT_EQ(lib->shared().demo_for_editor(entries[0].id).error(), practise::Refusal::demo_gone);
+  // No budget drops nothing.
+  EXPECT_TRUE(lib->shared().set_settings(0, true));
+  EXPECT_FALSE(lib->entries()[1].demo.gone);
+}
+
+// ---- notes ----
+
+TEST(MatchNotes, notes_are_cleaned_numbered_and_kept_in_the_match_folder) {
+  TempDir dir;
+  write(dir / "in" / "a.dem", "demo a bytes");
+  auto lib = library(dir / "lib");
+  auto& s = lib->shared();
+  auto id = s.add(dir / "in" / "a.dem", std::nullopt).value();
+  ASSERT_TRUE(s.read_next());
+  auto posted = s.add_note(id, notes::read_new_note(R"({"round":1,"tick":1000,"text":"\tMid\r\nwall\r"})").value());
+  ASSERT_TRUE(posted);
+  ASSERT_EQ(posted->size(), 1u);
+  EXPECT_EQ((*posted)[0].text, "Mid\nwall");
+  EXPECT_EQ((*posted)[0].id, 1u);
+  std::string file = read(dir / "lib" / id / "notes.json");
+  EXPECT_TRUE(file.starts_with(R"({"version":1,"notes":[{"id":1,"round":1,"tick":1000,"text":"Mid\nwall","strokes":[],"created_at":")"));
+  EXPECT_EQ(s.list_notes(id), posted.value());
+
+  write(dir / "lib" / id / "notes.json",
+        R"({"version":1,"notes":[{"id":1,"round":1,"tick":1,"text":"a","created_at":"2026-01-01T00:00:00Z"},)"
+        R"({"id":2,"round":1,"tick":1,"text":"b","strokes":[],"created_at":"2026-01-01T00:00:00Z"},)"
+        R"({"id":5,"round":1,"tick":1,"text":"c","strokes":[[[1,-2,3]]],"created_at":"2026-01-01T00:00:00Z"}]})");
+  auto next = s.add_note(id, notes::NewNote{1, 5, "d", {{{2.5, -2.5, 0}}}});
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->back().id, 6u);
+  EXPECT_EQ(next->back().strokes, (std::vector<notes::Stroke>{{{3, -3, 0}}}));
+  EXPECT_EQ(s.delete_note(id, 9).error(), notes::NoteError(notes::NoteError::Kind::not_found));
+  EXPECT_EQ(s.delete_note("ffffffffffffffffffffffffffffffff", 1).error(), notes::NoteError(notes::NoteError::Kind::no_match));
+
+  using K = notes::NoteError::Kind;
+  struct Row {
+    notes::NewNote note;
+    K kind;
+  };
+  std::vector<Row> rows = {
+      {{1, 5, "   ", {}}, K::empty},
+      {{1, 5, std::string(501, 'x'), {}}, K::text},
+      {{1, 5, "", std::vector<std::vector<std::array<double, 3>>>(51)}, K::strokes},
+      {{1, 5, "", std::vector<std::vector<std::array<double, 3>>>(50)}, K::empty},
+      {{1, 5, "x", {{{16384.2, 0, 0}}}}, K::strokes},
+      {{2, 5, "x", {}}, K::moment},
+      {{1, 1001, "x", {}}, K::moment},
+  };
+  for (const auto& row : rows) EXPECT_EQ(s.add_note(id, row.note).error().kind(), row.kind) << row.note.text;
+  EXPECT_TRUE(s.add_note(id, notes::NewNote{1, 5, std::string(500, 'x') + " \t", {}}));
+
+  write(dir / "lib" / id / "notes.json", R"({"version":2,"notes":[]})");
+  common::log::Capture log;
+  EXPECT_EQ(s.list_notes(id), std::vector<notes::Note>{});
+  EXPECT_TRUE(log.contains("a match's notes are broken; starting empty and keeping them aside"));
+}
+
+// ---- reads for pages, overlays ----
+
+TEST(MatchReads, the_header_shown_to_another_player_loses_the_players_marks) {
+  TempDir dir;
+  write(dir / "in" / "a.dem", "demo a bytes");
+  auto lib = library(dir / "lib");
+  auto& s = lib->shared();
+  auto id = s.add(dir / "in" / "a.dem", 76561197960265729ull).value();
+  ASSERT_TRUE(s.read_next());
+  ASSERT_TRUE(s.header_shown(id));
+  EXPECT_EQ(s.header_shown(id)->me, 0u);
+  EXPECT_TRUE(s.round(id, 1));
+  EXPECT_FALSE(s.round(id, 2));
+  EXPECT_FALSE(s.round(id, 4294967296ull));
+  auto overlay = s.overlay("de_dust2");
+  EXPECT_EQ(overlay->matches, std::vector<std::string>{id});
+  EXPECT_EQ(overlay->deaths.size(), 1u);
+  EXPECT_EQ(s.overlay_maps(), (std::vector<overlay::OverlayMap>{{"de_dust2", 1}}));
+
+  s.signed_in(5);  // another player
+  auto shown = s.header_shown(id);
+  EXPECT_FALSE(shown->me);
+  EXPECT_TRUE(shown->points.deaths.empty());
+  EXPECT_FALSE(lib->entry(id)->mine);
+  EXPECT_EQ(s.overlay("de_dust2")->skipped, 1u);
+
+  // A ready match whose file went missing goes back to the queue.
+  fs::remove(dir / "lib" / id / "match.json.zst");
+  s.close(id);
+  EXPECT_FALSE(s.header_shown(id));
+  EXPECT_EQ(lib->entry(id)->state, State::queued);
+}
+
+TEST(MatchReads, the_real_demo_reads_into_a_match_file_the_pages_open) {
+  fs::path demo = fs::path(TOVRIN_TESTDATA_DIR) / "demo" / "cs2" / "14065.dem";
+  if (!fs::exists(demo)) GTEST_SKIP() << "no test data";
+  TempDir dir;
+  auto lib = library(dir / "lib", std::make_shared<RealReader>());
+  Runtime runtime(Runtime::Options{.workers = 2, .blocking_threads = 2});
+  auto id = runtime.run(lib->add(demo, 76561197966986733ull));
+  ASSERT_TRUE(id) << id.error().text();
+  runtime.run(lib->work());
+  auto entry = lib->entry(*id);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->state, State::ready) << entry->error.value_or("");
+  EXPECT_EQ(entry->map, "de_nuke");
+  EXPECT_TRUE(entry->mine);
+  EXPECT_TRUE(entry->demo.ours);
+  EXPECT_EQ(fs::path(entry->demo.path).filename(), "demo.dem.zst");
+  auto header = runtime.run(lib->header(*id));
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->rounds.size(), 1u);
+  EXPECT_TRUE(runtime.run(lib->round(*id, header->rounds[0].number)));
+}
+
+// ---- practise ----
+
+TEST(Practise, requests_are_checked_against_the_header) {
+  auto h = small_match().header;
+  h.players.push_back({"empty", "", 0, {}});
+  h.players.push_back({"plus", "+42", 0, {}});
+  h.players.push_back({"zero", "0", 0, {}});
+  h.players.push_back({"huge", "18446744073709551616", 1, {}});
+  struct Row {
+    practise::Practise request;
+    std::expected<practise::CheckedPractise, practise::Refusal> result;
+  };
+  std::vector<Row> rows = {
+      {{1, std::nullopt, std::nullopt}, practise::CheckedPractise{0, std::nullopt}},
+      {{1, 0, std::nullopt}, practise::CheckedPractise{0, 76561197960265729ull}},
+      {{1, 3, std::nullopt}, practise::CheckedPractise{0, 42}},
+      {{2, 0, std::nullopt}, std::unexpected(practise::Refusal::round)},
+      {{1, 2, std::nullopt}, std::unexpected(practise::Refusal::player)},
+      {{1, 4, std::nullopt}, std::unexpected(practise::Refusal::player)},
+      {{1, 5, std::nullopt}, std::unexpected(practise::Refusal::player)},
+      {{1, 6, std::nullopt}, std::unexpected(practise::Refusal::player)},
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(practise::checked(h, rows[i].request), rows[i].result) << i;
+  EXPECT_EQ(practise::code(practise::Refusal::editor_failed), "practise.editor_failed");
+}
+
+TEST(Practise, game_paths_lie_inside_the_game_folder) {
+  struct Row {
+    std::string demo, base;
+    std::optional<std::string> rel;
+  };
+  std::vector<Row> rows = {
+      {"/games/cs2/game/csgo/replays/match730_003.dem", "/games/cs2/game/csgo/", "replays/match730_003.dem"},
+      {"C:\\Games\\CS2\\game\\csgo\\replays\\a.dem", "c:/games/cs2/game/csgo", "replays/a.dem"},
+      {"/g/csgo/a.dem", "/", std::nullopt},
+      {"/g/csgo/a.dem", "", std::nullopt},
+      {"/g/csgo", "/g/csgo", std::nullopt},
+      {"/g/csgo/re;play.dem", "/g/csgo", std::nullopt},
+      {"/g/csgo/a\"b.dem", "/g/csgo", std::nullopt},
+      {"/g/csgo/replays/../x.dem", "/g/csgo", std::nullopt},
+      {"/g/csgoX/a.dem", "/g/csgo", std::nullopt},
+      {"/home/a/csgo/replays/x.dem", "/home/A/csgo", std::nullopt},
+  };
+  for (const auto& row : rows) EXPECT_EQ(practise::game_path(row.demo, row.base), row.rel) << row.demo;
+}
+
+std::string gzip(const std::string& data) {
+  z_stream z{};
+  deflateInit2(&z, 6, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
+  std::string out(data.size() + 1024, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  z.avail_in = static_cast<uInt>(data.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+TEST(Practise, packed_demos_are_unpacked_into_a_private_folder_and_reused) {
+  TempDir dir;
+  std::string demo = testing::demo_magic() + "payload";
+  write(dir / "a.dem.gz", gzip(demo));
+  write(dir / "plain.dem", demo);
+  fs::path folder = dir / "unpacked";
+  EXPECT_EQ(practise::for_editor(dir / "plain.dem", folder, "id1"), dir / "plain.dem");
+  EXPECT_FALSE(fs::exists(folder));
+  auto first = practise::for_editor(dir / "a.dem.gz", folder, "id1");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(*first, folder / "id1.dem");
+  EXPECT_EQ(read(*first), demo);
+  EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+  auto stamp = fs::last_write_time(*first);
+  EXPECT_EQ(practise::for_editor(dir / "a.dem.gz", folder, "id1"), *first);
+  EXPECT_EQ(fs::last_write_time(*first), stamp);
+  write(dir / "bad.dem.gz", gzip("not a demo at all"));
+  common::log::Capture log;
+  EXPECT_EQ(practise::for_editor(dir / "bad.dem.gz", folder, "id2").error(), practise::Refusal::demo_unreadable);
+  EXPECT_TRUE(log.contains("a demo could not be unpacked for the editor"));
+  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_EQ(practise::for_editor(dir / "gone.dem.gz", folder, "id3").error(), practise::Refusal::demo_gone);
+}
+
+TEST(Practise, a_library_without_a_folder_unpacks_into_a_folder_of_its_own) {
+  TempDir dir;
+  std::string demo = testing::demo_magic() + "payload";
+  write(dir / "a.dem.gz", gzip(demo));
+  auto lib = library(std::nullopt);
+  auto id = lib->shared().add(dir / "a.dem.gz", std::nullopt).value();
+  auto path = lib->shared().demo_for_editor(id);
+  ASSERT_TRUE(path);
+  EXPECT_NE(path->parent_path(), fs::temp_directory_path() / "qorva-unpacked-demos");
+  struct stat st {};
+  ASSERT_EQ(::stat(path->parent_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(st.st_uid, ::getuid());
+  fs::remove_all(path->parent_path());
+}
+
+}  // namespace
+}  // namespace tovrin::core::matches

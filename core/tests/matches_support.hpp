@@ -1,0 +1,45 @@
+// Helpers of the match library's tests: bzip2 packing, a loopback resolver
+// for the replay host's name, and folders under the temporary folder.
+#pragma once
+
+#include <bzlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "core/matches/download/address.hpp"
+#include "tests/fakes/temp_dir.hpp"
+
+namespace tovrin::core::matches::testing {
+
+inline std::string bzip2(const std::string& data) {
+  std::string out(data.size() + data.size() / 100 + 1024, '\0');
+  unsigned int len = static_cast<unsigned int>(out.size());
+  if (BZ2_bzBuffToBuffCompress(out.data(), &len, const_cast<char*>(data.data()),
+                               static_cast<unsigned int>(data.size()), 9, 0, 0) != BZ_OK)
+    throw std::runtime_error("bzip2 failed");
+  out.resize(len);
+  return out;
+}
+
+inline std::string demo_magic() { return std::string("PBDEMS2\0", 8); }
+
+// The replay host's real-form name resolves to the loopback fake.
+class LoopbackResolver final : public download::ResolveHost {
+ public:
+  explicit LoopbackResolver(std::uint16_t port, bool refuse = false) : port_(port), refuse_(refuse) {}
+  std::expected<download::SocketAddress, download::ResolveError> resolve(const std::string& host) const override {
+    if (refuse_) return std::unexpected(download::ResolveError{true, "the replay host resolves to no public address"});
+    if (!download::address::replay_host(host)) return std::unexpected(download::ResolveError{false, "unknown host"});
+    return download::SocketAddress{download::address::Ipv4{127, 0, 0, 1}, port_};
+  }
+
+ private:
+  std::uint16_t port_;
+  bool refuse_;
+};
+
+using fakes::files::TempDir;
+
+}  // namespace tovrin::core::matches::testing

@@ -1,0 +1,46 @@
+// A stand-in for the game maker's demo replay host on loopback: serves one
+// demo file over plain HTTP with range requests (Range, If-Range against
+// its ETag), can be scripted to answer a status, cut a body short, stall
+// or resume at the wrong offset, and records every request it was sent.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/fakes/fake_web_service.hpp"
+
+namespace tovrin::fakes {
+
+struct ReplayAnswer {
+  std::optional<std::uint16_t> status;    // answer this status with an empty body
+  std::optional<std::size_t> cut_after;   // send this many body bytes, then close
+  std::optional<std::size_t> stall_after; // send this many body bytes, then go quiet
+  bool wrong_offset = false;              // a 206 that starts at byte 0 whatever was asked
+  bool no_length = false;                 // no Content-Length: the body ends when the host closes
+};
+
+class FakeReplayHost {
+ public:
+  // Listens on 127.0.0.1 at a port the system chooses.
+  FakeReplayHost(std::string content, std::optional<std::string> etag);
+  ~FakeReplayHost();
+  FakeReplayHost(const FakeReplayHost&) = delete;
+  FakeReplayHost& operator=(const FakeReplayHost&) = delete;
+
+  std::uint16_t port() const;
+  // Answers for the next requests, in order; then the file as it is.
+  void script(std::vector<ReplayAnswer> answers);
+  std::vector<RecordedRequest> requests() const;
+  // When each request arrived.
+  std::vector<std::chrono::steady_clock::time_point> arrivals() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tovrin::fakes
