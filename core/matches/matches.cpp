@@ -30,9 +30,10 @@ Timestamp to_timestamp(std::filesystem::file_time_type t) {
   return std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::file_clock::to_sys(t));
 }
 
-bool exists(const path& p) {
+// Whether the file's metadata can be read.
+bool readable(const path& p) {
   std::error_code ec;
-  std::filesystem::status(p, ec);
+  (void)std::filesystem::status(p, ec);
   return !ec;
 }
 
@@ -289,7 +290,7 @@ void Shared::open() {
         changed = true;
       }
     }
-    bool again = e.reader && *e.reader <= 4 && !e.demo.gone && exists(e.demo.path);
+    bool again = e.reader && *e.reader <= 4 && !e.demo.gone && readable(e.demo.path);
     switch (e.state) {
       case State::reading:
         if (e.attempts > 1) {
@@ -359,7 +360,7 @@ void Shared::enqueue(Inner& inner, const std::string& id, bool asked) {
 }
 
 bool Shared::has_file(const std::string& id) {
-  if (folder_ && replay::fingerprint::is_id(id)) return exists(*folder_ / id / "match.json.zst");
+  if (folder_ && replay::fingerprint::is_id(id)) return readable(*folder_ / id / "match.json.zst");
   std::lock_guard lock(opened_lock_);
   return std::any_of(opened_.begin(), opened_.end(), [&](const auto& o) { return o->id == id; });
 }
@@ -374,7 +375,7 @@ bool Shared::demo_lost(const std::string& id) {
     if (it->demo.gone) return true;
     demo = it->demo.path;
   }
-  return !exists(demo);
+  return !readable(demo);
 }
 
 bool Shared::register_demo(Inner& inner, const std::string& id, const Found& found, bool asked, bool has_match_file,
@@ -465,7 +466,7 @@ std::uint64_t Shared::signed_in(Player player) {
   }
   std::vector<std::string> ids;
   for (const auto& [id, demo] : candidates)
-    if (exists(demo)) ids.push_back(id);
+    if (readable(demo)) ids.push_back(id);
   auto l = lock();
   if (l->player != settled) return 0;
   for (const auto& id : ids) enqueue(*l, id, false);
@@ -547,7 +548,7 @@ std::uint64_t Shared::scan(Player player) {
     for (const auto& e : l->index.matches) looked.emplace_back(e.id, e.demo.path);
   }
   std::vector<bool> gone;
-  for (const auto& [id, demo] : looked) gone.push_back(!exists(demo));
+  for (const auto& [id, demo] : looked) gone.push_back(!readable(demo));
   auto l = lock();
   bool flagged = false;
   for (std::size_t i = 0; i < looked.size(); ++i) {

@@ -59,7 +59,7 @@ std::shared_ptr<Opened> Shared::opened(const std::string& id) {
     gone = it->demo.gone;
   }
   std::error_code ec;
-  std::filesystem::status(demo, ec);
+  (void)std::filesystem::status(demo, ec);
   bool present = !gone && !ec;
   auto l = lock();
   auto& m = l->index.matches;
