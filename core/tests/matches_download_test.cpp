@@ -279,7 +279,9 @@ TEST(DownloadCheck, a_demo_must_unpack_to_the_magic_within_the_cap) {
       ASSERT_FALSE(r) << row.what;
       EXPECT_EQ(r.error(), Stopped::damaged()) << row.what;
     }
-    if (!row.log.empty()) EXPECT_TRUE(log.contains(row.log)) << row.what;
+    if (!row.log.empty()) {
+      EXPECT_TRUE(log.contains(row.log)) << row.what;
+    }
   }
   auto missing = check::check(dir / "none", 10);
   ASSERT_FALSE(missing);
@@ -378,7 +380,7 @@ struct TransferFixture : ::testing::Test {
 TEST_F(TransferFixture, a_cut_transfer_resumes_with_range_and_if_range) {
   std::string content = demo_file(20000);
   fakes::FakeReplayHost fake(content, "\"tag-1\"");
-  fake.script({{.cut_after = 5000}});
+  fake.script({fakes::ReplayAnswer::cut(5000)});
   auto d = downloads(fake);
   common::log::Capture log;
   auto r = fetch(*d);
@@ -400,6 +402,7 @@ TEST_F(TransferFixture, a_cut_transfer_resumes_with_range_and_if_range) {
 
 TEST_F(TransferFixture, range_refusals_and_misplaced_resumes_start_over) {
   std::string content = demo_file(3000);
+  auto refused = fakes::ReplayAnswer::answer_status;
   struct Row {
     std::string what;
     std::vector<fakes::ReplayAnswer> script;
@@ -407,10 +410,10 @@ TEST_F(TransferFixture, range_refusals_and_misplaced_resumes_start_over) {
     std::vector<std::optional<std::string>> ranges;  // Range of each request after the kept part's
   };
   std::vector<Row> rows = {
-      {"416 once", {{.status = 416}}, true, {"bytes=1000-", std::nullopt}},
-      {"416 twice", {{.status = 416}, {.status = 416}, {.status = 503}, {.status = 503}, {.status = 503}, {.status = 503}, {.status = 503}},
+      {"416 once", {fakes::ReplayAnswer::answer_status(416)}, true, {"bytes=1000-", std::nullopt}},
+      {"416 twice", {refused(416), refused(416), refused(503), refused(503), refused(503)},
        false, {"bytes=1000-", std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
-      {"206 elsewhere", {{.wrong_offset = true}}, true, {"bytes=1000-", std::nullopt}},
+      {"206 elsewhere", {fakes::ReplayAnswer::elsewhere()}, true, {"bytes=1000-", std::nullopt}},
   };
   for (const auto& row : rows) {
     fakes::FakeReplayHost fake(content, "\"t\"");
@@ -421,7 +424,9 @@ TEST_F(TransferFixture, range_refusals_and_misplaced_resumes_start_over) {
     auto d = downloads(fake);
     auto r = fetch(*d);
     EXPECT_EQ(r.has_value(), row.fetched) << row.what;
-    if (r) EXPECT_EQ(read(*r), content) << row.what;
+    if (r) {
+      EXPECT_EQ(read(*r), content) << row.what;
+    }
     auto requests = fake.requests();
     ASSERT_EQ(requests.size(), row.ranges.size()) << row.what;
     for (std::size_t i = 0; i < requests.size(); ++i) EXPECT_EQ(requests[i].header("range"), row.ranges[i]) << row.what << i;
@@ -439,9 +444,9 @@ TEST_F(TransferFixture, gone_too_large_and_refused_stops_leave_no_files) {
   Limits small = quick();
   small.max_download_bytes = 2999;
   std::vector<Row> rows = {
-      {"404", {.status = 404}, Stopped::gone()},
-      {"410", {.status = 410}, Stopped::gone()},
-      {"an announced length over the cap", {}, Stopped::too_large()},
+      {"404", fakes::ReplayAnswer::answer_status(404), Stopped::gone()},
+      {"410", fakes::ReplayAnswer::answer_status(410), Stopped::gone()},
+      {"an announced length over the cap", fakes::ReplayAnswer{}, Stopped::too_large()},
   };
   for (const auto& row : rows) {
     fakes::FakeReplayHost fake(content, "\"t\"");
@@ -456,7 +461,7 @@ TEST_F(TransferFixture, gone_too_large_and_refused_stops_leave_no_files) {
   }
   // A body that grows past the cap without a length stops before the piece that passes it.
   fakes::FakeReplayHost fake(content, "\"t\"");
-  fake.script({{.no_length = true}});
+  fake.script({fakes::ReplayAnswer::unannounced()});
   Limits tiny = quick();
   tiny.max_download_bytes = 100;
   auto r = fetch(*downloads(fake, tiny));
@@ -467,7 +472,7 @@ TEST_F(TransferFixture, gone_too_large_and_refused_stops_leave_no_files) {
 TEST_F(TransferFixture, a_host_refusing_every_attempt_is_tried_four_times_with_the_pauses) {
   EXPECT_EQ(Limits{}.retry_waits, (std::vector<std::chrono::nanoseconds>{2s, 5s, 15s}));
   fakes::FakeReplayHost fake(demo_file(100), "\"t\"");
-  fake.script({{.status = 503}, {.status = 503}, {.status = 503}, {.status = 503}, {.status = 503}});
+  fake.script(std::vector<fakes::ReplayAnswer>(5, fakes::ReplayAnswer::answer_status(503)));
   auto limits = quick();
   limits.retry_waits = {100ms, 250ms, 400ms};
   common::log::Capture log;
@@ -489,7 +494,7 @@ TEST_F(TransferFixture, a_stalled_body_is_resumed_and_a_cancel_removes_the_files
   std::string content = demo_file(4000);
   {
     fakes::FakeReplayHost fake(content, "\"t\"");
-    fake.script({{.stall_after = 1500}});
+    fake.script({fakes::ReplayAnswer::stall(1500)});
     common::log::Capture log;
     auto r = fetch(*downloads(fake));
     ASSERT_TRUE(r) << r.error().display();
@@ -498,7 +503,7 @@ TEST_F(TransferFixture, a_stalled_body_is_resumed_and_a_cancel_removes_the_files
   }
   fs::remove_all(folder);
   fakes::FakeReplayHost fake(content, "\"t\"");
-  fake.script({{.stall_after = 1000}});
+  fake.script({fakes::ReplayAnswer::stall(1000)});
   auto limits = quick();
   limits.step_timeout = 30s;
   auto d = downloads(fake, limits);
@@ -528,7 +533,11 @@ TEST_F(TransferFixture, a_host_without_a_public_address_is_not_asked) {
 struct FlowFixture : TransferFixture {
   fakes::FakeWebService service;
   contract::ApiClient api = contract::ApiClient::public_client(service.base_url(), "1.0.0").value();
-  contract::client::RequestContext context{.token = "token"};
+  contract::client::RequestContext context = [] {
+    contract::client::RequestContext c;
+    c.token = "token";
+    return c;
+  }();
 
   void answer(const std::string& json) {
     service.set("POST", "/v1/me/matches/" + uuid(1).text() + "/demo", fakes::FakeResponse::json(200, json));
@@ -554,7 +563,7 @@ TEST_F(FlowFixture, a_download_ends_in_the_library_and_a_gone_demo_is_remembered
   EXPECT_FALSE(fs::exists(folder / "match730_3712_456.dem.bz2"));  // the library keeps its copy
   EXPECT_EQ(read(entries[0].demo.path), content);
 
-  fake.script({{.status = 404}});
+  fake.script({fakes::ReplayAnswer::answer_status(404)});
   d->start(uuid(1), "3712");
   runtime.run(d->work(api, context, library, std::nullopt));
   EXPECT_EQ(d->outcome(uuid(1)), Stopped::gone());
@@ -606,7 +615,7 @@ TEST_F(FlowFixture, the_services_answers_decide_the_stop) {
 TEST_F(FlowFixture, a_second_worker_waits_for_the_first_and_finds_nothing_left) {
   std::string content = demo_file(4000);
   fakes::FakeReplayHost fake(content, "\"t\"");
-  fake.script({{.stall_after = 100}});
+  fake.script({fakes::ReplayAnswer::stall(100)});
   auto limits = quick();
   limits.step_timeout = 300ms;
   auto d = downloads(fake, limits);

@@ -21,6 +21,12 @@ struct ReplayAnswer {
   std::optional<std::size_t> stall_after; // send this many body bytes, then go quiet
   bool wrong_offset = false;              // a 206 that starts at byte 0 whatever was asked
   bool no_length = false;                 // no Content-Length: the body ends when the host closes
+
+  static ReplayAnswer answer_status(std::uint16_t s) { ReplayAnswer a; a.status = s; return a; }
+  static ReplayAnswer cut(std::size_t n) { ReplayAnswer a; a.cut_after = n; return a; }
+  static ReplayAnswer stall(std::size_t n) { ReplayAnswer a; a.stall_after = n; return a; }
+  static ReplayAnswer elsewhere() { ReplayAnswer a; a.wrong_offset = true; return a; }
+  static ReplayAnswer unannounced() { ReplayAnswer a; a.no_length = true; return a; }
 };
 
 class FakeReplayHost {
