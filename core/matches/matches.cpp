@@ -823,82 +823,96 @@ std::expected<Copied, std::string> copy_in(const path& source, const path& match
 // ---- the asynchronous face ----
 
 Task<std::expected<std::string, AddError>> Matches::add(path file, Player player) {
-  auto r = co_await blocking([file, player](Shared& s) { return s.add(file, player); });
+  auto job = blocking([file, player](Shared& s) { return s.add(file, player); });
+  auto r = co_await job;
   if (!r) co_return std::unexpected(AddError{AddError::Kind::cannot_open, "the library gave up"});
   co_return std::move(*r);
 }
 
 Task<std::uint64_t> Matches::scan(Player player) {
-  auto r = co_await blocking([player](Shared& s) { return s.scan(player); });
+  auto job = blocking([player](Shared& s) { return s.scan(player); });
+  auto r = co_await job;
   co_return r.value_or(0);
 }
 
 Task<std::uint64_t> Matches::signed_in(Player player) {
-  auto r = co_await blocking([player](Shared& s) { return s.signed_in(player); });
+  auto job = blocking([player](Shared& s) { return s.signed_in(player); });
+  auto r = co_await job;
   co_return r.value_or(0);
 }
 
 Task<void> Matches::work() {
   auto guard = co_await work_lock_.lock();
   for (;;) {
-    auto more = co_await blocking([](Shared& s) { return s.read_next(); });
+    auto step = blocking([](Shared& s) { return s.read_next(); });
+    auto more = co_await step;
     if (!more || !*more) break;
   }
 }
 
 Task<bool> Matches::set_settings(std::uint64_t budget, bool watch) {
-  auto r = co_await blocking([budget, watch](Shared& s) { return s.set_settings(budget, watch); });
+  auto job = blocking([budget, watch](Shared& s) { return s.set_settings(budget, watch); });
+  auto r = co_await job;
   co_return r.value_or(false);
 }
 
 Task<bool> Matches::forget(std::string id) {
-  auto r = co_await blocking([id](Shared& s) { return s.forget(id); });
+  auto job = blocking([id](Shared& s) { return s.forget(id); });
+  auto r = co_await job;
   co_return r.value_or(false);
 }
 
 Task<std::expected<path, practise::Refusal>> Matches::demo_for_editor(std::string id) {
-  auto r = co_await blocking([id](Shared& s) { return s.demo_for_editor(id); });
+  auto job = blocking([id](Shared& s) { return s.demo_for_editor(id); });
+  auto r = co_await job;
   if (!r) co_return std::unexpected(practise::Refusal::demo_unreadable);
   co_return std::move(*r);
 }
 
 Task<void> Matches::mark_source_gone(replay::file::Source source, std::string id) {
-  co_await blocking([source, id](Shared& s) {
+  auto job = blocking([source, id](Shared& s) {
     s.mark_source_gone(source, id);
     return true;
   });
+  co_await job;
 }
 
 Task<std::shared_ptr<const replay::file::MatchHeader>> Matches::header(std::string id) {
-  auto r = co_await blocking([id](Shared& s) { return s.header_shown(id); });
+  auto job = blocking([id](Shared& s) { return s.header_shown(id); });
+  auto r = co_await job;
   co_return r ? *r : nullptr;
 }
 
 Task<std::shared_ptr<const replay::file::RoundData>> Matches::round(std::string id, std::uint64_t number) {
-  auto r = co_await blocking([id, number](Shared& s) { return s.round(id, number); });
+  auto job = blocking([id, number](Shared& s) { return s.round(id, number); });
+  auto r = co_await job;
   co_return r ? *r : nullptr;
 }
 
 Task<std::optional<std::vector<notes::Note>>> Matches::notes(std::string id) {
-  auto r = co_await blocking([id](Shared& s) { return s.list_notes(id); });
+  auto job = blocking([id](Shared& s) { return s.list_notes(id); });
+  auto r = co_await job;
   co_return r ? *r : std::nullopt;
 }
 
 Task<std::expected<std::vector<notes::Note>, notes::NoteError>> Matches::add_note(std::string id, notes::NewNote note) {
-  auto r = co_await blocking([id, note](Shared& s) { return s.add_note(id, note); });
+  auto job = blocking([id, note](Shared& s) { return s.add_note(id, note); });
+  auto r = co_await job;
   if (!r) co_return std::unexpected(notes::NoteError(notes::NoteError::Kind::io, "the library gave up"));
   co_return std::move(*r);
 }
 
 Task<std::expected<std::vector<notes::Note>, notes::NoteError>> Matches::delete_note(std::string id,
                                                                                      std::uint32_t note_id) {
-  auto r = co_await blocking([id, note_id](Shared& s) { return s.delete_note(id, note_id); });
+  auto job = blocking([id, note_id](Shared& s) { return s.delete_note(id, note_id); });
+  auto r = co_await job;
   if (!r) co_return std::unexpected(notes::NoteError(notes::NoteError::Kind::io, "the library gave up"));
   co_return std::move(*r);
 }
 
 Task<std::shared_ptr<const overlay::Overlay>> Matches::overlay(std::string map) {
-  auto r = co_await blocking([map](Shared& s) { return s.overlay(map); });
+  auto job = blocking([map](Shared& s) { return s.overlay(map); });
+  auto r = co_await job;
   if (r) co_return *r;
   auto empty = std::make_shared<overlay::Overlay>();
   empty->map = map;

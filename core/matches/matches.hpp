@@ -257,9 +257,10 @@ class Matches {
   Shared& shared() { return *shared_; }
 
   // Runs work over the shared state on the blocking pool; none (logged)
-  // when it threw.
+  // when it threw. Await it as a named value: g++ 12 may destroy a
+  // temporary awaiter twice.
   template <class F>
-  Task<std::optional<std::invoke_result_t<F&, Shared&>>> blocking(F work);
+  auto blocking(F work);
 
   Task<std::expected<std::string, AddError>> add(path file, Player player);
   Task<std::uint64_t> scan(Player player);
@@ -296,16 +297,19 @@ class Matches {
 void log_panic(std::string_view what);
 
 template <class F>
-Task<std::optional<std::invoke_result_t<F&, Shared&>>> Matches::blocking(F work) {
+auto Matches::blocking(F work) {
   using R = std::invoke_result_t<F&, Shared&>;
-  try {
-    co_return std::optional<R>(co_await core::blocking([s = shared_, w = std::move(work)]() mutable { return w(*s); }));
-  } catch (const std::exception& e) {
-    log_panic(e.what());
-  } catch (...) {
-    log_panic("unknown failure");
-  }
-  co_return std::nullopt;
+  // The failure is caught on the pool: nothing but a value crosses back.
+  return core::blocking([s = shared_, w = std::move(work)]() mutable -> std::optional<R> {
+    try {
+      return std::optional<R>(w(*s));
+    } catch (const std::exception& e) {
+      log_panic(e.what());
+    } catch (...) {
+      log_panic("unknown failure");
+    }
+    return std::nullopt;
+  });
 }
 
 }  // namespace tovrin::core::matches

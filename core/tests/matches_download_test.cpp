@@ -530,6 +530,13 @@ TEST_F(TransferFixture, a_host_without_a_public_address_is_not_asked) {
 
 // ---- the whole flow: service, replay host, library ----
 
+Task<void> work_then_count(Downloads& d, const contract::ApiClient& api, const contract::client::RequestContext& c,
+                           const std::shared_ptr<Matches>& l, std::atomic<int>& done) {
+  auto working = d.work(api, c, l, std::nullopt);
+  co_await std::move(working);
+  ++done;
+}
+
 struct FlowFixture : TransferFixture {
   fakes::FakeWebService service;
   contract::ApiClient api = contract::ApiClient::public_client(service.base_url(), "1.0.0").value();
@@ -623,11 +630,7 @@ TEST_F(FlowFixture, a_second_worker_waits_for_the_first_and_finds_nothing_left) 
   answer(R"({"state":"available","url":")" + url() + R"("})");
   d->start(uuid(1), "3712");
   std::atomic<int> done{0};
-  runtime.spawn([](std::shared_ptr<Downloads> d, contract::ApiClient& api, contract::client::RequestContext c,
-                   std::shared_ptr<Matches> l, std::atomic<int>& done) -> Task<void> {
-    co_await d->work(api, c, l, std::nullopt);
-    ++done;
-  }(d, api, context, library, done));
+  runtime.spawn(work_then_count(*d, api, context, library, done));
   while (!d->progress()) std::this_thread::sleep_for(1ms);
   runtime.run(d->work(api, context, library, std::nullopt));
   // The second ran only after the first had drained the queue.

@@ -71,7 +71,8 @@ std::string file_time_text(const fs::path& p) {
 
 TEST(MatchIndex, an_added_and_read_demo_is_written_as_the_index_file_gives_it) {
   TempDir dir;
-  write(dir / "in" / "match730_003712_456.dem.bz2", "BZh9 not really a demo, but the reader says it is");
+  const std::string demo_bytes = "BZh9 not really a demo, but the reader takes it";
+  write(dir / "in" / "match730_003712_456.dem.bz2", demo_bytes);
   auto lib = library(dir / "lib");
   EXPECT_FALSE(fs::exists(dir / "lib" / "index.json"));  // nothing written until a change
   auto& s = lib->shared();
@@ -99,7 +100,7 @@ TEST(MatchIndex, an_added_and_read_demo_is_written_as_the_index_file_gives_it) {
       "demo": {
         "path": ")" + copy + R"(",
         "ours": true,
-        "bytes": 50,
+        "bytes": )" + std::to_string(demo_bytes.size()) + R"(,
         "gone": false
       },
       "state": "ready",
@@ -240,6 +241,7 @@ TEST(MatchLibraryOpen, folders_the_index_does_not_know_come_back_and_leftovers_g
   TempDir dir;
   const std::string ready = std::string(31, 'a') + "1", queued = std::string(31, 'a') + "2",
                     forgotten = std::string(31, 'a') + "3";
+  fs::create_directories(dir / ready);
   ASSERT_TRUE(replay::store::write(dir / ready / "match.json.zst", small_match()));
   write(dir / queued / "demo.dem.gz", "gz");
   write(dir / forgotten / "demo.dem.gz", "gz");
@@ -248,7 +250,7 @@ TEST(MatchLibraryOpen, folders_the_index_does_not_know_come_back_and_leftovers_g
     write(dir / ready / name, "x");
   auto lib = library(dir.path());
   auto a = lib->entry(ready), b = lib->entry(queued);
-  ASSERT_TRUE(a && b);
+  ASSERT_TRUE(a && b) << lib->entries().size();
   EXPECT_EQ(a->state, State::ready);
   EXPECT_EQ(a->name, "");
   EXPECT_EQ(a->demo, (index::DemoFile{(dir / ready / "demo.dem.zst").string(), false, 0, true}));

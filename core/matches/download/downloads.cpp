@@ -185,7 +185,8 @@ Task<void> Downloads::work(const contract::client::ApiClient& api, contract::cli
                            std::shared_ptr<Matches> library, std::optional<std::uint64_t> player) {
   auto guard = co_await work_lock_.lock();
   if (folder_) {
-    auto left = co_await blocking([folder = *folder_] { return files::finished(folder); });
+    auto listing = blocking([folder = *folder_] { return files::finished(folder); });
+    auto left = co_await listing;
     for (const auto& file : left) {
       auto handed = co_await hand_over(*library, file, player);
       if (!handed)
@@ -245,9 +246,11 @@ Task<std::expected<std::string, Stopped>> Downloads::ask(const Job& job, const c
   using State = contract::matches::MatchDemoState;
   const auto deadline = Clock::now() + limits_.ask_deadline;
   for (;;) {
-    auto [end, answer] = co_await race([&api, context, id = job.match_id] { return api.match_demo(context, id); },
-                                       cancel);
-    if (end != RaceEnd::Done) co_return std::unexpected(Stopped::cancelled());
+    // Awaiters are named: g++ 12 may destroy a temporary awaiter twice.
+    auto asking = race([&api, context, id = job.match_id] { return api.match_demo(context, id); }, cancel);
+    auto asked = co_await asking;
+    if (asked.first != RaceEnd::Done) co_return std::unexpected(Stopped::cancelled());
+    auto& answer = asked.second;
     if (!*answer) {
       const ClientError& e = answer->error();
       auto status = e.status().value_or(0);
@@ -295,7 +298,8 @@ Task<std::expected<path, Stopped>> Downloads::fetch_in_hand(const path& folder, 
   path partial = files::part(folder, job.game_id);
   std::expected<std::uint64_t, Stopped> checked = std::unexpected(Stopped::io("background task failed"));
   try {
-    checked = co_await blocking([partial, cap = limits_.max_unpacked_bytes] { return check::check(partial, cap); });
+    auto checking = blocking([partial, cap = limits_.max_unpacked_bytes] { return check::check(partial, cap); });
+    checked = co_await checking;
   } catch (const std::exception& e) {
     checked = std::unexpected(Stopped::io(e.what()));
   }
@@ -306,11 +310,12 @@ Task<std::expected<path, Stopped>> Downloads::fetch_in_hand(const path& folder, 
   path finished = folder / files::finished_name(job.game_id, address.name);
   std::error_code moved;
   try {
-    moved = co_await blocking([partial, finished] {
+    auto moving = blocking([partial, finished] {
       std::error_code ec;
       std::filesystem::rename(partial, finished, ec);
       return ec;
     });
+    moved = co_await moving;
   } catch (...) {
     files::remove_pair(folder, job.game_id);
     co_return std::unexpected(Stopped::io("background task failed"));
@@ -332,11 +337,12 @@ Task<std::expected<std::string, Stopped>> Downloads::hand_over(Matches& library,
     if (copy.lexically_normal() != file.lexically_normal()) {
       std::error_code removed;
       try {
-        removed = co_await blocking([file] {
+        auto removing = blocking([file] {
           std::error_code ec;
           std::filesystem::remove(file, ec);
           return ec;
         });
+        removed = co_await removing;
       } catch (...) {
         removed = std::make_error_code(std::errc::io_error);
       }
@@ -423,8 +429,11 @@ Task<std::expected<void, Stopped>> Downloads::attempt(const path& folder, const 
     auto k = files::kept(folder, job.game_id);
     return Stopped::http(k ? k->bytes : 0, k ? k->total : std::nullopt);
   };
-  auto [end, resolved] = co_await race([resolver = resolver_, host = address.host] { return resolver->resolve(host); },
-                                       cancel, Clock::now() + limits_.step_timeout);
+  auto resolving = race([resolver = resolver_, host = address.host] { return resolver->resolve(host); }, cancel,
+                        Clock::now() + limits_.step_timeout);
+  auto looked_up = co_await resolving;
+  RaceEnd end = looked_up.first;
+  auto& resolved = looked_up.second;
   if (end == RaceEnd::Cancelled) co_return std::unexpected(Stopped::cancelled());
   if (end == RaceEnd::TimedOut) co_return std::unexpected(held());
   if (!*resolved) {
@@ -596,7 +605,8 @@ Task<std::expected<void, Stopped>> Downloads::attempt(const path& folder, const 
   for (;;) {
     RequestEnd result;
     try {
-      result = co_await blocking(request);
+      auto sending = blocking(request);
+      result = co_await sending;
     } catch (const std::exception& e) {
       co_return std::unexpected(Stopped::io(e.what()));
     }
