@@ -1,5 +1,4 @@
 #include <sys/stat.h>
-#include <zlib.h>
 
 #include <gtest/gtest.h>
 
@@ -449,19 +448,7 @@ TEST(Practise, game_paths_lie_inside_the_game_folder) {
   for (const auto& row : rows) EXPECT_EQ(practise::game_path(row.demo, row.base), row.rel) << row.demo;
 }
 
-std::string gzip(const std::string& data) {
-  z_stream z{};
-  deflateInit2(&z, 6, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
-  std::string out(data.size() + 1024, '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  z.avail_in = static_cast<uInt>(data.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = static_cast<uInt>(out.size());
-  deflate(&z, Z_FINISH);
-  out.resize(z.total_out);
-  deflateEnd(&z);
-  return out;
-}
+using fakes::packing::gzip;
 
 TEST(Practise, packed_demos_are_unpacked_into_a_private_folder_and_reused) {
   TempDir dir;

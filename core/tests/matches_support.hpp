@@ -2,26 +2,17 @@
 // for the replay host's name, and folders under the temporary folder.
 #pragma once
 
-#include <bzlib.h>
-
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "core/matches/download/address.hpp"
+#include "tests/fakes/packing.hpp"
 #include "tests/fakes/temp_dir.hpp"
 
 namespace tovrin::core::matches::testing {
 
-inline std::string bzip2(const std::string& data) {
-  std::string out(data.size() + data.size() / 100 + 1024, '\0');
-  unsigned int len = static_cast<unsigned int>(out.size());
-  if (BZ2_bzBuffToBuffCompress(out.data(), &len, const_cast<char*>(data.data()),
-                               static_cast<unsigned int>(data.size()), 9, 0, 0) != BZ_OK)
-    throw std::runtime_error("bzip2 failed");
-  out.resize(len);
-  return out;
-}
+using fakes::packing::bzip2;
 
 inline std::string demo_magic() { return std::string("PBDEMS2\0", 8); }
 
