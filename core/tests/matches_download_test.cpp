@@ -352,7 +352,7 @@ struct TransferFixture : ::testing::Test {
   static Limits quick() {
     Limits l;
     l.retry_waits = {20ms, 50ms, 100ms};
-    l.step_timeout = 500ms;
+    l.step_timeout = 3s;  // long enough that a loaded machine does not look stalled
     return l;
   }
   // A bzip2 demo padded to `size` bytes: the check stops at the stream's end.
@@ -496,7 +496,9 @@ TEST_F(TransferFixture, a_stalled_body_is_resumed_and_a_cancel_removes_the_files
     fakes::FakeReplayHost fake(content, "\"t\"");
     fake.script({fakes::ReplayAnswer::stall(1500)});
     common::log::Capture log;
-    auto r = fetch(*downloads(fake));
+    auto limits = quick();
+    limits.step_timeout = 700ms;
+    auto r = fetch(*downloads(fake, limits));
     ASSERT_TRUE(r) << r.error().display();
     EXPECT_TRUE(log.contains("a download stalled"));
     EXPECT_EQ(fake.requests().at(1).header("range"), "bytes=1500-");

@@ -264,6 +264,71 @@ TEST(MatchLibraryOpen, folders_the_index_does_not_know_come_back_and_leftovers_g
   EXPECT_EQ(left, (std::set<std::string>{"match.json.zst", "notes.json.tmp-", "notes.json.tmp-12a", "other.tmp-1"}));
 }
 
+// ---- scanning ----
+
+class FoldersAt final : public MatchFolders {
+ public:
+  FoldersAt(fs::path replays, fs::path downloads) : replays_(std::move(replays)), downloads_(std::move(downloads)) {}
+  std::vector<path> replays() const override { return {replays_}; }
+  std::optional<path> downloads() const override { return downloads_; }
+
+ private:
+  fs::path replays_, downloads_;
+};
+
+TEST(MatchScan, scans_take_rested_demos_and_keep_forgotten_ones_out) {
+  TempDir dir;
+  auto aged = [&](const fs::path& p, const std::string& bytes, std::chrono::seconds age) {
+    write(p, bytes);
+    fs::last_write_time(p, fs::file_time_type::clock::now() - age);
+  };
+  using std::chrono::seconds;
+  aged(dir / "replays" / "old.DEM", "an old demo, twenty minutes", seconds(1200));
+  aged(dir / "replays" / "fresh.dem", "a demo still being written", seconds(2));
+  aged(dir / "replays" / "settling.dem", "a demo two minutes old", seconds(120));
+  aged(dir / "replays" / "packed.dem.gz", "not a replay folder form", seconds(1200));
+  aged(dir / "replays" / "tiny.dem", "tiny", seconds(1200));
+  const std::string faceit = "1-0123abcd-0000-4000-8000-00000000abcd-1-2.dem";
+  aged(dir / "dl" / faceit, "a faceit download, old enough", seconds(1200));
+  aged(dir / "dl" / "other.dem", "not a faceit download name", seconds(1200));
+  auto folders = std::make_shared<FoldersAt>(dir / "replays", dir / "dl");
+  auto lib = Matches::open(dir / "lib", std::make_shared<SmallReader>(), folders);
+  auto& s = lib->shared();
+  EXPECT_EQ(s.scan(std::nullopt), 2u);
+  EXPECT_EQ(s.scan(std::nullopt), 1u);  // the settling file, seen unchanged twice
+  EXPECT_EQ(s.scan(std::nullopt), 0u);
+  std::set<std::string> names;
+  for (const auto& e : lib->entries()) names.insert(e.name);
+  EXPECT_EQ(names, (std::set<std::string>{"old.DEM", "settling.dem", faceit}));
+  EXPECT_TRUE(lib->status().scanned_at);
+
+  // A picked demo is read first.
+  write(dir / "picked.dem", "a demo the player picked");
+  auto picked = s.add(dir / "picked.dem", std::nullopt).value();
+  EXPECT_EQ(s.lock()->queue.front(), picked);
+  EXPECT_EQ(s.lock()->queue.size(), 4u);
+  EXPECT_EQ(s.add(dir / "picked.dem", std::nullopt), picked);
+  EXPECT_EQ(s.lock()->queue.size(), 4u);
+
+  // Forgotten, a scan does not bring it back; picking it does.
+  std::string old_id;
+  for (const auto& e : lib->entries())
+    if (e.name == "old.DEM") old_id = e.id;
+  EXPECT_TRUE(s.forget(old_id));
+  lib.reset();
+  lib = Matches::open(dir / "lib", std::make_shared<SmallReader>(), folders);
+  lib->shared().scan(std::nullopt);
+  EXPECT_FALSE(lib->entry(old_id));
+  EXPECT_EQ(lib->shared().add(dir / "replays" / "old.DEM", std::nullopt), old_id);
+  EXPECT_TRUE(lib->entry(old_id));
+  EXPECT_FALSE(lib->shared().lock()->index.forgotten.contains(old_id));
+  // A demo in a replay folder is read but never copied.
+  while (lib->shared().read_next()) {
+  }
+  EXPECT_FALSE(lib->entry(old_id)->demo.ours);
+  EXPECT_EQ(lib->game_path(old_id), "replays/old.DEM");
+}
+
 // ---- the budget ----
 
 TEST(MatchBudget, two_copies_of_three_gib_under_five_gib_leave_the_later_one) {
