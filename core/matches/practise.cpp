@@ -8,6 +8,7 @@
 
 #include "common/log.hpp"
 #include "common/private_file.hpp"
+#include "core/matches/decimal.hpp"
 #include "replay/intake.hpp"
 
 namespace tovrin::core::matches::practise {
@@ -21,13 +22,8 @@ Refusal refusal_of(const std::error_code& ec) {
 }
 
 std::optional<std::uint64_t> steam_id(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
-  for (char c : text)
-    if (c < '0' || c > '9') return std::nullopt;
-  std::uint64_t v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || v == 0) return std::nullopt;
+  auto v = parse_decimal_u64(text);
+  if (!v || *v == 0) return std::nullopt;
   return v;
 }
 

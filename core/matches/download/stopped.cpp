@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "contract/http/http.hpp"
+#include "core/matches/decimal.hpp"
 
 namespace tovrin::core::matches::download {
 
@@ -12,18 +13,6 @@ namespace {
 constexpr std::array<std::string_view, 9> kCodes = {
     "download.gone",     "download.throttled", "download.unavailable", "download.http",     "download.slow",
     "download.too_large", "download.damaged",  "download.io",          "download.cancelled"};
-
-// Digits with one optional leading "+", within 64 bits.
-std::optional<std::uint64_t> read_u64(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
-  for (char c : text)
-    if (c < '0' || c > '9') return std::nullopt;
-  std::uint64_t value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 
@@ -64,11 +53,11 @@ std::optional<ContentRange> parse_content_range(std::string_view text) {
   std::string_view complete = text.substr(slash + 1);
   auto dash = range.find('-');
   if (dash == std::string_view::npos) return std::nullopt;
-  auto first = read_u64(range.substr(0, dash));
+  auto first = parse_decimal_u64(range.substr(0, dash));
   if (!first) return std::nullopt;
   ContentRange out{*first, std::nullopt};
   if (complete != "*") {
-    auto n = read_u64(complete);
+    auto n = parse_decimal_u64(complete);
     if (!n) return std::nullopt;
     out.complete = *n;
   }
