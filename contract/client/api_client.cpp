@@ -548,8 +548,8 @@ std::string content_pages_path(content::PageSection section) {
 }
 
 std::expected<std::string, ClientError> lesson_path(std::string_view course, std::string_view lesson) {
-  TRY_VOID(require_slug(course, "course.not_found"));
-  TRY_VOID(require_slug(lesson, "lesson.not_found"));
+  TRY(require_slug(course, "course.not_found"));
+  TRY(require_slug(lesson, "lesson.not_found"));
   return "v1/content/courses/" + std::string(course) + "/lessons/" + std::string(lesson);
 }
 
