@@ -170,7 +170,9 @@ TEST_F(PageShape, a_stalled_service_call_answers_408_and_is_cut) {
     if (!closed) std::this_thread::sleep_for(20ms);
   }
   ASSERT_TRUE(closed) << "the service call went on after the 408";
-  EXPECT_LT(*closed - answered, 1s);
+  const auto cut_after = std::chrono::duration_cast<std::chrono::milliseconds>(*closed - answered);
+  RecordProperty("cut_after_ms", std::to_string(cut_after.count()));
+  EXPECT_LT(cut_after, 1s);
 }
 
 TEST_F(PageShape, a_three_way_join_takes_the_time_of_the_slowest) {
