@@ -38,8 +38,8 @@ struct RequestContext {
   std::optional<std::string> request_id;
   std::optional<std::string> accept_language;
   std::optional<std::string> visitor_country;
-  // Asked while a call runs; false stops it and closes its connection.
-  std::function<bool()> keep_going = {};
+  // Stops the call at once from another thread; its connection is shut.
+  std::shared_ptr<http::Abort> abort = {};
 };
 
 enum class ClientApp { launcher, editor, gameserver };

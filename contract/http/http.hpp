@@ -3,6 +3,7 @@
 // stays inside http.cpp.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +39,18 @@ struct Settings {
 
 struct Response;
 
+// Stops a transfer from another thread at once: its connection is shut
+// down, where keep_going is asked only about once a second while the peer
+// is silent. Requesting it again, or after the transfer, does nothing.
+class Abort {
+ public:
+  void request();
+  bool requested() const { return requested_.load(); }
+
+ private:
+  std::atomic<bool> requested_{false};
+};
+
 struct Request {
   Method method = Method::Get;
   std::string url;
@@ -52,6 +65,7 @@ struct Request {
   std::function<bool(const Response& head, std::string_view chunk)> body_sink = {};
   // When set, asked while the transfer runs; false stops it.
   std::function<bool()> keep_going = {};
+  std::shared_ptr<Abort> abort = {};
 };
 
 struct Response {

@@ -11,11 +11,13 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace tovrin::core {
 
@@ -34,13 +36,37 @@ struct Cancelled : std::exception {
 // a stop of its own also stops when its parent's is requested.
 class StopState {
  public:
-  explicit StopState(std::shared_ptr<const StopState> parent = nullptr) : parent_(std::move(parent)) {}
-  void request() noexcept { stopped_.store(true); }
+  explicit StopState(std::shared_ptr<StopState> parent = nullptr) : parent_(std::move(parent)) {}
+  // Runs the callbacks, once.
+  void request() {
+    if (stopped_.exchange(true)) return;
+    std::vector<std::function<void()>> callbacks;
+    {
+      std::lock_guard lock(mutex_);
+      callbacks.swap(callbacks_);
+    }
+    for (auto& callback : callbacks) callback();
+  }
   bool requested() const noexcept { return stopped_.load() || (parent_ && parent_->requested()); }
+  // Runs fn when this stop or a parent's is requested; at once if one was.
+  // For work that waits outside the runtime (a service call's connection).
+  void on_request(const std::function<void()>& fn) {
+    for (StopState* stop = this; stop; stop = stop->parent_.get()) {
+      std::unique_lock lock(stop->mutex_);
+      if (stop->stopped_.load()) {
+        lock.unlock();
+        fn();
+        return;
+      }
+      stop->callbacks_.push_back(fn);
+    }
+  }
 
  private:
   std::atomic<bool> stopped_{false};
-  std::shared_ptr<const StopState> parent_;
+  std::shared_ptr<StopState> parent_;
+  std::mutex mutex_;
+  std::vector<std::function<void()>> callbacks_;
 };
 
 namespace detail {
@@ -382,9 +408,10 @@ struct TimeoutAwaiter {
     auto stop = std::make_shared<StopState>(caller.promise().stop);
     shared->waiter = caller;
     start(*rt, std::move(task), [shared, rt](Outcome<T> o) { shared->finish(rt, std::move(o)); }, stop);
+    // Settle first: the work the stop cuts short must not answer instead.
     after(rt, limit_copy, [shared, rt, stop] {
-      stop->request();
       shared->finish(rt, std::nullopt);
+      stop->request();
     });
   }
   std::optional<T> await_resume() {

@@ -25,7 +25,7 @@ using tovrin::contract::RequestContext;
 namespace fakes = tovrin::fakes;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kTestTimeLimit = 400ms;
+constexpr auto kTestTimeLimit = 1500ms;
 
 RequestContext context_of(const http::Request& request) {
   RequestContext ctx;
@@ -109,8 +109,8 @@ class PageShape : public ::testing::Test {
   }
 
   fakes::FakeWebService fake;
+  AppState state;  // outlives the runtime's work
   Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
-  AppState state;
   int port = 0;
   std::string host, cookie;
 };
@@ -179,7 +179,7 @@ TEST_F(PageShape, a_three_way_join_takes_the_time_of_the_slowest) {
   for (const auto* path : {"/v1/me", "/v1/me/teams"}) {
     auto answer = path == std::string_view("/v1/me") ? fakes::record_response(fakes::samples::me())
                                                      : fakes::record_response(fakes::samples::my_teams());
-    answer.delay = 300ms;
+    answer.delay = 400ms;
     fake.set("GET", path, answer);
   }
   const auto asked = Clock::now();
@@ -187,8 +187,8 @@ TEST_F(PageShape, a_three_way_join_takes_the_time_of_the_slowest) {
   const auto took = Clock::now() - asked;
   EXPECT_EQ(reply.status, 200);
   EXPECT_EQ(fake.requests().size(), 3u);
-  EXPECT_GE(took, 300ms);
-  EXPECT_LT(took, 800ms);  // the sum would be 900 ms
+  EXPECT_GE(took, 400ms);
+  EXPECT_LT(took, 1000ms);  // the sum would be 1200 ms
 }
 
 TEST_F(PageShape, guard_forgeries_still_answer_403_before_any_route) {

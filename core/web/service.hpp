@@ -24,7 +24,8 @@ template <class R, class... Params, class... Args>
 Task<R> ask(const AppState& state, R (ApiClient::*call)(const RequestContext&, Params...) const, RequestContext ctx,
             Args... args) {
   if (!state.api) throw std::logic_error("the application state has no service client");
-  if (auto stop = co_await current_stop()) ctx.keep_going = [stop] { return !stop->requested(); };
+  ctx.abort = std::make_shared<contract::http::Abort>();
+  if (auto stop = co_await current_stop()) stop->on_request([abort = ctx.abort] { abort->request(); });
   const ApiClient* api = state.api.get();
   co_return co_await blocking([&] { return (api->*call)(ctx, args...); });
 }
