@@ -10,18 +10,9 @@
 #
 # The table `<ns>::<table>` (a tovrin::core::web::EmbeddedTable) is declared
 # in "embedded/<table>.hpp"; its source is added to <target>, with the
-# generated include root and the `tovrin_embedded` runtime.
+# generated include root and the lookup runtime (`core_web`, core/web/embedded.cpp).
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-
-# The library of core/web/embedded.cpp; defined once, whoever asks first.
-function(tovrin_embedded_runtime)
-  if(TARGET tovrin_embedded)
-    return()
-  endif()
-  add_library(tovrin_embedded STATIC ${CMAKE_SOURCE_DIR}/core/web/embedded.cpp)
-  target_include_directories(tovrin_embedded PUBLIC ${CMAKE_SOURCE_DIR})
-endfunction()
 
 function(tovrin_embed_assets target)
   cmake_parse_arguments(arg "" "NAME;NAMESPACE;BASE_DIR" "FILES;ENTRIES;DEPENDS" ${ARGN})
@@ -73,8 +64,7 @@ function(tovrin_embed_assets target)
   # The assembler reads the files, which the compiler's depfile does not list.
   set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${inputs}")
 
-  tovrin_embedded_runtime()
   target_sources(${target} PRIVATE ${source} ${header})
   target_include_directories(${target} PUBLIC ${gen_dir})
-  target_link_libraries(${target} PUBLIC tovrin_embedded)
+  target_link_libraries(${target} PUBLIC core_web)
 endfunction()

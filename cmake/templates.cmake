@@ -7,19 +7,10 @@
 # Every <dir>/**/*.html becomes <ns>::<folders>::<name> (default namespace
 # tovrin::templates), declared in "<folder>/<folders>/<name>.hpp" (default
 # folder "templates"). The sources are added to <target>, the generated
-# include root and the `tovrin_html` runtime are added to its interface, and
-# <var> receives the generated .cpp files.
+# include root and the escaping runtime (`core_web`, core/web/html.cpp) are
+# added to its interface, and <var> receives the generated .cpp files.
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-
-# The library of core/web/html.cpp; defined once, whoever asks first.
-function(tovrin_html_runtime)
-  if(TARGET tovrin_html)
-    return()
-  endif()
-  add_library(tovrin_html STATIC ${CMAKE_SOURCE_DIR}/core/web/html.cpp)
-  target_include_directories(tovrin_html PUBLIC ${CMAKE_SOURCE_DIR})
-endfunction()
 
 function(tovrin_templates target)
   cmake_parse_arguments(arg "" "DIR;NAMESPACE;PREFIX;OUT" "" ${ARGN})
@@ -61,10 +52,9 @@ function(tovrin_templates target)
     COMMENT "Compiling the templates of ${target}"
     VERBATIM)
 
-  tovrin_html_runtime()
   target_sources(${target} PRIVATE ${sources} ${headers})
   target_include_directories(${target} PUBLIC ${gen_dir})
-  target_link_libraries(${target} PUBLIC tovrin_html)
+  target_link_libraries(${target} PUBLIC core_web)
   if(arg_OUT)
     set(${arg_OUT} ${sources} PARENT_SCOPE)
   endif()

@@ -1,8 +1,10 @@
 // One-line propagation of std::expected failures.
 //
-//   auto text = TRY(read_private_file(path));
+//   auto text = TRY(read_private_file(path));   // expected<T, E>: yields the value
+//   TRY(write_private_file(path, text));        // expected<void, E>: yields nothing
 //
-// yields the value, or returns std::unexpected of the error from the caller.
+// On failure it returns std::unexpected of the error from the caller.
+// Coroutines spell it CO_TRY (core/runtime/task.hpp).
 #pragma once
 
 #include <expected>
@@ -15,11 +17,3 @@
       return std::unexpected(std::move(tovrin_try_result).error());      \
     std::move(tovrin_try_result).value();                                \
   })
-
-// For std::expected<void, E>.
-#define TRY_VOID(...)                                                    \
-  do {                                                                   \
-    auto&& tovrin_try_result = (__VA_ARGS__);                            \
-    if (!tovrin_try_result.has_value())                                  \
-      return std::unexpected(std::move(tovrin_try_result).error());      \
-  } while (false)

@@ -437,7 +437,7 @@ Result<void> collect_entities(const GameFiles& files, std::string_view lump, std
   if (const auto* children = data.get("m_childLumps").array())
     for (const auto& c : *children)
       if (const std::string* name = c.str())
-        TRY_VOID(collect_entities(files, *name, placements, sun, sky, ents, depth + 1));
+        TRY(collect_entities(files, *name, placements, sun, sky, ents, depth + 1));
   return {};
 }
 

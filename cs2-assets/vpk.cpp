@@ -141,11 +141,11 @@ Result<std::shared_ptr<Vpk>> Vpk::open(const std::filesystem::path& path) {
   if (!file) return std::unexpected(file.error());
   std::uint64_t size = TRY(with_context(file->size(), "opening " + shown));
   Bytes head(std::min<std::uint64_t>(size, 28));
-  TRY_VOID(file->read_at(head.data(), head.size(), 0));
+  TRY(file->read_at(head.data(), head.size(), 0));
   auto h = TRY(vpk::header(shown, head));
   if (size < h.header_size + h.tree_size) return fail(shown + ": VPK tree past end of file");
   Bytes tree_bytes(h.header_size + h.tree_size);
-  TRY_VOID(file->read_at(tree_bytes.data(), tree_bytes.size(), 0));
+  TRY(file->read_at(tree_bytes.data(), tree_bytes.size(), 0));
   auto tree = TRY(vpk::parse_tree(shown, tree_bytes, size));
 
   std::shared_ptr<Vpk> v(new Vpk());
@@ -181,7 +181,7 @@ Result<std::optional<Bytes>> Vpk::read(std::string_view name) const {
     Bytes out(std::size_t{e.preload_len} + e.length);
     std::copy(pre, pre + e.preload_len, out.begin());
     std::lock_guard guard(dir_lock_);
-    TRY_VOID(dir_.read_at(out.data() + e.preload_len, e.length, pos));
+    TRY(dir_.read_at(out.data() + e.preload_len, e.length, pos));
     return std::optional<Bytes>(std::move(out));
   }
 
@@ -206,7 +206,7 @@ Result<std::optional<Bytes>> Vpk::read(std::string_view name) const {
   // The archive's size bounds this allocation.
   Bytes out(std::size_t{e.preload_len} + e.length);
   std::copy(pre, pre + e.preload_len, out.begin());
-  TRY_VOID(slot.file.read_at(out.data() + e.preload_len, e.length, e.offset));
+  TRY(slot.file.read_at(out.data() + e.preload_len, e.length, e.offset));
   return std::optional<Bytes>(std::move(out));
 }
 

@@ -440,18 +440,18 @@ R get(const Value& v, T& out) {
       out.reset();
     } else {
       typename T::value_type x{};
-      TRY_VOID(get(v, x));
+      TRY(get(v, x));
       out = std::move(x);
     }
   } else if constexpr (is_vector<T>::value) {
     if (v.kind != Value::Kind::Array) return std::unexpected(json::fault_at(v, "invalid type, expected a sequence"));
     T items;
     items.reserve(v.items.size());
-    for (const auto& item : v.items) TRY_VOID(get(item, items.emplace_back()));
+    for (const auto& item : v.items) TRY(get(item, items.emplace_back()));
     out = std::move(items);
   } else if constexpr (is_array<T>::value) {
     auto s = TRY(slots(v, pair_name(std::type_identity<typename T::value_type>{}), out.size()));
-    for (size_t i = 0; i < out.size(); ++i) TRY_VOID(get((*s)[i], out[i]));
+    for (size_t i = 0; i < out.size(); ++i) TRY(get((*s)[i], out[i]));
   } else if constexpr (std::is_same_v<T, Point>) {
     out = TRY(read_point(v));
   } else if constexpr (std::is_same_v<T, GrenadePoint>) {
@@ -467,19 +467,19 @@ R get(const Value& v, T& out) {
 template <typename T>
 std::expected<T, Fault> read_as(const Value& v) {
   T out;
-  TRY_VOID(get(v, out));
+  TRY(get(v, out));
   return out;
 }
 
 std::expected<Point, Fault> point_row(const Value& v, size_t n) {
   const auto& s = v.items;
   Point p;
-  TRY_VOID(get(s[0], p.x));
-  TRY_VOID(get(s[1], p.y));
-  TRY_VOID(get(s[2], p.z));
-  TRY_VOID(get(s[3], p.side));
-  TRY_VOID(get(s[4], p.round));
-  if (n == 6) TRY_VOID(get(s[5], p.tick));
+  TRY(get(s[0], p.x));
+  TRY(get(s[1], p.y));
+  TRY(get(s[2], p.z));
+  TRY(get(s[3], p.side));
+  TRY(get(s[4], p.round));
+  if (n == 6) TRY(get(s[5], p.tick));
   return p;
 }
 

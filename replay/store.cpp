@@ -200,7 +200,7 @@ std::expected<void, StoreError> check_version(const std::string& line) {
 
 std::expected<file::MatchHeader, StoreError> header_of(const Opened& o) {
   auto line = TRY(o.line(0));
-  TRY_VOID(check_version(line));
+  TRY(check_version(line));
   auto h = file::read_header(line);
   if (!h) return std::unexpected(damaged(h.error().message));
   if (h->rounds.size() != o.rounds()) return std::unexpected(damaged("the header lists other rounds than the file holds"));

@@ -179,6 +179,7 @@ std::expected<PreparedRequest, ClientError> ApiClient::request(http::Method meth
   prepared.request_.method = method;
   prepared.request_.url = std::move(*joined);
   prepared.request_.timeout = time_limit_;
+  prepared.request_.abort = ctx.abort;
   if (internal_key_) prepared.header("x-internal-key", *internal_key_);
   if (ctx.token) prepared.header("Authorization", "Bearer " + *ctx.token);
   if (ctx.client_ip) prepared.header("x-client-ip", *ctx.client_ip);
@@ -548,8 +549,8 @@ std::string content_pages_path(content::PageSection section) {
 }
 
 std::expected<std::string, ClientError> lesson_path(std::string_view course, std::string_view lesson) {
-  TRY_VOID(require_slug(course, "course.not_found"));
-  TRY_VOID(require_slug(lesson, "lesson.not_found"));
+  TRY(require_slug(course, "course.not_found"));
+  TRY(require_slug(lesson, "lesson.not_found"));
   return "v1/content/courses/" + std::string(course) + "/lessons/" + std::string(lesson);
 }
 

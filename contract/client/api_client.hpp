@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <expected>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ struct RequestContext {
   std::optional<std::string> request_id;
   std::optional<std::string> accept_language;
   std::optional<std::string> visitor_country;
+  // Stops the call at once from another thread; its connection is shut.
+  std::shared_ptr<http::Abort> abort = {};
 };
 
 enum class ClientApp { launcher, editor, gameserver };

@@ -3,6 +3,9 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <map>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <mutex>
 
 namespace tovrin::contract::http {
@@ -39,7 +42,54 @@ void remove_all(std::string& text, std::string_view what) {
   for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
 }
 
+// Every socket of the client is opened and closed through here, so that an
+// Abort shuts only a socket that is still open and still serves its transfer
+// (never one whose number was handed out again).
+struct Sockets {
+  std::mutex mutex;
+  std::map<curl_socket_t, const Abort*> owner;  // the transfer it serves, if abortable
+
+  static Sockets& get() {
+    static Sockets sockets;
+    return sockets;
+  }
+  // Ties the socket to the abort; false when the abort was already requested.
+  bool attach(curl_socket_t fd, const Abort* abort) {
+    std::lock_guard lock(mutex);
+    auto it = owner.find(fd);
+    if (it != owner.end()) it->second = abort;
+    return !abort->requested();
+  }
+  void release(const Abort* abort) {
+    std::lock_guard lock(mutex);
+    for (auto& [fd, who] : owner)
+      if (who == abort) who = nullptr;
+  }
+  void shut(const Abort* abort) {
+    std::lock_guard lock(mutex);
+    for (auto& [fd, who] : owner)
+      if (who == abort) ::shutdown(fd, SHUT_RDWR);
+  }
+};
+
+curl_socket_t open_socket(void*, curlsocktype, curl_sockaddr* address) {
+  curl_socket_t fd = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+  if (fd == CURL_SOCKET_BAD) return fd;
+  auto& sockets = Sockets::get();
+  std::lock_guard lock(sockets.mutex);
+  sockets.owner[fd] = nullptr;
+  return fd;
+}
+
+int close_socket(void*, curl_socket_t fd) {
+  auto& sockets = Sockets::get();
+  std::lock_guard lock(sockets.mutex);
+  sockets.owner.erase(fd);
+  return ::close(fd);
+}
+
 struct Exchange {
+  CURL* handle = nullptr;
   const Request* request = nullptr;
   std::size_t max_body = 0;
   Response response;
@@ -110,7 +160,21 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
 
 int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto* x = static_cast<Exchange*>(user);
+  if (const Abort* abort = x->request->abort.get()) {
+    // A connection taken from the pool is tied to this transfer here.
+    curl_socket_t fd = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(x->handle, CURLINFO_ACTIVESOCKET, &fd) == CURLE_OK && fd != CURL_SOCKET_BAD &&
+        !Sockets::get().attach(fd, abort))
+      return 1;
+    if (abort->requested()) return 1;
+  }
   return x->request->keep_going && !x->request->keep_going() ? 1 : 0;
+}
+
+int on_socket_ready(void* user, curl_socket_t fd, curlsocktype) {
+  auto* x = static_cast<Exchange*>(user);
+  if (x->request->abort && !Sockets::get().attach(fd, x->request->abort.get())) return CURL_SOCKOPT_ERROR;
+  return CURL_SOCKOPT_OK;
 }
 
 TransportError::Kind kind_of(CURLcode code) {
@@ -128,6 +192,11 @@ TransportError::Kind kind_of(CURLcode code) {
 }
 
 }  // namespace
+
+void Abort::request() {
+  if (requested_.exchange(true)) return;
+  Sockets::get().shut(this);
+}
 
 struct Client::Impl {
   Settings settings;
@@ -181,6 +250,7 @@ std::expected<Response, TransportError> Client::perform(const Request& request) 
   CURL* h = easy.get();
 
   Exchange x;
+  x.handle = h;
   x.request = &request;
   x.max_body = s.max_body_bytes;
 
@@ -214,7 +284,11 @@ std::expected<Response, TransportError> Client::perform(const Request& request) 
   curl_easy_setopt(h, CURLOPT_HEADERDATA, &x);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &on_body);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &x);
-  if (request.keep_going) {
+  curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &open_socket);
+  curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &close_socket);
+  curl_easy_setopt(h, CURLOPT_SOCKOPTFUNCTION, &on_socket_ready);
+  curl_easy_setopt(h, CURLOPT_SOCKOPTDATA, &x);
+  if (request.keep_going || request.abort) {
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &on_progress);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &x);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
@@ -241,6 +315,7 @@ std::expected<Response, TransportError> Client::perform(const Request& request) 
   }
 
   CURLcode code = curl_easy_perform(h);
+  if (request.abort) Sockets::get().release(request.abort.get());
 
   auto failure = [&](CURLcode c) {
     std::string text = error_text[0] ? std::string(error_text) : std::string(curl_easy_strerror(c));

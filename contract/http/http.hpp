@@ -3,6 +3,7 @@
 // stays inside http.cpp.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +46,18 @@ struct Settings {
 
 struct Response;
 
+// Stops a transfer from another thread at once: its connection is shut
+// down, where keep_going is asked only about once a second while the peer
+// is silent. Requesting it again, or after the transfer, does nothing.
+class Abort {
+ public:
+  void request();
+  bool requested() const { return requested_.load(); }
+
+ private:
+  std::atomic<bool> requested_{false};
+};
+
 struct Request {
   Method method = Method::Get;
   std::string url;
@@ -62,6 +75,7 @@ struct Request {
   // When set, called once the answer's head (status and headers) is in,
   // before any of its body; returning false stops the transfer there.
   std::function<bool(const Response& head)> on_head = {};
+  std::shared_ptr<Abort> abort = {};
 };
 
 struct Response {

@@ -43,6 +43,29 @@ std::optional<Uuid> Uuid::parse(std::string_view text) {
   return id;
 }
 
+std::optional<Uuid> Uuid::parse_any(std::string_view text) {
+  constexpr std::string_view kUrn = "urn:uuid:";
+  if (text.size() == 38 && text.front() == '{' && text.back() == '}') return parse(text.substr(1, 36));
+  if (text.size() == 45) {
+    for (std::size_t i = 0; i < kUrn.size(); ++i) {
+      char c = text[i];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      if (c != kUrn[i]) return std::nullopt;
+    }
+    return parse(text.substr(kUrn.size()));
+  }
+  if (text.size() == 32) {
+    std::string hyphenated;
+    for (std::size_t i = 0; i < 32; ++i) {
+      if (i == 8 || i == 12 || i == 16 || i == 20) hyphenated += '-';
+      if (text[i] == '-') return std::nullopt;
+      hyphenated += text[i];
+    }
+    return parse(hyphenated);
+  }
+  return parse(text);
+}
+
 std::string Uuid::text() const {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;

@@ -17,6 +17,10 @@ struct Uuid {
 
   // The 36-character hyphenated form, either letter case.
   static std::optional<Uuid> parse(std::string_view text);
+  // Any standard spelling, as a player's form or link may carry it: 32 hex
+  // digits, hyphenated, hyphenated in braces, or behind "urn:uuid:" (either
+  // case); hex digits of either case.
+  static std::optional<Uuid> parse_any(std::string_view text);
   // Lower-case hyphenated form, as paths and bodies carry it.
   std::string text() const;
 

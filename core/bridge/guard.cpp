@@ -36,8 +36,6 @@ bool has_launch_cookie(const GuardState& state, const http::Request& request) {
   return false;
 }
 
-Task<http::Response> answer(http::Response response) { co_return response; }
-
 }  // namespace
 
 std::string base64url(const unsigned char* data, std::size_t size) {
@@ -113,13 +111,6 @@ std::optional<http::Response> judge(GuardState& state, const http::Request& requ
   if (!host || !http::is_visible_ascii(*host) || *host != state.host) return refuse();
   if (!has_launch_cookie(state, request)) return refuse();
   return std::nullopt;
-}
-
-http::Handler guard(http::Handler router, std::shared_ptr<GuardState> state) {
-  return [router = std::move(router), state = std::move(state)](http::Request request) -> Task<http::Response> {
-    if (auto answered = judge(*state, request)) return answer(std::move(*answered));
-    return router(std::move(request));
-  };
 }
 
 }  // namespace tovrin::core::bridge

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "core/http/router.hpp"
+#include "core/http/message.hpp"
 
 namespace tovrin::core::bridge {
 
@@ -41,11 +41,9 @@ bool constant_time_equals(std::string_view a, std::string_view b);
 // The Set-Cookie value of the launch cookie.
 std::string launch_cookie(const LaunchToken& token);
 
-// Answers a refused or boot request itself; passes the rest to the router.
-http::Handler guard(http::Handler router, std::shared_ptr<GuardState> state);
-
-// The guard's decision alone, for the server and tests: a response when the
-// guard answers, nothing when the request goes on to the router.
+// The guard's decision, made once per request before its route runs: a
+// response when the guard answers (a refusal or the boot redirect), nothing
+// when the request goes on to the router.
 std::optional<http::Response> judge(GuardState& state, const http::Request& request);
 
 std::string base64url(const unsigned char* data, std::size_t size);

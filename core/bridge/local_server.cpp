@@ -26,32 +26,38 @@ constexpr auto kBodyReadLimit = std::chrono::seconds(600);
 
 struct Served {
   Runtime* runtime;
-  http::Handler handler;
   std::shared_ptr<const http::Router> router;
+  std::shared_ptr<GuardState> guard;
 };
 
-// Runs the handler's task on the runtime and resumes the connection with its response.
+// After the head and body are read: the guard answers or passes the request
+// to its route (the layers and the handler).
+Task<http::Response> answer(std::shared_ptr<Served> served, http::Route route, http::Request request) {
+  if (auto refused = judge(*served->guard, request)) co_return std::move(*refused);
+  co_return co_await route(std::move(request));
+}
+
+// Runs the answer's task on the runtime and resumes the connection with its response.
 template <class CompletionToken>
-auto run_handler(Served& served, http::Request request, CompletionToken&& token) {
+auto run_answer(Task<http::Response> task, Runtime& runtime, CompletionToken&& token) {
   return asio::async_initiate<CompletionToken, void(http::Response)>(
-      [&served](auto handler, http::Request req) {
+      [&runtime](auto handler, Task<http::Response> work_task) {
         auto work = asio::make_work_guard(handler);
         auto shared = std::make_shared<decltype(handler)>(std::move(handler));
-        start(*served.runtime, served.handler(std::move(req)),
-              [shared, work](detail::Outcome<http::Response> outcome) mutable {
-                http::Response response;
-                try {
-                  response = outcome.take();
-                } catch (...) {
-                  response = http::Response::text(500, "Internal Server Error");
-                }
-                auto executor = work.get_executor();
-                asio::dispatch(executor, [shared, response = std::move(response)]() mutable {
-                  (*shared)(std::move(response));
-                });
-              });
+        start(runtime, std::move(work_task), [shared, work](detail::Outcome<http::Response> outcome) mutable {
+          http::Response response;
+          try {
+            response = outcome.take();
+          } catch (...) {
+            response = http::Response::text(500, "Internal Server Error");
+          }
+          auto executor = work.get_executor();
+          asio::dispatch(executor, [shared, response = std::move(response)]() mutable {
+            (*shared)(std::move(response));
+          });
+        });
       },
-      token, std::move(request));
+      token, std::move(task));
 }
 
 http::Request to_request(const bhttp::request<bhttp::string_body>& message, bool too_large) {
@@ -91,9 +97,8 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
       co_await bhttp::async_read_header(stream, buffer, parser, asio::use_awaitable);
       const auto& head = parser.get();
       std::string_view target = head.target();
-      auto path = target.substr(0, target.find('?'));
-      const std::size_t limit = served->router->body_limit(head.method_string(), path.empty() ? "/" : path);
-      parser.body_limit(limit);
+      const http::Route route = served->router->match(head.method_string(), target.substr(0, target.find('?')));
+      parser.body_limit(route.body_limit());
       bool too_large = false;
       stream.expires_after(kBodyReadLimit);
       if (!parser.is_done()) {
@@ -110,8 +115,8 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
       const bool is_head = message.method() == bhttp::verb::head;
       const bool keep_alive = message.keep_alive() && !too_large;
       const unsigned version = message.version();
-      http::Response response =
-          co_await run_handler(*served, to_request(message, too_large), asio::use_awaitable);
+      http::Response response = co_await run_answer(answer(served, route, to_request(message, too_large)),
+                                                    *served->runtime, asio::use_awaitable);
       auto reply = to_message(std::move(response), version, is_head, keep_alive);
       stream.expires_after(kIdleLimit);
       co_await bhttp::async_write(stream, reply, asio::use_awaitable);
@@ -158,9 +163,8 @@ std::expected<LocalServer, StartError> start(Runtime& runtime, http::Router rout
   server.boot_url = server.base_url + "/__boot/" + token->text();
 
   auto shared_router = std::make_shared<const http::Router>(std::move(router));
-  auto state = std::make_shared<GuardState>(std::move(*token), host);
-  http::Handler inner = [shared_router](http::Request request) { return shared_router->handle(std::move(request)); };
-  auto served = std::make_shared<Served>(Served{&runtime, guard(std::move(inner), state), shared_router});
+  auto guard_state = std::make_shared<GuardState>(std::move(*token), host);
+  auto served = std::make_shared<Served>(Served{&runtime, shared_router, std::move(guard_state)});
   asio::co_spawn(runtime.io(), accept_loop(std::move(acceptor), served), asio::detached);
   return server;
 }

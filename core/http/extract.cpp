@@ -1,8 +1,12 @@
 #include "core/http/extract.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include <nlohmann/json.hpp>
+
+#include "content/markdown.hpp"
+#include "cs2-assets/bytes.hpp"
 
 namespace tovrin::core::http {
 namespace {
@@ -35,7 +39,14 @@ std::expected<std::string, std::string> decode_component(std::string_view text) 
       out.push_back(c);
     }
   }
-  return out;
+  return cs2_assets::utf8_lossy(out);
+}
+
+bool is_utf8_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+bool form_keeps(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '*' || c == ' ';
 }
 
 std::string_view media_type(std::string_view content_type) {
@@ -69,21 +80,24 @@ std::expected<Pairs, std::string> parse_urlencoded(std::string_view text) {
 }
 
 std::string urlencode_component(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '*') {
-      out.push_back(static_cast<char>(c));
-    } else if (c == ' ') {
-      out.push_back('+');
-    } else {
-      out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 15]);
-    }
-  }
+  std::string out = percent_encode(text, form_keeps);
+  std::replace(out.begin(), out.end(), ' ', '+');
   return out;
+}
+
+std::string_view trim_white_space(std::string_view text) { return content::markdown::trim_white_space(text); }
+
+std::size_t char_count(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !is_utf8_continuation(c); }));
+}
+
+std::string_view first_chars(std::string_view text, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t taken = 0; end < text.size(); ++end) {
+    if (is_utf8_continuation(text[end])) continue;
+    if (taken++ == count) break;
+  }
+  return text.substr(0, end);
 }
 
 std::string encode_form(const Pairs& pairs) {

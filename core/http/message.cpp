@@ -68,7 +68,7 @@ Response Response::html(std::string body, int status) {
 Response Response::redirect(std::string_view location) {
   Response r;
   r.status = 303;
-  r.headers.set("location", std::string(location));
+  r.headers.set("location", percent_encode(location, [](unsigned char c) { return c > 0x20 && c < 0x7f; }));
   return r;
 }
 
@@ -97,6 +97,22 @@ std::string_view reason_phrase(int status) {
     case 504: return "Gateway Timeout";
     default: return "";
   }
+}
+
+std::string percent_encode(std::string_view text, bool (*keep)(unsigned char)) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if (keep(c)) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 15]);
+    }
+  }
+  return out;
 }
 
 bool is_visible_ascii(std::string_view text) {

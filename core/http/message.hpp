@@ -76,12 +76,17 @@ struct Response {
   static Response empty(int status);
   static Response text(int status, std::string body);
   static Response html(std::string body, int status = 200);
-  static Response redirect(std::string_view location);  // 303 See Other
+  // 303 See Other. Bytes of the location at or over 0x80, and control
+  // characters, are percent-encoded: a header carries visible ASCII only.
+  static Response redirect(std::string_view location);
 };
 
 std::string_view reason_phrase(int status);
 
 // Visible ASCII and tab: what a header value may hold.
 bool is_visible_ascii(std::string_view text);
+
+// Percent-encodes (upper-case hex) every byte that keep refuses.
+std::string percent_encode(std::string_view text, bool (*keep)(unsigned char));
 
 }  // namespace tovrin::core::http

@@ -60,6 +60,15 @@ std::string percent_decode(std::string_view text) {
 
 Router::Router() : fallback_(not_found_plain) {}
 
+Router::Router(std::vector<Layer> outermost_first) : layers_(std::move(outermost_first)) {
+  fallback_ = wrapped(not_found_plain);
+}
+
+Handler Router::wrapped(Handler handler) const {
+  for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) handler = (*layer)(std::move(handler));
+  return handler;
+}
+
 Router::Entry& Router::entry_for(std::string_view pattern) {
   for (auto& entry : entries_)
     if (entry.pattern == pattern) return entry;
@@ -76,7 +85,7 @@ Router::Entry& Router::entry_for(std::string_view pattern) {
       entry.segments.push_back({Segment::Fixed, std::string(part)});
     }
   }
-  entry.refuse = refuse_method;
+  entry.refuse = wrapped(refuse_method);
   entries_.push_back(std::move(entry));
   return entries_.back();
 }
@@ -85,12 +94,18 @@ Router& Router::route(Method method, std::string_view pattern, Handler handler, 
   Entry& entry = entry_for(pattern);
   Handler* slot = method == Method::Get ? &entry.get : method == Method::Post ? &entry.post : &entry.any;
   if (*slot) throw std::logic_error("route registered twice: " + std::string(pattern));
-  *slot = with_body_check(std::move(handler));
+  *slot = wrapped(with_body_check(std::move(handler)));
   if (body_limit != kDefaultBodyLimit) entry.body_limit = body_limit;
   return *this;
 }
 
 Router& Router::merge(Router other) {
+  if (!layers_.empty()) {
+    for (auto& theirs : other.entries_)
+      for (Handler* slot : {&theirs.get, &theirs.post, &theirs.any, &theirs.refuse})
+        if (*slot) *slot = wrapped(std::move(*slot));
+    if (other.has_fallback_) other.fallback_ = wrapped(std::move(other.fallback_));
+  }
   for (auto& theirs : other.entries_) {
     bool found = false;
     for (auto& ours : entries_) {
@@ -116,7 +131,7 @@ Router& Router::merge(Router other) {
 }
 
 Router& Router::fallback(Handler handler) {
-  fallback_ = std::move(handler);
+  fallback_ = wrapped(std::move(handler));
   has_fallback_ = true;
   return *this;
 }
@@ -174,21 +189,39 @@ Router::Match Router::find(std::string_view path) const {
   return best;
 }
 
-Task<Response> Router::handle(Request request) const {
-  Match match = find(request.path);
-  if (!match.entry) return fallback_(std::move(request));
-  for (auto& [name, value] : match.params) request.params.emplace(std::move(name), std::move(value));
-  const Entry& entry = *match.entry;
-  const std::string& m = request.method;
-  if ((m == "GET" || m == "HEAD") && entry.get) return entry.get(std::move(request));
-  if (m == "POST" && entry.post) return entry.post(std::move(request));
-  if (entry.any) return entry.any(std::move(request));
-  return entry.refuse(std::move(request));
+Route Router::match(std::string_view method, std::string_view path) const {
+  Route route;
+  Match found = find(path.empty() ? std::string_view("/") : path);
+  if (!found.entry) {
+    route.handler_ = &fallback_;
+    return route;
+  }
+  const Entry& entry = *found.entry;
+  route.params_ = std::move(found.params);
+  route.body_limit_ = entry.body_limit;
+  if ((method == "GET" || method == "HEAD") && entry.get)
+    route.handler_ = &entry.get;
+  else if (method == "POST" && entry.post)
+    route.handler_ = &entry.post;
+  else if (entry.any)
+    route.handler_ = &entry.any;
+  else
+    route.handler_ = &entry.refuse;
+  return route;
 }
 
-std::size_t Router::body_limit(std::string_view, std::string_view path) const {
-  Match match = find(path);
-  return match.entry ? match.entry->body_limit : kDefaultBodyLimit;
+Task<Response> Route::operator()(Request request) const {
+  for (const auto& [name, value] : params_) request.params.emplace(name, value);
+  return (*handler_)(std::move(request));
+}
+
+Task<Response> Router::handle(Request request) const {
+  Route route = match(request.method, request.path);
+  return route(std::move(request));
+}
+
+std::size_t Router::body_limit(std::string_view method, std::string_view path) const {
+  return match(method, path).body_limit();
 }
 
 }  // namespace tovrin::core::http

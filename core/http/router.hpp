@@ -1,5 +1,10 @@
 // The page router: routes of (path pattern, method filter, handler), merged
-// groups, a fallback, and layers that wrap every route already added.
+// groups, a fallback, and layers. A router made with a list of layers wraps
+// everything it is given in them, outermost first, so a group reads in the
+// order a request meets it:
+//
+//   http::Router pages({no_store(), web::render_errors(state)});
+//   pages.get("/dashboard", dashboard);     // behind both layers
 //
 // A pattern segment "{name}" matches one path segment, "{*name}" the rest of
 // the path; a fixed segment wins over a parameter in the same position.
@@ -25,9 +30,27 @@ enum class Method { Get, Post, Any };
 // The body size a handler accepts unless its route names another.
 inline constexpr std::size_t kDefaultBodyLimit = 2 * 1024 * 1024;
 
+// What answers one request: the route's handler (or the method refusal, or
+// the fallback) with the path parameters, and the route's body limit.
+// Matched once per request, from the head; run once its body has arrived.
+class Route {
+ public:
+  std::size_t body_limit() const { return body_limit_; }
+  Task<Response> operator()(Request request) const;
+
+ private:
+  friend class Router;
+  const Handler* handler_ = nullptr;
+  std::vector<std::pair<std::string, std::string>> params_;
+  std::size_t body_limit_ = kDefaultBodyLimit;
+};
+
 class Router {
  public:
   Router();
+  // Every route, fallback and group given later is wrapped in these layers;
+  // the first is the outermost.
+  explicit Router(std::vector<Layer> outermost_first);
 
   Router& route(Method method, std::string_view pattern, Handler handler,
                 std::size_t body_limit = kDefaultBodyLimit);
@@ -48,7 +71,9 @@ class Router {
   // Wraps every route added so far and the fallback.
   Router& layer(const Layer& layer);
 
-  // Dispatches to the matching route, the method refusal (405) or the fallback.
+  // The matching route, the method refusal (405) or the fallback.
+  Route match(std::string_view method, std::string_view path) const;
+  // match, then run.
   Task<Response> handle(Request request) const;
 
   // The body limit of the route that would answer; the server reads no more.
@@ -74,7 +99,9 @@ class Router {
 
   Match find(std::string_view path) const;
   Entry& entry_for(std::string_view pattern);
+  Handler wrapped(Handler handler) const;
 
+  std::vector<Layer> layers_;  // outermost first
   std::vector<Entry> entries_;
   Handler fallback_;
   bool has_fallback_ = false;

@@ -11,9 +11,10 @@ http::Layer no_store() { return http::set_response_header("cache-control", "no-s
 
 }  // namespace
 
-Task<http::Response> not_found(http::Request) { co_return web::WebError::not_found().into_response(); }
+// Any path that no route takes.
+Task<web::Page> not_found(AppState&, http::Request&) { co_return web::WebError::not_found(); }
 
-http::Router signed_in_pages(const AppState&) {
+http::Router signed_in_pages(AppState&) {
   http::Router setup_gated;  // pages behind the set-up gate
   http::Router wizard;       // the set-up wizard
   wizard.merge(std::move(setup_gated));
@@ -22,39 +23,41 @@ http::Router signed_in_pages(const AppState&) {
   return wizard;
 }
 
-void add_global_layers(http::Router& router, const LauncherConfig& config) {
-  // Panic catching sits inside the security headers so a 500 carries them too.
-  router.layer(http::catch_panic());
-  router.layer(http::set_response_header("content-security-policy",
-                                         csp::content_security_policy(config.api_url, config.app_url)));
-  router.layer(http::set_response_header("x-content-type-options", "nosniff"));
-  router.layer(http::set_response_header("referrer-policy", "no-referrer"));
-  router.layer(http::propagate_request_id());
-  router.layer(http::trace_requests());
-  router.layer(http::request_id());
+std::vector<http::Layer> global_layers(const LauncherConfig& config) {
+  return {
+      http::request_id(),
+      http::trace_requests(),
+      http::propagate_request_id(),
+      http::set_response_header("referrer-policy", "no-referrer"),
+      http::set_response_header("x-content-type-options", "nosniff"),
+      http::set_response_header("content-security-policy",
+                                csp::content_security_policy(config.api_url, config.app_url)),
+      http::catch_panic(),
+  };
 }
 
-http::Router build_router(const AppState& state) {
-  http::Router public_pages;
-  public_pages.merge(signed_in_pages(state));
-  public_pages.fallback(not_found);
-  public_pages.layer(web::render_errors(state));
-  public_pages.layer(no_store());
+// The guard has admitted the request and matched its route before any of this
+// runs (core/bridge/local_server.cpp).
+http::Router build_router(AppState& state) {
+  http::Router app(global_layers(*state.config));
 
+  http::Router untimed;       // long downloads and streams
+  http::Router folder_picks;  // wait for the player's folder dialog
+  app.merge(std::move(untimed)).merge(std::move(folder_picks));
+
+  // Everything else answers 408 when it is not done in time; its work stops.
+  http::Router timed({http::time_out(kPageTimeLimit)});
   http::Router assets;
   http::Router media_and_data;
+  timed.merge(std::move(assets)).merge(std::move(media_and_data));
 
-  http::Router timed;
-  timed.merge(std::move(assets)).merge(std::move(media_and_data)).merge(std::move(public_pages));
-  timed.layer(http::time_out(kPageTimeLimit));
+  // Pages are never cached, and a WebError becomes its error page.
+  http::Router pages({no_store(), web::render_errors(state)});
+  pages.merge(signed_in_pages(state));
+  pages.fallback(web::page(state, not_found));
 
-  http::Router untimed;
-  http::Router folder_picks;
-
-  http::Router app;
-  app.merge(std::move(untimed)).merge(std::move(folder_picks)).merge(std::move(timed));
-
-  add_global_layers(app, *state.config);
+  timed.merge(std::move(pages));
+  app.merge(std::move(timed));
   return app;
 }
 

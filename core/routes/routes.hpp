@@ -1,25 +1,30 @@
 // The one router of the local page server: every route grouped by the
-// protections it needs, wrapped in the layers every request passes.
+// protections it needs, each group under the layers it adds. build_router
+// reads in the order a request meets them, outermost first.
 #pragma once
 
 #include <chrono>
+#include <vector>
 
 #include "core/http/router.hpp"
 #include "core/state/app_state.hpp"
+#include "core/web/page.hpp"
 
 namespace tovrin::core::routes {
 
 inline constexpr std::chrono::seconds kPageTimeLimit{30};
 
-http::Router build_router(const AppState& state);
+http::Router build_router(AppState& state);
 
-// The layers every request passes, outermost last: panic catching, the
-// security headers with the content security policy, request-id
-// propagation, tracing and the request id.
-void add_global_layers(http::Router& router, const LauncherConfig& config);
-http::Router signed_in_pages(const AppState& state);
+// The layers every request passes, outermost first: the request id, tracing,
+// request-id propagation, the security headers with the content security
+// policy, and panic catching (inside the headers, so a 500 carries them).
+std::vector<http::Layer> global_layers(const LauncherConfig& config);
+
+// The pages behind the session.
+http::Router signed_in_pages(AppState& state);
 
 // The fallback: the not-found page.
-Task<http::Response> not_found(http::Request request);
+Task<web::Page> not_found(AppState& state, http::Request& request);
 
 }  // namespace tovrin::core::routes

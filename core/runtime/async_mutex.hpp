@@ -1,5 +1,6 @@
-// A mutual-exclusion lock for tasks: a task that finds it held is parked,
-// not its thread, and resumes on a worker when the holder lets go.
+// A mutex that tasks await instead of blocking a worker: for work that must
+// not overlap (one check at a time), held across awaits by design. Waiters
+// are served in arrival order.
 #pragma once
 
 #include <coroutine>
@@ -13,19 +14,20 @@ namespace tovrin::core {
 
 class AsyncMutex {
  public:
-  class Guard {
+  // Unlocks when it goes out of scope.
+  class Lock {
    public:
-    Guard() = default;
-    explicit Guard(AsyncMutex* m) : mutex_(m) {}
-    Guard(Guard&& o) noexcept : mutex_(std::exchange(o.mutex_, nullptr)) {}
-    Guard& operator=(Guard&& o) noexcept {
-      if (this != &o) {
+    Lock() = default;
+    explicit Lock(AsyncMutex* mutex) : mutex_(mutex) {}
+    Lock(Lock&& other) noexcept : mutex_(std::exchange(other.mutex_, nullptr)) {}
+    Lock& operator=(Lock&& other) noexcept {
+      if (this != &other) {
         release();
-        mutex_ = std::exchange(o.mutex_, nullptr);
+        mutex_ = std::exchange(other.mutex_, nullptr);
       }
       return *this;
     }
-    ~Guard() { release(); }
+    ~Lock() { release(); }
     void release() {
       if (auto* m = std::exchange(mutex_, nullptr)) m->unlock();
     }
@@ -36,54 +38,52 @@ class AsyncMutex {
 
   struct LockAwaiter {
     AsyncMutex* mutex;
-    Runtime* runtime = nullptr;
-    bool await_ready() noexcept { return false; }
+    bool await_ready() { return mutex->try_lock(); }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> caller) {
-      runtime = caller.promise().runtime;
-      std::lock_guard lock(mutex->state_);
-      if (!mutex->held_) {
-        mutex->held_ = true;
-        return false;
-      }
-      mutex->waiters_.push_back({caller, runtime});
-      return true;
+      return mutex->enqueue(caller, caller.promise().runtime);
     }
-    Guard await_resume() noexcept { return Guard(mutex); }
+    Lock await_resume() { return Lock(mutex); }
   };
 
-  // co_await lock(): the guard frees the lock when it goes.
-  LockAwaiter lock() { return LockAwaiter{this}; }
-
-  bool held() const {
-    std::lock_guard lock(state_);
-    return held_;
-  }
+  // co_await mutex.lock(): resumes holding the mutex.
+  LockAwaiter lock() { return {this}; }
 
  private:
-  struct Waiter {
-    std::coroutine_handle<> handle;
-    Runtime* runtime;
-  };
-
+  bool try_lock() {
+    std::lock_guard guard(guard_);
+    if (locked_) return false;
+    locked_ = true;
+    return true;
+  }
+  // False when the mutex was free after all (taken, go on at once).
+  bool enqueue(std::coroutine_handle<> waiter, Runtime* runtime) {
+    std::lock_guard guard(guard_);
+    if (!locked_) {
+      locked_ = true;
+      return false;
+    }
+    waiters_.emplace_back(waiter, runtime);
+    return true;
+  }
+  // Hands the mutex to the first waiter, still locked, or frees it.
   void unlock() {
-    Waiter next{};
+    std::pair<std::coroutine_handle<>, Runtime*> next;
     {
-      std::lock_guard lock(state_);
+      std::lock_guard guard(guard_);
       if (waiters_.empty()) {
-        held_ = false;
+        locked_ = false;
         return;
       }
-      // The lock passes straight to the next waiter.
       next = waiters_.front();
       waiters_.pop_front();
     }
-    detail::post(next.runtime, [h = next.handle] { h.resume(); });
+    detail::post(next.second, [h = next.first] { h.resume(); });
   }
 
-  mutable std::mutex state_;
-  bool held_ = false;
-  std::deque<Waiter> waiters_;
+  std::mutex guard_;
+  bool locked_ = false;
+  std::deque<std::pair<std::coroutine_handle<>, Runtime*>> waiters_;
 };
 
 }  // namespace tovrin::core

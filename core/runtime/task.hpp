@@ -1,18 +1,23 @@
 // A lazy coroutine task used by page handlers and layers, and the awaitables
-// that reach the runtime (blocking pool, timers) from inside one. Kept free of
-// Asio so that handler files compile fast.
+// that reach the runtime from inside one: the blocking pool, timers, joins,
+// time limits with cancellation, and CO_TRY. Kept free of Asio so that
+// handler files compile fast (Asio operations: core/runtime/asio_await.hpp).
 #pragma once
 
 #include <atomic>
 #include <chrono>
 #include <coroutine>
 #include <exception>
+#include <expected>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace tovrin::core {
 
@@ -21,12 +26,63 @@ class Runtime;
 template <class T = void>
 class Task;
 
+// Thrown at the next await of a task whose work was cancelled (its time limit
+// answered first); it unwinds the task's frames.
+struct Cancelled : std::exception {
+  const char* what() const noexcept override { return "the task was cancelled"; }
+};
+
+// A request to stop, shared by a task and the tasks it awaits. A child with
+// a stop of its own also stops when its parent's is requested.
+class StopState {
+ public:
+  explicit StopState(std::shared_ptr<StopState> parent = nullptr) : parent_(std::move(parent)) {}
+  // Runs the callbacks, once.
+  void request() {
+    if (stopped_.exchange(true)) return;
+    std::vector<std::function<void()>> callbacks;
+    {
+      std::lock_guard lock(mutex_);
+      callbacks.swap(callbacks_);
+    }
+    for (auto& callback : callbacks) callback();
+  }
+  bool requested() const noexcept { return stopped_.load() || (parent_ && parent_->requested()); }
+  // Runs fn when this stop or a parent's is requested; at once if one was.
+  // For work that waits outside the runtime (a service call's connection).
+  void on_request(const std::function<void()>& fn) {
+    for (StopState* stop = this; stop; stop = stop->parent_.get()) {
+      std::unique_lock lock(stop->mutex_);
+      if (stop->stopped_.load()) {
+        lock.unlock();
+        fn();
+        return;
+      }
+      stop->callbacks_.push_back(fn);
+    }
+  }
+
+ private:
+  std::atomic<bool> stopped_{false};
+  std::shared_ptr<StopState> parent_;
+  std::mutex mutex_;
+  std::vector<std::function<void()>> callbacks_;
+};
+
 namespace detail {
+
+template <class T>
+inline constexpr bool is_expected = false;
+template <class V, class E>
+inline constexpr bool is_expected<std::expected<V, E>> = true;
 
 struct PromiseBase {
   std::coroutine_handle<> continuation;
   Runtime* runtime = nullptr;
+  std::shared_ptr<StopState> stop;
   std::exception_ptr exception;
+
+  bool stop_requested() const noexcept { return stop && stop->requested(); }
 
   std::suspend_always initial_suspend() noexcept { return {}; }
 
@@ -51,6 +107,14 @@ struct Promise : PromiseBase {
   void return_value(U&& v) {
     value.emplace(std::forward<U>(v));
   }
+  // The early return of CO_TRY: the task's result becomes the failure.
+  template <class E>
+  void fail(E&& error) {
+    if constexpr (is_expected<T>)
+      value.emplace(std::unexpect, std::forward<E>(error));
+    else
+      value.emplace(std::forward<E>(error));
+  }
   T take() {
     if (exception) std::rethrow_exception(exception);
     return std::move(*value);
@@ -73,7 +137,10 @@ struct TaskAwaiter {
   template <class P>
   std::coroutine_handle<> await_suspend(std::coroutine_handle<P> caller) noexcept {
     handle.promise().continuation = caller;
-    if constexpr (std::is_base_of_v<PromiseBase, P>) handle.promise().runtime = caller.promise().runtime;
+    if constexpr (std::is_base_of_v<PromiseBase, P>) {
+      handle.promise().runtime = caller.promise().runtime;
+      handle.promise().stop = caller.promise().stop;
+    }
     return handle;
   }
   T await_resume() { return handle.promise().take(); }
@@ -157,18 +224,51 @@ struct CurrentRuntime {
 };
 inline CurrentRuntime current_runtime() { return {}; }
 
+// The stop of the awaiting task (may be empty: never stopped).
+// Awaiters that resume at once hold only trivially destructible members:
+// g++ 12 destroys such a co_await temporary twice otherwise.
+struct CurrentStop {
+  const std::shared_ptr<StopState>* stop = nullptr;
+  bool await_ready() noexcept { return false; }
+  template <class P>
+  bool await_suspend(std::coroutine_handle<P> caller) noexcept {
+    stop = &caller.promise().stop;
+    return false;
+  }
+  std::shared_ptr<StopState> await_resume() noexcept { return *stop; }
+};
+inline CurrentStop current_stop() { return {}; }
+
 namespace detail {
 
+// The part of every waiting awaiter that notes the caller's runtime and stop,
+// and turns a stop into Cancelled when the caller resumes.
+struct Waiting {
+  Runtime* runtime = nullptr;
+  std::shared_ptr<StopState> stop;
+  template <class P>
+  bool note(std::coroutine_handle<P> caller) {
+    runtime = caller.promise().runtime;
+    stop = caller.promise().stop;
+    return !(stop && stop->requested());
+  }
+  void check() const {
+    if (stop && stop->requested()) throw Cancelled{};
+  }
+};
+
 template <class F>
-struct BlockingAwaiter {
+struct BlockingAwaiter : Waiting {
   using R = BlockingResult<F>;
   using Stored = std::conditional_t<std::is_void_v<R>, Unit, R>;
   F fn;
   std::shared_ptr<Outcome<Stored>> outcome = std::make_shared<Outcome<Stored>>();
+  explicit BlockingAwaiter(F f) : fn(std::move(f)) {}
   bool await_ready() noexcept { return false; }
   template <class P>
-  void await_suspend(std::coroutine_handle<P> caller) {
-    Runtime* rt = caller.promise().runtime;
+  bool await_suspend(std::coroutine_handle<P> caller) {
+    if (!note(caller)) return false;
+    Runtime* rt = runtime;
     auto work = std::make_shared<F>(std::move(fn));
     post_blocking(rt, [rt, caller, work, out = outcome]() mutable {
       try {
@@ -183,8 +283,10 @@ struct BlockingAwaiter {
       }
       post(rt, [caller] { caller.resume(); });
     });
+    return true;
   }
   R await_resume() {
+    check();
     if constexpr (std::is_void_v<R>)
       outcome->take();
     else
@@ -192,15 +294,18 @@ struct BlockingAwaiter {
   }
 };
 
-struct SleepAwaiter {
+struct SleepAwaiter : Waiting {
   std::chrono::nanoseconds delay;
+  explicit SleepAwaiter(std::chrono::nanoseconds d) : delay(d) {}
   bool await_ready() noexcept { return false; }
   template <class P>
-  void await_suspend(std::coroutine_handle<P> caller) {
-    Runtime* rt = caller.promise().runtime;
+  bool await_suspend(std::coroutine_handle<P> caller) {
+    if (!note(caller)) return false;
+    Runtime* rt = runtime;
     after(rt, delay, [rt, caller] { post(rt, [caller] { caller.resume(); }); });
+    return true;
   }
-  void await_resume() noexcept {}
+  void await_resume() const { check(); }
 };
 
 }  // namespace detail
@@ -208,11 +313,11 @@ struct SleepAwaiter {
 // co_await blocking(fn): runs fn on the blocking pool and resumes on a worker.
 template <class F>
 detail::BlockingAwaiter<F> blocking(F fn) {
-  return {std::move(fn)};
+  return detail::BlockingAwaiter<F>{std::move(fn)};
 }
 
 // co_await sleep_for(d): resumes on a worker after d.
-inline detail::SleepAwaiter sleep_for(std::chrono::nanoseconds delay) { return {delay}; }
+inline detail::SleepAwaiter sleep_for(std::chrono::nanoseconds delay) { return detail::SleepAwaiter{delay}; }
 
 namespace detail {
 
@@ -227,22 +332,26 @@ struct Detached {
   };
 };
 
-struct RuntimeSetter {
+struct ContextSetter {
   Runtime* runtime;
+  std::shared_ptr<StopState>* stop;  // see CurrentStop
   bool await_ready() noexcept { return false; }
   template <class P>
   bool await_suspend(std::coroutine_handle<P> self) noexcept {
     self.promise().runtime = runtime;
+    self.promise().stop = std::move(*stop);
     return false;
   }
   void await_resume() noexcept {}
 };
 
+template <class T>
+using Stored = std::conditional_t<std::is_void_v<T>, Unit, T>;
+
 template <class T, class Done>
-Detached drive(Runtime* runtime, Task<T> task, Done done) {
-  co_await RuntimeSetter{runtime};
-  using Stored = std::conditional_t<std::is_void_v<T>, Unit, T>;
-  Outcome<Stored> outcome;
+Detached drive(Runtime* runtime, std::shared_ptr<StopState> stop, Task<T> task, Done done) {
+  co_await ContextSetter{runtime, &stop};
+  Outcome<Stored<T>> outcome;
   try {
     if constexpr (std::is_void_v<T>) {
       co_await std::move(task);
@@ -259,11 +368,12 @@ Detached drive(Runtime* runtime, Task<T> task, Done done) {
 }  // namespace detail
 
 // Starts a task on the runtime; done receives its Outcome on a worker thread.
+// A stop, when given, cancels the task at its next await once requested.
 template <class T, class Done>
-void start(Runtime& runtime, Task<T> task, Done done) {
-  detail::post(&runtime, [rt = &runtime, t = std::make_shared<Task<T>>(std::move(task)),
-                          d = std::move(done)]() mutable {
-    detail::drive(rt, std::move(*t), std::move(d));
+void start(Runtime& runtime, Task<T> task, Done done, std::shared_ptr<StopState> stop = nullptr) {
+  detail::post(&runtime, [rt = &runtime, t = std::make_shared<Task<T>>(std::move(task)), d = std::move(done),
+                          s = std::move(stop)]() mutable {
+    detail::drive(rt, std::move(s), std::move(*t), std::move(d));
   });
 }
 
@@ -295,9 +405,14 @@ struct TimeoutAwaiter {
     Runtime* rt = caller.promise().runtime;
     auto shared = state;
     auto limit_copy = limit;
+    auto stop = std::make_shared<StopState>(caller.promise().stop);
     shared->waiter = caller;
-    start(*rt, std::move(task), [shared, rt](Outcome<T> o) { shared->finish(rt, std::move(o)); });
-    after(rt, limit_copy, [shared, rt] { shared->finish(rt, std::nullopt); });
+    start(*rt, std::move(task), [shared, rt](Outcome<T> o) { shared->finish(rt, std::move(o)); }, stop);
+    // Settle first: the work the stop cuts short must not answer instead.
+    after(rt, limit_copy, [shared, rt, stop] {
+      shared->finish(rt, std::nullopt);
+      stop->request();
+    });
   }
   std::optional<T> await_resume() {
     if (!state->outcome) return std::nullopt;
@@ -305,13 +420,111 @@ struct TimeoutAwaiter {
   }
 };
 
+template <class... Ts>
+struct WhenAllState {
+  std::tuple<std::optional<Outcome<Stored<Ts>>>...> outcomes;
+  std::atomic<std::size_t> remaining{sizeof...(Ts)};
+  std::coroutine_handle<> waiter;
+  Runtime* runtime = nullptr;
+};
+
+template <class... Ts>
+struct WhenAllAwaiter : Waiting {
+  std::tuple<Task<Ts>...> tasks;
+  std::shared_ptr<WhenAllState<Ts...>> state = std::make_shared<WhenAllState<Ts...>>();
+
+  explicit WhenAllAwaiter(Task<Ts>... t) : tasks(std::move(t)...) {}
+  bool await_ready() noexcept { return false; }
+  template <class P>
+  bool await_suspend(std::coroutine_handle<P> caller) {
+    if (!note(caller)) return false;
+    // The caller may resume on another worker once the last task is started:
+    // only locals are touched after that.
+    auto shared = state;
+    shared->waiter = caller;
+    shared->runtime = runtime;
+    Runtime* rt = runtime;
+    auto stop = this->stop;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      (start(*rt, std::move(std::get<I>(tasks)),
+             [shared](Outcome<Stored<Ts>> o) {
+               std::get<I>(shared->outcomes).emplace(std::move(o));
+               if (shared->remaining.fetch_sub(1) == 1)
+                 post(shared->runtime, [h = shared->waiter] { h.resume(); });
+             },
+             stop),
+       ...);
+    }(std::index_sequence_for<Ts...>{});
+    return true;
+  }
+  std::tuple<Stored<Ts>...> await_resume() {
+    check();
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return std::tuple<Stored<Ts>...>{std::get<I>(state->outcomes)->take()...};
+    }(std::index_sequence_for<Ts...>{});
+  }
+};
+
+// CO_TRY's awaiter: ready with the value, or the early return of the failure.
+template <class X>
+struct Propagate {
+  X result;  // the expected itself, or a reference to the caller's
+  using Expected = std::remove_cvref_t<X>;
+  using Value = typename Expected::value_type;
+
+  bool await_ready() const noexcept { return result.has_value(); }
+  template <class P>
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) {
+    static_assert(!std::is_void_v<decltype(self.promise().take())>, "CO_TRY needs a task with a result");
+    self.promise().fail(std::move(result.error()));
+    // The task ends here: its awaiter resumes and later destroys this frame.
+    auto next = self.promise().continuation;
+    return next ? next : std::noop_coroutine();
+  }
+  decltype(auto) await_resume() {
+    if constexpr (std::is_void_v<Value>)
+      return;
+    else if constexpr (std::is_lvalue_reference_v<X>)
+      return (*result);
+    else
+      return Value(std::move(*result));
+  }
+};
+
+template <class X>
+Propagate<X> propagate(X&& result) {
+  return Propagate<X>{std::forward<X>(result)};
+}
+
 }  // namespace detail
 
-// Races a task against a time limit; on time-out the task goes on to its end
-// unobserved and the result is empty.
+// Races a task against a time limit. On time-out the result is empty and the
+// task is cancelled: it stops at its next await.
 template <class T>
 detail::TimeoutAwaiter<T> with_timeout(Task<T> task, std::chrono::nanoseconds limit) {
   return {std::move(task), limit};
 }
 
+// co_await when_all(a(), b(), ...): runs the tasks at once and gives all
+// their results, in order, when the last one ends (a void task gives
+// detail::Unit). The first exception among them is rethrown.
+template <class... Ts>
+detail::WhenAllAwaiter<Ts...> when_all(Task<Ts>... tasks) {
+  static_assert(sizeof...(Ts) >= 1);
+  return detail::WhenAllAwaiter<Ts...>{std::move(tasks)...};
+}
+
 }  // namespace tovrin::core
+
+// One-line propagation inside a task, for std::expected values and awaited
+// calls alike:
+//
+//   auto filters = CO_TRY(SetFilters::from_query(request.query));
+//   auto me = CO_TRY(co_await ask(state, &ApiClient::me, ctx));
+//   CO_TRY(page);    // an expected held by the caller: checked, not moved
+//
+// yields the value, or ends the task with the error as its result: as
+// std::unexpected for a task of std::expected, else converted to the
+// task's result type (a page answer from a WebError). It is an await, not
+// a statement expression, so it nests with co_await on g++ 12.
+#define CO_TRY(...) (co_await ::tovrin::core::detail::propagate(__VA_ARGS__))

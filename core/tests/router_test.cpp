@@ -146,10 +146,9 @@ TEST_F(RouterTest, request_id_is_made_once_and_echoed) {
 namespace {
 
 TEST_F(RouterTest, a_panicking_handler_still_gets_the_security_headers_and_request_id) {
-  http::Router router;
-  router.get("/panic", panics);
   LauncherConfig config = LauncherConfig::from_values(BuildValues{.version = "1"});
-  routes::add_global_layers(router, config);
+  http::Router router(routes::global_layers(config));
+  router.get("/panic", panics);
   auto response = call(router, make("GET", "/panic"));
   EXPECT_EQ(response.status, 500);
   EXPECT_EQ(response.headers.get("x-content-type-options"), "nosniff");

@@ -1,30 +1,44 @@
 #include "core/runtime/runtime.hpp"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 #include <stdexcept>
+#include <string>
 #include <thread>
+
+#include <boost/asio/local/connect_pair.hpp>
+#include <boost/asio/local/stream_protocol.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+
+#include "core/runtime/asio_await.hpp"
+#include "core/runtime/async_mutex.hpp"
+#include "core/runtime/interval.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 using tovrin::core::Runtime;
 using tovrin::core::Task;
+namespace core = tovrin::core;
 
 Task<std::thread::id> blocking_thread() {
-  co_return co_await tovrin::core::blocking([] { return std::this_thread::get_id(); });
+  co_return co_await core::blocking([] { return std::this_thread::get_id(); });
 }
 
 Task<int> slow(int value, std::chrono::milliseconds delay) {
-  co_await tovrin::core::sleep_for(delay);
+  co_await core::sleep_for(delay);
   co_return value;
 }
 
 Task<std::optional<int>> raced(std::chrono::milliseconds work, std::chrono::milliseconds limit) {
-  co_return co_await tovrin::core::with_timeout(slow(7, work), limit);
+  co_return co_await core::with_timeout(slow(7, work), limit);
 }
 
 Task<int> failing() {
-  co_await tovrin::core::blocking([] { throw std::runtime_error("boom"); });
+  co_await core::blocking([] { throw std::runtime_error("boom"); });
   co_return 1;
 }
 
@@ -44,6 +58,192 @@ TEST(Runtime, time_limit_gives_the_result_or_nothing) {
 TEST(Runtime, exceptions_of_blocking_work_reach_the_awaiting_task) {
   Runtime runtime(Runtime::Options{.workers = 1});
   EXPECT_THROW(runtime.run(failing()), std::runtime_error);
+}
+
+// Every spelling of CO_TRY, in tasks of std::expected and of a plain result.
+using Number = std::expected<int, std::string>;
+using Check = std::expected<void, std::string>;
+
+Number number(bool ok) {
+  if (!ok) return std::unexpected("no number");
+  return 20;
+}
+Check check(bool ok) {
+  if (!ok) return std::unexpected("check failed");
+  return {};
+}
+Task<Number> number_later(bool ok) {
+  co_await core::sleep_for(1ms);
+  co_return number(ok);
+}
+Task<Check> check_later(bool ok) { co_return check(ok); }
+
+Task<Number> every_spelling(bool a, bool b, bool c, bool d, bool e) {
+  const int value = CO_TRY(number(a));             // a value
+  CO_TRY(check(b));                                // a void check
+  const int awaited = CO_TRY(co_await number_later(c));  // an awaited value
+  CO_TRY(co_await check_later(d));                 // an awaited void check
+  Number held = number(e);
+  CO_TRY(held);                                    // a held expected: checked in place
+  co_return value + awaited + *held - 58;
+}
+
+// A result that is built from an error, as a page answer is built from a WebError.
+struct Answer {
+  std::string text;
+  Answer(std::string t) : text(std::move(t)) {}  // NOLINT: converting on purpose
+};
+Task<Answer> answer(bool ok) {
+  const int n = CO_TRY(co_await number_later(ok));
+  co_return Answer(std::to_string(n));
+}
+
+TEST(Runtime, co_try_yields_values_and_ends_the_task_with_the_first_failure) {
+  Runtime runtime(Runtime::Options{.workers = 2});
+  struct Case {
+    bool a, b, c, d, e;
+    Number want;
+  };
+  const Case cases[] = {
+      {true, true, true, true, true, 2},
+      {false, true, true, true, true, std::unexpected("no number")},
+      {true, false, true, true, true, std::unexpected("check failed")},
+      {true, true, false, true, true, std::unexpected("no number")},
+      {true, true, true, false, true, std::unexpected("check failed")},
+      {true, true, true, true, false, std::unexpected("no number")},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(runtime.run(every_spelling(c.a, c.b, c.c, c.d, c.e)), c.want) << c.a << c.b << c.c << c.d << c.e;
+  EXPECT_EQ(runtime.run(answer(true)).text, "20");
+  EXPECT_EQ(runtime.run(answer(false)).text, "no number");
+}
+
+TEST(Runtime, a_join_takes_the_time_of_the_slowest_and_gives_every_result) {
+  Runtime runtime(Runtime::Options{.workers = 2});
+  auto joined = []() -> Task<int> {
+    auto [a, b, c] = co_await core::when_all(slow(1, 300ms), slow(2, 300ms), slow(3, 300ms));
+    co_return a * 100 + b * 10 + c;
+  };
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(runtime.run(joined()), 123);
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_GE(took, 300ms);
+  EXPECT_LT(took, 800ms);
+
+  auto six = []() -> Task<int> {
+    auto [a, b, c, d, e, f] = co_await core::when_all(slow(1, 1ms), slow(2, 5ms), slow(3, 1ms), slow(4, 1ms),
+                                                       slow(5, 2ms), slow(6, 1ms));
+    co_return a + b + c + d + e + f;
+  };
+  EXPECT_EQ(runtime.run(six()), 21);
+
+  auto one_fails = []() -> Task<int> {
+    auto [a, b] = co_await core::when_all(slow(1, 1ms), failing());
+    co_return a + b;
+  };
+  EXPECT_THROW(runtime.run(one_fails()), std::runtime_error);
+}
+
+TEST(Runtime, a_timed_out_task_stops_at_its_next_await) {
+  Runtime runtime(Runtime::Options{.workers = 2});
+  auto steps = std::make_shared<std::atomic<int>>(0);
+  auto cancelled = std::make_shared<std::atomic<bool>>(false);
+  auto worker = [](std::shared_ptr<std::atomic<int>> steps, std::shared_ptr<std::atomic<bool>> cancelled) -> Task<int> {
+    try {
+      for (int i = 0; i < 50; ++i) {
+        co_await core::sleep_for(20ms);
+        ++*steps;
+      }
+    } catch (const core::Cancelled&) {
+      *cancelled = true;
+      throw;
+    }
+    co_return 1;
+  };
+  auto limited = [&]() -> Task<std::optional<int>> {
+    co_return co_await core::with_timeout(worker(steps, cancelled), 100ms);
+  };
+  EXPECT_EQ(runtime.run(limited()), std::nullopt);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_TRUE(*cancelled);
+  const int after = *steps;
+  EXPECT_LT(after, 10);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(*steps, after);
+}
+
+TEST(Runtime, an_async_mutex_lets_one_task_in_at_a_time) {
+  Runtime runtime(Runtime::Options{.workers = 4});
+  core::AsyncMutex mutex;
+  std::atomic<int> inside{0}, most{0}, done{0};
+  auto visit = [&]() -> Task<int> {
+    auto lock = co_await mutex.lock();
+    int now = ++inside;
+    int seen = most.load();
+    while (now > seen && !most.compare_exchange_weak(seen, now)) {
+    }
+    co_await core::sleep_for(5ms);
+    --inside;
+    co_return ++done;
+  };
+  auto many = [&]() -> Task<int> {
+    auto [a, b, c, d, e, f] = co_await core::when_all(visit(), visit(), visit(), visit(), visit(), visit());
+    co_return a + b + c + d + e + f;
+  };
+  EXPECT_EQ(runtime.run(many()), 21);
+  EXPECT_EQ(most, 1);
+}
+
+TEST(Runtime, late_ticks_are_skipped_or_caught_up) {
+  using core::MissedTicks;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point t0{};
+  const auto at = [&](int ms) { return t0 + std::chrono::milliseconds(ms); };
+  struct Case {
+    MissedTicks missed;
+    int due, taken, next;
+  };
+  const Case cases[] = {
+      {MissedTicks::Skip, 0, 0, 100},      // on time
+      {MissedTicks::CatchUp, 0, 0, 100},
+      {MissedTicks::Skip, 100, 350, 400},  // late: the ticks of 200 and 300 are dropped
+      {MissedTicks::CatchUp, 100, 350, 200},  // late: 200 and 300 follow at once
+      {MissedTicks::Skip, 100, 200, 300},  // exactly one period late
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(core::detail::next_tick(t0, 100ms, at(c.due), at(c.taken), c.missed), at(c.next))
+        << static_cast<int>(c.missed) << " " << c.due << " " << c.taken;
+
+  // On the runtime: the first tick is at once, the next one a period later.
+  Runtime runtime(Runtime::Options{.workers = 2});
+  auto two_ticks = []() -> Task<std::chrono::nanoseconds> {
+    core::Interval interval(150ms, MissedTicks::Skip);
+    const auto started = Clock::now();
+    co_await interval.tick();
+    co_await interval.tick();
+    co_return Clock::now() - started;
+  };
+  const auto took = runtime.run(two_ticks());
+  EXPECT_GE(took, 150ms);
+  EXPECT_LT(took, 600ms);
+}
+
+TEST(Runtime, asio_timers_and_socket_operations_are_awaited) {
+  namespace asio = boost::asio;
+  Runtime runtime(Runtime::Options{.workers = 2});
+  auto exchange = [&]() -> Task<std::string> {
+    asio::steady_timer timer(runtime.io(), 20ms);
+    boost::system::error_code waited = co_await timer.async_wait(core::use_task);
+    if (waited) co_return "timer: " + waited.message();
+    asio::local::stream_protocol::socket a(runtime.io()), b(runtime.io());
+    asio::local::connect_pair(a, b);
+    auto [wrote, sent] = co_await asio::async_write(a, asio::buffer(std::string_view("ping")), core::use_task);
+    std::string got(4, '\0');
+    auto [read, n] = co_await asio::async_read(b, asio::buffer(got), core::use_task);
+    if (wrote || read || sent != 4 || n != 4) co_return "socket failed";
+    co_return got;
+  };
+  EXPECT_EQ(runtime.run(exchange()), "ping");
 }
 
 }  // namespace

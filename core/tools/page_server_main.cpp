@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/log.hpp"
+#include "contract/client/api_client.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/config/launcher_config.hpp"
 #include "core/routes/routes.hpp"
@@ -26,7 +27,13 @@ int main() {
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
   Runtime runtime;
-  AppState state{std::make_shared<const LauncherConfig>(LauncherConfig::from_build())};
+  AppState state{std::make_shared<const LauncherConfig>(LauncherConfig::from_build()), nullptr};
+  auto api = tovrin::contract::ApiClient::public_client(state.config->api_url, state.config->version);
+  if (!api) {
+    std::fprintf(stderr, "could not make the service client: %s\n", api.error().display().c_str());
+    return 1;
+  }
+  state.api = std::make_shared<const tovrin::contract::ApiClient>(std::move(*api));
   auto server = bridge::start(runtime, routes::build_router(state));
   if (!server) {
     std::fprintf(stderr, "could not start the page server: %s\n", server.error().message.c_str());

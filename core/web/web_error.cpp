@@ -1,7 +1,13 @@
 #include "core/web/web_error.hpp"
 
+#include "common/log.hpp"
+
 namespace tovrin::core::web {
 namespace {
+
+constexpr std::string_view kTarget = "tovrin_launcher_core::web::error";
+
+bool is_gateway_status(std::uint16_t status) { return status == 502 || status == 503 || status == 504; }
 
 Task<http::Response> render_step(http::Request request, http::Handler next) {
   http::Response response = co_await next(std::move(request));
@@ -16,6 +22,30 @@ Task<http::Response> render_step(http::Request request, http::Handler next) {
 }
 
 }  // namespace
+
+WebError WebError::from(const contract::ClientError& error) {
+  using contract::ClientError;
+  const auto status = error.status().value_or(0);
+  switch (error.kind()) {
+    case ClientError::Kind::Transport:
+      common::log::warn(kTarget, "API unreachable", {{"err", error.source() ? error.source()->text : error.text()}});
+      return {Kind::ServiceUnreachable, std::nullopt};
+    case ClientError::Kind::Api:
+      if (status == 401) return signed_out();
+      if (status == 404) return not_found();
+      if (status == 426) return {Kind::UpdateRequired, error.problem() ? error.problem()->min_version : std::nullopt};
+      break;
+    case ClientError::Kind::UnexpectedStatus:
+    case ClientError::Kind::InvalidBaseUrl:
+      break;
+  }
+  if (error.kind() != ClientError::Kind::InvalidBaseUrl && is_gateway_status(status)) {
+    common::log::warn(kTarget, "API unavailable", {{"error", error.display()}});
+    return {Kind::ServiceUnavailable, std::nullopt};
+  }
+  common::log::error(kTarget, "unexpected API response", {{"error", error.display()}});
+  return internal();
+}
 
 int WebError::status() const {
   switch (kind) {

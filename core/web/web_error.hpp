@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "contract/client/error.hpp"
 #include "core/http/router.hpp"
 #include "core/state/app_state.hpp"
 
@@ -18,6 +19,9 @@ struct WebError {
   static WebError not_found() { return {Kind::NotFound, std::nullopt}; }
   static WebError internal() { return {Kind::Internal, std::nullopt}; }
   static WebError signed_out() { return {Kind::SignedOut, std::nullopt}; }
+  // A failed service call as a page failure; unreachable, unavailable and
+  // unexpected answers are logged.
+  static WebError from(const contract::ClientError& error);
 
   int status() const;
   http::Response into_response() const;

@@ -174,12 +174,27 @@ struct FakeWebService::Impl {
     stopped.wait(lock, [this] { return stopping.load(); });
   }
 
+  // A stalled answer: waits for the end, noting when the client gives up.
+  void stall(int fd, std::size_t index) {
+    while (!stopping) {
+      pollfd p{fd, POLLIN, 0};
+      if (::poll(&p, 1, 20) <= 0) continue;
+      char byte;
+      if (::recv(fd, &byte, 1, MSG_PEEK) > 0) continue;
+      std::lock_guard lock(mutex);
+      if (index < recorded.size()) recorded[index].peer_closed = std::chrono::steady_clock::now();
+      return;
+    }
+  }
+
   void serve(int fd) {
     RecordedRequest request;
     if (!read_request(fd, request)) return;
     FakeResponse response = FakeResponse::problem(404, "fake.no_route", "Not Found");
+    std::size_t index = 0;
     {
       std::lock_guard lock(mutex);
+      index = recorded.size();
       recorded.push_back(request);
       auto it = routes.find({request.method, request.path});
       if (it != routes.end()) response = it->second;
@@ -188,7 +203,7 @@ struct FakeWebService::Impl {
       std::unique_lock lock(mutex);
       stopped.wait_for(lock, response.delay, [this] { return stopping.load(); });
     }
-    if (response.cut == FakeResponse::Cut::Stall) return wait_for_stop();
+    if (response.cut == FakeResponse::Cut::Stall) return stall(fd, index);
     std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + std::string(reason(response.status)) +
                        "\r\n";
     for (const auto& [k, v] : response.headers) head += k + ": " + v + "\r\n";

@@ -23,6 +23,8 @@ struct RecordedRequest {
   std::string query;  // after "?", empty when none
   HeaderList headers; // in the order sent
   std::string body;
+  // When the client closed the connection while the answer stalled.
+  std::optional<std::chrono::steady_clock::time_point> peer_closed;
 
   // First value of the header, names compared without case.
   std::optional<std::string> header(std::string_view name) const;
