@@ -10,6 +10,27 @@ namespace cs2_render::load {
 using cs2_assets::Format;
 using cs2_assets::SurfaceKind;
 
+std::optional<std::uint32_t> TextureRequests::add(const std::optional<std::string>& path, std::uint32_t limit,
+                                                  bool linear) {
+  if (!path || path->empty()) return std::nullopt;
+  for (std::uint32_t i = 0; i < list.size(); ++i)
+    if (list[i].path == *path) return i;
+  list.push_back({*path, limit, linear});
+  return static_cast<std::uint32_t>(list.size() - 1);
+}
+
+std::expected<TexData, std::string> load_texture(const cs2_assets::GameFiles& files, const TextureRequest& r, bool bc) {
+  auto res = files.resource(r.path);
+  if (!res) return std::unexpected(res.error().text());
+  if (!*res) return std::unexpected("not in the game files");
+  auto image = cs2_assets::texture::read(**res, r.limit);
+  if (!image) return std::unexpected(image.error().text());
+  auto tex = prepare_texture(std::move(*image), bc);
+  if (!tex) return std::unexpected("couldn't decode");
+  tex->linear = r.linear;
+  return std::move(*tex);
+}
+
 Pass map_pass(const cs2_assets::Material& m) {
   switch (m.kind) {
     case SurfaceKind::Opaque: return 0;
