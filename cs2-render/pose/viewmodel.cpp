@@ -297,7 +297,8 @@ std::optional<Track> track(const arena_format::arena::Player* player, const aren
   const std::size_t tick_count = ticks ? ticks->size() : 0;
   double end = std::max({keys.back().first, static_cast<double>(tick_count) / rate, 0.0});
   if (events_mode && !shots.empty()) end = std::max(end, shots.back());
-  const double last_d = std::floor(end * rate);
+  // Through the first tick at or after the end, so a shot at the very end is kept.
+  const double last_d = std::ceil(end * rate - kEps);
   const std::uint64_t last = last_d >= 1.8e19 ? std::numeric_limits<std::uint64_t>::max()
                                               : static_cast<std::uint64_t>(std::max(last_d, 0.0));
 

@@ -115,8 +115,22 @@ Scene::Scene(const gpu::Gpu& gpu, load::LoadedMap map, std::shared_ptr<const cs2
   bounds_ = map.bounds;
 }
 
+namespace {
+
+// Component by component: redundant separators do not count.
+bool same_path(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::vector<std::filesystem::path> pa, pb;
+  for (const auto& c : a)
+    if (!c.empty()) pa.push_back(c);
+  for (const auto& c : b)
+    if (!c.empty()) pb.push_back(c);
+  return pa == pb;
+}
+
+}  // namespace
+
 bool Scene::is(const std::filesystem::path& install, const std::string& map, std::uint32_t max_texture) const {
-  return install.lexically_normal() == install_.lexically_normal() && map == map_ && max_texture == max_texture_;
+  return same_path(install, install_) && map == map_ && max_texture == max_texture_;
 }
 
 void Scene::keep_models(std::size_t keep) {

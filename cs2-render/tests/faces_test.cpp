@@ -117,15 +117,18 @@ TEST(faces, trail_fades_near_the_eye_and_needs_two_samples) {
   Faces f;
   trail(f, one, eye, 0xff0000, 0, 1);
   EXPECT_TRUE(f.empty());
-  const std::vector<std::pair<float, Vec3>> near{{0, {10, 0, 0}}, {0.1f, {20, 0, 0}}};
+  const std::vector<std::pair<float, Vec3>> near{{0, {10, 0, 5}}, {0.1f, {20, 0, 5}}};
   trail(f, near, eye, 0xff0000, 0.1f, 1);
   EXPECT_TRUE(f.empty());  // within 24 units of the eye
-  const std::vector<std::pair<float, Vec3>> far{{0, {200, 0, 0}}, {0.1f, {300, 0, 0}}, {0.2f, {400, 10, 0}}};
+  const std::vector<std::pair<float, Vec3>> toward{{0, {100, 0, 0}}, {0.1f, {200, 0, 0}}};
+  trail(f, toward, eye, 0xff0000, 0.1f, 1);
+  EXPECT_TRUE(f.empty());  // seen end on, the band has no side
+  const std::vector<std::pair<float, Vec3>> far{{0, {200, 0, 50}}, {0.1f, {300, 0, 50}}, {0.2f, {400, 10, 50}}};
   trail(f, far, eye, 0x00ff00, 0.2f, 2);
   ASSERT_EQ(f.size(), 12u);
   EXPECT_EQ(f[0].color[1], 1);
   EXPECT_NEAR(f[0].color[3], (1 - 0.2f / 1.5f) * 0.7f + 0.3f, 1e-5);  // alpha clamped to 1
-  EXPECT_NEAR(std::fabs(f[0].pos[2] - f[1].pos[2]), 3, 1e-4);       // 1.5 each side
+  EXPECT_NEAR(std::fabs(f[0].pos[1] - f[1].pos[1]), 3, 1e-4);       // 1.5 each side
 }
 
 }  // namespace

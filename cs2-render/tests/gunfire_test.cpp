@@ -175,7 +175,7 @@ TEST(gunfire, casings_fly_and_fall) {
   EXPECT_FLOAT_EQ(c[0][12], eject.x);
   EXPECT_FLOAT_EQ(c[0][14], eject.z);
   // After 0.2 s it has flown right (camera right is -y at yaw 0) and its fall of 12 units is in the height.
-  const float s = stream(2);
+  const std::uint32_t s = stream(2);
   const float up = rnd(s, 0x9d9af417u) * 25 + 50;
   EXPECT_NEAR(c[1][14], eject.z + up * 0.2f - 300 * 0.04f, 1e-3);
   EXPECT_LT(c[1][13], eject.y - 0.2f * 199);

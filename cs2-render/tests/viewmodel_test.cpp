@@ -55,7 +55,8 @@ TEST(viewmodel, place_picks_the_shown_row) {
       {"weapon_knife_t", {}, "weapon_knife"},
       {"weapon_knife_karambit", {"weapon_ak47"}, "weapon_knife"},
       {"weapon_bayonet", {}, "weapon_knife"},
-      {"weapon_knife_", {}, std::nullopt},  // twelve characters: no knife of its own
+      {"weapon_knife_", {}, "weapon_knife"},
+      {"weapon_knif", {}, std::nullopt},
       {"weapon_zeus", {}, std::nullopt},
       {"WEAPON_AK47", {}, std::nullopt},
   };
