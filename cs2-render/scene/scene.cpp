@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kLog = "cs2_render::scene";
 
-// Gun-point samples: about 8000 bind-pose vertices held mostly by one bone.
+}  // namespace
+
 std::vector<std::pair<std::uint32_t, Vec3>> gun_samples(const load::LoadedCharacter& c) {
   std::vector<std::pair<std::uint32_t, Vec3>> out;
   const std::size_t n = c.vertices.size();
@@ -26,8 +27,6 @@ std::vector<std::pair<std::uint32_t, Vec3>> gun_samples(const load::LoadedCharac
     }
   return out;
 }
-
-}  // namespace
 
 void Recent::touch(const std::string& path) {
   std::erase(paths, path);

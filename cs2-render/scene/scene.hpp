@@ -22,6 +22,7 @@
 #include "cs2-render/camera.hpp"
 #include "cs2-render/gpu/renderer.hpp"
 #include "cs2-render/gunfire.hpp"
+#include "cs2-render/load/characters.hpp"
 #include "cs2-render/load/map.hpp"
 #include "cs2-render/pose/poser.hpp"
 #include "cs2-render/pose/viewmodel.hpp"
@@ -85,6 +86,10 @@ struct GunPoints {
   // From posed sample points seen by the view-model camera; none without points.
   static std::optional<GunPoints> of(const std::vector<Vec3>& points, const Camera& camera);
 };
+
+// About 8000 bind-pose vertices held mostly (weight 128 of 255 or more) by
+// their first bone: (bone, position).
+std::vector<std::pair<std::uint32_t, Vec3>> gun_samples(const load::LoadedCharacter& model);
 
 // Character model paths, oldest first, each once.
 struct Recent {

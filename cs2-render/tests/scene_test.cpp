@@ -18,6 +18,7 @@
 #include "cs2-render/load/characters.hpp"
 #include "cs2-render/scene/pictures.hpp"
 #include "cs2-render/scene/scene.hpp"
+#include "cs2-render/tests/fake_install.hpp"
 #include "cs2-render/tests/gpu_fixture.hpp"
 #include "cs2-render/tests/synthetic_character.hpp"
 
@@ -287,6 +288,98 @@ TEST_F(scene, keeps_the_most_recent_models_and_reuses_by_install_map_and_limit) 
   Recent recent;
   for (const char* p : {"a", "b", "a", "c"}) recent.touch(p);
   EXPECT_EQ(recent.paths, (std::vector<std::string>{"b", "a", "c"}));
+}
+
+TEST_F(scene, opens_a_real_map_and_refuses_one_without_its_pack) {
+  if (!fs::is_directory(gpu::testing::testdata())) GTEST_SKIP() << "no test data";
+  const std::vector<std::pair<std::string, std::string>> maps{{"ui/nametag", "vpk/cs2_map/small_map_with_material.vpk"}};
+  testing::FakeInstall install(maps);
+  auto none = [](const std::string&, float) {};
+  for (const char* map : {"de_nowhere", "../etc"}) {
+    auto refused = Scene::open(*gpu, {install.root}, map, 1024, install.root / "scratch", none);
+    ASSERT_FALSE(refused) << map;
+    EXPECT_TRUE(refused.error().no_map) << map;
+  }
+  auto opened = Scene::open(*gpu, {install.root}, "ui/nametag", 1024, install.root / "scratch", none);
+  ASSERT_TRUE(opened) << opened.error().text;
+  EXPECT_TRUE(opened->is(install.root, "ui/nametag", 1024));
+  EXPECT_FALSE(opened->is(install.root, "ui/nametag", 512));
+  const auto [lo, hi] = opened->map_bounds();
+  Still still;
+  still.camera = Camera{1, 1, {(lo[0] + hi[0]) / 2 - 300, (lo[1] + hi[1]) / 2, hi[2] + 100}, 0, -0.3f, 1.2f};
+  // The bots' models are not in these packs: they are left out and the picture is still drawn.
+  auto frame = opened->still(lineup_arena(), still, 128, 72, {});
+  ASSERT_TRUE(frame) << frame.error().text();
+  EXPECT_EQ(frame->width, 128u);
+  EXPECT_TRUE(opened->poser().failed.contains(kBox));
+}
+
+TEST_F(scene, first_person_parts_fall_back_when_nothing_loads) {
+  Scene s = room_scene(*gpu);
+  int notes = 0;
+  const Note note = [&](const std::string&) { ++notes; };
+  EXPECT_FALSE(s.view_model_of(kArms, note));
+  EXPECT_FALSE(s.view_model_of(kArms, note));
+  EXPECT_EQ(notes, 1);
+  EXPECT_EQ(s.view_length(*pose::viewmodel::row("weapon_knife"), Motion::PullPin), std::nullopt);
+  EXPECT_EQ(s.view_length(*pose::viewmodel::row("weapon_ak47"), Motion::Fire), std::nullopt);
+  const ThrowTiming t = s.throw_timing(*pose::viewmodel::row("weapon_smokegrenade"), 1);
+  EXPECT_EQ(t.pull, 0.967);
+  EXPECT_EQ(t.throw_, 0.767);
+  EXPECT_EQ(t.release, 0.087);
+  EXPECT_EQ(t.hand, (std::array<float, 3>{0.38f, -9.3f, 16.89f}));
+  EXPECT_EQ(s.shot_assets(*pose::viewmodel::row("weapon_ak47")), gunfire::ShotAssets{});
+  EXPECT_EQ(s.rigid_skin("props/none.vmdl", note), std::nullopt);
+
+  // A first-person moment with shots draws the map and the world effects without a view model.
+  Moment m;
+  m.camera = room_camera();
+  m.view = 0;
+  m.view_weapon = pose::viewmodel::row("weapon_ak47");
+  m.fired.push_back({"weapon_ak47", 0.01f, 0, m.camera.eye, m.camera.forward()});
+  auto with_shot = s.draw(m, 160, 90, note, 0);
+  ASSERT_TRUE(with_shot);
+  m.fired.clear();
+  auto without = s.draw(m, 160, 90, note, 0);
+  ASSERT_TRUE(without);
+  EXPECT_NE(with_shot->pixels, without->pixels);  // the impact on the back wall
+}
+
+TEST(gun_points, muzzle_in_front_and_the_ejection_port_to_the_right) {
+  const Camera cam{960, 540, {0, 0, 0}, 0, 0, kViewFov};
+  // Forward is +x, right is -y.
+  const std::vector<Vec3> gun{{10, 0, 0}, {20, 0, 0}, {29.8f, 1, 0}, {30, -1, 0}, {20, -3, 1}, {21, -2, 0}};
+  auto g = GunPoints::of(gun, cam);
+  ASSERT_TRUE(g);
+  EXPECT_NEAR(g->muzzle.x, 29.9f, 1e-4);
+  EXPECT_NEAR(g->muzzle.y, 0, 1e-4);
+  EXPECT_EQ(g->eject, (Vec3{20, -3, 1}));
+  // All at one depth: the muzzle is their mean, the port the right-most (the later of equals).
+  auto flat = GunPoints::of({{5, 1, 0}, {5, -2, 0}, {5, -2, 3}}, cam);
+  ASSERT_TRUE(flat);
+  EXPECT_NEAR(flat->muzzle.z, 1, 1e-5);
+  EXPECT_EQ(flat->eject, (Vec3{5, -2, 3}));
+  EXPECT_FALSE(GunPoints::of({}, cam));
+}
+
+TEST(gun_points, samples_about_eight_thousand_strongly_held_vertices) {
+  auto model = [](std::size_t n, std::uint8_t weight) {
+    load::LoadedCharacter c;
+    c.vertices.resize(n);
+    c.skin.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      c.vertices[i].pos = {float(i), 0, 0};
+      c.skin[i].joints = {std::uint16_t(i % 3), 0, 0, 0};
+      c.skin[i].weights = {weight, 0, 0, 0};
+    }
+    return c;
+  };
+  const auto every_third = gun_samples(model(20000, 200));
+  ASSERT_EQ(every_third.size(), 6667u);
+  EXPECT_EQ(every_third[1].second.x, 3);
+  EXPECT_EQ(every_third[1].first, 0u);
+  EXPECT_EQ(gun_samples(model(8000, 128)).size(), 8000u);
+  EXPECT_TRUE(gun_samples(model(100, 127)).empty());
 }
 
 // --- golden scenes ---
