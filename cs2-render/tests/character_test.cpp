@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+
+#include "cs2-render/camera.hpp"
 
 #include "cs2-render/load/characters.hpp"
 #include "cs2-render/pose/animation.hpp"
 #include "cs2-render/pose/poser.hpp"
+#include "cs2-render/tests/gpu_fixture.hpp"
 #include "cs2-render/tests/synthetic_character.hpp"
 
 namespace cs2_render {
@@ -71,6 +75,48 @@ TEST(character_loading, a_mesh_without_bone_data_follows_bone_zero) {
   // A model that is not in the game files fails with the reader's text.
   EXPECT_EQ(load::load_character(kNoFiles, "agents/none.vmdl", 1024, true).error(),
             "agents/none.vmdl isn't in the game files");
+}
+
+// A real skinned model of the test data, posed on its own bones at rest:
+// skinning leaves every vertex at its bind position.
+TEST(character_loading, a_real_model_loads_and_rests_in_its_bind_pose) {
+  const auto root = gpu::testing::testdata() / "resource";
+  if (!std::filesystem::is_directory(root)) GTEST_SKIP() << "no test data";
+  cs2_assets::GameFiles files;
+  files.roots = {root};
+  for (const char* path : {"model/box_creature_ik_model.vmdl", "model/townsfolk_03.vmdl"}) {
+    SCOPED_TRACE(path);
+    auto model = cs2_assets::Character::load(files, path);
+    ASSERT_TRUE(model) << model.error().text();
+    cs2_assets::Skeleton own;
+    own.bones = model->skeleton.bones;
+    own.parents = model->skeleton.parents;
+    own.pose = model->skeleton.local;
+    const auto l = load::build_character(path, *model, own, files, 512, true);
+    ASSERT_FALSE(l.draws.empty());
+    EXPECT_EQ(l.triangle_count * 3, l.indices.size());
+    for (auto i : l.indices) ASSERT_LT(i, l.vertices.size());
+    const auto rest = pose::rest_skin(l.rig, l.skeleton);
+    ASSERT_EQ(rest.size(), own.bones.size());
+    std::size_t checked = 0;
+    for (std::size_t v = 0; v < l.vertices.size(); v += 97) {
+      const auto& s = l.skin[v];
+      std::array<float, 3> p{0, 0, 0};
+      float total = 0;
+      for (int k = 0; k < 4; ++k) {
+        if (!s.weights[k] || s.joints[k] >= rest.size()) continue;
+        const float w = float(s.weights[k]) / 255;
+        const auto& q = l.vertices[v].pos;
+        const auto r = transform(rest[s.joints[k]], {q[0], q[1], q[2], 1});
+        for (int a = 0; a < 3; ++a) p[a] += w * r[a];
+        total += w;
+      }
+      if (total < 0.99f) continue;
+      for (int a = 0; a < 3; ++a) EXPECT_NEAR(p[a], l.vertices[v].pos[a], 0.05f + 1e-3f * std::fabs(l.vertices[v].pos[a]));
+      ++checked;
+    }
+    EXPECT_GT(checked, 0u);
+  }
 }
 
 // Animator over a clip list without files: every duration counts as 0.01.
