@@ -40,7 +40,30 @@ Vec3 point(const arena_format::common::V3& v) {
   return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
 }
 
+// One segment of a soft-rimmed disc: the centre fan, then the fading rim.
+void soft_segment(Faces& out, const Vec3& c, const Colour& cc, const Vec3& ia, const Vec3& ib, const Colour& ic,
+                  const Vec3& oa, const Vec3& ob, const Colour& oc) {
+  push(out, c, cc);
+  push(out, ia, ic);
+  push(out, ib, ic);
+  push(out, ia, ic);
+  push(out, ib, ic);
+  push(out, ob, oc);
+  push(out, ia, ic);
+  push(out, ob, oc);
+  push(out, oa, oc);
+}
+
 }  // namespace
+
+void band(Faces& out, const Vec3& a, const Vec3& sa, const Colour& ca, const Vec3& b, const Vec3& sb, const Colour& cb) {
+  push(out, a - sa, ca);
+  push(out, a + sa, ca);
+  push(out, b + sb, cb);
+  push(out, a - sa, ca);
+  push(out, b + sb, cb);
+  push(out, b - sb, cb);
+}
 
 std::uint32_t target_colour(std::string_view text) {
   constexpr std::uint32_t kDefault = 0xFF8C00;
@@ -121,15 +144,7 @@ void disc(Faces& out, const Vec3& centre, const Colour& colour, float radius) {
     const float a = theta(i, 32), b = theta(i + 1, 32);
     const Vec3 ia = circle(c, radius / 2, a), ib = circle(c, radius / 2, b);
     const Vec3 ob = circle(c, radius, b), oa = circle(c, radius, a);
-    push(out, c, colour);
-    push(out, ia, colour);
-    push(out, ib, colour);
-    push(out, ia, colour);
-    push(out, ib, colour);
-    push(out, ob, rim);
-    push(out, ia, colour);
-    push(out, ob, rim);
-    push(out, oa, rim);
+    soft_segment(out, c, colour, ia, ib, colour, oa, ob, rim);
   }
 }
 
@@ -157,15 +172,7 @@ void puff(Faces& out, const Vec3& centre, const Vec3& eye, const Colour& colour,
   for (std::uint32_t i = 0; i < 32; ++i) {
     const float a = theta(i, 32), b = theta(i + 1, 32);
     const Vec3 ia = at(0.55f * radius, a), ib = at(0.55f * radius, b), oa = at(radius, a), ob = at(radius, b);
-    push(out, centre, colour);
-    push(out, ia, half);
-    push(out, ib, half);
-    push(out, ia, half);
-    push(out, ib, half);
-    push(out, ob, rim);
-    push(out, ia, half);
-    push(out, ob, rim);
-    push(out, oa, rim);
+    soft_segment(out, centre, colour, ia, ib, half, oa, ob, rim);
   }
 }
 
@@ -199,12 +206,7 @@ void trail(Faces& out, std::span<const std::pair<float, Vec3>> samples, const Ve
     if (!dir) continue;
     const Vec3 side = *dir * 1.5f;
     const Colour ca{r, g, b, aa}, cb{r, g, b, ab};
-    push(out, a - side, ca);
-    push(out, a + side, ca);
-    push(out, bp + side, cb);
-    push(out, a - side, ca);
-    push(out, bp + side, cb);
-    push(out, bp - side, cb);
+    band(out, a, side, ca, bp, side, cb);
   }
 }
 

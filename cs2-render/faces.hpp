@@ -40,6 +40,10 @@ void trail(Faces& out, std::span<const std::pair<float, Vec3>> samples, const Ve
 // The effect of a grenade that went off `age` seconds ago at `at`.
 void effect(Faces& out, std::string_view grenade, const Vec3& at, const Vec3& eye, float age);
 
+// A band from a to b: two triangles (a - sa, a + sa, b + sb), (a - sa, b + sb, b - sb).
+void band(Faces& out, const Vec3& a, const Vec3& side_a, const Colour& colour_a, const Vec3& b, const Vec3& side_b,
+          const Colour& colour_b);
+
 // A target set's "Color" as 0xRRGGBB, or the default orange.
 std::uint32_t target_colour(std::string_view text);
 

@@ -213,12 +213,7 @@ void world_effects(std::vector<gpu::OverlayVertex>& out, const std::vector<std::
           };
           const Vec3 st = side(tail), sh = side(head);
           const std::array<float, 4> ct{1.6f, 1.3f, 0.7f, 0}, ch{2.0f, 1.8f, 1.2f, 0.95f};
-          push(out, tail - st, ct);
-          push(out, tail + st, ct);
-          push(out, head + sh, ch);
-          push(out, tail - st, ct);
-          push(out, head + sh, ch);
-          push(out, head - sh, ch);
+          faces::band(out, tail, st, ct, head, sh, ch);
         }
       }
     }

@@ -45,15 +45,7 @@ LoadedCharacter build_character(std::string_view path, const cs2_assets::Charact
   std::vector<std::expected<TexData, std::string>> loaded(requests.list.size(), std::unexpected(std::string()));
   tbb::parallel_for(std::size_t{0}, requests.list.size(),
                     [&](std::size_t i) { loaded[i] = load_texture(files, requests.list[i], bc); });
-  std::vector<std::optional<std::uint32_t>> mapping(loaded.size());
-  for (std::size_t i = 0; i < loaded.size(); ++i) {
-    if (loaded[i]) {
-      mapping[i] = static_cast<std::uint32_t>(out.textures.size());
-      out.textures.push_back(std::move(*loaded[i]));
-    } else {
-      out.warnings.push_back("texture " + requests.list[i].path + ": " + loaded[i].error());
-    }
-  }
+  const auto mapping = keep_textures(std::move(loaded), requests, out.textures, out.warnings);
   auto mapped = [&](const std::optional<std::uint32_t>& r) { return r ? mapping[*r] : std::nullopt; };
 
   for (std::size_t i = 0; i < model.materials.size(); ++i) {

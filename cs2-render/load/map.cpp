@@ -256,15 +256,7 @@ std::expected<LoadedMap, std::string> read(const LoadRequest& req, std::mutex& c
       progress("Loading textures (" + std::to_string(done) + " / " + std::to_string(total) + ")",
                0.62f + 0.2f * float(done) / float(total));
   });
-  std::vector<std::optional<std::uint32_t>> mapping(loaded.size());
-  for (std::size_t i = 0; i < loaded.size(); ++i) {
-    if (loaded[i]) {
-      mapping[i] = static_cast<std::uint32_t>(out.textures.size());
-      out.textures.push_back(std::move(*loaded[i]));
-    } else {
-      out.notes.push_back("texture " + requests.list[i].path + ": " + loaded[i].error());
-    }
-  }
+  const auto mapping = keep_textures(std::move(loaded), requests, out.textures, out.notes);
   auto mapped = [&](const std::optional<std::uint32_t>& r) -> std::optional<std::uint32_t> {
     return r ? mapping[*r] : std::nullopt;
   };

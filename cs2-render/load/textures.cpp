@@ -31,6 +31,21 @@ std::expected<TexData, std::string> load_texture(const cs2_assets::GameFiles& fi
   return std::move(*tex);
 }
 
+std::vector<std::optional<std::uint32_t>> keep_textures(std::vector<std::expected<TexData, std::string>> loaded,
+                                                        const TextureRequests& requests, std::vector<TexData>& textures,
+                                                        std::vector<std::string>& warnings) {
+  std::vector<std::optional<std::uint32_t>> mapping(loaded.size());
+  for (std::size_t i = 0; i < loaded.size(); ++i) {
+    if (loaded[i]) {
+      mapping[i] = static_cast<std::uint32_t>(textures.size());
+      textures.push_back(std::move(*loaded[i]));
+    } else {
+      warnings.push_back("texture " + requests.list[i].path + ": " + loaded[i].error());
+    }
+  }
+  return mapping;
+}
+
 Pass map_pass(const cs2_assets::Material& m) {
   switch (m.kind) {
     case SurfaceKind::Opaque: return 0;

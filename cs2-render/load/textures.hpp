@@ -82,6 +82,12 @@ struct TextureRequests {
 std::expected<TexData, std::string> load_texture(const cs2_assets::GameFiles& files, const TextureRequest& request,
                                                  bool allow_block_compression);
 
+// Appends the decoded textures in request order and one warning per failed
+// one ("texture <path>: <why>"); gives each request's position, or none.
+std::vector<std::optional<std::uint32_t>> keep_textures(std::vector<std::expected<TexData, std::string>> loaded,
+                                                        const TextureRequests& requests, std::vector<TexData>& textures,
+                                                        std::vector<std::string>& warnings);
+
 // Tangent and handedness per vertex, as signed bytes.
 std::vector<std::array<std::int8_t, 4>> tangents(const std::vector<std::array<float, 3>>& positions,
                                                  const std::vector<std::array<float, 3>>& normals,

@@ -14,12 +14,14 @@
 #include "arena-format/arena/arena.hpp"
 #include "arena-format/json_road.hpp"
 #include "common/log.hpp"
+#include "cs2-assets/tests/support.hpp"
 #include "cs2-render/faces.hpp"
 #include "cs2-render/load/characters.hpp"
 #include "cs2-render/scene/pictures.hpp"
 #include "cs2-render/scene/scene.hpp"
 #include "cs2-render/tests/fake_install.hpp"
 #include "cs2-render/tests/gpu_fixture.hpp"
+#include "cs2-render/tests/map_builder.hpp"
 #include "cs2-render/tests/synthetic_character.hpp"
 
 namespace cs2_render::scene {
@@ -124,23 +126,7 @@ load::LoadedMap room() {
   m.materials.push_back(mat);
   m.bounds = {{-400, -400, -50}, {400, 400, 300}};
   m.sun_direction = {0.3f, -0.4f, 0.866f};
-  m.chunks.emplace_back();
-  auto quad = [&](std::array<Vec3, 4> c, std::array<std::uint8_t, 4> tint) {
-    load::Chunk& ch = m.chunks.back();
-    const auto base = static_cast<std::uint32_t>(ch.vertices.size());
-    const Vec3 n = normalize_or_zero(cross(c[1] - c[0], c[2] - c[0]));
-    for (const Vec3& p : c) {
-      gpu::Vertex v;
-      v.pos = {p.x, p.y, p.z};
-      v.normal = {n.x, n.y, n.z};
-      v.color = tint;
-      v.tangent = {127, 0, 0, 127};
-      ch.vertices.push_back(v);
-    }
-    const auto first = static_cast<std::uint32_t>(ch.indices.size());
-    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) ch.indices.push_back(base + i);
-    ch.draws.push_back({0, first, 6, 0});
-  };
+  auto quad = [&](std::array<Vec3, 4> c, std::array<std::uint8_t, 4> tint) { testing::add_quad(m, c, tint); };
   quad({Vec3{-50, -300, 0}, Vec3{400, -300, 0}, Vec3{400, 300, 0}, Vec3{-50, 300, 0}}, {180, 170, 150, 255});
   quad({Vec3{400, -300, 0}, Vec3{400, 300, 0}, Vec3{400, 300, 250}, Vec3{400, -300, 250}}, {120, 140, 190, 255});
   quad({Vec3{-50, -300, 0}, Vec3{400, -300, 0}, Vec3{400, -300, 250}, Vec3{-50, -300, 250}}, {190, 120, 110, 255});
@@ -387,16 +373,9 @@ TEST(gun_points, samples_about_eight_thousand_strongly_held_vertices) {
 fs::path golden_dir() { return fs::path(TOVRIN_SOURCE_DIR) / "cs2-render/tests/golden"; }
 
 std::optional<Frame> read_png(const fs::path& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
-  image.format = PNG_FORMAT_RGBA;
-  Frame f;
-  f.width = image.width;
-  f.height = image.height;
-  f.pixels.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, f.pixels.data(), 0, nullptr)) return std::nullopt;
-  return f;
+  auto picture = cs2_assets::test::read_png(path);
+  if (!picture) return std::nullopt;
+  return Frame{std::move(picture->rgba), picture->width, picture->height};
 }
 
 bool write_png(const Frame& f, const fs::path& path) {
