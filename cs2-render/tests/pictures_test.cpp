@@ -10,17 +10,15 @@
 #include <jpeglib.h>
 
 #include "cs2-render/scene/pictures.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace cs2_render::scene {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-  fs::path path = fs::temp_directory_path() / ("cs2_pictures_" + std::to_string(::getpid()));
-  TempDir() { fs::remove_all(path); fs::create_directories(path); }
-  ~TempDir() { fs::remove_all(path); }
-};
+using tovrin::fakes::files::read_text;
+using tovrin::fakes::files::TempDir;
 
 // A picture with a gradient, so every block has something to encode.
 Frame gradient(std::uint32_t w, std::uint32_t h) {
@@ -37,11 +35,6 @@ Frame gradient(std::uint32_t w, std::uint32_t h) {
       p[3] = 255;
     }
   return f;
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // What a JPEG decoder reads from the file's headers.
@@ -124,21 +117,21 @@ TEST(pictures, names_of_frames_and_stills) {
 TEST(pictures, files_are_baseline_jfif_420_with_the_quality_tables_and_no_part_left) {
   TempDir dir;
   const Frame still = gradient(1280, 720);
-  ASSERT_TRUE(write_still(still, dir.path, "poster"));
+  ASSERT_TRUE(write_still(still, dir.path(), "poster"));
   const Frame clip = gradient(960, 540);
-  ASSERT_TRUE(write_frame(clip, dir.path / "new" / "clip", 3));
+  ASSERT_TRUE(write_frame(clip, dir.path() / "new" / "clip", 3));
 
   struct Case {
     fs::path file;
     std::uint32_t width, height;
     int quality;
   };
-  const Case cases[] = {{dir.path / "poster.jpg", 1280, 720, 85},
-                        {dir.path / "poster.thumb.jpg", 320, 180, 85},
-                        {dir.path / "new/clip/gameplay/000003.jpg", 960, 540, 70}};
+  const Case cases[] = {{dir.path() / "poster.jpg", 1280, 720, 85},
+                        {dir.path() / "poster.thumb.jpg", 320, 180, 85},
+                        {dir.path() / "new/clip/gameplay/000003.jpg", 960, 540, 70}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.string());
-    const std::string bytes = slurp(c.file);
+    const std::string bytes = read_text(c.file);
     ASSERT_GT(bytes.size(), 100u);
     EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xD8", 2));
     const Header h = decode(bytes);
@@ -159,9 +152,9 @@ TEST(pictures, files_are_baseline_jfif_420_with_the_quality_tables_and_no_part_l
     EXPECT_GT(h.pixels[corner], 230);
     EXPECT_LT(h.pixels[corner + 1], 30);
   }
-  for (const auto& e : fs::recursive_directory_iterator(dir.path))
+  for (const auto& e : fs::recursive_directory_iterator(dir.path()))
     EXPECT_NE(e.path().extension(), ".part") << e.path();
-  EXPECT_TRUE(still_done(dir.path, "poster"));
+  EXPECT_TRUE(still_done(dir.path(), "poster"));
 }
 
 TEST(pictures, a_too_wide_picture_fails_before_any_file_exists) {
@@ -170,32 +163,32 @@ TEST(pictures, a_too_wide_picture_fails_before_any_file_exists) {
   wide.width = 70000;
   wide.height = 1;
   wide.pixels.resize(std::size_t{70000} * 4);
-  EXPECT_FALSE(write_jpeg(wide, dir.path / "wide.jpg", 85));
-  EXPECT_FALSE(write_frame(wide, dir.path, 0));
-  EXPECT_FALSE(write_still(wide, dir.path, "wide"));
-  for (const auto& e : fs::recursive_directory_iterator(dir.path))
+  EXPECT_FALSE(write_jpeg(wide, dir.path() / "wide.jpg", 85));
+  EXPECT_FALSE(write_frame(wide, dir.path(), 0));
+  EXPECT_FALSE(write_still(wide, dir.path(), "wide"));
+  for (const auto& e : fs::recursive_directory_iterator(dir.path()))
     EXPECT_FALSE(e.is_regular_file()) << e.path();
 }
 
 TEST(pictures, a_still_is_done_only_with_both_files) {
   TempDir dir;
-  EXPECT_FALSE(still_done(dir.path, "a"));
-  std::ofstream(dir.path / "a.jpg") << "x";
-  EXPECT_FALSE(still_done(dir.path, "a"));
-  fs::create_directory(dir.path / "a.thumb.jpg");
-  EXPECT_FALSE(still_done(dir.path, "a"));
-  fs::remove(dir.path / "a.thumb.jpg");
-  std::ofstream(dir.path / "a.thumb.jpg") << "x";
-  EXPECT_TRUE(still_done(dir.path, "a"));
+  EXPECT_FALSE(still_done(dir.path(), "a"));
+  std::ofstream(dir.path() / "a.jpg") << "x";
+  EXPECT_FALSE(still_done(dir.path(), "a"));
+  fs::create_directory(dir.path() / "a.thumb.jpg");
+  EXPECT_FALSE(still_done(dir.path(), "a"));
+  fs::remove(dir.path() / "a.thumb.jpg");
+  std::ofstream(dir.path() / "a.thumb.jpg") << "x";
+  EXPECT_TRUE(still_done(dir.path(), "a"));
 }
 
 TEST(pictures, a_rewrite_replaces_the_file_whole) {
   TempDir dir;
-  const fs::path file = dir.path / "a.jpg";
+  const fs::path file = dir.path() / "a.jpg";
   ASSERT_TRUE(write_jpeg(gradient(64, 32), file, 85));
   ASSERT_TRUE(write_jpeg(gradient(32, 64), file, 85));
-  EXPECT_EQ(decode(slurp(file)).width, 32u);
-  EXPECT_FALSE(fs::exists(dir.path / "a.jpg.part"));
+  EXPECT_EQ(decode(read_text(file)).width, 32u);
+  EXPECT_FALSE(fs::exists(dir.path() / "a.jpg.part"));
 }
 
 // Each thumbnail pixel is the rounded mean of its cell of the source.
