@@ -19,8 +19,11 @@ function(tovrin_tests name)
     TOVRIN_TESTDATA_DIR="${TOVRIN_TESTDATA_DIR}"
     TOVRIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TOVRIN_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # Listing a program's tests may open the software GPU device; on a loaded
+  # machine that takes longer than the default five seconds.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES TIMEOUT 300)
 endfunction()

@@ -218,6 +218,8 @@ std::expected<Gpu, NoDevice> Gpu::headless(const Options& options) {
   return gpu;
 }
 
+bool Gpu::block_compression() const { return device && device->block_compression; }
+
 std::vector<std::string> Gpu::validation_errors() const {
   std::lock_guard lock(device->messages_lock);
   return device->validation_errors;

@@ -53,6 +53,9 @@ class Gpu {
   std::string backend;
   std::shared_ptr<Device> device;  // with its queue
 
+  // The device takes block-compressed textures.
+  bool block_compression() const;
+
   // Messages of the validation layers so far (with `validation` on).
   std::vector<std::string> validation_errors() const;
 };

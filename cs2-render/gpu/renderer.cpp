@@ -240,7 +240,7 @@ void Renderer::set_skinned_model(const std::string& name, const load::LoadedChar
   r.characters.insert_or_assign(name, std::move(c));
 }
 
-void Renderer::remove_skinned_model(const std::string& name) { impl_->characters.erase(name); }
+bool Renderer::remove_skinned_model(const std::string& name) { return impl_->characters.erase(name) > 0; }
 
 void Renderer::Impl::fill_instances(std::optional<Instances>& set, const Matrices& bones, const Batches& batches) {
   const std::size_t n = bones.size(), b = batches.size();

@@ -55,7 +55,8 @@ class Renderer {
 
   void set_map(const load::LoadedMap& map);
   void set_skinned_model(const std::string& name, const load::LoadedCharacter& model);
-  void remove_skinned_model(const std::string& name);
+  // Whether a model of that name was uploaded.
+  bool remove_skinned_model(const std::string& name);
   void fill_figures(const Matrices& bones, const Batches& batches);
   void set_view_model(const Matrices& bones, const Batches& batches, float fov);
   void set_view_model_sprites(const std::string& texture, const std::vector<SpriteVertex>& vertices);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <expected>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,22 @@ struct LoadedCharacter {
   std::vector<std::string> warnings;  // one per texture that failed
   std::uint32_t triangle_count = 0;
 };
+
+// The skeleton a model names none of.
+inline constexpr std::string_view kWorldSkeleton = "animation/skeletons/characters/worldmodel.vnmskel";
+
+// Reads the model and its skeleton and builds it; the error is the reader's
+// text with its causes.
+std::expected<LoadedCharacter, std::string> load_character(const cs2_assets::GameFiles& files, std::string_view path,
+                                                           std::uint32_t max_texture, bool block_compression);
+
+// The records of a read model made ready: textures decoded from the files,
+// meshes of drawn materials in (pass, material) order, draws merged.
+LoadedCharacter build_character(std::string_view path, const cs2_assets::Character& model,
+                                cs2_assets::Skeleton skeleton, const cs2_assets::GameFiles& files,
+                                std::uint32_t max_texture, bool block_compression);
+
+// The draw group of a model material.
+Pass character_pass(const cs2_assets::Material& m);
 
 }  // namespace cs2_render::load

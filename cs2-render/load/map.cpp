@@ -31,23 +31,6 @@ Result<std::vector<GameFiles::Pack>> PackCache::shared(const cs2_assets::Install
 namespace cs2_render::load::map {
 namespace {
 
-struct Request {
-  std::string path;
-  std::uint32_t limit;
-  bool linear;
-};
-
-struct Requests {
-  std::vector<Request> list;
-  std::optional<std::uint32_t> add(const std::optional<std::string>& path, std::uint32_t limit, bool linear) {
-    if (!path || path->empty()) return std::nullopt;
-    for (std::uint32_t i = 0; i < list.size(); ++i)
-      if (list[i].path == *path) return i;
-    list.push_back({*path, limit, linear});
-    return static_cast<std::uint32_t>(list.size() - 1);
-  }
-};
-
 struct Triple {
   std::optional<std::uint32_t> colour, normal, height;
 };
@@ -57,18 +40,6 @@ struct MaterialRequests {
   Triple base;
   std::vector<Triple> layers;
 };
-
-std::expected<TexData, std::string> load_texture(const GameFiles& files, const Request& r, bool bc) {
-  auto res = files.resource(r.path);
-  if (!res) return std::unexpected(res.error().text());
-  if (!*res) return std::unexpected("not in the game files");
-  auto image = cs2_assets::texture::read(**res, r.limit);
-  if (!image) return std::unexpected(image.error().text());
-  auto tex = prepare_texture(std::move(*image), bc);
-  if (!tex) return std::unexpected("couldn't decode");
-  tex->linear = r.linear;
-  return std::move(*tex);
-}
 
 std::array<std::uint8_t, 4> tint_bytes(const cs2_assets::Vec4f& t) {
   std::array<std::uint8_t, 4> out{};
@@ -259,7 +230,7 @@ std::expected<LoadedMap, std::string> read(const LoadRequest& req, std::mutex& c
   // Textures, each path once; the first request fixes limit and colour space.
   progress("Loading textures", 0.62f);
   const std::uint32_t max = req.max_texture;
-  Requests requests;
+  TextureRequests requests;
   std::vector<MaterialRequests> mat_requests(data.materials.size());
   for (std::size_t i = 0; i < data.materials.size(); ++i) {
     const auto& m = data.materials[i];
@@ -285,15 +256,7 @@ std::expected<LoadedMap, std::string> read(const LoadRequest& req, std::mutex& c
       progress("Loading textures (" + std::to_string(done) + " / " + std::to_string(total) + ")",
                0.62f + 0.2f * float(done) / float(total));
   });
-  std::vector<std::optional<std::uint32_t>> mapping(loaded.size());
-  for (std::size_t i = 0; i < loaded.size(); ++i) {
-    if (loaded[i]) {
-      mapping[i] = static_cast<std::uint32_t>(out.textures.size());
-      out.textures.push_back(std::move(*loaded[i]));
-    } else {
-      out.notes.push_back("texture " + requests.list[i].path + ": " + loaded[i].error());
-    }
-  }
+  const auto mapping = keep_textures(std::move(loaded), requests, out.textures, out.notes);
   auto mapped = [&](const std::optional<std::uint32_t>& r) -> std::optional<std::uint32_t> {
     return r ? mapping[*r] : std::nullopt;
   };

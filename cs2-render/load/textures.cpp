@@ -10,6 +10,42 @@ namespace cs2_render::load {
 using cs2_assets::Format;
 using cs2_assets::SurfaceKind;
 
+std::optional<std::uint32_t> TextureRequests::add(const std::optional<std::string>& path, std::uint32_t limit,
+                                                  bool linear) {
+  if (!path || path->empty()) return std::nullopt;
+  for (std::uint32_t i = 0; i < list.size(); ++i)
+    if (list[i].path == *path) return i;
+  list.push_back({*path, limit, linear});
+  return static_cast<std::uint32_t>(list.size() - 1);
+}
+
+std::expected<TexData, std::string> load_texture(const cs2_assets::GameFiles& files, const TextureRequest& r, bool bc) {
+  auto res = files.resource(r.path);
+  if (!res) return std::unexpected(res.error().text());
+  if (!*res) return std::unexpected("not in the game files");
+  auto image = cs2_assets::texture::read(**res, r.limit);
+  if (!image) return std::unexpected(image.error().text());
+  auto tex = prepare_texture(std::move(*image), bc);
+  if (!tex) return std::unexpected("couldn't decode");
+  tex->linear = r.linear;
+  return std::move(*tex);
+}
+
+std::vector<std::optional<std::uint32_t>> keep_textures(std::vector<std::expected<TexData, std::string>> loaded,
+                                                        const TextureRequests& requests, std::vector<TexData>& textures,
+                                                        std::vector<std::string>& warnings) {
+  std::vector<std::optional<std::uint32_t>> mapping(loaded.size());
+  for (std::size_t i = 0; i < loaded.size(); ++i) {
+    if (loaded[i]) {
+      mapping[i] = static_cast<std::uint32_t>(textures.size());
+      textures.push_back(std::move(*loaded[i]));
+    } else {
+      warnings.push_back("texture " + requests.list[i].path + ": " + loaded[i].error());
+    }
+  }
+  return mapping;
+}
+
 Pass map_pass(const cs2_assets::Material& m) {
   switch (m.kind) {
     case SurfaceKind::Opaque: return 0;

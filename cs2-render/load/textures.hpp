@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <expected>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cs2-assets/files.hpp"
 #include "cs2-assets/material.hpp"
 #include "cs2-assets/texture.hpp"
 
@@ -61,6 +63,30 @@ Pass map_pass(const cs2_assets::Material& m);
 // Keeps BC data when allowed and the size is whole blocks; otherwise
 // decodes every level to RGBA8. None when a level cannot be decoded.
 std::optional<TexData> prepare_texture(cs2_assets::Image image, bool allow_block_compression);
+
+// One texture to decode: its size limit and whether it holds data
+// (linear) rather than colour (sRGB).
+struct TextureRequest {
+  std::string path;
+  std::uint32_t limit;
+  bool linear;
+};
+
+// Each path once: the first request fixes its limit and colour space.
+struct TextureRequests {
+  std::vector<TextureRequest> list;
+  std::optional<std::uint32_t> add(const std::optional<std::string>& path, std::uint32_t limit, bool linear);
+};
+
+// Read, cut to the limit and prepared; the error is the text of a warning.
+std::expected<TexData, std::string> load_texture(const cs2_assets::GameFiles& files, const TextureRequest& request,
+                                                 bool allow_block_compression);
+
+// Appends the decoded textures in request order and one warning per failed
+// one ("texture <path>: <why>"); gives each request's position, or none.
+std::vector<std::optional<std::uint32_t>> keep_textures(std::vector<std::expected<TexData, std::string>> loaded,
+                                                        const TextureRequests& requests, std::vector<TexData>& textures,
+                                                        std::vector<std::string>& warnings);
 
 // Tangent and handedness per vertex, as signed bytes.
 std::vector<std::array<std::int8_t, 4>> tangents(const std::vector<std::array<float, 3>>& positions,

@@ -6,6 +6,7 @@
 #include "cs2-render/gpu/renderer.hpp"
 #include "cs2-render/load/map.hpp"
 #include "cs2-render/tests/gpu_fixture.hpp"
+#include "cs2-render/tests/map_builder.hpp"
 
 namespace cs2_render::gpu {
 namespace {
@@ -34,24 +35,7 @@ bool is_clear(const std::array<std::uint8_t, 4>& p, std::uint8_t c) {
   return std::abs(p[0] - c) <= 1 && std::abs(p[1] - c) <= 1 && std::abs(p[2] - c) <= 1 && p[3] == 255;
 }
 
-// A two-sided quad of four corners (counter-clockwise) with one tint.
-void add_quad(LoadedMap& m, std::array<Vec3, 4> c, std::array<std::uint8_t, 4> tint, std::uint32_t material = 0) {
-  if (m.chunks.empty()) m.chunks.emplace_back();
-  load::Chunk& ch = m.chunks.back();
-  const auto base = static_cast<std::uint32_t>(ch.vertices.size());
-  const Vec3 n = normalize_or_zero(cross(c[1] - c[0], c[2] - c[0]));
-  for (const Vec3& p : c) {
-    Vertex v;
-    v.pos = {p.x, p.y, p.z};
-    v.normal = {n.x, n.y, n.z};
-    v.color = tint;
-    v.tangent = {127, 0, 0, 127};
-    ch.vertices.push_back(v);
-  }
-  const auto first = static_cast<std::uint32_t>(ch.indices.size());
-  for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) ch.indices.push_back(base + i);
-  ch.draws.push_back({material, first, 6, 0});
-}
+using cs2_render::testing::add_quad;
 
 LoadedMap quad_map() {
   LoadedMap m;

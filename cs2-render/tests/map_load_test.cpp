@@ -5,6 +5,7 @@
 
 #include "cs2-render/gpu/renderer.hpp"
 #include "cs2-render/load/map.hpp"
+#include "cs2-render/tests/fake_install.hpp"
 #include "cs2-render/tests/gpu_fixture.hpp"
 
 namespace cs2_render::load {
@@ -14,22 +15,7 @@ namespace fs = std::filesystem;
 
 const fs::path kData = gpu::testing::testdata();
 
-// An installation folder whose packs are links to the test data.
-struct FakeInstall {
-  fs::path root;
-  explicit FakeInstall(const std::vector<std::pair<std::string, std::string>>& maps) {
-    root = fs::temp_directory_path() / ("cs2_render_install_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "game/csgo/maps");
-    fs::create_symlink(kData / "vpk/single/steamdb_test_single.vpk", root / "game/csgo/pak01_dir.vpk");
-    for (const auto& [name, pack] : maps) {
-      const fs::path target = root / "game/csgo/maps" / (name + ".vpk");
-      fs::create_directories(target.parent_path());
-      fs::create_symlink(kData / pack, target);
-    }
-  }
-  ~FakeInstall() { fs::remove_all(root); }
-};
+using testing::FakeInstall;
 
 class map_load : public gpu::testing::GpuTest {};
 
