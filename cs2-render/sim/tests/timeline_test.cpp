@@ -225,7 +225,8 @@ TEST(TimelineBake, FacesTheWayOfTravelOrTheYawKeysAtBoundedTurnRates) {
   for (std::size_t j = 0; j < 8; ++j) EXPECT_FLOAT_EQ(east[j].yaw, 157.5f - 22.5f * static_cast<float>(j)) << j;
   EXPECT_EQ(east[8].yaw, 0);
 
-  const auto turned = bake(keys(R"({"Yaw": [{"T": 0, "V": 90}, {"T": 1, "V": 180}]})"), Vec3{}, none, 0);
+  const auto turned = bake(keys(R"({"Hold": 1, "Yaw": [{"T": 0, "V": 90}, {"T": 1, "V": 180}]})"), Vec3{}, none, 0);
+  ASSERT_EQ(turned.size(), 65u);
   EXPECT_EQ(turned[0].yaw, 90);
   EXPECT_EQ(turned[31].yaw, 90);
   EXPECT_EQ(turned[32].yaw, 101.25f);
