@@ -35,11 +35,11 @@ struct Dice {
   double wait_jitter = 0;
 };
 
-// Repeats are unrolled to at most this many steps and recorded frames in
-// all, so that nested repeats of a community document cannot exhaust
-// memory; a motion that could unroll past it is refused before anything is
-// drawn or copied.
-inline constexpr std::size_t kMaxUnrolled = std::size_t{1} << 20;
+// Repeats are unrolled to at most this many steps in all (a repeated
+// recording counting its frames), so that nested repeats of a community
+// document cannot exhaust memory; a motion that could unroll past it is
+// refused before anything is drawn or copied.
+inline constexpr std::size_t kMaxUnrolled = std::size_t{1} << 18;
 inline constexpr int kMaxDrawnRepeats = 50;
 inline constexpr int kEndlessRepeats = 600;
 

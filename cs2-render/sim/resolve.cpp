@@ -32,18 +32,19 @@ std::size_t most_repeats(const motion::RepeatStep& repeat) {
   return static_cast<std::size_t>(clamp_repeats(std::max(lo, hi)));
 }
 
-// How many steps and recorded frames the steps can unroll to at most.
-std::size_t unrolled_bound(const std::vector<motion::Step>& steps) {
+// How many steps the steps can unroll to at most; a recording repeated
+// counts its frames too, since each repetition copies them.
+std::size_t unrolled_bound(std::span<const motion::Step> steps, bool repeated) {
   std::size_t total = 0;
   for (const motion::Step& step : steps) {
     std::size_t size = 1;
-    if (step.kind() == Kind::Frames) {
+    if (step.kind() == Kind::Frames && repeated) {
       const auto& frames = std::get<motion::Frames>(step.content);
       size = capped_add(size, frames.frames.size());
       if (frames.inputs) size = capped_add(size, frames.inputs->ticks.size());
     } else if (step.kind() == Kind::Repeat) {
       const auto& repeat = std::get<motion::RepeatStep>(step.content);
-      size = capped_mul(most_repeats(repeat), unrolled_bound(repeat.steps));
+      size = capped_mul(most_repeats(repeat), unrolled_bound(repeat.steps, true));
     }
     total = capped_add(total, size);
     if (total > kMaxUnrolled) break;
@@ -134,7 +135,7 @@ void resolve_into(std::span<const motion::Step> steps, const Dice& dice, std::ve
 }  // namespace
 
 std::string unroll_cap_text() {
-  return "its repeats unroll past " + std::to_string(kMaxUnrolled) + " steps and frames";
+  return "its repeats unroll past " + std::to_string(kMaxUnrolled) + " steps";
 }
 
 bool takes_time(const motion::Step& step) {
@@ -156,14 +157,14 @@ bool takes_time(const motion::Step& step) {
 
 std::expected<std::vector<motion::Step>, std::string> resolve(const std::vector<motion::Step>& steps,
                                                               const Dice& dice) {
-  if (unrolled_bound(steps) > kMaxUnrolled) return std::unexpected(unroll_cap_text());
+  if (unrolled_bound(steps, false) > kMaxUnrolled) return std::unexpected(unroll_cap_text());
   std::vector<motion::Step> out;
   resolve_into(steps, dice, out);
   return out;
 }
 
 std::expected<Resolved, std::string> resolve_top(const std::vector<motion::Step>& steps, const Dice& dice) {
-  if (unrolled_bound(steps) > kMaxUnrolled) return std::unexpected(unroll_cap_text());
+  if (unrolled_bound(steps, false) > kMaxUnrolled) return std::unexpected(unroll_cap_text());
   std::optional<std::size_t> last_top;
   for (std::size_t i = 0; i < steps.size(); ++i)
     if (steps[i].kind() == Kind::Move) last_top = i;
