@@ -60,6 +60,9 @@ class Walker {
     D3 first = bot.pos;
     if (auto f = floor_z(world_, first); f && std::fabs(*f - first.z) < 48) first.z = *f;
     line_.push_back(first);
+    for (std::size_t d = 0; d + 1 < path_.cum.size(); ++d)
+      counts_.push_back(sample_count((path_.cum[d + 1] - path_.cum[d]) * 0.125 - 1e-9));
+    bound_path_samples(counts_);
     const Timing& timing = path_.timing;
     const auto keys = timeline_.pos();
     std::vector<Note> notes;
@@ -109,6 +112,7 @@ class Walker {
   std::vector<motion::Step>& steps_;
   std::deque<Ev> events_;
   std::vector<D3> line_;
+  std::vector<std::uint64_t> counts_;  // samples per segment
 
   void take() {
     steps_.push_back(std::move(events_.front().step));
@@ -164,7 +168,7 @@ class Walker {
   void walk_segment(std::size_t d, double next) {
     const double s0 = path_.cum[d];
     const double s1 = path_.cum[d + 1];
-    const std::uint64_t n = sample_count((s1 - s0) * 0.125 - 1e-9);
+    const std::uint64_t n = counts_[d];
     std::size_t l = line_.size() - 1;
     std::vector<std::size_t> index{l};
     std::vector<double> along{s0};

@@ -48,6 +48,22 @@ inline std::uint64_t sample_count(double x) {
   return static_cast<std::uint64_t>(n);
 }
 
+// A whole path's samples are bounded the same way: per-segment counts whose
+// sum passes kMaxPathSamples are scaled down, each keeping at least one.
+inline constexpr std::uint64_t kMaxPathSamples = 1u << 18;
+
+template <class Counts>
+void bound_path_samples(Counts& counts) {
+  double total = 0;
+  for (auto n : counts) total += static_cast<double>(n);
+  if (total <= static_cast<double>(kMaxPathSamples)) return;
+  const double share = static_cast<double>(kMaxPathSamples) / total;
+  for (auto& n : counts) {
+    const double scaled = std::floor(static_cast<double>(n) * share);
+    n = scaled < 1 ? 1 : static_cast<std::uint64_t>(scaled);
+  }
+}
+
 // x rounded half away from zero as an unsigned count: 0 when negative or
 // NaN, the largest value when beyond it.
 inline std::uint64_t saturating_u64(double x) {

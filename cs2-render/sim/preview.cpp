@@ -20,7 +20,29 @@ std::string play_error_text(const plan::PlayError& error) {
          " runs off its path";
 }
 
+// Seconds the waits, recordings and aimed throws take at the least.
+double fixed_seconds(const std::vector<motion::Step>& steps) {
+  double total = 0;
+  for (const motion::Step& step : steps) {
+    if (step.kind() == Kind::Wait) {
+      const double s = std::get<motion::WaitStep>(step.content).s.high;
+      if (!(s <= 0)) total += s;
+    } else if (step.kind() == Kind::Frames) {
+      const auto& frames = std::get<motion::Frames>(step.content);
+      if (frames.rate > 0 && !frames.frames.empty())
+        total += static_cast<double>(frames.frames.size() - 1) / frames.rate;
+    } else if (step.kind() == Kind::Throw && std::get<motion::Throw>(step.content).aim) {
+      total += 1.7;
+    }
+  }
+  return total;
+}
+
 }  // namespace
+
+std::string play_time_text() {
+  return "it would play for more than " + std::to_string(static_cast<int>(kMaxPlaySeconds)) + " s";
+}
 
 void apply(motion::Motion& m, const Variation& variation, std::optional<std::size_t> last_move) {
   const auto [ox, oy] = variation.offset;
@@ -124,6 +146,8 @@ std::expected<Motion, std::string> preview_at(const BotIn& bot, const motion::Mo
     at = at == working.steps.end() ? working.steps.begin() : at + 1;
     working.steps.insert(at, motion::Step{motion::WaitStep{{0.5, 0.5}, {}}});
   }
+
+  if (!(fixed_seconds(working.steps) <= kMaxPlaySeconds)) return std::unexpected(play_time_text());
 
   const Floor flat(start.z);
   const World& play_world = world ? *world : static_cast<const World&>(flat);

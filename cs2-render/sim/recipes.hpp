@@ -69,8 +69,15 @@ void apply(motion::Motion& motion, const Variation& variation, std::optional<std
 
 using ThrowFilter = std::function<bool(const motion::Throw&)>;
 
+// A playing whose waits, recordings and throws add up to more than this is
+// refused before it is played, so that a wait or a recording rate written
+// absurdly cannot hold the movement model for days of ticks.
+inline constexpr double kMaxPlaySeconds = 3600;
+std::string play_time_text();
+
 // The variant's motion played once and sampled; the error says why it
-// could not be (its repeats unroll too far, or the movement model refused).
+// could not be (its repeats unroll too far, it would play too long, or the
+// movement model refused).
 std::expected<Motion, std::string> preview_at(const BotIn& bot, const motion::Motion& compiled, const World* world,
                                               RollLog* log, const Variation& variation, const ThrowFilter& allowed);
 

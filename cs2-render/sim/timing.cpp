@@ -162,8 +162,11 @@ follow::Run mover_run(const Mover& mover, const Path& path, const Vec3& start, c
   }
   std::vector<D3> points;
   std::vector<double> dist;
+  std::vector<std::uint64_t> counts;
+  for (double length : lengths) counts.push_back(sample_count(length * 0.25));
+  bound_path_samples(counts);
   for (std::size_t i = 0; i < lengths.size(); ++i) {
-    const std::uint64_t n = sample_count(lengths[i] * 0.25);
+    const std::uint64_t n = counts[i];
     for (std::uint64_t k = 0; k < n; ++k) {
       const double s = path.cum[i] + static_cast<double>(k) * lengths[i] / static_cast<double>(n);
       points.push_back(widen(path.point_at(s)));

@@ -333,5 +333,15 @@ TEST(KeyedPlan, JumpsOntoJumpKeysAndNotesJumpsThatCannotBeDone) {
   EXPECT_EQ(kinds(high.motion), (std::vector<Kind>{Kind::Look, Kind::OnSight, Kind::Move}));
 }
 
+TEST(KeyedPlan, KeysWrittenAbsurdlyFarAwayKeepTheRouteBounded) {
+  const Compiled plan = keyed(bot_in(), timeline(R"({"Pos": [{"T": 1, "V": [1e30, 0, 0]}, {"T": 2, "V": [-1e30, 5, 0]},
+                                                      {"T": 3, "V": [1e30, 0, 0]}]})"),
+                              nullptr);
+  ASSERT_TRUE(plan.motion.path.has_value());
+  EXPECT_LE(plan.motion.path->size(), kMaxPathSamples + 4);
+  // The follower cannot make way at such distances and says so.
+  EXPECT_FALSE(plan.notes.empty());
+}
+
 }  // namespace
 }  // namespace cs2_render::sim

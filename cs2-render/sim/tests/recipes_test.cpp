@@ -329,6 +329,21 @@ TEST(Preview, PlaysTheVariantWithItsStartWaitSpeedAndThrows) {
   EXPECT_GT(seconds(throws, nullptr, {}, every), seconds(throws, nullptr, {}, [](const motion::Throw&) { return false; }) + 1);
 }
 
+TEST(Preview, RefusesPlayingsThatWouldRunForHours) {
+  const auto every = [](const motion::Throw&) { return true; };
+  const char* motions[] = {
+      R"({"Steps": [{"Wait": {"S": [1e9, 1e9]}}]})",
+      R"({"Steps": [{"Repeat": {"Steps": [{"Wait": {"S": [7, 7]}}]}}]})",
+      R"({"Steps": [{"Frames": {"Rate": 1e-9, "Frames": [{"x": 0, "y": 0, "z": 0, "p": 0, "w": 0},
+                                                         {"x": 1, "y": 0, "z": 0, "p": 0, "w": 0}]}}]})",
+  };
+  for (const char* text : motions) {
+    auto played = preview_at(bot_in(), motion_of(text), nullptr, nullptr, Variation{}, every);
+    ASSERT_FALSE(played.has_value()) << text;
+    EXPECT_EQ(played.error(), "it would play for more than 3600 s");
+  }
+}
+
 // FNV-1a over the compiled plans' JSON and the sampled poses' bytes.
 std::uint64_t fingerprint(const std::vector<Compiled>& plans, const std::vector<Motion>& samples) {
   std::string bytes;
