@@ -118,7 +118,8 @@ Motion Motion::from_frames(std::vector<Baked> frames, double rate) {
 std::optional<MotionSample> Motion::sample(double t) const {
   if (frames.empty()) return std::nullopt;
   const double last = static_cast<double>(frames.size() - 1);
-  const double a = std::clamp(t * rate, 0.0, last);
+  const double at = t * rate;
+  const double a = at > 0 ? std::min(at, last) : 0.0;
   const std::size_t i0 = std::min(static_cast<std::size_t>(std::floor(a)), frames.size() - 1);
   const std::size_t i1 = std::min(i0 + 1, frames.size() - 1);
   const float u = static_cast<float>(a - static_cast<double>(i0));

@@ -260,6 +260,7 @@ TEST(TimelineBake, MotionSamplesClampAndTurnTheShortWay) {
   EXPECT_EQ(m.dist, (std::vector<float>{0, 5}));
   const auto first = m.sample(-1);
   EXPECT_EQ(first->pos, (Vec3{0, 0, 0}));
+  EXPECT_EQ(m.sample(std::nan(""))->pos, (Vec3{0, 0, 0}));
   const auto last = m.sample(100);
   EXPECT_EQ(last->pos, (Vec3{3, 4, 8}));
   const auto mid = m.sample(1.0 / 64);
