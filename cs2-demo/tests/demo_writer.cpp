@@ -193,6 +193,7 @@ DemoWriter::DemoWriter(std::string map, std::string server, int32_t build, int32
       rules.fields.push_back(F("bool", b));
     for (const char* i : {"m_totalRoundsPlayed", "m_eRoundWinReason", "m_iRoundTime", "m_nOvertimePlaying"})
       rules.fields.push_back(F("int32", i));
+    rules.fields.push_back(F("bool", "m_bFreezePeriod"));
     Field mode = T("CCSGameModeRules*", "m_pGameModeRules", "CCSGameModeRules");
     mode.poly = {"CCSGameModeRules_Deathmatch"};
     rules.fields.push_back(mode);
