@@ -8,6 +8,7 @@
 // the full match), ticks per second, allocations per read and per tick, and
 // the heap's high-water mark during one read.
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -46,8 +47,14 @@ void released(void* p) {
   std::free(p);
 }
 
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 struct Run {
-  double ms = 0;
+  double ms = 0, cpu = 0;
   uint64_t allocations = 0;
   int64_t peak_bytes = 0;
   uint32_t ticks = 0;
@@ -61,6 +68,7 @@ Run once(const std::vector<uint8_t>& bytes, bool convert) {
   int64_t live0 = g_live.load();
   g_peak.store(live0);
   auto t0 = std::chrono::steady_clock::now();
+  double c0 = cpu_ms();
   {
     auto demo = cs2_demo::read(std::move(copy));
     if (demo) {
@@ -75,6 +83,7 @@ Run once(const std::vector<uint8_t>& bytes, bool convert) {
     }
   }
   auto t1 = std::chrono::steady_clock::now();
+  r.cpu = cpu_ms() - c0;
   r.ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
   r.allocations = g_allocations.load() - a0;
   r.peak_bytes = g_peak.load() - live0;
@@ -87,16 +96,18 @@ double median(std::vector<double> v) {
 }
 
 int bench(const std::vector<uint8_t>& bytes, int repeat, bool convert, const char* what) {
-  std::vector<double> ms;
+  std::vector<double> ms, cpu;
   Run last;
   for (int i = 0; i < repeat; ++i) {
     last = once(bytes, convert);
     if (!last.ok) return 1;
     ms.push_back(last.ms);
+    cpu.push_back(last.cpu);
   }
   double med = median(ms);
   std::printf("%s: %zu bytes, %u ticks\n", what, bytes.size(), last.ticks);
-  std::printf("  median %.3f ms per %s (%d runs)\n", med, convert ? "read and conversion" : "read", repeat);
+  std::printf("  median %.3f ms per %s (%d runs), %.3f ms of processor time\n", med,
+              convert ? "read and conversion" : "read", repeat, median(cpu));
   std::printf("  %.0f ticks per second\n", med > 0 ? last.ticks / (med / 1000.0) : 0.0);
   std::printf("  %llu allocations per read, %.1f per tick\n", static_cast<unsigned long long>(last.allocations),
               last.ticks ? static_cast<double>(last.allocations) / last.ticks : 0.0);

@@ -202,12 +202,14 @@ DemoWriter::DemoWriter(std::string map, std::string server, int32_t build, int32
   Field angles = F("QAngle", "m_angEyeAngles");
   angles.encoder = "qangle_precise";
   angles.bit_count = 0;
+  Field transform = F("CTransform", "m_xRagdollTransform");
+  transform.bit_count = 32;
   Field spotted = F("bool", "m_bSpotted");
   spotted.node = "m_entitySpottedState";
   Field simtime = F("float32", "m_flSimulationTime");
   sers_.push_back(Ser{"CCSPlayerPawn",
                       {simtime, T("CBodyComponent", "CBodyComponent", "CBodyComponentBaseAnimGraph"), angles,
-                       F("int32", "m_iHealth"), F("uint8", "m_lifeState"), F("uint32", "m_fFlags"),
+                       transform, F("int32", "m_iHealth"), F("uint8", "m_lifeState"), F("uint32", "m_fFlags"),
                        T("CCSPlayer_WeaponServices*", "m_pWeaponServices", "CCSPlayer_WeaponServices"),
                        F("int32", "m_ArmorValue"), T("CCSPlayer_ItemServices*", "m_pItemServices", "CCSPlayer_ItemServices"),
                        F("uint16", "m_unCurrentEquipmentValue"), spotted,
@@ -483,6 +485,11 @@ void DemoWriter::write_fields(BitWriter& w, Cls cls, const Props& props) const {
       } else {
         w.f32(static_cast<float>(num(v)));
       }
+    } else if (base == "CTransform") {
+      // A position, then an orientation as a quaternion.
+      auto a = std::get<std::array<float, 3>>(v);
+      for (float x : a) w.f32(x);
+      for (float x : {0.0f, 0.0f, 0.0f, 1.0f}) w.f32(x);
     } else if (base == "QAngle") {
       auto a = std::get<std::array<float, 3>>(v);
       w.bit(true);

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "cs2-demo/tests/demo_writer.hpp"
@@ -252,10 +253,20 @@ TEST(DemoInfo, prints_a_summary_or_the_error_code) {
   EXPECT_TRUE(store::read_header(dir.path / "match.json.zst"));
 
   spit(dir.path / "text.dem", "no demo");
-  auto bad = run(tool + " " + (dir.path / "text.dem").string() + " " + (dir.path / "m2").string() + " 2>&1");
-  EXPECT_EQ(WEXITSTATUS(bad.status), 1);
-  EXPECT_EQ(bad.out, "demo.not_a_demo\n");
-  EXPECT_FALSE(fs::exists(dir.path / "m2"));
+  struct Case {
+    std::string file, out;
+  };
+  std::vector<Case> failures{
+      {"text.dem", "demo.not_a_demo: the file is not a demo: " + (dir.path / "text.dem").string() + "\n"},
+      {"missing.dem", "demo.io: the demo file could not be read: " + std::string(std::strerror(ENOENT)) + ": " +
+                          (dir.path / "missing.dem").string() + "\n"},
+  };
+  for (const auto& c : failures) {
+    auto bad = run(tool + " " + (dir.path / c.file).string() + " " + (dir.path / "m2").string() + " 2>&1");
+    EXPECT_EQ(WEXITSTATUS(bad.status), 1) << c.file;
+    EXPECT_EQ(bad.out, c.out);
+    EXPECT_FALSE(fs::exists(dir.path / "m2"));
+  }
 }
 
 }  // namespace
