@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
     int repeat = std::max(1, std::atoi(argv[2]));
     uint32_t ticks = argc > 3 ? static_cast<uint32_t>(std::atoll(argv[3])) : 150000;
     auto bytes = cs2_demo::testing::full_match(ticks);
-    int rc = bench(bytes, repeat, true, "generated full match");
+    int rc = bench(bytes, repeat, false, "generated full match, read");
+    if (!rc) rc = bench(bytes, repeat, true, "generated full match, read and converted");
     if (rc) return rc;
     // Allocations that grow with the recording: the same match at a tenth
     // of its length, the difference per tick.

@@ -38,6 +38,16 @@ class BitReader {
     return static_cast<uint32_t>((word >> shift) & ((uint64_t{1} << n) - 1));
   }
   bool bit() { return bits(1) != 0; }
+  // The next n bits (at most 32, at most those left) without reading them.
+  uint32_t peek(unsigned n) const {
+    size_t byte = pos_ >> 3;
+    unsigned shift = pos_ & 7;
+    uint64_t word = 0;
+    size_t avail = data_.size() - byte;
+    std::memcpy(&word, data_.data() + byte, avail < 8 ? avail : 8);
+    return static_cast<uint32_t>((word >> shift) & ((uint64_t{1} << n) - 1));
+  }
+  void skip(unsigned n) { pos_ += n; }
 
   uint64_t bits64() {
     uint64_t lo = bits(32);
@@ -113,8 +123,16 @@ class BitReader {
     if (shift == 0) return data_.subspan(byte, n);
     scratch.resize(n);
     const uint8_t* in = data_.data() + byte;
-    for (size_t i = 0; i < n; ++i)
-      scratch[i] = static_cast<char>((in[i] >> shift) | static_cast<uint8_t>(in[i + 1] << (8 - shift)));
+    char* out = scratch.data();
+    size_t i = 0;
+    // Eight bytes a step while nine can be loaded; the rest one by one.
+    for (; i + 9 <= n + 1 && byte + i + 9 <= data_.size(); i += 8) {
+      uint64_t lo;
+      std::memcpy(&lo, in + i, 8);
+      uint64_t v = (lo >> shift) | (uint64_t{in[i + 8]} << (64 - shift));
+      std::memcpy(out + i, &v, 8);
+    }
+    for (; i < n; ++i) out[i] = static_cast<char>((in[i] >> shift) | static_cast<uint8_t>(in[i + 1] << (8 - shift)));
     return {reinterpret_cast<const uint8_t*>(scratch.data()), n};
   }
 

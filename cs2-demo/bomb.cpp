@@ -153,7 +153,7 @@ void Reader::bomb_updated(const Entity& e, FKind kind, Tick tick) {
     bool owned = owner && list_ && list_->at(handle_index(*owner)) && (*owner & 0x3FFF) != kNoHandle;
     if (!owned)
       if (auto o = origin(e, props_)) bomb_.lies_at(*o);
-  } else if (set(e, props_.has_exploded) && e.get(props_.has_exploded)) {
+  } else if (set(e, props_.has_exploded) && e.scalar(props_.has_exploded)) {
     bomb_.exploded(tick);
   }
 }

@@ -29,8 +29,8 @@ uint64_t selector(const State& st, const FieldPath& fp, int pos, int64_t slot, b
   }
   FieldPath head = fp;
   head.last = pos;
-  auto it = st.loose.find(head.key());
-  return it != st.loose.end() && it->second.cell.n.i ? it->second.cell.n.u : 0;
+  const Loose* l = st.loose.find(head.key());
+  return l && l->cell.n.i ? l->cell.n.u : 0;
 }
 
 Target locate(const Schema& sc, int ser, const FieldPath& fp, const State& st) {
@@ -106,11 +106,11 @@ Value value_of(uint8_t kind_byte, const Cell& c, std::string_view text) {
 }
 
 std::optional<Value> loose_value(const State& st, const FieldKey& key) {
-  if (st.loose.empty()) return std::nullopt;
-  auto it = st.loose.find(key);
-  if (it == st.loose.end()) return std::nullopt;
-  return value_of(static_cast<uint8_t>(static_cast<uint8_t>(it->second.kind) | it->second.n << 4), it->second.cell,
-                  it->second.text);
+  const Loose* l = st.loose.find(key);
+  if (!l || l->kind == CellKind::Absent) return std::nullopt;
+  std::string_view text;
+  if (l->kind == CellKind::Str) text = st.texts[static_cast<size_t>(l->cell.n.i)];
+  return value_of(static_cast<uint8_t>(static_cast<uint8_t>(l->kind) | l->n << 4), l->cell, text);
 }
 
 std::optional<Value> slot_value(const State& st, int64_t slot) {
@@ -196,8 +196,15 @@ void Parser::Impl::read_fields(BitReader& r, int ser, State& st) {
   }
   // The paths first, then one value per path.
   read_paths(r, paths);
+  const Serializer& top = schema.serializers[static_cast<size_t>(ser)];
   for (const auto& p : paths) {
-    Target t = locate(schema, ser, p, st);
+    // Most changed fields are plain fields of the class itself.
+    Target t{nullptr, -1};
+    if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.fields.size()) {
+      const Field& f = schema.fields[static_cast<size_t>(top.fields[static_cast<size_t>(p.path[0])])];
+      if (f.model == Model::Simple) t = {&f.dec, top.base[static_cast<size_t>(p.path[0])]};
+    }
+    if (!t.dec) t = locate(schema, ser, p, st);
     uint8_t n = 0;
     if (t.slot >= 0) {
       auto at = static_cast<size_t>(t.slot);
@@ -214,7 +221,15 @@ void Parser::Impl::read_fields(BitReader& r, int ser, State& st) {
       }
     } else {
       Loose& l = st.loose[p.key()];
-      l.kind = read_value(r, *t.dec, l.cell, l.text, n);
+      if (is_text(*t.dec)) {
+        size_t text = l.kind == CellKind::Str ? static_cast<size_t>(l.cell.n.i) : st.texts.size();
+        if (text == st.texts.size()) st.texts.emplace_back();
+        read_value(r, *t.dec, l.cell, st.texts[text], n);
+        l.cell.n.i = static_cast<int64_t>(text);
+        l.kind = CellKind::Str;
+      } else {
+        l.kind = read_value(r, *t.dec, l.cell, text_scratch, n);
+      }
       l.n = n;
     }
   }
@@ -332,6 +347,7 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
     }
     rest.remove_prefix(hit->name.size() + 1);
     slot += 1;
+    if (!hit->polymorphic.empty()) out.polymorphic = true;
     s = &schema.serializers[static_cast<size_t>(hit->serializer)];
   }
   return out;
@@ -347,6 +363,8 @@ const std::string& Entity::class_name() const {
 
 const FieldRef& Entity::ref(const Prop& prop) const {
   const auto* impl = p_->impl();
+  if (prop.generation_ == impl->generation && !prop.by_class_.empty() && prop.by_class_.front().first == d_->class_id)
+    return prop.by_class_.front().second;
   if (prop.generation_ != impl->generation) {
     prop.by_class_.clear();
     prop.generation_ = impl->generation;
@@ -360,9 +378,38 @@ const FieldRef& Entity::ref(const Prop& prop) const {
 std::optional<Value> Entity::get(const Prop& prop) const {
   const FieldRef& r = ref(prop);
   if (!r.ok) return std::nullopt;
-  if (!r.fixed_array)
+  if (!r.fixed_array) {
     if (auto v = slot_value(d_->state, r.slot)) return v;
+    if (r.slot >= 0 && !r.polymorphic) return std::nullopt;
+  }
   return loose_value(d_->state, r.key);
+}
+
+std::optional<Scalar> Entity::scalar(const Prop& prop) const {
+  const FieldRef& r = ref(prop);
+  if (!r.ok) return std::nullopt;
+  const State& st = d_->state;
+  if (!r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
+    uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
+    if (k) {
+      const Cell& c = st.cells[static_cast<size_t>(r.slot)];
+      switch (static_cast<CellKind>(k & 15)) {
+        case CellKind::Bool: return Scalar{Value::Kind::Bool, c.n.i, c.n.u, 0};
+        case CellKind::I32: return Scalar{Value::Kind::I32, c.n.i, 0, 0};
+        case CellKind::I64: return Scalar{Value::Kind::I64, c.n.i, 0, 0};
+        case CellKind::U32: return Scalar{Value::Kind::U32, 0, c.n.u, 0};
+        case CellKind::U64: return Scalar{Value::Kind::U64, 0, c.n.u, 0};
+        case CellKind::F32: return Scalar{Value::Kind::F32, 0, 0, c.v[0]};
+        case CellKind::Str: return Scalar{Value::Kind::Str, 0, 0, 0};
+        case CellKind::Vec: return Scalar{Value::Kind::Vec, 0, 0, 0};
+        case CellKind::Absent: break;
+      }
+    }
+  }
+  if (r.slot >= 0 && !r.polymorphic && !r.fixed_array) return std::nullopt;
+  auto v = loose_value(st, r.key);
+  if (!v) return std::nullopt;
+  return Scalar{v->kind, v->i, v->u, v->f};
 }
 
 size_t Entity::length(const Prop& prop) const {

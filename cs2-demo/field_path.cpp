@@ -1,5 +1,7 @@
 #include "cs2-demo/field_path.hpp"
 
+#include <array>
+
 namespace cs2_demo {
 
 namespace {
@@ -62,9 +64,38 @@ struct OpTree {
       items.push_back(Item{a.weight + b.weight, next_value++, static_cast<int>(nodes.size() - 1)});
     }
     root = items[0].node;
+    fill_fast();
+  }
+
+  // Codes of up to kFast bits are looked up by the next kFast bits at once.
+  static constexpr unsigned kFast = 8;
+  struct Entry {
+    int8_t op = -1;
+    uint8_t length = 0;
+  };
+  std::array<Entry, 1u << kFast> fast{};
+
+  void fill_fast() {
+    for (uint32_t bits = 0; bits < (1u << kFast); ++bits) {
+      int n = root;
+      unsigned len = 0;
+      while (nodes[static_cast<size_t>(n)].op < 0 && len < kFast) {
+        n = (bits >> len) & 1 ? nodes[static_cast<size_t>(n)].right : nodes[static_cast<size_t>(n)].left;
+        ++len;
+      }
+      if (nodes[static_cast<size_t>(n)].op >= 0)
+        fast[bits] = Entry{static_cast<int8_t>(nodes[static_cast<size_t>(n)].op), static_cast<uint8_t>(len)};
+    }
   }
 
   int read(BitReader& r) const {
+    if (r.remaining() >= kFast) {
+      const Entry& e = fast[r.peek(kFast)];
+      if (e.op >= 0) {
+        r.skip(e.length);
+        return e.op;
+      }
+    }
     int n = root;
     while (nodes[static_cast<size_t>(n)].op < 0) n = r.bit() ? nodes[static_cast<size_t>(n)].right : nodes[static_cast<size_t>(n)].left;
     return nodes[static_cast<size_t>(n)].op;
@@ -167,7 +198,11 @@ void read_paths(BitReader& r, std::vector<FieldPath>& out) {
   const OpTree& tree = op_tree();
   for (;;) {
     Op op = static_cast<Op>(tree.read(r));
-    if (!apply(op, fp, r)) break;
+    if (op == PlusOne && fp.top() < 0xFFFFFF) {
+      ++fp.top();  // by far the most common step
+    } else if (!apply(op, fp, r)) {
+      break;
+    }
     if (out.size() >= kMaxFieldPaths) bad("an entity update has too many fields");
     out.push_back(fp);
   }

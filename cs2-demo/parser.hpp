@@ -53,6 +53,15 @@ struct GameEvent {
   }
 };
 
+// A property's value without its text or vector: what numbers and flags
+// are read as, cheaply.
+struct Scalar {
+  Value::Kind kind = Value::Kind::U32;
+  int64_t i = 0;   // Bool, I32, I64
+  uint64_t u = 0;  // U32, U64
+  float f = 0;     // F32
+};
+
 class Parser;
 struct EntityData;
 
@@ -63,6 +72,9 @@ struct FieldRef {
   int32_t slot = -1;
   FieldKey key;
   bool fixed_array = false, var_array = false;
+  // Beneath a polymorphic pointer, whose other types keep their values by
+  // path.
+  bool polymorphic = false;
   uint32_t count = 0;  // fixed arrays
 };
 
@@ -88,6 +100,8 @@ class Entity {
   // A property by its path, e.g. "m_pWeaponServices.m_hActiveWeapon".
   std::optional<Value> get(const Prop& prop) const;
   std::optional<Value> get(std::string_view path) const { return get(Prop(path)); }
+  // The same as get, for a number, a flag, or only what kind a value is.
+  std::optional<Scalar> scalar(const Prop& prop) const;
   // The number of elements of an array property (fixed or variable), and
   // one element; a missing element is none.
   size_t length(const Prop& prop) const;

@@ -3,6 +3,7 @@
 // the game-event list. Only the parser's files include this.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -18,12 +19,58 @@
 namespace cs2_demo {
 
 // A value beneath a variable array or a polymorphic pointer, whose place
-// is not fixed in its class.
+// is not fixed in its class; its text, if any, is one of the state's texts.
 struct Loose {
   CellKind kind = CellKind::Absent;
   uint8_t n = 0;
   Cell cell{};
-  std::string text;
+};
+
+// Loose values by their path, in one open-addressed table, so that a copy
+// of a state is a few block copies.
+class LooseMap {
+ public:
+  const Loose* find(const FieldKey& k) const {
+    if (items_.empty()) return nullptr;
+    size_t mask = table_.size() - 1;
+    for (size_t i = KeyHash{}(k) & mask;; i = (i + 1) & mask) {
+      int32_t at = table_[i];
+      if (at < 0) return nullptr;
+      if (items_[static_cast<size_t>(at)].first == k) return &items_[static_cast<size_t>(at)].second;
+    }
+  }
+  Loose& operator[](const FieldKey& k) {
+    if ((items_.size() + 1) * 2 > table_.size()) grow();
+    size_t mask = table_.size() - 1;
+    for (size_t i = KeyHash{}(k) & mask;; i = (i + 1) & mask) {
+      int32_t at = table_[i];
+      if (at < 0) {
+        table_[i] = static_cast<int32_t>(items_.size());
+        items_.emplace_back(k, Loose{});
+        return items_.back().second;
+      }
+      if (items_[static_cast<size_t>(at)].first == k) return items_[static_cast<size_t>(at)].second;
+    }
+  }
+  size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  void clear() {
+    items_.clear();
+    std::fill(table_.begin(), table_.end(), -1);
+  }
+
+ private:
+  void grow() {
+    table_.assign(std::max<size_t>(16, table_.size() * 2), -1);
+    size_t mask = table_.size() - 1;
+    for (size_t at = 0; at < items_.size(); ++at) {
+      size_t i = KeyHash{}(items_[at].first) & mask;
+      while (table_[i] >= 0) i = (i + 1) & mask;
+      table_[i] = static_cast<int32_t>(at);
+    }
+  }
+  std::vector<std::pair<FieldKey, Loose>> items_;
+  std::vector<int32_t> table_;
 };
 
 // One entity's (or one baseline's) properties: a cell per slot of its
@@ -33,7 +80,7 @@ struct State {
   std::vector<Cell> cells;
   std::vector<uint8_t> kinds;  // CellKind | vector length << 4
   std::vector<std::string> texts;
-  std::unordered_map<FieldKey, Loose, KeyHash> loose;
+  LooseMap loose;
 
   size_t values() const { return cells.size() + loose.size(); }
   void reset(uint32_t slots) {

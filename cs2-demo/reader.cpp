@@ -51,7 +51,7 @@ std::string Error::message() const {
 // ------------------------------------------------------------ property reads
 
 std::optional<double> f(const Entity& e, const Prop& p) {
-  auto v = e.get(p);
+  auto v = e.scalar(p);
   if (!v) return std::nullopt;
   switch (v->kind) {
     case Value::Kind::Bool:
@@ -71,7 +71,7 @@ uint64_t sat_u64(double d) {
 }
 
 std::optional<uint64_t> u(const Entity& e, const Prop& p) {
-  auto v = e.get(p);
+  auto v = e.scalar(p);
   if (!v) return std::nullopt;
   switch (v->kind) {
     case Value::Kind::I32: return static_cast<uint64_t>(static_cast<uint32_t>(v->i));
@@ -84,7 +84,7 @@ std::optional<uint64_t> u(const Entity& e, const Prop& p) {
 }
 
 bool set(const Entity& e, const Prop& p) {
-  auto v = e.get(p);
+  auto v = e.scalar(p);
   if (!v) return false;
   switch (v->kind) {
     case Value::Kind::Bool:

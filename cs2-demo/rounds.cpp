@@ -116,7 +116,7 @@ void Reader::rules_at_tick_end(Tick tick, const EntityList& list) {
   int32_t reason = i32_of(f(*r, props_.win_reason));
   int32_t time = i32_of(f(*r, props_.round_time));
   // Play only when the rules say so: a freeze flag they do not carry says nothing.
-  bool live = !warm && r->get(props_.freeze) && !set(*r, props_.freeze);
+  bool live = !warm && r->scalar(props_.freeze) && !set(*r, props_.freeze);
   rounds_.rules(tick, played, reason, time, warm, live);
   std::optional<PauseKind> pk;
   if (set(*r, props_.technical_timeout)) pk = PauseKind{PauseKind::Case::Technical, 0};
