@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 
 namespace cs2_demo {
 
@@ -95,16 +96,16 @@ void QFloat::init(int32_t bit_count, std::optional<int32_t> fl, std::optional<fl
 namespace {
 
 struct TypeDecl {
-  std::string base, generic;
+  std::string_view base, generic;
   bool pointer = false;
   uint32_t count = 0;
   bool has_count = false;
 };
 
-std::string trim(std::string_view s) {
+std::string_view trim(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
+  return s;
 }
 
 TypeDecl parse_type(std::string_view t) {
@@ -144,9 +145,9 @@ TypeDecl parse_type(std::string_view t) {
   return d;
 }
 
-bool is_float_type(const std::string& b) { return b == "float32" || b == "CNetworkedQuantizedFloat" || b == "GameTime_t"; }
+bool is_float_type(std::string_view b) { return b == "float32" || b == "CNetworkedQuantizedFloat" || b == "GameTime_t"; }
 
-Decoder float_decoder(const std::string& base, const std::string& encoder, std::optional<int32_t> bit_count,
+Decoder float_decoder(std::string_view base, std::string_view encoder, std::optional<int32_t> bit_count,
                       std::optional<int32_t> flags, std::optional<float> lo, std::optional<float> hi) {
   Decoder d;
   if (base != "CNetworkedQuantizedFloat") {
@@ -173,7 +174,7 @@ Decoder float_decoder(const std::string& base, const std::string& encoder, std::
   return d;
 }
 
-Decoder decoder_for(const std::string& base, const std::string& encoder, std::optional<int32_t> bit_count,
+Decoder decoder_for(std::string_view base, std::string_view encoder, std::optional<int32_t> bit_count,
                     std::optional<int32_t> flags, std::optional<float> lo, std::optional<float> hi) {
   Decoder d;
   if (is_float_type(base)) return float_decoder(base, encoder, bit_count, flags, lo, hi);
@@ -244,9 +245,8 @@ struct RawField {
   std::vector<std::pair<int32_t, int32_t>> polymorphic;
 };
 
-const std::string& symbol(const std::vector<std::string>& symbols, int32_t i) {
-  static const std::string empty;
-  if (i < 0) return empty;
+std::string_view symbol(const std::vector<std::string_view>& symbols, int32_t i) {
+  if (i < 0) return {};
   if (static_cast<size_t>(i) >= symbols.size()) bad("a serializer names a missing symbol");
   return symbols[static_cast<size_t>(i)];
 }
@@ -274,7 +274,7 @@ void lay_out_with(const std::vector<Field>& fields, const std::vector<Serializer
 }  // namespace
 
 void Schema::read(std::span<const uint8_t> data) {
-  std::vector<std::string> symbols;
+  std::vector<std::string_view> symbols;  // views into `data`
   std::vector<RawField> raw;
   struct RawSer {
     int32_t name = -1, version = 0;
@@ -338,8 +338,8 @@ void Schema::read(std::span<const uint8_t> data) {
   fields.clear();
   serializers.clear();
   by_name.clear();
-  std::unordered_map<std::string, int> by_name_version;
-  auto ser_key = [](const std::string& n, int32_t v) { return n + "#" + std::to_string(v); };
+  std::map<std::pair<std::string_view, int32_t>, int> by_name_version;
+  auto ser_key = [](std::string_view n, int32_t v) { return std::make_pair(n, v); };
   std::vector<int> field_made(raw.size(), -1);
   for (const auto& rs : sers) {
     Serializer s;
@@ -350,14 +350,19 @@ void Schema::read(std::span<const uint8_t> data) {
       if (field_made[static_cast<size_t>(fi)] < 0) {
         const RawField& rf = raw[static_cast<size_t>(fi)];
         Field f;
-        f.type = symbol(symbols, rf.type);
-        const std::string& var = symbol(symbols, rf.name);
+        std::string_view type = symbol(symbols, rf.type);
+        std::string_view var = symbol(symbols, rf.name);
         // Embedded structs are flattened: their members carry the path in the send node.
-        const std::string& node = symbol(symbols, rf.send_node);
-        f.name = node.empty() || node == "(root)" ? var : node + "." + var;
-        f.encoder = symbol(symbols, rf.encoder);
+        std::string_view node = symbol(symbols, rf.send_node);
+        if (node.empty() || node == "(root)") {
+          f.name = var;
+        } else {
+          f.name.reserve(node.size() + 1 + var.size());
+          f.name.append(node).append(".").append(var);
+        }
+        std::string_view encoder = symbol(symbols, rf.encoder);
         // These two are sent as tick counts whatever the field record says.
-        if (var == "m_flSimulationTime" || var == "m_flAnimTime") f.encoder = "simtime";
+        if (var == "m_flSimulationTime" || var == "m_flAnimTime") encoder = "simtime";
         if (rf.serializer >= 0) {
           auto it = by_name_version.find(ser_key(symbol(symbols, rf.serializer), rf.serializer_version));
           if (it == by_name_version.end()) bad("a field names a serializer not yet given");
@@ -367,7 +372,7 @@ void Schema::read(std::span<const uint8_t> data) {
           auto it = by_name_version.find(ser_key(symbol(symbols, pn), pv));
           f.polymorphic.push_back(it == by_name_version.end() ? -1 : it->second);
         }
-        TypeDecl t = parse_type(f.type);
+        TypeDecl t = parse_type(type);
         if (f.serializer >= 0) {
           // Vectors of structs carry a length; any other struct is a pointer
           // with a presence bit (also when its type has no star).
@@ -376,14 +381,14 @@ void Schema::read(std::span<const uint8_t> data) {
         } else if (t.has_count && t.base != "char") {
           f.model = Model::FixedArray;
           f.count = t.count;
-          f.dec = decoder_for(t.base, f.encoder, rf.bit_count, rf.flags, rf.low, rf.high);
+          f.dec = decoder_for(t.base, encoder, rf.bit_count, rf.flags, rf.low, rf.high);
         } else if (t.base == "CUtlVector" || t.base == "CNetworkUtlVectorBase") {
           f.model = Model::VarArray;
           TypeDecl inner = parse_type(t.generic);
-          f.dec = decoder_for(inner.base, f.encoder, rf.bit_count, rf.flags, rf.low, rf.high);
+          f.dec = decoder_for(inner.base, encoder, rf.bit_count, rf.flags, rf.low, rf.high);
         } else {
           f.model = Model::Simple;
-          f.dec = decoder_for(t.base, f.encoder, rf.bit_count, rf.flags, rf.low, rf.high);
+          f.dec = decoder_for(t.base, encoder, rf.bit_count, rf.flags, rf.low, rf.high);
         }
         field_made[static_cast<size_t>(fi)] = static_cast<int>(fields.size());
         fields.push_back(std::move(f));
@@ -391,7 +396,7 @@ void Schema::read(std::span<const uint8_t> data) {
       s.fields.push_back(field_made[static_cast<size_t>(fi)]);
     }
     int id = static_cast<int>(serializers.size());
-    by_name_version[ser_key(s.name, s.version)] = id;
+    by_name_version[ser_key(symbol(symbols, rs.name), s.version)] = id;
     by_name[s.name] = id;
     lay_out_with(fields, serializers, s);
     serializers.push_back(std::move(s));

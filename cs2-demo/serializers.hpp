@@ -53,8 +53,6 @@ enum class Model : uint8_t { Simple, FixedArray, FixedTable, VarArray, VarTable 
 
 struct Field {
   std::string name;  // full name within its serializer
-  std::string type;
-  std::string encoder;
   Model model = Model::Simple;
   Decoder dec;  // value, array element or vector child
   int serializer = -1;
