@@ -63,8 +63,9 @@ std::string_view text_of(const Entity& e, const Prop& p) {
   return v && v->kind == Value::Kind::Str ? v->s : std::string_view();
 }
 
-// Frames made ready for a new player: the recording's length, within reason.
-constexpr size_t kMaxReservedFrames = size_t{1} << 21;
+// Players whose frames are made ready for the whole recording; later ones
+// (bots replaced, players who joined late) grow as they go.
+constexpr size_t kReservedPlayers = 16;
 
 }  // namespace
 
@@ -93,7 +94,7 @@ size_t Reader::player_of(uint64_t steam, std::string_view name) {
   Player p;
   p.name = name;
   p.steam_id = steam;
-  p.frames.reserve(std::min(expected_ticks, kMaxReservedFrames));
+  if (demo.players.size() < kReservedPlayers) p.frames.reserve(expected_ticks);
   demo.players.push_back(std::move(p));
   size_t pi = demo.players.size() - 1;
   if (steam) steam_map_[steam] = pi;

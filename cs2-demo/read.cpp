@@ -2,6 +2,7 @@
 // and the end of the demo.
 #include <zstd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -109,7 +110,10 @@ std::expected<Demo, Error> read_as(std::vector<uint8_t> bytes, bool refuse_cut) 
     auto parser = Parser::create({bytes.data(), bytes.size()});
     if (!parser) return fail(parser.error());
     info = (*parser)->file_info();
-    if (info.playback_ticks && *info.playback_ticks > 0) reader->expected_ticks = static_cast<size_t>(*info.playback_ticks) + 1;
+    // The recording's length, as far as the file can hold it: every tick
+    // takes a command of at least three bytes.
+    if (info.playback_ticks && *info.playback_ticks > 0)
+      reader->expected_ticks = std::min(static_cast<size_t>(*info.playback_ticks) + 1, bytes.size() / 3);
     auto run = (*parser)->run(*reader);
     if (!run) return fail(run.error());
   } catch (const std::exception& e) {
