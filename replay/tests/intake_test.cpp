@@ -201,13 +201,32 @@ TEST(Intake, real_recordings_and_another_game) {
   auto other = read_demo(base / "other_source2_game" / "deadlock_hltv_10524.dem", std::nullopt);
   ASSERT_FALSE(other);
   EXPECT_EQ(other.error().code(), "demo.no_rounds");
-  // The one clip that holds a live round converts.
+  // A clip whose round comes from its events converts.
   auto nuke = read_demo(base / "cs2" / "14065.dem", 76561197966986733ull);
   ASSERT_TRUE(nuke) << nuke.error().message();
   EXPECT_EQ(nuke->header.map, "de_nuke");
   EXPECT_EQ(nuke->header.players.size(), 10u);
   EXPECT_EQ(nuke->header.me, 0u);
   EXPECT_EQ(nuke->header.rounds.size(), 1u);
+
+  // Clips recorded in play hold one round that went live; clips in freeze
+  // time throughout hold none.
+  struct Clip {
+    const char* file;
+    bool in_play;
+  };
+  for (const auto& c : {Clip{"14011.dem", true}, Clip{"14090.dem", true}, Clip{"14150_ag2.dem", true},
+                        Clip{"14132.dem", false}, Clip{"14155.dem", false}, Clip{"14160.dem", false}}) {
+    auto m = read_demo(base / "cs2" / c.file, std::nullopt);
+    if (!c.in_play) {
+      ASSERT_FALSE(m) << c.file;
+      EXPECT_EQ(m.error().code(), "demo.no_rounds") << c.file;
+      continue;
+    }
+    ASSERT_TRUE(m) << c.file << ": " << m.error().message();
+    ASSERT_EQ(m->header.rounds.size(), 1u) << c.file;
+    EXPECT_LT(m->header.rounds[0].live, m->header.rounds[0].to) << c.file;
+  }
 }
 
 }  // namespace
