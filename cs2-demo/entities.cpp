@@ -21,7 +21,7 @@ struct Target {
   int64_t slot;
 };
 
-uint64_t selector(const State& st, const FieldPath& fp, int pos, int64_t slot, bool flat) {
+uint64_t selector(const EntityState& st, const FieldPath& fp, int pos, int64_t slot, bool flat) {
   if (flat) {
     if (slot < 0 || static_cast<size_t>(slot) >= st.cells.size() || !st.kinds[static_cast<size_t>(slot)]) return 0;
     const Cell& c = st.cells[static_cast<size_t>(slot)];
@@ -33,7 +33,7 @@ uint64_t selector(const State& st, const FieldPath& fp, int pos, int64_t slot, b
   return l && l->cell.n.i ? l->cell.n.u : 0;
 }
 
-Target locate(const Schema& sc, int ser, const FieldPath& fp, const State& st) {
+Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState& st) {
   const Serializer* s = &sc.serializers[static_cast<size_t>(ser)];
   int pos = 0;
   int64_t slot = 0;
@@ -105,7 +105,7 @@ Value value_of(uint8_t kind_byte, const Cell& c, std::string_view text) {
   return v;
 }
 
-std::optional<Value> loose_value(const State& st, const FieldKey& key) {
+std::optional<Value> loose_value(const EntityState& st, const FieldKey& key) {
   const Loose* l = st.loose.find(key);
   if (!l || l->kind == CellKind::Absent) return std::nullopt;
   std::string_view text;
@@ -113,7 +113,7 @@ std::optional<Value> loose_value(const State& st, const FieldKey& key) {
   return value_of(static_cast<uint8_t>(static_cast<uint8_t>(l->kind) | l->n << 4), l->cell, text);
 }
 
-std::optional<Value> slot_value(const State& st, int64_t slot) {
+std::optional<Value> slot_value(const EntityState& st, int64_t slot) {
   if (slot < 0 || static_cast<size_t>(slot) >= st.cells.size()) return std::nullopt;
   uint8_t k = st.kinds[static_cast<size_t>(slot)];
   if (!k) return std::nullopt;
@@ -187,7 +187,7 @@ void Parser::Impl::class_info(std::span<const uint8_t> msg) {
 
 // ------------------------------------------------------------ entities
 
-void Parser::Impl::read_fields(BitReader& r, int ser, State& st) {
+void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   if (ser < 0) bad("an entity of a class without a serializer");
   uint32_t slots = schema.serializers[static_cast<size_t>(ser)].slots;
   if (st.cells.size() < slots) {
@@ -388,7 +388,7 @@ std::optional<Value> Entity::get(const Prop& prop) const {
 std::optional<Scalar> Entity::scalar(const Prop& prop) const {
   const FieldRef& r = ref(prop);
   if (!r.ok) return std::nullopt;
-  const State& st = d_->state;
+  const EntityState& st = d_->state;
   if (!r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
     uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
     if (k) {

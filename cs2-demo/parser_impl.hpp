@@ -76,7 +76,7 @@ class LooseMap {
 // One entity's (or one baseline's) properties: a cell per slot of its
 // class's layout, with the kinds beside them, texts apart, and the loose
 // values by their path.
-struct State {
+struct EntityState {
   std::vector<Cell> cells;
   std::vector<uint8_t> kinds;  // CellKind | vector length << 4
   std::vector<std::string> texts;
@@ -96,14 +96,14 @@ struct EntityData {
   uint32_t serial = 0;
   int32_t class_id = 0;
   bool live = false;
-  State state;
+  EntityState state;
 };
 
 struct ClassInfo {
   std::string name;
   int serializer = -1;
   bool baseline_read = false;
-  State baseline;
+  EntityState baseline;
 };
 
 struct Parser::Impl {
@@ -137,7 +137,7 @@ struct Parser::Impl {
   void drop_baselines();
   FieldRef resolve(int32_t class_id, std::string_view path) const;
   // -- entities
-  void read_fields(BitReader& r, int ser, State& state);
+  void read_fields(BitReader& r, int ser, EntityState& state);
   void packet_entities(std::span<const uint8_t> msg, Observer& obs, uint32_t tick, const Parser* self);
   // -- messages
   void event_list(std::span<const uint8_t> msg);
