@@ -38,6 +38,16 @@ class BitReader {
     return static_cast<uint32_t>((word >> shift) & ((uint64_t{1} << n) - 1));
   }
   bool bit() { return bits(1) != 0; }
+  // The next n bits (at most 32, at most those left) without reading them.
+  uint32_t peek(unsigned n) const {
+    size_t byte = pos_ >> 3;
+    unsigned shift = pos_ & 7;
+    uint64_t word = 0;
+    size_t avail = data_.size() - byte;
+    std::memcpy(&word, data_.data() + byte, avail < 8 ? avail : 8);
+    return static_cast<uint32_t>((word >> shift) & ((uint64_t{1} << n) - 1));
+  }
+  void skip(unsigned n) { pos_ += n; }
 
   uint64_t bits64() {
     uint64_t lo = bits(32);
@@ -99,15 +109,35 @@ class BitReader {
 
   std::string cstring(size_t max = 4096) {
     std::string out;
-    for (;;) {
-      char c = static_cast<char>(bits(8));
-      if (c == 0) return out;
-      if (out.size() >= max) bad("string too long");
-      out.push_back(c);
-    }
+    cstring_into(out, max);
+    return out;
   }
 
-  std::string bytes_of_bits(size_t nbits) {
+  // The next whole bytes: a view into the data when the stream is at a byte
+  // boundary, else a copy into `scratch` (whose storage is reused).
+  std::span<const uint8_t> bytes(size_t n, std::string& scratch) {
+    if (n > remaining() / 8) bad("bit stream ends early");
+    size_t byte = pos_ >> 3;
+    unsigned shift = pos_ & 7;
+    pos_ += n * 8;
+    if (shift == 0) return data_.subspan(byte, n);
+    scratch.resize(n);
+    const uint8_t* in = data_.data() + byte;
+    char* out = scratch.data();
+    size_t i = 0;
+    // Eight bytes a step while nine can be loaded; the rest one by one.
+    for (; i + 9 <= n + 1 && byte + i + 9 <= data_.size(); i += 8) {
+      uint64_t lo;
+      std::memcpy(&lo, in + i, 8);
+      uint64_t v = (lo >> shift) | (uint64_t{in[i + 8]} << (64 - shift));
+      std::memcpy(out + i, &v, 8);
+    }
+    for (; i < n; ++i) out[i] = static_cast<char>((in[i] >> shift) | static_cast<uint8_t>(in[i + 1] << (8 - shift)));
+    return {reinterpret_cast<const uint8_t*>(scratch.data()), n};
+  }
+
+  // The next `nbits` bits as bytes, the last one partly filled.
+  std::string bits_to_string(size_t nbits) {
     if (nbits > remaining()) bad("bit stream ends early");
     std::string out;
     out.reserve(nbits / 8 + 1);
@@ -117,6 +147,17 @@ class BitReader {
     }
     if (nbits) out.push_back(static_cast<char>(bits(static_cast<unsigned>(nbits))));
     return out;
+  }
+
+  // A zero-ended string read into `out`, whose storage is reused.
+  void cstring_into(std::string& out, size_t max = 4096) {
+    out.clear();
+    for (;;) {
+      char c = static_cast<char>(bits(8));
+      if (c == 0) return;
+      if (out.size() >= max) bad("string too long");
+      out.push_back(c);
+    }
   }
 
   float coord() {
@@ -204,9 +245,9 @@ class ProtoReader {
     i_ += static_cast<size_t>(n);
     return s;
   }
-  std::string string() {
+  std::string_view string() {
     auto b = bytes();
-    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+    return {reinterpret_cast<const char*>(b.data()), b.size()};
   }
   // An integer field of either wire form (varint; fixed32 for floats is separate).
   int64_t int_value() {
@@ -234,5 +275,39 @@ class ProtoReader {
   size_t i_ = 0;
   uint32_t field_ = 0, wire_ = 0;
 };
+
+inline std::span<const uint8_t> span_of(std::string_view s) {
+  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+// An unsigned varint of at most five bytes (7 bits a byte, low group first)
+// at `pos` of a byte buffer; false when it runs past the end.
+inline bool varint32(std::span<const uint8_t> b, size_t& pos, uint32_t& out) {
+  uint32_t v = 0;
+  for (int i = 0; i < 5; ++i) {
+    if (pos >= b.size()) return false;
+    uint8_t c = b[pos++];
+    v |= uint32_t(c & 0x7F) << (7 * i);
+    if (!(c & 0x80)) break;
+  }
+  out = v;
+  return true;
+}
+
+// The head of one demo command: kind (the compression bit cleared), tick
+// and payload size, three varints; false when it runs past the end.
+struct CommandHead {
+  uint32_t kind = 0, tick = 0, size = 0;
+  bool compressed = false;
+  size_t payload = 0;  // where the payload starts
+};
+inline bool command_head(std::span<const uint8_t> b, size_t pos, CommandHead& h) {
+  uint32_t kind = 0;
+  if (!varint32(b, pos, kind) || !varint32(b, pos, h.tick) || !varint32(b, pos, h.size)) return false;
+  h.compressed = (kind & 0x40) != 0;
+  h.kind = kind & ~0x40u;
+  h.payload = pos;
+  return true;
+}
 
 }  // namespace cs2_demo

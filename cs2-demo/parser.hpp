@@ -11,26 +11,31 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "cs2-demo/field_path.hpp"
 
 namespace cs2_demo {
 
-// A property value as the wire gives it.
+// A property value as the wire gives it. Text is a view into the entity's
+// state, valid until the entity next changes.
 struct Value {
   enum class Kind { Bool, I32, U32, I64, U64, F32, Str, Vec };
   Kind kind = Kind::U32;
   int64_t i = 0;   // Bool, I32, I64
   uint64_t u = 0;  // U32, U64
   float f = 0;     // F32
-  std::string s;   // Str
+  std::string_view s;        // Str
   std::array<float, 4> v{};  // Vec
   uint8_t n = 0;             // Vec length
 };
 
+// A game event's value; text is a view valid during the callback.
 struct EventValue {
   enum class Kind { Text, Float, I32, Bool, Byte, U64 };
   Kind kind = Kind::I32;
-  std::string text;
+  std::string_view text;
   float f = 0;
   int32_t i32 = 0;
   bool b = false;
@@ -39,8 +44,8 @@ struct EventValue {
 };
 
 struct GameEvent {
-  std::string name;
-  std::vector<std::pair<std::string, EventValue>> keys;
+  std::string_view name;
+  std::vector<std::pair<std::string_view, EventValue>> keys;
   const EventValue* get(std::string_view key) const {
     for (const auto& [k, v] : keys)
       if (k == key) return &v;
@@ -48,23 +53,64 @@ struct GameEvent {
   }
 };
 
+// A property's value without its text or vector: what numbers and flags
+// are read as, cheaply.
+struct Scalar {
+  Value::Kind kind = Value::Kind::U32;
+  int64_t i = 0;   // Bool, I32, I64
+  uint64_t u = 0;  // U32, U64
+  float f = 0;     // F32
+};
+
 class Parser;
 struct EntityData;
+
+// Where a property of one class lives: its slot in the flat state, the key
+// of its path, and for arrays their form.
+struct FieldRef {
+  bool ok = false;
+  int32_t slot = -1;
+  FieldKey key;
+  bool fixed_array = false, var_array = false;
+  // Beneath a polymorphic pointer, whose other types keep their values by
+  // path.
+  bool polymorphic = false;
+  uint32_t count = 0;  // fixed arrays
+};
+
+// A property path, resolved once for each class it is read from. One
+// reader owns its properties; they are not shared between runs.
+class Prop {
+ public:
+  explicit Prop(std::string_view path) : path_(path) {}
+  std::string_view path() const { return path_; }
+
+ private:
+  friend class Entity;
+  std::string_view path_;
+  mutable uint64_t generation_ = 0;
+  mutable std::vector<std::pair<int32_t, FieldRef>> by_class_;
+};
 
 class Entity {
  public:
   int32_t index() const;
   uint32_t serial() const;
   const std::string& class_name() const;
-  // A property by its dotted path, e.g. "m_pWeaponServices.m_hActiveWeapon".
-  std::optional<Value> get(std::string_view path) const;
-  // The elements of an array property (fixed or variable), in order; a
-  // missing element is none.
-  std::vector<std::optional<Value>> array(std::string_view path, size_t max) const;
+  // A property by its path, e.g. "m_pWeaponServices.m_hActiveWeapon".
+  std::optional<Value> get(const Prop& prop) const;
+  std::optional<Value> get(std::string_view path) const { return get(Prop(path)); }
+  // The same as get, for a number, a flag, or only what kind a value is.
+  std::optional<Scalar> scalar(const Prop& prop) const;
+  // The number of elements of an array property (fixed or variable), and
+  // one element; a missing element is none.
+  size_t length(const Prop& prop) const;
+  std::optional<Value> element(const Prop& prop, size_t i) const;
 
   Entity(const Parser* p, const EntityData* d) : p_(p), d_(d) {}
 
  private:
+  const FieldRef& ref(const Prop& prop) const;
   const Parser* p_;
   const EntityData* d_;
 };

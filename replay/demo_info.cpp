@@ -14,8 +14,9 @@
 
 namespace {
 
-int fail(std::string_view code) {
-  std::cerr << code << "\n";
+// The code first, for scripts; then what went wrong, and with which file.
+int fail(const replay::ReadError& e, const std::filesystem::path& path) {
+  std::cerr << e.code() << ": " << e.message() << ": " << path.string() << "\n";
   return 1;
 }
 
@@ -37,23 +38,23 @@ int main(int argc, char** argv) {
     }
   }
   auto bytes = replay::unpack::unpack(demo_path);
-  if (!bytes) return fail(bytes.error().code());
+  if (!bytes) return fail(bytes.error(), demo_path);
   std::expected<cs2_demo::Demo, cs2_demo::Error> demo = std::unexpected(cs2_demo::Error{});
   try {
     demo = cs2_demo::read(std::move(*bytes));
   } catch (...) {
-    return fail(replay::ReadError{replay::ReadError::Kind::Unreadable, "the reader panicked"}.code());
+    return fail(replay::ReadError{replay::ReadError::Kind::Unreadable, "the reader panicked"}, demo_path);
   }
-  if (!demo) return fail(replay::ReadError::from(demo.error()).code());
+  if (!demo) return fail(replay::ReadError::from(demo.error()), demo_path);
   auto match = replay::convert::convert(*demo, me, replay::name::hint(demo_path.filename().string()));
-  if (!match) return fail(match.error().code());
+  if (!match) return fail(match.error(), demo_path);
   auto written = replay::store::write(argv[2], *match);
   if (!written) {
-    std::cerr << "demo.io: " << written.error().message << "\n";
+    std::cerr << "demo.io: " << written.error().message << ": " << argv[2] << "\n";
     return 1;
   }
   auto fp = replay::fingerprint::fingerprint(demo_path);
-  if (!fp) return fail(replay::ReadError{replay::ReadError::Kind::Io, fp.error().message()}.code());
+  if (!fp) return fail(replay::ReadError{replay::ReadError::Kind::Io, fp.error().message()}, demo_path);
 
   const auto& h = match->header;
   std::string out;

@@ -193,6 +193,7 @@ DemoWriter::DemoWriter(std::string map, std::string server, int32_t build, int32
       rules.fields.push_back(F("bool", b));
     for (const char* i : {"m_totalRoundsPlayed", "m_eRoundWinReason", "m_iRoundTime", "m_nOvertimePlaying"})
       rules.fields.push_back(F("int32", i));
+    rules.fields.push_back(F("bool", "m_bFreezePeriod"));
     Field mode = T("CCSGameModeRules*", "m_pGameModeRules", "CCSGameModeRules");
     mode.poly = {"CCSGameModeRules_Deathmatch"};
     rules.fields.push_back(mode);
@@ -201,12 +202,14 @@ DemoWriter::DemoWriter(std::string map, std::string server, int32_t build, int32
   Field angles = F("QAngle", "m_angEyeAngles");
   angles.encoder = "qangle_precise";
   angles.bit_count = 0;
+  Field transform = F("CTransform", "m_xRagdollTransform");
+  transform.bit_count = 32;
   Field spotted = F("bool", "m_bSpotted");
   spotted.node = "m_entitySpottedState";
   Field simtime = F("float32", "m_flSimulationTime");
   sers_.push_back(Ser{"CCSPlayerPawn",
                       {simtime, T("CBodyComponent", "CBodyComponent", "CBodyComponentBaseAnimGraph"), angles,
-                       F("int32", "m_iHealth"), F("uint8", "m_lifeState"), F("uint32", "m_fFlags"),
+                       transform, F("int32", "m_iHealth"), F("uint8", "m_lifeState"), F("uint32", "m_fFlags"),
                        T("CCSPlayer_WeaponServices*", "m_pWeaponServices", "CCSPlayer_WeaponServices"),
                        F("int32", "m_ArmorValue"), T("CCSPlayer_ItemServices*", "m_pItemServices", "CCSPlayer_ItemServices"),
                        F("uint16", "m_unCurrentEquipmentValue"), spotted,
@@ -482,6 +485,11 @@ void DemoWriter::write_fields(BitWriter& w, Cls cls, const Props& props) const {
       } else {
         w.f32(static_cast<float>(num(v)));
       }
+    } else if (base == "CTransform") {
+      // A position, then an orientation as a quaternion.
+      auto a = std::get<std::array<float, 3>>(v);
+      for (float x : a) w.f32(x);
+      for (float x : {0.0f, 0.0f, 0.0f, 1.0f}) w.f32(x);
     } else if (base == "QAngle") {
       auto a = std::get<std::array<float, 3>>(v);
       w.bit(true);
@@ -774,6 +782,137 @@ std::vector<uint8_t> sample_match(bool snappy, int32_t build) {
     w.tick(t);
   }
   return w.finish(130.0f / 64.0f, 130);
+}
+
+}  // namespace cs2_demo::testing
+
+namespace cs2_demo::testing {
+
+std::vector<uint8_t> full_match(uint32_t ticks) {
+  DemoWriter w("de_full", "Valve Full Match Server", 10772, 14155);
+  w.snappy = true;
+  w.baselines[kPawn] = Props{{"m_ArmorValue", int64_t{100}}, {"m_lifeState", uint64_t{0}}, {"m_iHealth", int64_t{100}}};
+  constexpr int kPlayers = 10, kController0 = 1, kPawn0 = 20, kGun0 = 50, kGrenade0 = 70;
+  constexpr uint32_t kFreeze = 960, kLive = 6400, kAfter = 448, kRound = kFreeze + kLive + kAfter;
+  auto team_of = [](int p) { return uint64_t{p < 5 ? 3u : 2u}; };
+  auto where = [](int p, uint32_t t) {
+    double a = (t % 4096) / 4096.0 * 6.283185307179586 + p;
+    return std::array<double, 3>{p * 150.0 + 400 * std::cos(a), -1000 + 400 * std::sin(a), 64 + (p % 3) * 8.0};
+  };
+  for (int p = 0; p < kPlayers; ++p) {
+    w.create(kController0 + p, kController, 1,
+             Props{{"m_iTeamNum", team_of(p)}, {"m_steamID", uint64_t{76561198000000100ull + static_cast<uint64_t>(p)}},
+                   {"m_iszPlayerName", "Player " + std::to_string(p)}, {"m_hPlayerPawn", handle(kPawn0 + p, 1)},
+                   {"m_pInGameMoneyServices.m_iAccount", int64_t{800}}});
+  }
+  for (int p = 0; p < kPlayers; ++p) {
+    auto x = where(p, 0);
+    w.create(kPawn0 + p, kPawn, 1,
+             at(x[0], x[1], x[2]) + Props{{"m_angEyeAngles", std::array<float, 3>{180, 180, 0}},
+                                         {"m_fFlags", uint64_t{1}}, {"m_pWeaponServices.m_hActiveWeapon", handle(kGun0 + p, 1)},
+                                         {"m_pWeaponServices.m_iAmmo#15", uint64_t{1}}, {"m_pWeaponServices.m_iAmmo#14", uint64_t{2}},
+                                         {"m_unCurrentEquipmentValue", uint64_t{4700}}});
+  }
+  w.create(40, kTeam, 1, Props{{"m_iTeamNum", uint64_t{2}}, {"m_iScore", int64_t{0}}, {"m_szClanTeamname", std::string("Reds")}});
+  w.create(41, kTeam, 1, Props{{"m_iTeamNum", uint64_t{3}}, {"m_iScore", int64_t{0}}, {"m_szClanTeamname", std::string("Blues")}});
+  w.create(42, kRules, 1, Props{{"m_pGameRules.m_totalRoundsPlayed", int64_t{0}}, {"m_pGameRules.m_iRoundTime", int64_t{115}}});
+  for (int p = 0; p < kPlayers; ++p)
+    w.create(kGun0 + p, kAk47, 1, Props{{"m_AttributeManager.m_Item.m_iItemDefinitionIndex", uint64_t{p < 5 ? 16u : 7u}}});
+  w.tick(1);
+  int64_t scores[2] = {0, 0};
+  int rounds_played = 0;
+  for (uint32_t t = 2; t <= ticks; ++t) {
+    uint32_t in_round = (t - 2) % kRound;
+    uint32_t round = (t - 2) / kRound;
+    // Entity changes of a tick are written in index order at its end.
+    struct Change {
+      int index;
+      int what;  // 0 update, 1 create, 2 remove
+      Cls cls;
+      Props props;
+    };
+    std::vector<Change> changes;
+    auto upd = [&](int index, Props props) {
+      for (auto& c : changes)
+        if (c.index == index && c.what == 0) {
+          c.props = c.props + props;
+          return;
+        }
+      changes.push_back(Change{index, 0, kWorld, std::move(props)});
+    };
+    if (in_round == 0) {
+      w.event("round_prestart", {});
+      w.event("round_start", {});
+      for (int p = 0; p < kPlayers; ++p) {
+        upd(kPawn0 + p, Props{{"m_iHealth", int64_t{100}}, {"m_lifeState", uint64_t{0}}});
+        upd(kController0 + p, Props{{"m_pInGameMoneyServices.m_iAccount", int64_t{800 + 1000 * (round % 16)}}});
+      }
+    }
+    if (in_round == kFreeze) w.event("round_freeze_end", {});
+    bool live = in_round >= kFreeze && in_round < kFreeze + kLive;
+    // Everybody moves and looks around on every tick.
+    for (int p = 0; p < kPlayers; ++p) {
+      auto x = where(p, t);
+      float yaw = static_cast<float>((t * 3 + static_cast<uint32_t>(p) * 36) % 360);
+      upd(kPawn0 + p, at(x[0], x[1], x[2]) + Props{{"m_angEyeAngles", std::array<float, 3>{185, yaw, 0}}});
+    }
+    if (live) {
+      uint32_t l = in_round - kFreeze;
+      int p = static_cast<int>(t % kPlayers);
+      if (t % 16 == 0)
+        w.event("weapon_fire", {{"userid", 4, int64_t{kController0 + p - 1}}, {"weapon", 1, std::string("weapon_ak47")}});
+      // A grenade from each of three players, 32 ticks of flight.
+      for (int g = 0; g < 3; ++g) {
+        uint32_t thrown = 640 + static_cast<uint32_t>(g) * 960;
+        int thrower = (g * 3 + static_cast<int>(round)) % kPlayers;
+        int index = kGrenade0 + g;
+        auto x = where(thrower, t);
+        if (l == thrown)
+          changes.push_back(Change{index, 1, static_cast<Cls>(kSmoke + g),
+                                   at(x[0], x[1], x[2] + 64) + Props{{"m_hThrower", handle(kPawn0 + thrower, 1)}}});
+        if (l > thrown && l <= thrown + 32) upd(index, at(x[0] + (l - thrown) * 12.0, x[1], x[2] + 64));
+        if (l == thrown + 32) {
+          const char* ev = g == 0 ? "smokegrenade_detonate" : g == 1 ? "flashbang_detonate" : "hegrenade_detonate";
+          w.event(ev, {{"entityid", 3, int64_t{index}}, {"x", 2, x[0] + 384}, {"y", 2, x[1]}, {"z", 2, x[2] + 64}});
+        }
+        if (l == thrown + 40) changes.push_back(Change{index, 2, kWorld, {}});
+      }
+      // Two kills a round, each after some damage.
+      for (int k = 0; k < 2; ++k) {
+        uint32_t at_tick = 2000 + static_cast<uint32_t>(k) * 1500;
+        int victim = (static_cast<int>(round) + k * 5) % kPlayers;
+        int attacker = (victim + 5) % kPlayers;
+        if (l == at_tick) {
+          w.event("player_hurt", {{"userid", 4, int64_t{kController0 + victim - 1}},
+                                  {"attacker", 4, int64_t{kController0 + attacker - 1}}, {"health", 5, uint64_t{27}},
+                                  {"dmg_health", 4, int64_t{73}}, {"weapon", 1, std::string("ak47")}});
+          upd(kPawn0 + victim, Props{{"m_iHealth", int64_t{27}}});
+        }
+        if (l == at_tick + 20) {
+          w.event("player_death", {{"userid", 4, int64_t{kController0 + victim - 1}},
+                                   {"attacker", 4, int64_t{kController0 + attacker - 1}},
+                                   {"weapon", 1, std::string("ak47")}, {"headshot", 6, true}});
+          upd(kPawn0 + victim, Props{{"m_iHealth", int64_t{0}}, {"m_lifeState", uint64_t{2}}});
+        }
+      }
+    }
+    if (in_round == kFreeze + kLive) {
+      int winner = round % 3 == 0 ? 2 : 3;
+      scores[winner - 2] += 1;
+      ++rounds_played;
+      upd(winner == 2 ? 40 : 41, Props{{"m_iScore", scores[winner - 2]}});
+      upd(42, Props{{"m_pGameRules.m_totalRoundsPlayed", int64_t{rounds_played}}, {"m_pGameRules.m_eRoundWinReason", int64_t{8}}});
+      w.event("round_end", {{"winner", 5, uint64_t(winner)}});
+    }
+    std::sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) { return a.index < b.index; });
+    for (auto& c : changes) {
+      if (c.what == 1) w.create(c.index, c.cls, 1, c.props);
+      else if (c.what == 2) w.remove(c.index);
+      else w.update(c.index, c.props);
+    }
+    w.tick(t);
+  }
+  return w.finish(static_cast<float>(ticks) / 64.0f, static_cast<int32_t>(ticks));
 }
 
 }  // namespace cs2_demo::testing

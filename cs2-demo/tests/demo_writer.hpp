@@ -131,4 +131,9 @@ namespace cs2_demo::testing {
 inline constexpr uint64_t kAlice = 76561198000000001ull;
 std::vector<uint8_t> sample_match(bool snappy = false, int32_t build = 10772);
 
+// A match of the shape of a real one, for benchmarks: ten players who move
+// and look around on every tick, rounds of freeze time, play and an
+// aftermath, grenades, shots, damage and kills; `ticks` ticks long.
+std::vector<uint8_t> full_match(uint32_t ticks);
+
 }  // namespace cs2_demo::testing

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "cs2-demo/demo.hpp"
@@ -271,6 +272,9 @@ struct RealDemo {
   const char* file;
   const char* map;
   uint32_t build, protocol;
+  // Rounds that went live (a recording that starts in play opens one), and
+  // the kills and damage events inside them.
+  size_t rounds = 0, kills = 0, hurts = 0;
 };
 
 void PrintTo(const RealDemo& d, std::ostream* os) { *os << d.file; }
@@ -313,14 +317,27 @@ TEST_P(RealDemos, read_to_their_end_with_players) {
   EXPECT_EQ(d->players[0].steam_id, 76561197966986733ull);
   // Everybody moved or looked somewhere in the recording's first sample.
   EXPECT_NE(d->players[0].frames.front().pos[0], 0.0f);
+  // No eye angles in a first sample is no yaw, not a yaw of -180.
+  for (const auto& p : d->players) EXPECT_NE(p.frames.front().yaw, -180.0f) << p.name;
+  ASSERT_EQ(d->rounds.size(), GetParam().rounds);
+  size_t kills = 0, hurts = 0;
+  for (const auto& r : d->rounds) {
+    EXPECT_LT(r.freeze_end, r.end);
+    for (const auto& k : d->kills) kills += k.tick >= r.freeze_end && k.tick <= r.end;
+    for (const auto& h : d->hurts) hurts += h.tick >= r.freeze_end && h.tick <= r.end;
+  }
+  EXPECT_EQ(kills, GetParam().kills);
+  EXPECT_EQ(hurts, GetParam().hurts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cs2, RealDemos,
-    ::testing::Values(RealDemo{"14011.dem", "cs_italy", 10072, 14011}, RealDemo{"14065.dem", "de_nuke", 10231, 14065},
-                      RealDemo{"14090.dem", "cs_italy", 10498, 14090}, RealDemo{"14132.dem", "de_ancient", 10679, 14132},
-                      RealDemo{"14150_ag2.dem", "de_train", 10750, 14150}, RealDemo{"14155.dem", "de_dust2", 10772, 14155},
-                      RealDemo{"14160.dem", "de_dust2", 10772, 14160}),
+    ::testing::Values(RealDemo{"14011.dem", "cs_italy", 10072, 14011, 1, 0, 3},
+                      RealDemo{"14065.dem", "de_nuke", 10231, 14065, 1, 0, 0},
+                      RealDemo{"14090.dem", "cs_italy", 10498, 14090, 1, 2, 12},
+                      RealDemo{"14132.dem", "de_ancient", 10679, 14132},
+                      RealDemo{"14150_ag2.dem", "de_train", 10750, 14150, 1, 0, 7},
+                      RealDemo{"14155.dem", "de_dust2", 10772, 14155}, RealDemo{"14160.dem", "de_dust2", 10772, 14160}),
     [](const auto& info) { return std::string(info.param.file).substr(0, 5); });
 
 TEST(RealDemos, another_games_demo_has_no_players) {
@@ -398,6 +415,145 @@ TEST(WrittenDemo, controllers_and_pawns_are_matched_by_handle) {
   EXPECT_EQ(&d->players[d->takeovers[0].player], a);
   EXPECT_EQ(d->takeovers[0].start, 12u);
   EXPECT_EQ(d->takeovers[0].end, 20u);
+}
+
+}  // namespace
+}  // namespace cs2_demo
+
+namespace cs2_demo {
+namespace {
+
+using testing::DemoWriter;
+using testing::EventKey;
+using testing::Props;
+
+Props operator+(Props a, const Props& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Two players and the game rules, with the freeze and warm-up flags the
+// rules carry from tick 1; `script` writes each tick's changes.
+std::vector<uint8_t> rules_match(const Props& rules, uint32_t ticks,
+                                 const std::function<void(DemoWriter&, uint32_t)>& script) {
+  DemoWriter w;
+  w.create(1, testing::kController, 1,
+           Props{{"m_iTeamNum", uint64_t{3}}, {"m_steamID", uint64_t{42}}, {"m_iszPlayerName", std::string("A")},
+                 {"m_hPlayerPawn", handle(10, 1)}});
+  w.create(2, testing::kController, 1,
+           Props{{"m_iTeamNum", uint64_t{2}}, {"m_iszPlayerName", std::string("B")}, {"m_hPlayerPawn", handle(11, 1)}});
+  w.create(10, testing::kPawn, 1, pawn_at(10));
+  w.create(11, testing::kPawn, 1, pawn_at(20));
+  w.create(30, testing::kRules, 1, rules);
+  w.tick(1);
+  for (uint32_t t = 2; t <= ticks; ++t) {
+    script(w, t);
+    w.tick(t);
+  }
+  return w.finish(static_cast<float>(ticks) / 64, static_cast<int32_t>(ticks));
+}
+
+EventKey who(const char* key, int controller) { return EventKey{key, 4, int64_t{controller - 1}}; }
+
+TEST(WrittenDemo, a_recording_in_play_opens_a_live_round) {
+  Props live{{"m_pGameRules.m_bFreezePeriod", false}, {"m_pGameRules.m_bWarmupPeriod", false}};
+  Props frozen{{"m_pGameRules.m_bFreezePeriod", true}, {"m_pGameRules.m_bWarmupPeriod", false}};
+  Props warmup{{"m_pGameRules.m_bFreezePeriod", false}, {"m_pGameRules.m_bWarmupPeriod", true}};
+  auto nothing = [](DemoWriter&, uint32_t) {};
+  auto kill_at_40 = [](DemoWriter& w, uint32_t t) {
+    if (t == 40) w.event("player_death", {who("userid", 2), who("attacker", 1)});
+  };
+  auto thaw_at_20 = [](DemoWriter& w, uint32_t t) {
+    if (t == 20) w.update(30, Props{{"m_pGameRules.m_bFreezePeriod", false}});
+  };
+  auto restart_at_30 = [](DemoWriter& w, uint32_t t) {
+    if (t == 30) w.event("begin_new_match", {});
+    if (t == 40) w.event("player_death", {who("userid", 2), who("attacker", 1)});
+  };
+  auto events_after = [](DemoWriter& w, uint32_t t) {
+    // Play from the first tick, then rounds from their events.
+    if (t == 20) w.event("round_end", {{"winner", 5, uint64_t{3}}});
+    if (t == 30) {
+      w.update(30, Props{{"m_pGameRules.m_bFreezePeriod", true}});
+      w.event("round_prestart", {});
+    }
+    if (t == 40) {
+      w.update(30, Props{{"m_pGameRules.m_bFreezePeriod", false}});
+      w.event("round_freeze_end", {});
+    }
+  };
+  struct Case {
+    const char* what;
+    Props rules;
+    std::function<void(DemoWriter&, uint32_t)> script;
+    std::vector<std::array<Tick, 3>> rounds;  // start, freeze end, end
+    size_t kills_in_play;
+  };
+  std::vector<Case> cases{
+      {"in play throughout", live, kill_at_40, {{1, 1, 60}}, 1},
+      {"freeze time throughout", frozen, kill_at_40, {}, 0},
+      {"warm-up throughout", warmup, nothing, {}, 0},
+      {"freeze time ends without its event", frozen, thaw_at_20, {{20, 20, 60}}, 0},
+      {"a restart in play", live, restart_at_30, {{30, 30, 60}}, 1},
+      {"events take over", live, events_after, {{1, 1, 30}, {30, 40, 60}}, 0},
+  };
+  for (const auto& c : cases) {
+    auto d = read(rules_match(c.rules, 60, c.script));
+    ASSERT_TRUE(d) << c.what << ": " << d.error().message();
+    std::vector<std::array<Tick, 3>> got;
+    for (const auto& r : d->rounds) got.push_back({r.start, r.freeze_end, r.end});
+    EXPECT_EQ(got, c.rounds) << c.what;
+    size_t in_play = 0;
+    for (const auto& k : d->kills)
+      for (const auto& r : d->rounds)
+        if (k.tick >= r.freeze_end && k.tick <= r.end) ++in_play;
+    EXPECT_EQ(in_play, c.kills_in_play) << c.what;
+  }
+}
+
+TEST(WrittenDemo, eye_angles_never_sent_give_no_yaw) {
+  DemoWriter w;
+  w.create(1, testing::kController, 1,
+           Props{{"m_iTeamNum", uint64_t{3}}, {"m_steamID", uint64_t{42}}, {"m_iszPlayerName", std::string("A")},
+                 {"m_hPlayerPawn", handle(10, 1)}});
+  w.create(10, testing::kPawn, 1, pawn_at(10));
+  w.tick(1);
+  w.update(10, Props{{"m_angEyeAngles", std::array<float, 3>{190, 270, 0}}});
+  w.tick(2);
+  w.update(10, Props{{"m_angEyeAngles", std::array<float, 3>{0, 90, 0}}});
+  w.tick(3);
+  auto d = read(w.finish(3.0f / 64, 3));
+  ASSERT_TRUE(d) << d.error().message();
+  ASSERT_EQ(d->players.size(), 1u);
+  const auto& frames = d->players[0].frames;
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[0].yaw, 0.0f);
+  EXPECT_EQ(frames[0].pitch, 0.0f);
+  EXPECT_NEAR(frames[1].yaw, 90, 0.01);
+  EXPECT_NEAR(frames[1].pitch, 10, 0.01);
+  EXPECT_NEAR(frames[2].yaw, -90, 0.01);
+  EXPECT_EQ(frames[2].pitch, 0.0f);
+}
+
+TEST(WrittenDemo, transform_fields_keep_the_stream_in_step) {
+  DemoWriter w;
+  w.create(1, testing::kController, 1,
+           Props{{"m_iTeamNum", uint64_t{3}}, {"m_steamID", uint64_t{42}}, {"m_iszPlayerName", std::string("A")},
+                 {"m_hPlayerPawn", handle(10, 1)}});
+  w.create(10, testing::kPawn, 1,
+           pawn_at(10) + Props{{"m_xRagdollTransform", std::array<float, 3>{1, 2, 3}}, {"m_fFlags", uint64_t{1}}});
+  w.tick(1);
+  w.update(10, Props{{"m_xRagdollTransform", std::array<float, 3>{4, 5, 6}}, {"m_iHealth", int64_t{57}},
+                     {"m_ArmorValue", int64_t{33}}});
+  w.tick(2);
+  auto d = read(w.finish(2.0f / 64, 2));
+  ASSERT_TRUE(d) << d.error().message();
+  ASSERT_EQ(d->players.size(), 1u);
+  const auto& p = d->players[0];
+  ASSERT_EQ(p.frames.size(), 2u);
+  EXPECT_EQ(p.frames[1].health, 57);
+  EXPECT_EQ(p.states.back().armor, 33);
+  EXPECT_NEAR(p.frames[1].pos[0], 10, 0.05);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "cs2-demo/tests/demo_writer.hpp"
@@ -200,13 +201,32 @@ TEST(Intake, real_recordings_and_another_game) {
   auto other = read_demo(base / "other_source2_game" / "deadlock_hltv_10524.dem", std::nullopt);
   ASSERT_FALSE(other);
   EXPECT_EQ(other.error().code(), "demo.no_rounds");
-  // The one clip that holds a live round converts.
+  // A clip whose round comes from its events converts.
   auto nuke = read_demo(base / "cs2" / "14065.dem", 76561197966986733ull);
   ASSERT_TRUE(nuke) << nuke.error().message();
   EXPECT_EQ(nuke->header.map, "de_nuke");
   EXPECT_EQ(nuke->header.players.size(), 10u);
   EXPECT_EQ(nuke->header.me, 0u);
   EXPECT_EQ(nuke->header.rounds.size(), 1u);
+
+  // Clips recorded in play hold one round that went live; clips in freeze
+  // time throughout hold none.
+  struct Clip {
+    const char* file;
+    bool in_play;
+  };
+  for (const auto& c : {Clip{"14011.dem", true}, Clip{"14090.dem", true}, Clip{"14150_ag2.dem", true},
+                        Clip{"14132.dem", false}, Clip{"14155.dem", false}, Clip{"14160.dem", false}}) {
+    auto m = read_demo(base / "cs2" / c.file, std::nullopt);
+    if (!c.in_play) {
+      ASSERT_FALSE(m) << c.file;
+      EXPECT_EQ(m.error().code(), "demo.no_rounds") << c.file;
+      continue;
+    }
+    ASSERT_TRUE(m) << c.file << ": " << m.error().message();
+    ASSERT_EQ(m->header.rounds.size(), 1u) << c.file;
+    EXPECT_LT(m->header.rounds[0].live, m->header.rounds[0].to) << c.file;
+  }
 }
 
 }  // namespace
@@ -252,10 +272,20 @@ TEST(DemoInfo, prints_a_summary_or_the_error_code) {
   EXPECT_TRUE(store::read_header(dir.path / "match.json.zst"));
 
   spit(dir.path / "text.dem", "no demo");
-  auto bad = run(tool + " " + (dir.path / "text.dem").string() + " " + (dir.path / "m2").string() + " 2>&1");
-  EXPECT_EQ(WEXITSTATUS(bad.status), 1);
-  EXPECT_EQ(bad.out, "demo.not_a_demo\n");
-  EXPECT_FALSE(fs::exists(dir.path / "m2"));
+  struct Case {
+    std::string file, out;
+  };
+  std::vector<Case> failures{
+      {"text.dem", "demo.not_a_demo: the file is not a demo: " + (dir.path / "text.dem").string() + "\n"},
+      {"missing.dem", "demo.io: the demo file could not be read: " + std::string(std::strerror(ENOENT)) + ": " +
+                          (dir.path / "missing.dem").string() + "\n"},
+  };
+  for (const auto& c : failures) {
+    auto bad = run(tool + " " + (dir.path / c.file).string() + " " + (dir.path / "m2").string() + " 2>&1");
+    EXPECT_EQ(WEXITSTATUS(bad.status), 1) << c.file;
+    EXPECT_EQ(bad.out, c.out);
+    EXPECT_FALSE(fs::exists(dir.path / "m2"));
+  }
 }
 
 }  // namespace

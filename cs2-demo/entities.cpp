@@ -1,0 +1,443 @@
+// Classes with their baselines, the entities' flat state as entity packets
+// change it, and the views the observer reads properties through.
+#include <algorithm>
+#include <cmath>
+
+#include "cs2-demo/parser_impl.hpp"
+
+namespace cs2_demo {
+
+namespace {
+
+constexpr uint32_t kMaxArray = 16384;
+constexpr size_t kMaxEntities = 1 << 14;
+// Property values held across all entities; far above any real match.
+constexpr size_t kMaxStateValues = size_t{16} << 20;
+
+// Where one changed field goes: its decoder, and its slot or -1 for a
+// loose value kept by its path.
+struct Target {
+  const Decoder* dec;
+  int64_t slot;
+};
+
+uint64_t selector(const EntityState& st, const FieldPath& fp, int pos, int64_t slot, bool flat) {
+  if (flat) {
+    if (slot < 0 || static_cast<size_t>(slot) >= st.cells.size() || !st.kinds[static_cast<size_t>(slot)]) return 0;
+    const Cell& c = st.cells[static_cast<size_t>(slot)];
+    return c.n.i ? c.n.u : 0;
+  }
+  FieldPath head = fp;
+  head.last = pos;
+  const Loose* l = st.loose.find(head.key());
+  return l && l->cell.n.i ? l->cell.n.u : 0;
+}
+
+Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState& st) {
+  const Serializer* s = &sc.serializers[static_cast<size_t>(ser)];
+  int pos = 0;
+  int64_t slot = 0;
+  bool flat = true;
+  for (;;) {
+    int32_t idx = fp.path[static_cast<size_t>(pos)];
+    if (idx < 0 || static_cast<size_t>(idx) >= s->fields.size()) bad("a field path names a missing field");
+    const Field& f = sc.fields[static_cast<size_t>(s->fields[static_cast<size_t>(idx)])];
+    slot += s->base[static_cast<size_t>(idx)];
+    switch (f.model) {
+      case Model::Simple: return {&f.dec, flat && fp.last == pos ? slot : -1};
+      case Model::FixedArray: {
+        if (fp.last > pos && static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]) >= f.count)
+          bad("a field path indexes past a fixed array");
+        bool element = fp.last == pos + 1;
+        return {&f.dec, flat && element ? slot + fp.path[static_cast<size_t>(pos + 1)] : -1};
+      }
+      case Model::FixedTable: {
+        if (fp.last == pos) return {f.polymorphic.empty() ? &kPresence : &kPolyHead, flat ? slot : -1};
+        int child = f.serializer;
+        if (!f.polymorphic.empty()) {
+          // 0 is the declared type, n the n-th of the listed ones.
+          uint64_t sel = selector(st, fp, pos, slot, flat);
+          if (sel > 0) {
+            if (sel > f.polymorphic.size() || f.polymorphic[static_cast<size_t>(sel - 1)] < 0)
+              bad("a pointer names an unknown polymorphic type");
+            child = f.polymorphic[static_cast<size_t>(sel - 1)];
+            flat = false;  // the layout is the declared type's
+          }
+        }
+        s = &sc.serializers[static_cast<size_t>(child)];
+        slot += 1;
+        pos += 1;
+        break;
+      }
+      case Model::VarArray:
+        if (fp.last == pos) return {&kLength, flat ? slot : -1};
+        if (static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]) >= kMaxArray) bad("a field path indexes past an array");
+        return {&f.dec, -1};
+      case Model::VarTable:
+        if (fp.last == pos) return {&kLength, flat ? slot : -1};
+        if (static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]) >= kMaxArray) bad("a field path indexes past an array");
+        if (fp.last < pos + 2) bad("a field path stops inside a table");
+        s = &sc.serializers[static_cast<size_t>(f.serializer)];
+        pos += 2;
+        flat = false;
+        break;
+    }
+    if (pos > fp.last) bad("a field path stops inside a table");
+  }
+}
+
+bool is_text(const Decoder& d) { return d.kind == Dec::Str || d.kind == Dec::Blob; }
+
+Value value_of(uint8_t kind_byte, const Cell& c, std::string_view text) {
+  Value v;
+  v.n = static_cast<uint8_t>(kind_byte >> 4);
+  switch (static_cast<CellKind>(kind_byte & 15)) {
+    case CellKind::Bool: v.kind = Value::Kind::Bool; v.i = c.n.i; v.u = c.n.u; break;
+    case CellKind::I32: v.kind = Value::Kind::I32; v.i = c.n.i; break;
+    case CellKind::I64: v.kind = Value::Kind::I64; v.i = c.n.i; break;
+    case CellKind::U32: v.kind = Value::Kind::U32; v.u = c.n.u; break;
+    case CellKind::U64: v.kind = Value::Kind::U64; v.u = c.n.u; break;
+    case CellKind::F32: v.kind = Value::Kind::F32; v.f = c.v[0]; break;
+    case CellKind::Str: v.kind = Value::Kind::Str; v.s = text; break;
+    case CellKind::Vec: v.kind = Value::Kind::Vec; std::copy(c.v, c.v + 4, v.v.begin()); break;
+    case CellKind::Absent: break;
+  }
+  return v;
+}
+
+std::optional<Value> loose_value(const EntityState& st, const FieldKey& key) {
+  const Loose* l = st.loose.find(key);
+  if (!l || l->kind == CellKind::Absent) return std::nullopt;
+  std::string_view text;
+  if (l->kind == CellKind::Str) text = st.texts[static_cast<size_t>(l->cell.n.i)];
+  return value_of(static_cast<uint8_t>(static_cast<uint8_t>(l->kind) | l->n << 4), l->cell, text);
+}
+
+std::optional<Value> slot_value(const EntityState& st, int64_t slot) {
+  if (slot < 0 || static_cast<size_t>(slot) >= st.cells.size()) return std::nullopt;
+  uint8_t k = st.kinds[static_cast<size_t>(slot)];
+  if (!k) return std::nullopt;
+  const Cell& c = st.cells[static_cast<size_t>(slot)];
+  std::string_view text;
+  if ((k & 15) == static_cast<uint8_t>(CellKind::Str)) text = st.texts[static_cast<size_t>(c.n.i)];
+  return value_of(k, c, text);
+}
+
+}  // namespace
+
+void Parser::Impl::account(size_t before, size_t after) {
+  state_values = state_values - before + after;
+  if (state_values > kMaxStateValues) bad("the entities hold more values than any demo does");
+}
+
+// ------------------------------------------------------------ classes
+
+void Parser::Impl::drop_baselines() {
+  for (auto& c : classes) {
+    if (c.baseline_read) account(c.baseline.values(), 0);
+    c.baseline_read = false;
+  }
+}
+
+void Parser::Impl::send_tables(std::span<const uint8_t> payload) {
+  ProtoReader p(payload);
+  while (p.next()) {
+    if (p.field() == 1 && p.wire() == 2) {
+      auto data = p.bytes();
+      size_t at = 0;
+      uint32_t n = 0;
+      if (!varint32(data, at, n) || n > data.size() - at) bad("the send tables do not fit");
+      schema.read(data.subspan(at, n));
+      drop_baselines();
+      for (auto& c : classes) c.serializer = schema.find(c.name);
+      ++generation;
+    } else {
+      p.skip();
+    }
+  }
+}
+
+void Parser::Impl::class_info(std::span<const uint8_t> msg) {
+  ProtoReader p(msg);
+  std::vector<ClassInfo> out;
+  while (p.next()) {
+    if (p.field() == 1 && p.wire() == 2) {
+      ProtoReader q(p.bytes());
+      int32_t id = -1;
+      std::string_view name;
+      while (q.next()) {
+        if (q.field() == 1) id = static_cast<int32_t>(q.int_value());
+        else if (q.field() == 2) name = q.string();
+        else q.skip();
+      }
+      if (id < 0 || id >= (1 << 16)) bad("a class id is out of range");
+      if (out.size() <= static_cast<size_t>(id)) out.resize(static_cast<size_t>(id) + 1);
+      out[static_cast<size_t>(id)].name = name;
+    } else {
+      p.skip();
+    }
+  }
+  drop_baselines();
+  classes = std::move(out);
+  for (auto& c : classes) c.serializer = schema.find(c.name);
+  ++generation;
+  int32_t n = std::max<int32_t>(max_classes, static_cast<int32_t>(classes.size()));
+  class_bits = n > 0 ? static_cast<unsigned>(std::log2(static_cast<double>(n))) + 1 : 1;
+}
+
+// ------------------------------------------------------------ entities
+
+void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
+  if (ser < 0) bad("an entity of a class without a serializer");
+  uint32_t slots = schema.serializers[static_cast<size_t>(ser)].slots;
+  if (st.cells.size() < slots) {
+    st.cells.resize(slots, Cell{});
+    st.kinds.resize(slots, 0);
+  }
+  // The paths first, then one value per path.
+  read_paths(r, paths);
+  const Serializer& top = schema.serializers[static_cast<size_t>(ser)];
+  for (const auto& p : paths) {
+    // Most changed fields are plain fields of the class itself.
+    Target t{nullptr, -1};
+    if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.fields.size()) {
+      const Field& f = schema.fields[static_cast<size_t>(top.fields[static_cast<size_t>(p.path[0])])];
+      if (f.model == Model::Simple) t = {&f.dec, top.base[static_cast<size_t>(p.path[0])]};
+    }
+    if (!t.dec) t = locate(schema, ser, p, st);
+    uint8_t n = 0;
+    if (t.slot >= 0) {
+      auto at = static_cast<size_t>(t.slot);
+      Cell& cell = st.cells[at];
+      uint8_t& kind = st.kinds[at];
+      if (is_text(*t.dec)) {
+        size_t text = (kind & 15) == static_cast<uint8_t>(CellKind::Str) ? static_cast<size_t>(cell.n.i) : st.texts.size();
+        if (text == st.texts.size()) st.texts.emplace_back();
+        read_value(r, *t.dec, cell, st.texts[text], n);
+        cell.n.i = static_cast<int64_t>(text);
+        kind = static_cast<uint8_t>(CellKind::Str);
+      } else {
+        kind = static_cast<uint8_t>(static_cast<uint8_t>(read_value(r, *t.dec, cell, text_scratch, n)) | n << 4);
+      }
+    } else {
+      Loose& l = st.loose[p.key()];
+      if (is_text(*t.dec)) {
+        size_t text = l.kind == CellKind::Str ? static_cast<size_t>(l.cell.n.i) : st.texts.size();
+        if (text == st.texts.size()) st.texts.emplace_back();
+        read_value(r, *t.dec, l.cell, st.texts[text], n);
+        l.cell.n.i = static_cast<int64_t>(text);
+        l.kind = CellKind::Str;
+      } else {
+        l.kind = read_value(r, *t.dec, l.cell, text_scratch, n);
+      }
+      l.n = n;
+    }
+  }
+}
+
+void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, uint32_t tick, const Parser* self) {
+  int32_t updates = 0;
+  bool pvs_bits = false;
+  std::span<const uint8_t> data;
+  ProtoReader p(msg);
+  while (p.next()) {
+    switch (p.field()) {
+      case 2: updates = static_cast<int32_t>(p.int_value()); break;
+      case 7: data = p.bytes(); break;
+      case 16: pvs_bits = p.int_value() != 0; break;
+      default: p.skip();
+    }
+  }
+  if (updates < 0 || static_cast<size_t>(updates) > kMaxEntities) bad("too many entity updates");
+  BitReader r(data);
+  int64_t index = -1;
+  if (entities.size() < kMaxEntities) entities.resize(kMaxEntities);
+  for (int32_t u = 0; u < updates; ++u) {
+    index += int64_t{r.ubitvar()} + 1;
+    if (index < 0 || static_cast<size_t>(index) >= kMaxEntities) bad("an entity index is out of range");
+    uint32_t cmd = r.bits(2);
+    auto& slot = entities[static_cast<size_t>(index)];
+    if ((cmd & 1) == 0) {
+      if (cmd & 2) {
+        uint32_t cls = r.bits(class_bits);
+        uint32_t serial = r.bits(17);
+        r.varu32();
+        if (cls >= classes.size()) bad("an entity of an unknown class");
+        ClassInfo& ci = classes[cls];
+        if (ci.serializer < 0) bad("an entity of a class without a serializer");
+        if (!ci.baseline_read) {
+          ci.baseline.reset(schema.serializers[static_cast<size_t>(ci.serializer)].slots);
+          auto b = tables.baselines.find(static_cast<int32_t>(cls));
+          if (b != tables.baselines.end()) {
+            BitReader br(span_of(b->second));
+            read_fields(br, ci.serializer, ci.baseline);
+          }
+          account(0, ci.baseline.values());
+          ci.baseline_read = true;
+        }
+        if (!slot) slot = std::make_unique<EntityData>();
+        size_t before = slot->live ? slot->state.values() : 0;
+        slot->index = static_cast<int32_t>(index);
+        slot->serial = serial;
+        slot->class_id = static_cast<int32_t>(cls);
+        slot->state = ci.baseline;  // reuses the slot's storage
+        slot->live = true;
+        read_fields(r, ci.serializer, slot->state);
+        account(before, slot->state.values());
+        obs.on_entity(Change::Created, Entity(self, slot.get()), tick);
+      } else {
+        if (pvs_bits) {
+          if (r.bits(2) & 1) continue;
+        }
+        if (!slot || !slot->live) bad("an update of a missing entity");
+        if (static_cast<size_t>(slot->class_id) >= classes.size()) bad("an entity of an unknown class");
+        size_t before = slot->state.values();
+        read_fields(r, classes[static_cast<size_t>(slot->class_id)].serializer, slot->state);
+        account(before, slot->state.values());
+        obs.on_entity(Change::Updated, Entity(self, slot.get()), tick);
+      }
+    } else if (cmd & 2) {
+      if (slot && slot->live) {
+        obs.on_entity(Change::Deleted, Entity(self, slot.get()), tick);
+        account(slot->state.values(), 0);
+        slot->live = false;
+      }
+    }
+  }
+}
+
+// ------------------------------------------------------------ entity views
+
+FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
+  FieldRef out;
+  if (class_id < 0 || static_cast<size_t>(class_id) >= classes.size()) return out;
+  int ser = classes[static_cast<size_t>(class_id)].serializer;
+  if (ser < 0 || static_cast<size_t>(ser) >= schema.serializers.size()) return out;
+  const Serializer* s = &schema.serializers[static_cast<size_t>(ser)];
+  std::string_view rest = path;
+  int64_t slot = 0;
+  while (s) {
+    const Field* hit = nullptr;
+    size_t hit_index = 0;
+    bool whole = false;
+    for (size_t i = 0; i < s->fields.size(); ++i) {
+      const Field& f = schema.fields[static_cast<size_t>(s->fields[i])];
+      if (rest == f.name) {
+        hit = &f;
+        hit_index = i;
+        whole = true;
+        break;
+      }
+      if (rest.size() > f.name.size() && rest.substr(0, f.name.size()) == f.name && rest[f.name.size()] == '.' &&
+          f.model == Model::FixedTable) {
+        hit = &f;
+        hit_index = i;
+      }
+    }
+    if (!hit || out.key.len >= kMaxDepth) break;
+    out.key.p[out.key.len++] = static_cast<uint16_t>(hit_index);
+    slot += s->base[hit_index];
+    if (whole) {
+      out.ok = true;
+      out.slot = static_cast<int32_t>(slot);
+      out.fixed_array = hit->model == Model::FixedArray;
+      out.var_array = hit->model == Model::VarArray;
+      out.count = hit->count;
+      break;
+    }
+    rest.remove_prefix(hit->name.size() + 1);
+    slot += 1;
+    if (!hit->polymorphic.empty()) out.polymorphic = true;
+    s = &schema.serializers[static_cast<size_t>(hit->serializer)];
+  }
+  return out;
+}
+
+int32_t Entity::index() const { return d_->index; }
+uint32_t Entity::serial() const { return d_->serial; }
+const std::string& Entity::class_name() const {
+  static const std::string none;
+  const auto& classes = p_->impl()->classes;
+  return static_cast<size_t>(d_->class_id) < classes.size() ? classes[static_cast<size_t>(d_->class_id)].name : none;
+}
+
+const FieldRef& Entity::ref(const Prop& prop) const {
+  const auto* impl = p_->impl();
+  if (prop.generation_ == impl->generation && !prop.by_class_.empty() && prop.by_class_.front().first == d_->class_id)
+    return prop.by_class_.front().second;
+  if (prop.generation_ != impl->generation) {
+    prop.by_class_.clear();
+    prop.generation_ = impl->generation;
+  }
+  for (const auto& [cls, r] : prop.by_class_)
+    if (cls == d_->class_id) return r;
+  prop.by_class_.emplace_back(d_->class_id, impl->resolve(d_->class_id, prop.path_));
+  return prop.by_class_.back().second;
+}
+
+std::optional<Value> Entity::get(const Prop& prop) const {
+  const FieldRef& r = ref(prop);
+  if (!r.ok) return std::nullopt;
+  if (!r.fixed_array) {
+    if (auto v = slot_value(d_->state, r.slot)) return v;
+    if (r.slot >= 0 && !r.polymorphic) return std::nullopt;
+  }
+  return loose_value(d_->state, r.key);
+}
+
+std::optional<Scalar> Entity::scalar(const Prop& prop) const {
+  const FieldRef& r = ref(prop);
+  if (!r.ok) return std::nullopt;
+  const EntityState& st = d_->state;
+  if (!r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
+    uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
+    if (k) {
+      const Cell& c = st.cells[static_cast<size_t>(r.slot)];
+      switch (static_cast<CellKind>(k & 15)) {
+        case CellKind::Bool: return Scalar{Value::Kind::Bool, c.n.i, c.n.u, 0};
+        case CellKind::I32: return Scalar{Value::Kind::I32, c.n.i, 0, 0};
+        case CellKind::I64: return Scalar{Value::Kind::I64, c.n.i, 0, 0};
+        case CellKind::U32: return Scalar{Value::Kind::U32, 0, c.n.u, 0};
+        case CellKind::U64: return Scalar{Value::Kind::U64, 0, c.n.u, 0};
+        case CellKind::F32: return Scalar{Value::Kind::F32, 0, 0, c.v[0]};
+        case CellKind::Str: return Scalar{Value::Kind::Str, 0, 0, 0};
+        case CellKind::Vec: return Scalar{Value::Kind::Vec, 0, 0, 0};
+        case CellKind::Absent: break;
+      }
+    }
+  }
+  if (r.slot >= 0 && !r.polymorphic && !r.fixed_array) return std::nullopt;
+  auto v = loose_value(st, r.key);
+  if (!v) return std::nullopt;
+  return Scalar{v->kind, v->i, v->u, v->f};
+}
+
+size_t Entity::length(const Prop& prop) const {
+  const FieldRef& r = ref(prop);
+  if (!r.ok || r.key.len >= kMaxDepth) return 0;
+  if (r.fixed_array) return r.count;
+  if (!r.var_array) return 0;
+  auto v = slot_value(d_->state, r.slot);
+  if (!v) v = loose_value(d_->state, r.key);
+  return v ? static_cast<size_t>(v->u) : 0;
+}
+
+std::optional<Value> Entity::element(const Prop& prop, size_t i) const {
+  const FieldRef& r = ref(prop);
+  if (!r.ok || r.key.len >= kMaxDepth) return std::nullopt;
+  if (r.fixed_array) return i < r.count ? slot_value(d_->state, int64_t{r.slot} + static_cast<int64_t>(i)) : std::nullopt;
+  if (!r.var_array || i > 0xFFFF) return std::nullopt;
+  FieldKey k = r.key;
+  k.p[k.len++] = static_cast<uint16_t>(i);
+  return loose_value(d_->state, k);
+}
+
+std::optional<Entity> EntityList::at(int64_t index) const {
+  auto& ents = p_->impl()->entities;
+  if (index < 0 || static_cast<size_t>(index) >= ents.size()) return std::nullopt;
+  const auto& e = ents[static_cast<size_t>(index)];
+  if (!e || !e->live) return std::nullopt;
+  return Entity(p_, e.get());
+}
+
+}  // namespace cs2_demo

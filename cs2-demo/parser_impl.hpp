@@ -1,0 +1,148 @@
+// The parser's own state, shared by its parts: the schema, the classes with
+// their decoded baselines, the entities in flat state, the string tables and
+// the game-event list. Only the parser's files include this.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "cs2-demo/field_path.hpp"
+#include "cs2-demo/parser.hpp"
+#include "cs2-demo/serializers.hpp"
+#include "cs2-demo/string_tables.hpp"
+
+namespace cs2_demo {
+
+// A value beneath a variable array or a polymorphic pointer, whose place
+// is not fixed in its class; its text, if any, is one of the state's texts.
+struct Loose {
+  CellKind kind = CellKind::Absent;
+  uint8_t n = 0;
+  Cell cell{};
+};
+
+// Loose values by their path, in one open-addressed table, so that a copy
+// of a state is a few block copies.
+class LooseMap {
+ public:
+  const Loose* find(const FieldKey& k) const {
+    if (items_.empty()) return nullptr;
+    size_t mask = table_.size() - 1;
+    for (size_t i = KeyHash{}(k) & mask;; i = (i + 1) & mask) {
+      int32_t at = table_[i];
+      if (at < 0) return nullptr;
+      if (items_[static_cast<size_t>(at)].first == k) return &items_[static_cast<size_t>(at)].second;
+    }
+  }
+  Loose& operator[](const FieldKey& k) {
+    if ((items_.size() + 1) * 2 > table_.size()) grow();
+    size_t mask = table_.size() - 1;
+    for (size_t i = KeyHash{}(k) & mask;; i = (i + 1) & mask) {
+      int32_t at = table_[i];
+      if (at < 0) {
+        table_[i] = static_cast<int32_t>(items_.size());
+        items_.emplace_back(k, Loose{});
+        return items_.back().second;
+      }
+      if (items_[static_cast<size_t>(at)].first == k) return items_[static_cast<size_t>(at)].second;
+    }
+  }
+  size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  void clear() {
+    items_.clear();
+    std::fill(table_.begin(), table_.end(), -1);
+  }
+
+ private:
+  void grow() {
+    table_.assign(std::max<size_t>(16, table_.size() * 2), -1);
+    size_t mask = table_.size() - 1;
+    for (size_t at = 0; at < items_.size(); ++at) {
+      size_t i = KeyHash{}(items_[at].first) & mask;
+      while (table_[i] >= 0) i = (i + 1) & mask;
+      table_[i] = static_cast<int32_t>(at);
+    }
+  }
+  std::vector<std::pair<FieldKey, Loose>> items_;
+  std::vector<int32_t> table_;
+};
+
+// One entity's (or one baseline's) properties: a cell per slot of its
+// class's layout, with the kinds beside them, texts apart, and the loose
+// values by their path.
+struct EntityState {
+  std::vector<Cell> cells;
+  std::vector<uint8_t> kinds;  // CellKind | vector length << 4
+  std::vector<std::string> texts;
+  LooseMap loose;
+
+  size_t values() const { return cells.size() + loose.size(); }
+  void reset(uint32_t slots) {
+    cells.assign(slots, Cell{});
+    kinds.assign(slots, 0);
+    texts.clear();
+    loose.clear();
+  }
+};
+
+struct EntityData {
+  int32_t index = 0;
+  uint32_t serial = 0;
+  int32_t class_id = 0;
+  bool live = false;
+  EntityState state;
+};
+
+struct ClassInfo {
+  std::string name;
+  int serializer = -1;
+  bool baseline_read = false;
+  EntityState baseline;
+};
+
+struct Parser::Impl {
+  Schema schema;
+  std::vector<ClassInfo> classes;
+  unsigned class_bits = 0;
+  int32_t max_classes = 0;
+  StringTables tables;
+  std::vector<std::unique_ptr<EntityData>> entities;
+  struct EventDesc {
+    std::string name;
+    std::vector<std::string> keys;
+  };
+  std::unordered_map<int32_t, EventDesc> events;
+  bool packets_seen = false;
+  size_t state_values = 0;  // across all entities
+  // Raised whenever the schema or the classes change, so that resolved
+  // properties are resolved again.
+  uint64_t generation = 1;
+
+  // Reused buffers of the run.
+  std::vector<FieldPath> paths;
+  std::string message, unpacked, text_scratch;
+  GameEvent event;
+  std::vector<std::span<const uint8_t>> event_keys;
+
+  void account(size_t before, size_t after);
+  // -- serializers and classes
+  void send_tables(std::span<const uint8_t> payload);
+  void class_info(std::span<const uint8_t> msg);
+  void drop_baselines();
+  FieldRef resolve(int32_t class_id, std::string_view path) const;
+  // -- entities
+  void read_fields(BitReader& r, int ser, EntityState& state);
+  void packet_entities(std::span<const uint8_t> msg, Observer& obs, uint32_t tick, const Parser* self);
+  // -- messages
+  void event_list(std::span<const uint8_t> msg);
+  void game_event(std::span<const uint8_t> msg, Observer& obs, uint32_t tick);
+  void packet(std::span<const uint8_t> data, Observer& obs, uint32_t tick, const Parser* self);
+};
+
+}  // namespace cs2_demo

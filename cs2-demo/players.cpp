@@ -1,0 +1,249 @@
+// The players at the end of every tick: one sample of each controller's
+// pawn, bot take-overs and absences, the team entities, and the samples
+// going into the players' frames and states.
+#include <cmath>
+
+#include "cs2-demo/reader.hpp"
+
+namespace cs2_demo {
+
+namespace {
+
+const char* item_name(uint64_t index) {
+  switch (index) {
+    case 1: return "weapon_deagle";
+    case 2: return "weapon_elite";
+    case 3: return "weapon_fiveseven";
+    case 4: return "weapon_glock";
+    case 7: return "weapon_ak47";
+    case 8: return "weapon_aug";
+    case 9: return "weapon_awp";
+    case 10: return "weapon_famas";
+    case 11: return "weapon_g3sg1";
+    case 13: return "weapon_galilar";
+    case 14: return "weapon_m249";
+    case 16: return "weapon_m4a1";
+    case 17: return "weapon_mac10";
+    case 19: return "weapon_p90";
+    case 23: return "weapon_mp5sd";
+    case 24: return "weapon_ump45";
+    case 25: return "weapon_xm1014";
+    case 26: return "weapon_bizon";
+    case 27: return "weapon_mag7";
+    case 28: return "weapon_negev";
+    case 29: return "weapon_sawedoff";
+    case 30: return "weapon_tec9";
+    case 31: return "weapon_taser";
+    case 32: return "weapon_hkp2000";
+    case 33: return "weapon_mp7";
+    case 34: return "weapon_mp9";
+    case 35: return "weapon_nova";
+    case 36: return "weapon_p250";
+    case 38: return "weapon_scar20";
+    case 39: return "weapon_sg556";
+    case 40: return "weapon_ssg08";
+    case 43: return "weapon_flashbang";
+    case 44: return "weapon_hegrenade";
+    case 45: return "weapon_smokegrenade";
+    case 46: return "weapon_molotov";
+    case 47: return "weapon_decoy";
+    case 48: return "weapon_incgrenade";
+    case 49: return "weapon_c4";
+    case 60: return "weapon_m4a1_silencer";
+    case 61: return "weapon_usp_silencer";
+    case 63: return "weapon_cz75a";
+    case 64: return "weapon_revolver";
+    case 41: case 42: case 59: case 74: case 80: return "weapon_knife";
+    default: return (index >= 500 && index <= 599) ? "weapon_knife" : "";
+  }
+}
+
+std::string_view text_of(const Entity& e, const Prop& p) {
+  auto v = e.get(p);
+  return v && v->kind == Value::Kind::Str ? v->s : std::string_view();
+}
+
+// Players whose frames are made ready for the whole recording; later ones
+// (bots replaced, players who joined late) grow as they go.
+constexpr size_t kReservedPlayers = 16;
+
+}  // namespace
+
+std::optional<int64_t> Reader::bomb_carrier(const EntityList& list) {
+  if (!bomb_entity_) return std::nullopt;
+  auto b = list.at(*bomb_entity_);
+  if (!b || b->class_name() != "CC4") return std::nullopt;
+  auto owner = u(*b, props_.owner);
+  if (owner && (*owner & 0x3FFF) != kNoHandle && list.at(handle_index(*owner))) return handle_index(*owner);
+  return std::nullopt;
+}
+
+size_t Reader::player_of(uint64_t steam, std::string_view name) {
+  std::optional<size_t> found;
+  if (steam) {
+    auto it = steam_map_.find(steam);
+    if (it != steam_map_.end()) found = it->second;
+  } else {
+    auto it = name_map_.find(name);
+    if (it != name_map_.end()) found = it->second;
+  }
+  if (found) {
+    if (!name.empty() && demo.players[*found].name != name) demo.players[*found].name = name;
+    return *found;
+  }
+  Player p;
+  p.name = name;
+  p.steam_id = steam;
+  if (demo.players.size() < kReservedPlayers) p.frames.reserve(expected_ticks);
+  demo.players.push_back(std::move(p));
+  size_t pi = demo.players.size() - 1;
+  if (steam) steam_map_[steam] = pi;
+  else name_map_.emplace(std::string(name), pi);
+  return pi;
+}
+
+void Reader::sample_players(Tick tick, const EntityList& list, std::optional<int64_t> carrier) {
+  samples_.clear();
+  candidates_.clear();
+  away_now_.clear();
+  for (int32_t ci : controllers_) {
+    auto c = list.at(ci);
+    if (!c || c->class_name() != "CCSPlayerController") continue;
+    uint8_t team = u8_of(f(*c, props_.team));
+    if (team != 2 && team != 3) continue;
+    size_t pi = player_of(u(*c, props_.steam_id).value_or(0), text_of(*c, props_.name));
+    controller_map_.put(ci, pi);
+    if (auto con = f(*c, props_.connected); con && *con != 0) away_now_.push_back(pi);
+    if (auto ctl = f(*c, props_.controlling_bot); ctl && *ctl != 0) {
+      auto h = u(*c, props_.pawn);
+      if (h && (*h & 0x3FFF) != kNoHandle && list.at(handle_index(*h))) candidates_.emplace_back(pi, handle_index(*h));
+    }
+    auto ph = u(*c, props_.player_pawn);
+    if (!ph || (*ph & 0x3FFF) == kNoHandle) continue;
+    auto pawn = list.at(handle_index(*ph));
+    if (!pawn || pawn->class_name() != "CCSPlayerPawn" || pawn->serial() != static_cast<uint32_t>(*ph >> 14)) continue;
+    pawn_map_.put(pawn->index(), pi);
+    Sample s;
+    if (sample(*c, *pawn, list, pi, team, carrier, tick, s)) samples_.push_back(s);
+  }
+}
+
+// One player's sample, taken from the pawn unless said otherwise; false
+// when the pawn has no position.
+bool Reader::sample(const Entity& c, const Entity& pawn, const EntityList& list, size_t player, uint8_t team,
+                    std::optional<int64_t> carrier, Tick tick, Sample& s) {
+  auto o = origin(pawn, props_);
+  if (!o) return false;
+  s.player = player;
+  s.pawn = pawn.index();
+  Frame& fr = s.frame;
+  fr.tick = tick;
+  fr.pos = *o;
+  float p = 0, y = 0;
+  if (auto ang = pawn.get(props_.eye_angles); ang && ang->kind == Value::Kind::Vec) {
+    p = ang->v[0];
+    y = ang->v[1];
+  }
+  // An angle the game has not sent is 0 on the wire, like a pitch of 0.
+  double yy = std::fmod(static_cast<double>(y), 360.0);
+  if (yy < 0) yy += 360.0;
+  fr.yaw = y == 0.0f ? 0.0f : static_cast<float>(yy - 180.0);
+  fr.pitch = p == 0.0f ? 0.0f : static_cast<float>(clampd(static_cast<double>(p) - 180.0, -89, 89));
+  fr.health = u8_of(f(pawn, props_.health));
+  auto life = f(pawn, props_.life_state);
+  bool alive = fr.health != 0 && life && *life == 0;
+  fr.alive = alive;
+  auto flags = f(pawn, props_.flags);
+  fr.airborne = flags && !(sat_u64(*flags) & 1) && alive;
+  s.weapon = {};
+  if (auto wh = u(pawn, props_.active_weapon); wh && (*wh & 0x3FFF) != kNoHandle) {
+    if (auto w = list.at(handle_index(*wh))) {
+      if (auto def = f(*w, props_.item_index)) s.weapon = item_name(u32_of(def));
+    }
+  }
+  State& st = s.state;
+  st = State{};
+  st.tick = tick;
+  st.money = u32_of(f(c, props_.money));
+  if (alive) {
+    size_t n = std::min<size_t>(pawn.length(props_.ammo), 18);
+    auto elem = [&](size_t i) -> uint32_t {
+      if (i >= n) return 0;
+      auto v = pawn.element(props_.ammo, i);
+      if (!v || v->kind == Value::Kind::Str || v->kind == Value::Kind::Vec) return 0;
+      double d = v->kind == Value::Kind::F32 ? v->f
+                 : (v->kind == Value::Kind::U32 || v->kind == Value::Kind::U64) ? double(v->u)
+                                                                                : double(v->i);
+      return static_cast<uint32_t>(clampd(d, 0, 4294967295.0));
+    };
+    const size_t order[5] = {15, 14, 13, 16, 17};
+    for (int k = 0; k < 5; ++k) st.grenades[static_cast<size_t>(k)] = static_cast<uint8_t>(std::min<uint32_t>(elem(order[k]), 255));
+    st.armor = u8_of(f(pawn, props_.armor));
+    st.helmet = set(pawn, props_.helmet);
+    st.defuser = set(pawn, props_.defuser);
+    st.bomb = carrier && *carrier == pawn.index();
+    st.equipment = u32_of(f(pawn, props_.equipment));
+    st.spotted = set(pawn, props_.spotted);
+  }
+  fr.duck = static_cast<float>(clampd(f(pawn, props_.duck).value_or(0), 0, 1));
+  fr.walking = set(pawn, props_.walking);
+  fr.scoped = set(pawn, props_.scoped);
+  fr.team = team;
+  return true;
+}
+
+void Reader::takeovers_at_tick_end(Tick tick) {
+  pairs_.clear();
+  for (const auto& [pi, pawn] : candidates_) {
+    auto other = pawn_map_.find(pawn);
+    if (other && *other != pi) pairs_.emplace_back(pi, *other);
+  }
+  if (!pairs_.empty() || !takeovers_.open.empty()) takeovers_.tick(pairs_, tick);
+}
+
+void Reader::teams_at_tick_end(Tick tick, const EntityList& list) {
+  for (int32_t ti : teams_) {
+    auto t = list.at(ti);
+    if (!t || t->class_name() != "CCSTeam") continue;
+    uint8_t num = u8_of(f(*t, props_.team));
+    if (num != 2 && num != 3) continue;
+    int32_t score = i32_of(f(*t, props_.score));
+    std::string_view name = text_of(*t, props_.clan_name);
+    std::string& stored = num == 2 ? t_name_ : ct_name_;
+    (num == 2 ? t_score_ : ct_score_) = score;
+    if (name != stored) {
+      stored = name;
+      if (!demo.teams.empty() && demo.teams.back().tick == tick) {
+        demo.teams.back().t = t_name_;
+        demo.teams.back().ct = ct_name_;
+      } else {
+        demo.teams.push_back(TeamNames{tick, t_name_, ct_name_});
+      }
+    }
+  }
+}
+
+void Reader::samples_into_players(Tick tick) {
+  for (auto& s : samples_) {
+    s.frame.weapon = weapon_id(s.weapon);
+    Player& p = demo.players[s.player];
+    if (!p.frames.empty()) {
+      const Frame& last = p.frames.back();
+      if (s.frame.airborne && !last.airborne && last.alive && last.pos[2] < s.frame.pos[2]) {
+        auto it = takeoff_.find(s.player);
+        bool counted = it == takeoff_.end() ? tick > 8 : tick - it->second > 8;
+        if (counted) {
+          takeoff_[s.player] = tick;
+          if (p.jumps.empty() || tick - p.jumps.back() >= 9) p.jumps.push_back(tick);
+        }
+      }
+      if (last.tick == tick) continue;
+    }
+    p.frames.push_back(s.frame);
+    if (p.states.empty() || !p.states.back().same_values(s.state)) p.states.push_back(s.state);
+    if (last_health_.size() <= s.player) last_health_.resize(s.player + 1, -1);
+    last_health_[s.player] = s.frame.health;
+  }
+}
+
+}  // namespace cs2_demo

@@ -1,0 +1,243 @@
+// The observer that gathers a CS2 match from the parser's callbacks: its
+// state, the property paths it reads, and the trackers of rounds, the bomb
+// and stretches. Its work is spread over reader.cpp (entities and the tick
+// end), players.cpp, rounds.cpp, events.cpp, bomb.cpp and assembly.cpp.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "cs2-demo/demo.hpp"
+#include "cs2-demo/parser.hpp"
+
+namespace cs2_demo {
+
+// The property paths the reader reads, each resolved once per class.
+struct Props {
+  Prop team{"m_iTeamNum"}, steam_id{"m_steamID"}, name{"m_iszPlayerName"}, connected{"m_iConnected"},
+      controlling_bot{"m_bControllingBot"}, pawn{"m_hPawn"}, player_pawn{"m_hPlayerPawn"},
+      money{"m_pInGameMoneyServices.m_iAccount"};
+  Prop cell_x{"CBodyComponent.m_skeletonInstance.m_vecOrigin.m_cellX"},
+      cell_y{"CBodyComponent.m_skeletonInstance.m_vecOrigin.m_cellY"},
+      cell_z{"CBodyComponent.m_skeletonInstance.m_vecOrigin.m_cellZ"},
+      vec_x{"CBodyComponent.m_skeletonInstance.m_vecOrigin.m_vecX"},
+      vec_y{"CBodyComponent.m_skeletonInstance.m_vecOrigin.m_vecY"},
+      vec_z{"CBodyComponent.m_skeletonInstance.m_vecOrigin.m_vecZ"};
+  Prop eye_angles{"m_angEyeAngles"}, health{"m_iHealth"}, life_state{"m_lifeState"}, flags{"m_fFlags"},
+      active_weapon{"m_pWeaponServices.m_hActiveWeapon"}, ammo{"m_pWeaponServices.m_iAmmo"},
+      item_index{"m_AttributeManager.m_Item.m_iItemDefinitionIndex"}, armor{"m_ArmorValue"},
+      helmet{"m_pItemServices.m_bHasHelmet"}, defuser{"m_pItemServices.m_bHasDefuser"},
+      equipment{"m_unCurrentEquipmentValue"}, spotted{"m_entitySpottedState.m_bSpotted"},
+      duck{"m_pMovementServices.m_flDuckAmount"}, walking{"m_bIsWalking"}, scoped{"m_bIsScoped"};
+  Prop score{"m_iScore"}, clan_name{"m_szClanTeamname"};
+  Prop warmup{"m_pGameRules.m_bWarmupPeriod"}, freeze{"m_pGameRules.m_bFreezePeriod"},
+      rounds_played{"m_pGameRules.m_totalRoundsPlayed"}, win_reason{"m_pGameRules.m_eRoundWinReason"},
+      round_time{"m_pGameRules.m_iRoundTime"}, technical_timeout{"m_pGameRules.m_bTechnicalTimeOut"},
+      t_timeout{"m_pGameRules.m_bTerroristTimeOutActive"}, ct_timeout{"m_pGameRules.m_bCTTimeOutActive"},
+      paused{"m_pGameRules.m_bGamePaused"}, waiting_for_resume{"m_pGameRules.m_bMatchWaitingForResume"},
+      overtime{"m_pGameRules.m_nOvertimePlaying"};
+  Prop owner{"m_hOwnerEntity"}, has_exploded{"m_bHasExploded"}, timer_length{"m_flTimerLength"},
+      thrower{"m_hThrower"}, fire_count{"m_fireCount"}, fire_positions{"m_firePositions"},
+      fire_lifetime{"m_nFireLifetime"};
+};
+
+// Typed reads of properties, as the observer needs them.
+std::optional<double> f(const Entity& e, const Prop& p);
+std::optional<uint64_t> u(const Entity& e, const Prop& p);
+bool set(const Entity& e, const Prop& p);  // present and not 0
+std::optional<Pos> origin(const Entity& e, const Props& props);
+uint64_t sat_u64(double d);
+double clampd(double v, double lo, double hi);
+uint8_t u8_of(std::optional<double> v);
+uint32_t u32_of(std::optional<double> v);
+int32_t i32_of(std::optional<double> v);
+
+inline constexpr uint64_t kNoHandle = 0x3FFF;
+inline int64_t handle_index(uint64_t h) { return static_cast<int64_t>(h & 0x3FFF); }
+
+template <typename K>
+struct Stretches {
+  std::vector<std::pair<K, Tick>> open;
+  std::vector<std::tuple<K, Tick, Tick>> closed;
+
+  void tick(const std::vector<K>& active, Tick now) {
+    for (size_t i = 0; i < open.size();) {
+      if (std::find(active.begin(), active.end(), open[i].first) == active.end()) {
+        closed.emplace_back(open[i].first, open[i].second, now);
+        open.erase(open.begin() + static_cast<std::ptrdiff_t>(i));
+      } else {
+        ++i;
+      }
+    }
+    for (const auto& k : active) {
+      bool is_open = std::any_of(open.begin(), open.end(), [&](const auto& o) { return o.first == k; });
+      if (!is_open) open.emplace_back(k, now);
+    }
+  }
+  void finish(Tick last) {
+    for (const auto& [k, start] : open) closed.emplace_back(k, start, std::max(last, start));
+    open.clear();
+    std::stable_sort(closed.begin(), closed.end(), [](const auto& a, const auto& b) { return std::get<1>(a) < std::get<1>(b); });
+  }
+};
+
+enum class FKind { None, Grenade, Fire, CarriedBomb, PlantedBomb, Controller, Team, Rules };
+struct Followed {
+  FKind kind = FKind::None;
+  size_t grenade = 0;
+};
+
+struct BombLife {
+  std::optional<size_t> dropped;  // index of the drop event
+  struct PlantRec {
+    size_t event;
+    Pos pos;
+    PlayerRef planter;
+  };
+  std::optional<PlantRec> plant;
+  std::vector<BombEvent> events;
+  std::vector<size_t> follow;
+  std::optional<std::pair<Tick, Pos>> pending;
+
+  void reset();
+  void pickup(Tick t, PlayerRef p, Pos pos);
+  void drop(Tick t, PlayerRef p, Pos pos);
+  void lies_at(Pos pos);
+  void planted(Tick t, PlayerRef p, Pos pos);
+  void exploded(Tick t);
+};
+
+struct Rounds {
+  enum class S { None, Open, Won };
+  S state = S::None;
+  Round open;  // scores, start, freeze_end, decided, time_limit, reason, winner
+  bool warmup = false;
+  std::vector<Round> recorded;
+  int32_t t_score = 0, ct_score = 0;
+  int32_t played = 0, win_reason = 0, round_time = 0;
+  bool warm = false;
+  Tick match_start = 0;
+
+  void close(Tick now);
+  void open_new(Tick now);
+  void restart(Tick now);
+  // What the game rules said at a tick's end; `live` is set when they say
+  // neither warm-up nor freeze period.
+  void rules(Tick now, int32_t played, int32_t reason, int32_t time, bool warm, bool live);
+  void scores(Tick now, int32_t t, int32_t ct);
+  void finish(Tick last, std::vector<Round>& out);
+};
+
+// Entity index -> player index, emptied at every tick end without giving
+// its storage back.
+class IndexMap {
+ public:
+  void clear() {
+    for (int64_t k : keys_) v_[static_cast<size_t>(k)] = -1;
+    keys_.clear();
+  }
+  void put(int64_t k, size_t player) {
+    if (k < 0 || k > 0xFFFF) return;
+    if (v_.size() <= static_cast<size_t>(k)) v_.resize(static_cast<size_t>(k) + 1, -1);
+    if (v_[static_cast<size_t>(k)] < 0) keys_.push_back(k);
+    v_[static_cast<size_t>(k)] = static_cast<int64_t>(player);
+  }
+  std::optional<size_t> find(int64_t k) const {
+    if (k < 0 || static_cast<size_t>(k) >= v_.size() || v_[static_cast<size_t>(k)] < 0) return std::nullopt;
+    return static_cast<size_t>(v_[static_cast<size_t>(k)]);
+  }
+
+ private:
+  std::vector<int64_t> v_;
+  std::vector<int64_t> keys_;
+};
+
+struct Sample {
+  size_t player;
+  int64_t pawn;
+  Frame frame;
+  State state;
+  std::string_view weapon;
+};
+
+class Reader : public Observer {
+ public:
+  Demo demo;
+  // Frames a player's list is made ready for (the recording's length,
+  // bounded by the file's size).
+  size_t expected_ticks = 0;
+
+  void on_command(uint32_t kind, std::span<const uint8_t> payload) override;
+  void on_entity(Change c, const Entity& e, uint32_t tick) override;
+  void on_event(const GameEvent& ev, uint32_t tick) override;
+  void on_tick_end(uint32_t tick, const EntityList& list) override;
+  Demo finish();
+
+ private:
+  // -- entities (reader.cpp)
+  void forget(size_t idx);
+  // -- tick end, in its order (players.cpp unless said otherwise)
+  std::optional<int64_t> bomb_carrier(const EntityList& list);
+  void sample_players(Tick tick, const EntityList& list, std::optional<int64_t> carrier);
+  bool sample(const Entity& controller, const Entity& pawn, const EntityList& list, size_t player, uint8_t team,
+              std::optional<int64_t> carrier, Tick tick, Sample& s);
+  size_t player_of(uint64_t steam, std::string_view name);
+  void takeovers_at_tick_end(Tick tick);
+  void teams_at_tick_end(Tick tick, const EntityList& list);
+  void rules_at_tick_end(Tick tick, const EntityList& list);  // rounds.cpp
+  void samples_into_players(Tick tick);
+  void follow_bomb(Tick tick);  // bomb.cpp
+  // -- grenades and the bomb (bomb.cpp)
+  static void fly(Grenade& g, Tick t, Pos p);
+  void burn(Grenade& g, const Entity& fire);
+  size_t grenade_created(const Entity& e, uint8_t kind);
+  PlayerRef nearest_holder(uint8_t kind, Pos at) const;
+  void fire_created(const Entity& e, size_t idx);
+  void planted_created(const Entity& e);
+  void bomb_updated(const Entity& e, FKind kind, Tick tick);
+  // -- events (events.cpp)
+  PlayerRef event_player(const GameEvent& ev, std::string_view key) const;
+  Pos last_pos(PlayerRef p) const;
+  uint16_t weapon_id(std::string_view name);
+
+  Props props_;
+  Tick now_ = 0;
+  std::optional<EntityList> list_;  // the parser's list, valid for the whole run
+  BombLife bomb_;
+  Rounds rounds_;
+  std::vector<Followed> followed_;
+  std::vector<int32_t> controllers_, teams_;
+  std::optional<int32_t> rules_, bomb_entity_;
+  std::optional<Tick> last_tick_;
+  std::unordered_map<uint64_t, size_t> steam_map_;
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+  };
+  std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> name_map_;
+  IndexMap controller_map_, pawn_map_;
+  std::unordered_map<std::string, uint16_t, TextHash, std::equal_to<>> weapon_map_;
+  std::vector<int32_t> last_health_;
+  std::unordered_map<size_t, Tick> takeoff_;
+  std::unordered_map<size_t, float> fire_life_;
+  Stretches<PauseKind> pauses_;
+  Stretches<std::pair<size_t, size_t>> takeovers_;
+  Stretches<size_t> away_;
+  int32_t t_score_ = 0, ct_score_ = 0;
+  std::string t_name_, ct_name_;
+  // Reused lists of the tick end.
+  std::vector<Sample> samples_;
+  std::vector<std::pair<size_t, int64_t>> candidates_;
+  std::vector<size_t> away_now_;
+  std::vector<std::pair<size_t, size_t>> pairs_;
+  std::vector<PauseKind> active_pauses_;
+};
+
+}  // namespace cs2_demo

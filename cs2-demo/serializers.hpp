@@ -1,0 +1,114 @@
+// The flattened serializers of a demo's send tables: every class's fields
+// with their wire decoders, and the flat layout that gives each field that
+// sits at a fixed place in a class one slot of an entity's state. Built by
+// the parser from the send-tables command; read by the entity decoder.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "cs2-demo/bits.hpp"
+
+namespace cs2_demo {
+
+struct QFloat {
+  unsigned bits = 32;
+  float low = 0, high = 1, offset = 0, high_low_mul = 0, dec_mul = 0;
+  uint32_t flags = 0;
+  bool noscale = true;
+
+  static constexpr uint32_t RoundDown = 1, RoundUp = 2, EncodeZero = 4, EncodeIntegers = 8;
+
+  float quantize(float v) const;
+  void init(int32_t bit_count, std::optional<int32_t> fl, std::optional<float> lo, std::optional<float> hi);
+  float decode(BitReader& r) const {
+    if (noscale) return r.f32();
+    if ((flags & RoundDown) && r.bit()) return low;
+    if ((flags & RoundUp) && r.bit()) return high;
+    if ((flags & EncodeZero) && r.bit()) return 0.0f;
+    return low + (high - low) * static_cast<float>(r.bits(bits)) * dec_mul;
+  }
+};
+
+enum class Dec : uint8_t {
+  Bool, U32, S32, U64, S64, Fixed64, F32, Coord, SimTime, RuneTime, QFloat, Str,
+  Vec, Normal3, QAngleBits, QAnglePitchYaw, QAngleCoord, QAnglePrecise, PolyPointer, Blob, Transform
+};
+
+struct Decoder {
+  Dec kind = Dec::U32;
+  Dec elem = Dec::F32;  // the float form of Vec and Transform components
+  uint8_t n = 0;        // Vec components
+  unsigned bits = 0;    // QAngle bits
+  QFloat q;
+};
+
+enum class Model : uint8_t { Simple, FixedArray, FixedTable, VarArray, VarTable };
+
+struct Field {
+  std::string name;  // full name within its serializer
+  Model model = Model::Simple;
+  Decoder dec;  // value, array element or vector child
+  int serializer = -1;
+  uint32_t count = 0;            // fixed arrays
+  std::vector<int> polymorphic;  // serializers a polymorphic pointer may take
+};
+
+struct Serializer {
+  std::string name;
+  int32_t version = 0;
+  std::vector<int> fields;
+  // The flat layout: the slot offset of each field within this serializer's
+  // slots, and their number. A table's head comes first, then its fields.
+  std::vector<uint32_t> base;
+  uint32_t slots = 0;
+};
+
+// Fixed decoders for the heads of pointers and of variable arrays.
+inline Decoder decoder_of(Dec kind) {
+  Decoder d;
+  d.kind = kind;
+  return d;
+}
+inline const Decoder kPresence = decoder_of(Dec::Bool), kPolyHead = decoder_of(Dec::PolyPointer),
+                     kLength = decoder_of(Dec::U32);
+
+struct Schema {
+  std::vector<Field> fields;
+  std::vector<Serializer> serializers;
+  std::unordered_map<std::string, int> by_name;
+
+  // Reads a CSVCMsg_FlattenedSerializer; throws Bad on a malformed one.
+  void read(std::span<const uint8_t> data);
+  int find(std::string_view name) const {
+    auto it = by_name.find(std::string(name));
+    return it == by_name.end() ? -1 : it->second;
+  }
+};
+
+// A property value as one decoded cell of an entity's state: the kind, a
+// small union of numbers, and for text the index of the entity's string.
+struct Cell {
+  union {
+    struct {
+      int64_t i;
+      uint64_t u;
+    } n;
+    float v[4];
+  };
+};
+
+// Kinds of a cell, 0 meaning absent; the upper four bits hold a vector's
+// length.
+enum class CellKind : uint8_t { Absent, Bool, I32, U32, I64, U64, F32, Str, Vec };
+
+// Decodes one value; text goes to `text`, everything else to the cell.
+CellKind read_value(BitReader& r, const Decoder& d, Cell& c, std::string& text, uint8_t& n);
+
+}  // namespace cs2_demo
