@@ -12,8 +12,11 @@
 #include <variant>
 #include <vector>
 
-namespace tovrin::i18n::json {
+namespace common::json {
 struct Value;
+}
+namespace tovrin::i18n::json {
+using common::json::Value;
 }
 
 namespace tovrin::content {

@@ -409,7 +409,7 @@ void mark(raw::Raw& tree, std::string_view marker, std::vector<bool>& negative) 
   auto visit = [&](raw::Raw& node) {
     if (std::isfinite(raw::to_double(node.text))) return;
     bool minus = !node.text.empty() && node.text[0] == '-';
-    node = raw::Raw::string(std::string(marker) + std::to_string(negative.size()) + "-");
+    node = raw::Raw::from_string(std::string(marker) + std::to_string(negative.size()) + "-");
     negative.push_back(minus);
   };
   walk_numbers(tree, visit);

@@ -146,9 +146,9 @@ inline ReadError invalid_type(const json::Value& v, std::string_view expected) {
 
 void debug_string(std::string_view text, std::string& out);
 std::string double_text(double value);
-std::optional<std::int64_t> signed_of(std::string_view text);
-std::optional<std::uint64_t> unsigned_of(std::string_view text);
-std::optional<double> double_of(std::string_view text);
+using common::json::double_of;
+using common::json::signed_of;
+using common::json::unsigned_of;
 
 template <class T>
 struct Codec;
