@@ -71,11 +71,11 @@ void CompactWriter::write_f64(double v) {
     out_ += std::to_string(static_cast<std::int64_t>(v));
     return;
   }
-  common::json::write_shortest(v, out_);
+  ::common::json::write_shortest(v, out_);
 }
 
 // Strings keep their bytes: the reader takes them as they are.
-void CompactWriter::write_str(std::string_view s) { common::json::write_string(s, out_, common::json::BadBytes::Keep); }
+void CompactWriter::write_str(std::string_view s) { ::common::json::write_string(s, out_, ::common::json::BadBytes::Keep); }
 
 void CompactWriter::write_value(const JsonValue& value) { write_value(value.get()); }
 

@@ -5,10 +5,10 @@
 namespace arena_format::raw {
 namespace {
 
-using common::json::Fault;
-using common::json::Where;
+using ::common::json::Fault;
+using ::common::json::Where;
 
-std::string text_of(const common::json::ParseError& e) {
+std::string text_of(const ::common::json::ParseError& e) {
   switch (e.fault) {
     case Fault::Empty: return "the text is empty: a JSON value is expected";
     case Fault::EndInValue: return "the text ends where a value is expected";
@@ -47,14 +47,14 @@ std::string text_of(const common::json::ParseError& e) {
 }  // namespace
 
 std::expected<Raw, std::string> parse(std::string_view text, bool unique_members) {
-  const common::json::Options options{
-      .repeats = unique_members ? common::json::Repeats::Refuse : common::json::Repeats::Keep,
+  const ::common::json::Options options{
+      .repeats = unique_members ? ::common::json::Repeats::Refuse : ::common::json::Repeats::Keep,
       .max_depth = kMaxDepth,
       .utf8_strings = false};
-  auto node = common::json::parse(text, options);
+  auto node = ::common::json::parse(text, options);
   if (node) return std::move(*node);
   std::string message = text_of(node.error());
-  if (node.error().fault != Fault::Empty) message += common::json::at_line_column(text, node.error().pos);
+  if (node.error().fault != Fault::Empty) message += ::common::json::at_line_column(text, node.error().pos);
   return std::unexpected(std::move(message));
 }
 

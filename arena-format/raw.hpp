@@ -12,8 +12,8 @@
 
 namespace arena_format::raw {
 
-using Raw = common::json::Value;
-using RawMember = common::json::Member;
+using Raw = ::common::json::Value;
+using RawMember = ::common::json::Member;
 
 // Containers may nest this deep; the outermost array or object is level 1.
 inline constexpr int kMaxDepth = 64;

@@ -2,7 +2,7 @@
 // lessons, as the content service sends them inside its records. Only read.
 #pragma once
 
-#include "content/uuid.hpp"
+#include "common/uuid.hpp"
 
 #include <cstdint>
 #include <expected>
@@ -20,6 +20,8 @@ using common::json::Value;
 }
 
 namespace tovrin::content {
+
+using common::Uuid;
 
 enum class CalloutTone { Tip, Warning, Info };
 enum class ButtonStyle { Primary, Secondary };

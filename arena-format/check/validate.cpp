@@ -10,6 +10,8 @@
 #include "arena-format/doc.hpp"
 #include "arena-format/net.hpp"
 #include "arena-format/revision.hpp"
+#include "common/hex.hpp"
+#include "common/sha256.hpp"
 
 namespace arena_format::validate {
 namespace {
@@ -440,7 +442,7 @@ std::expected<std::string, std::string> rules_revision(const Document& doc, cons
     for (std::size_t at = patched.find(quoted); at != std::string::npos; at = patched.find(quoted, at + word.size()))
       patched.replace(at, quoted.size(), word);
   }
-  return revision::hex(revision::sha256(patched));
+  return ::common::hex_lower(::common::Sha256::of(patched));
 }
 
 std::vector<std::string> tags_of(const arena::Arena& arena) {

@@ -27,6 +27,7 @@
 
 #include "contract/json/value.hpp"
 #include "contract/records/values.hpp"
+#include "common/url_encoding.hpp"
 
 namespace tovrin::contract {
 
@@ -535,7 +536,7 @@ struct Codec<R> {
   static std::string form(const R& v);
 };
 
-std::string form_component(std::string_view text);
+using common::form_encode;
 
 template <Record R>
 std::string Codec<R>::form(const R& v) {
@@ -546,14 +547,14 @@ std::string Codec<R>::form(const R& v) {
     if constexpr (IsOptional<M>::value) {
       if (!member) return;
       if (!out.empty()) out += '&';
-      out += form_component(f.name);
+      out += form_encode(f.name);
       out += '=';
-      out += form_component(Codec<typename M::value_type>::form(*member));
+      out += form_encode(Codec<typename M::value_type>::form(*member));
     } else {
       if (!out.empty()) out += '&';
-      out += form_component(f.name);
+      out += form_encode(f.name);
       out += '=';
-      out += form_component(Codec<M>::form(member));
+      out += form_encode(Codec<M>::form(member));
     }
   });
   return out;
