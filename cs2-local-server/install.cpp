@@ -100,16 +100,6 @@ std::optional<Feed> read_feed(std::string_view text) {
   return f;
 }
 
-std::string hex(const unsigned char* bytes, std::size_t n) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (std::size_t i = 0; i < n; ++i) {
-    out += kHex[bytes[i] >> 4];
-    out += kHex[bytes[i] & 15];
-  }
-  return out;
-}
-
 struct Plan {
   std::string version_text;
   SemVer version;
