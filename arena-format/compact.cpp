@@ -1,6 +1,5 @@
 #include "arena-format/compact.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include "arena-format/json.hpp"
@@ -72,36 +71,11 @@ void CompactWriter::write_f64(double v) {
     out_ += std::to_string(static_cast<std::int64_t>(v));
     return;
   }
-  char buf[64];
-  auto result = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, result.ptr);
+  ::common::json::write_shortest(v, out_);
 }
 
-void CompactWriter::write_str(std::string_view s) {
-  static const char* hex = "0123456789abcdef";
-  out_ += '"';
-  for (char c : s) {
-    const auto b = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"': out_ += "\\\""; break;
-      case '\\': out_ += "\\\\"; break;
-      case '\b': out_ += "\\b"; break;
-      case '\f': out_ += "\\f"; break;
-      case '\n': out_ += "\\n"; break;
-      case '\r': out_ += "\\r"; break;
-      case '\t': out_ += "\\t"; break;
-      default:
-        if (b < 0x20) {
-          out_ += "\\u00";
-          out_ += hex[b >> 4];
-          out_ += hex[b & 0xF];
-        } else {
-          out_ += c;
-        }
-    }
-  }
-  out_ += '"';
-}
+// Strings keep their bytes: the reader takes them as they are.
+void CompactWriter::write_str(std::string_view s) { ::common::json::write_string(s, out_, ::common::json::BadBytes::Keep); }
 
 void CompactWriter::write_value(const JsonValue& value) { write_value(value.get()); }
 

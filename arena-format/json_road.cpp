@@ -57,7 +57,7 @@ std::string describe(const Json& value) {
     case Json::value_t::number_integer: return integer_text(value.get<std::int64_t>());
     case Json::value_t::number_float: return "floating point `" + raw::float_text(value.get<double>()) + "`";
     // The strict road's quoting, so both roads show a text alike.
-    case Json::value_t::string: return raw::describe(raw::Raw::string(value.get<std::string>()));
+    case Json::value_t::string: return raw::describe(raw::Raw::from_string(value.get<std::string>()));
     case Json::value_t::array:
     case Json::value_t::binary: return "sequence";
     case Json::value_t::object: return "map";

@@ -33,31 +33,11 @@ Decimal shortest(double x) {
   return d;
 }
 
-// Decodes one UTF-8 character at `i`; invalid bytes give U+FFFD.
+// Decodes one UTF-8 character at `i`; malformed bytes give U+FFFD.
 char32_t next_char(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  auto cont = [&](std::size_t k) -> int {
-    if (i + k >= s.size()) return -1;
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    return (b & 0xC0) == 0x80 ? (b & 0x3F) : -1;
-  };
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  int n = 0;
-  char32_t cp = 0;
-  if ((b0 & 0xE0) == 0xC0) { n = 1; cp = b0 & 0x1F; }
-  else if ((b0 & 0xF0) == 0xE0) { n = 2; cp = b0 & 0x0F; }
-  else if ((b0 & 0xF8) == 0xF0) { n = 3; cp = b0 & 0x07; }
-  else { ++i; return 0xFFFD; }
-  for (int k = 1; k <= n; ++k) {
-    const int c = cont(static_cast<std::size_t>(k));
-    if (c < 0) { ++i; return 0xFFFD; }
-    cp = (cp << 6) | static_cast<char32_t>(c);
-  }
-  i += static_cast<std::size_t>(n) + 1;
-  return cp;
+  const ::common::Decoded d = ::common::decode_utf8(s, i);
+  i += d.length;
+  return d.cp;
 }
 
 void append_unit(std::string& out, unsigned unit) {
@@ -198,7 +178,7 @@ std::string lower(std::string_view s) {
     const char32_t c = next_char(s, i);
     // U+0130 lower-cases to two characters, so it stays as it is.
     const char32_t mapped = c == 0x130 ? c : static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
-    common::append_utf8(out, mapped);
+    ::common::append_utf8(out, mapped);
   }
   return out;
 }

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include <openssl/evp.h>
+#include "common/hex.hpp"
+#include "common/sha256.hpp"
+#include "common/utf8.hpp"
 
 #include "arena-format/json.hpp"
 #include "arena-format/net.hpp"
@@ -244,16 +246,9 @@ std::expected<void, Error> normalize_at(Json& object, std::string_view shape_nam
 void append_units(std::string_view s, std::vector<std::uint16_t>& units) {
   std::size_t i = 0;
   while (i < s.size()) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    char32_t cp;
-    std::size_t n;
-    if (b0 < 0x80) { cp = b0; n = 1; }
-    else if ((b0 & 0xE0) == 0xC0) { cp = b0 & 0x1F; n = 2; }
-    else if ((b0 & 0xF0) == 0xE0) { cp = b0 & 0x0F; n = 3; }
-    else { cp = b0 & 0x07; n = 4; }
-    for (std::size_t k = 1; k < n && i + k < s.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += n;
+    const ::common::Decoded d = ::common::decode_utf8(s, i);
+    char32_t cp = d.cp;
+    i += d.length;
     if (cp >= 0x10000) {
       cp -= 0x10000;
       units.push_back(static_cast<std::uint16_t>(0xD800 + (cp >> 10)));
@@ -316,26 +311,8 @@ std::expected<std::string, Error> canonical(const CompactWriter& compact) {
 std::expected<std::string, Error> compute(const CompactWriter& compact) {
   auto text = canonical(compact);
   if (!text) return std::unexpected(std::move(text).error());
-  return hex(sha256(*text));
+  return ::common::hex_lower(::common::Sha256::of(*text));
 }
 
-std::array<std::uint8_t, 32> sha256(std::string_view bytes) {
-  std::array<std::uint8_t, 32> digest{};
-  unsigned int size = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1 || size != 32)
-    throw std::runtime_error("sha256");
-  return digest;
-}
-
-std::string hex(const std::array<std::uint8_t, 32>& digest) {
-  static const char* digits = "0123456789abcdef";
-  std::string out;
-  out.reserve(64);
-  for (auto b : digest) {
-    out.push_back(digits[b >> 4]);
-    out.push_back(digits[b & 0xF]);
-  }
-  return out;
-}
 
 }  // namespace arena_format::revision

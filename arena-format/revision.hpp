@@ -51,9 +51,5 @@ std::expected<void, Error> write(const nlohmann::ordered_json& value, std::strin
 // Compares by UTF-16 code units: negative, zero or positive.
 int ordinal(std::string_view a, std::string_view b);
 
-std::array<std::uint8_t, 32> sha256(std::string_view bytes);
-
-// Lower-case hex of bytes, two digits each.
-std::string hex(const std::array<std::uint8_t, 32>& digest);
 
 }  // namespace arena_format::revision

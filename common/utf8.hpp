@@ -1,10 +1,11 @@
-// UTF-8 encoding of one code point and strict validation, shared by the
-// readers and writers of every text format. constexpr so that tables
-// checked at build time can use them too.
+// UTF-8 encoding and decoding of one code point, strict validation and lossy
+// repair, shared by the readers and writers of every text format. constexpr
+// so that tables checked at build time can use them too.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace common {
@@ -29,43 +30,77 @@ constexpr void append_utf8(Out& out, char32_t cp) {
   }
 }
 
-// True when text is well-formed UTF-8: no overlong forms, no surrogates,
+// One character read from UTF-8 text.
+struct Decoded {
+  char32_t cp;         // U+FFFD for a malformed sequence
+  std::size_t length;  // bytes taken, at least one
+  bool valid;
+};
+
+// Decodes the sequence that starts at text[i] (i < text.size()). A malformed
+// one reads as U+FFFD over its longest well-formed start, at least one byte,
+// as Unicode recommends for replacement: no overlong forms, no surrogates,
 // nothing above U+10FFFF.
+constexpr Decoded decode_utf8(std::string_view text, std::size_t i) {
+  const unsigned c = static_cast<unsigned char>(text[i]);
+  if (c < 0x80) return {c, 1, true};
+  std::size_t len = 0;
+  char32_t cp = 0;
+  unsigned low = 0x80, high = 0xBF;  // range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    len = 2;
+    cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    cp = c & 0x0F;
+    if (c == 0xE0) low = 0xA0;
+    if (c == 0xED) high = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    cp = c & 0x07;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;
+  } else {
+    return {0xFFFD, 1, false};
+  }
+  for (std::size_t k = 1; k < len; ++k) {
+    if (i + k >= text.size()) return {0xFFFD, k, false};
+    const unsigned b = static_cast<unsigned char>(text[i + k]);
+    if (k == 1 ? (b < low || b > high) : (b & 0xC0) != 0x80) return {0xFFFD, k, false};
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  return {cp, len, true};
+}
+
+// Length of the well-formed UTF-8 sequence that starts at text[i], or 0
+// when none does.
+constexpr std::size_t utf8_sequence_length(std::string_view text, std::size_t i) {
+  const Decoded d = decode_utf8(text, i);
+  return d.valid ? d.length : 0;
+}
+
+// True when text is well-formed UTF-8.
 constexpr bool is_valid_utf8(std::string_view text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n) {
-    const unsigned c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t len = 0;
-    std::uint32_t cp = 0;
-    if ((c & 0xE0) == 0xC0) {
-      len = 2;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      len = 3;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      len = 4;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + len > n) return false;
-    for (std::size_t k = 1; k < len; ++k) {
-      const unsigned b = static_cast<unsigned char>(text[i + k]);
-      if ((b & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-      return false;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t len = utf8_sequence_length(text, i);
+    if (len == 0) return false;
     i += len;
   }
   return true;
+}
+
+// The text with every malformed sequence replaced by U+FFFD.
+inline std::string utf8_lossy(std::string_view text) {
+  if (is_valid_utf8(text)) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (std::size_t i = 0; i < text.size();) {
+    const Decoded d = decode_utf8(text, i);
+    if (d.valid) out.append(text.substr(i, d.length));
+    else out += "\xEF\xBF\xBD";
+    i += d.length;
+  }
+  return out;
 }
 
 }  // namespace common

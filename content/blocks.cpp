@@ -37,7 +37,7 @@ constexpr std::array<std::string_view, 2> kStyles{"primary", "secondary"};
 
 std::expected<Uuid, std::string> read_uuid(const Value& value) {
   if (value.kind != Value::Kind::String) return std::unexpected(i18n::json::invalid_type(value, "a UUID string"));
-  auto uuid = Uuid::parse(value.text);
+  auto uuid = Uuid::parse_any(value.text);
   if (!uuid) return std::unexpected("invalid value: string \"" + value.text + "\", expected a UUID");
   return *uuid;
 }

@@ -2,7 +2,7 @@
 // lessons, as the content service sends them inside its records. Only read.
 #pragma once
 
-#include "content/uuid.hpp"
+#include "common/uuid.hpp"
 
 #include <cstdint>
 #include <expected>
@@ -12,11 +12,16 @@
 #include <variant>
 #include <vector>
 
-namespace tovrin::i18n::json {
+namespace common::json {
 struct Value;
+}
+namespace tovrin::i18n::json {
+using common::json::Value;
 }
 
 namespace tovrin::content {
+
+using common::Uuid;
 
 enum class CalloutTone { Tip, Warning, Info };
 enum class ButtonStyle { Primary, Secondary };

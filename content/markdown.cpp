@@ -9,24 +9,16 @@
 #include <memory>
 #include <mutex>
 
+#include "common/utf8.hpp"
+
 namespace tovrin::content::markdown {
 namespace {
 
-// Decodes one UTF-8 sequence at `i`; malformed bytes read as U+FFFD, one byte long.
+// Decodes one UTF-8 sequence at `i`; malformed bytes read as U+FFFD.
 char32_t decode(std::string_view text, std::size_t i, std::size_t& length) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  unsigned char lead = byte(i);
-  length = 1;
-  if (lead < 0x80) return lead;
-  std::size_t need = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
-  if (need == 0 || i + need > text.size()) return 0xFFFD;
-  char32_t cp = lead & (need == 2 ? 0x1F : need == 3 ? 0x0F : 0x07);
-  for (std::size_t k = 1; k < need; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0xFFFD;
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  length = need;
-  return cp;
+  const common::Decoded d = common::decode_utf8(text, i);
+  length = d.length;
+  return d.cp;
 }
 
 void escape_html(std::string& out, const char* text) {

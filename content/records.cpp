@@ -1,5 +1,7 @@
 #include "content/records.hpp"
 
+#include "common/rfc3339.hpp"
+
 #include "common/try.hpp"
 #include "i18n/strict_json.hpp"
 
@@ -33,7 +35,7 @@ std::expected<E, std::string> enum_member(const Fields& fields, std::string_view
 std::expected<Uuid, std::string> uuid_member(const Fields& fields, std::string_view name) {
   const Value* value = TRY(fields.required(name));
   if (value->kind != Value::Kind::String) return std::unexpected(i18n::json::invalid_type(*value, "a UUID string"));
-  auto uuid = Uuid::parse(value->text);
+  auto uuid = Uuid::parse_any(value->text);
   if (!uuid) return std::unexpected("invalid value: string \"" + value->text + "\", expected a UUID");
   return *uuid;
 }
@@ -41,7 +43,7 @@ std::expected<Uuid, std::string> uuid_member(const Fields& fields, std::string_v
 std::expected<UtcTime, std::string> time_member(const Fields& fields, std::string_view name) {
   const Value* value = TRY(fields.required(name));
   if (value->kind != Value::Kind::String) return std::unexpected(i18n::json::invalid_type(*value, "an RFC 3339 date and time"));
-  auto time = parse_date_time(value->text);
+  auto time = common::parse_rfc3339(value->text);
   if (!time) return std::unexpected("invalid value: string \"" + value->text + "\", expected an RFC 3339 date and time");
   return *time;
 }
@@ -223,16 +225,6 @@ std::expected<ProgressView, std::string> progress_view(const Value& value) {
   return progress;
 }
 
-bool digits(std::string_view text, std::size_t at, std::size_t count, int& out) {
-  if (at + count > text.size()) return false;
-  out = 0;
-  for (std::size_t i = at; i < at + count; ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    out = out * 10 + (text[i] - '0');
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string_view to_string(PageSection section) { return kSections[static_cast<std::size_t>(section)]; }
@@ -267,53 +259,6 @@ std::string write_progress_request(const ProgressRequest& request) {
   out += request.completed ? (*request.completed ? "true" : "false") : "null";
   out += "}";
   return out;
-}
-
-std::optional<UtcTime> parse_date_time(std::string_view text) {
-  using namespace std::chrono;
-  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-  if (text.size() < 20 || !digits(text, 0, 4, y) || text[4] != '-' || !digits(text, 5, 2, mo) || text[7] != '-' ||
-      !digits(text, 8, 2, d) || (text[10] != 'T' && text[10] != 't') || !digits(text, 11, 2, h) || text[13] != ':' ||
-      !digits(text, 14, 2, mi) || text[16] != ':' || !digits(text, 17, 2, s)) {
-    return std::nullopt;
-  }
-  year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-  if (!date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
-  std::size_t at = 19;
-  std::int64_t nanos = 0;
-  if (text[at] == '.') {
-    ++at;
-    std::size_t start = at;
-    std::int64_t scale = 100000000;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-      nanos += (text[at] - '0') * scale;
-      scale /= 10;
-      ++at;
-    }
-    if (at == start) return std::nullopt;
-  }
-  if (at >= text.size()) return std::nullopt;
-  int offset = 0;
-  if (text[at] == 'Z' || text[at] == 'z') {
-    ++at;
-  } else if (text[at] == '+' || text[at] == '-') {
-    int oh = 0, om = 0;
-    if (!digits(text, at + 1, 2, oh) || at + 3 >= text.size() || text[at + 3] != ':' || !digits(text, at + 4, 2, om) ||
-        oh > 23 || om > 59) {
-      return std::nullopt;
-    }
-    offset = (oh * 60 + om) * 60 * (text[at] == '-' ? -1 : 1);
-    at += 6;
-  } else {
-    return std::nullopt;
-  }
-  if (at != text.size()) return std::nullopt;
-  auto instant = sys_days{date} + hours{h} + minutes{mi} + seconds{s} - seconds{offset};
-  // Instants are held in nanoseconds (about the years 1678 to 2261); others do not read.
-  constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 1'000'000'000 - 1;
-  std::int64_t count = instant.time_since_epoch().count();
-  if (count > kLimit || count < -kLimit) return std::nullopt;
-  return UtcTime(duration_cast<nanoseconds>(instant.time_since_epoch()) + nanoseconds{nanos});
 }
 
 }  // namespace tovrin::content

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "content/blocks.hpp"
-#include "content/uuid.hpp"
+#include "common/uuid.hpp"
 #include "i18n/zone.hpp"
 
 #include <cstdint>
@@ -15,6 +15,8 @@
 #include <vector>
 
 namespace tovrin::content {
+
+using common::Uuid;
 
 using UtcTime = i18n::zone::UtcTime;
 
@@ -157,8 +159,5 @@ std::expected<ProgressView, std::string> read_progress_view(std::string_view bod
 
 // Compact JSON, both members always written, none as null.
 std::string write_progress_request(const ProgressRequest& request);
-
-// RFC 3339 date and time with a UTC offset, as an instant in UTC.
-std::optional<UtcTime> parse_date_time(std::string_view text);
 
 }  // namespace tovrin::content

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "content/blocks.hpp"
-#include "content/uuid.hpp"
+#include "common/uuid.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -54,7 +54,7 @@ inline float lef32(const std::uint8_t* p) {
 inline bool valid_utf8(std::string_view s) { return common::is_valid_utf8(s); }
 
 // UTF-8 with every invalid sequence replaced by U+FFFD.
-std::string utf8_lossy(std::string_view s);
+using common::utf8_lossy;
 
 inline std::string ascii_lower(std::string_view s) {
   std::string out(s);

@@ -7,17 +7,6 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 
-// Decodes the code point at `i` of valid UTF-8 text and its byte length.
-std::pair<char32_t, std::size_t> decode_at(std::string_view s, std::size_t i) {
-  auto c = static_cast<unsigned char>(s[i]);
-  if (c < 0x80) return {c, 1};
-  std::size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
-  if (i + len > s.size()) return {0xFFFD, 1};
-  char32_t cp = c & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
-  for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  return {cp, len};
-}
-
 bool is_white(char32_t c) {
   switch (c) {
     case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20: case 0x85: case 0xA0:
@@ -43,7 +32,7 @@ std::vector<VdfTok> tokenize_vdf(std::string_view s) {
   std::size_t i = 0;
   const std::size_t n = s.size();
   while (i < n) {
-    auto [c, len] = decode_at(s, i);
+    auto [c, len, valid] = common::decode_utf8(s, i);
     if (is_white(c)) { i += len; continue; }
     if (c == '{') { toks.push_back({VdfTok::Open, {}}); ++i; continue; }
     if (c == '}') { toks.push_back({VdfTok::Close, {}}); ++i; continue; }
@@ -73,7 +62,7 @@ std::vector<VdfTok> tokenize_vdf(std::string_view s) {
     std::size_t start = i;
     bool ended_by_lf = false, ended_by_end = true;
     while (i < n) {
-      auto [d, dl] = decode_at(s, i);
+      auto [d, dl, dvalid] = common::decode_utf8(s, i);
       if (is_white(d) || d == '"' || d == '{' || d == '}') {
         ended_by_end = false;
         ended_by_lf = d == '\n';

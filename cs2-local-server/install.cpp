@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <variant>
 
+#include "common/hex.hpp"
+#include "common/sha256.hpp"
 #include "common/utf8.hpp"
 #include "contract/json/value.hpp"
 #include "cs2-local-server/feed.hpp"
@@ -96,16 +98,6 @@ std::optional<Feed> read_feed(std::string_view text) {
   for (const auto& m : f.metamod.members)
     if (m.value.kind != Kind::Object) return std::nullopt;
   return f;
-}
-
-std::string hex(const unsigned char* bytes, std::size_t n) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (std::size_t i = 0; i < n; ++i) {
-    out += kHex[bytes[i] >> 4];
-    out += kHex[bytes[i] & 15];
-  }
-  return out;
 }
 
 struct Plan {
@@ -281,8 +273,7 @@ std::expected<Verified, SetupCode> Job::verified(const Entry& entry, std::uint64
   if (!signature) return fail(SetupCode::Signature);
   common::minisign::Verifier verifier(key.key, *signature, common::minisign::Mode::PrehashedOnly);
   if (sodium_init() < 0) return fail(SetupCode::Signature);
-  crypto_hash_sha256_state sha;
-  crypto_hash_sha256_init(&sha);
+  common::Sha256 sha;
   std::vector<unsigned char> buf(65536);
   std::uint64_t total = 0;
   for (;;) {
@@ -294,17 +285,16 @@ std::expected<Verified, SetupCode> Job::verified(const Entry& entry, std::uint64
     if (n == 0) break;
     total += static_cast<std::uint64_t>(n);
     if (total > limit) return fail(SetupCode::Signature);
-    crypto_hash_sha256_update(&sha, buf.data(), static_cast<unsigned long long>(n));
+    sha.update(std::span<const std::uint8_t>(buf.data(), static_cast<std::size_t>(n)));
     verifier.update(std::span<const std::uint8_t>(buf.data(), static_cast<std::size_t>(n)));
   }
   if (::fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != total) return fail(SetupCode::Signature);
   if (::lseek(fd, 0, SEEK_SET) != 0) return fail(SetupCode::Signature);
   const bool signed_ok = verifier.finish();
-  unsigned char digest[crypto_hash_sha256_BYTES];
-  crypto_hash_sha256_final(&sha, digest);
+  const common::Sha256Digest digest = sha.finish();
   const std::string expected =
       "file:" + name + " version:" + std::string(version) + " channel:" + channel;
-  if (hex(digest, sizeof digest) != lower(entry.sha256) || !signed_ok || signature->trusted_comment != expected)
+  if (common::hex_lower(digest) != lower(entry.sha256) || !signed_ok || signature->trusted_comment != expected)
     return fail(SetupCode::Signature);
   Verified out(fd, total, name);
   fd = -1;

@@ -15,17 +15,10 @@ namespace {
 
 // Decodes one code point; 0 length for an invalid sequence.
 std::size_t decode_one(std::string_view s, std::size_t i, char32_t& cp) {
-  for (std::size_t n = 1; n <= 4 && i + n <= s.size(); ++n) {
-    if (!common::is_valid_utf8(s.substr(i, n))) continue;
-    unsigned c = static_cast<unsigned char>(s[i]);
-    if (n == 1) cp = c;
-    else if (n == 2) cp = c & 0x1F;
-    else if (n == 3) cp = c & 0x0F;
-    else cp = c & 0x07;
-    for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return n;
-  }
-  return 0;
+  const common::Decoded d = common::decode_utf8(s, i);
+  if (!d.valid) return 0;
+  cp = d.cp;
+  return d.length;
 }
 
 // Unicode lower case for the letters a path is likely to hold: ASCII,

@@ -8,15 +8,8 @@ namespace cs2_server_link::json_util {
 using tovrin::contract::json::Kind;
 
 std::optional<std::uint64_t> as_unsigned(const Value& value) {
-  if (value.kind != Kind::Number || value.text.empty()) return std::nullopt;
-  std::uint64_t n = 0;
-  for (char c : value.text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    const std::uint64_t d = static_cast<std::uint64_t>(c - '0');
-    if (n > (UINT64_MAX - d) / 10) return std::nullopt;
-    n = n * 10 + d;
-  }
-  return n;
+  if (value.kind != Kind::Number) return std::nullopt;
+  return common::json::unsigned_of(value.text);
 }
 
 void set_member(Value& object, std::string_view name, Value value) {

@@ -1,133 +1,61 @@
 #include "i18n/strict_json.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
+
+#include "contract/json/value.hpp"
 
 namespace tovrin::i18n::json {
 namespace {
 
-// Builds the tree from parser events; refuses deep nesting before it grows.
-class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
- public:
-  std::optional<Value> root;
-  std::string error;
+std::string backticked(std::string_view name) { return "`" + std::string(name) + "`"; }
 
-  bool null() override { return add(Value{}); }
-  bool boolean(bool v) override {
-    Value value;
-    value.kind = Value::Kind::Bool;
-    value.boolean = v;
-    return add(std::move(value));
-  }
-  bool number_integer(number_integer_t v) override {
-    Value value;
-    if (v < 0) {
-      value.kind = Value::Kind::Int;
-      value.integer = v;
-    } else {
-      value.kind = Value::Kind::Uint;
-      value.unsigned_ = static_cast<std::uint64_t>(v);
-    }
-    return add(std::move(value));
-  }
-  bool number_unsigned(number_unsigned_t v) override {
-    Value value;
-    value.kind = Value::Kind::Uint;
-    value.unsigned_ = v;
-    return add(std::move(value));
-  }
-  bool number_float(number_float_t v, const string_t&) override {
-    Value value;
-    value.kind = Value::Kind::Float;
-    value.real = v;
-    return add(std::move(value));
-  }
-  bool string(string_t& v) override {
-    Value value;
-    value.kind = Value::Kind::String;
-    value.text = std::move(v);
-    return add(std::move(value));
-  }
-  bool binary(binary_t&) override { return fail("binary values are not JSON"); }
-  bool start_object(std::size_t) override { return open(Value::Kind::Object); }
-  bool key(string_t& name) override {
-    keys_.push_back(std::move(name));
-    return true;
-  }
-  bool end_object() override { return close(); }
-  bool start_array(std::size_t) override { return open(Value::Kind::Array); }
-  bool end_array() override { return close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
-    if (error.empty()) error = ex.what();
-    return false;
-  }
-
- private:
-  std::vector<Value> stack_;
-  std::vector<std::string> keys_;
-
-  bool fail(std::string text) {
-    error = std::move(text);
-    return false;
-  }
-  bool open(Value::Kind kind) {
-    if (stack_.size() >= static_cast<std::size_t>(kMaxDepth)) return fail("recursion limit exceeded");
-    Value value;
-    value.kind = kind;
-    stack_.push_back(std::move(value));
-    return true;
-  }
-  bool close() {
-    Value done = std::move(stack_.back());
-    stack_.pop_back();
-    return add(std::move(done));
-  }
-  bool add(Value value) {
-    if (stack_.empty()) {
-      root = std::move(value);
-      return true;
-    }
-    Value& parent = stack_.back();
-    if (parent.kind == Value::Kind::Array) {
-      parent.items.push_back(std::move(value));
-    } else {
-      parent.members.push_back(Member{std::move(keys_.back()), std::move(value)});
-      keys_.pop_back();
-    }
-    return true;
-  }
+// A number as the messages see it: a whole number that fits 64 bits, or else
+// a floating point number.
+struct Whole {
+  enum class Sign { Negative, NonNegative, NotWhole } sign = Sign::NotWhole;
+  std::int64_t negative = 0;
+  std::uint64_t non_negative = 0;
 };
 
-std::string backticked(std::string_view name) { return "`" + std::string(name) + "`"; }
+Whole whole_of(const Value& value) {
+  Whole out;
+  const std::string& text = value.text;
+  if (value.kind != Kind::Number || text.find_first_of(".eE") != std::string::npos) return out;
+  if (text.starts_with('-')) {
+    auto n = common::json::signed_of(text);
+    if (!n) return out;
+    if (*n < 0) {
+      out.sign = Whole::Sign::Negative;
+      out.negative = *n;
+    } else {
+      out.sign = Whole::Sign::NonNegative;
+    }
+    return out;
+  }
+  auto n = common::json::unsigned_of(text);
+  if (!n) return out;
+  out.sign = Whole::Sign::NonNegative;
+  out.non_negative = *n;
+  return out;
+}
 
 }  // namespace
 
 std::expected<Value, std::string> parse(std::string_view text) {
-  TreeBuilder builder;
-  bool ok = false;
-  try {
-    ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, true,
-                                   false);
-  } catch (const std::exception& ex) {
-    return std::unexpected(std::string(ex.what()));
-  }
-  if (!ok || !builder.root) {
-    return std::unexpected(builder.error.empty() ? std::string("invalid JSON") : builder.error);
-  }
-  return std::move(*builder.root);
+  auto value = contract::json::parse(text);
+  if (!value) return std::unexpected(std::move(value).error().message);
+  return std::move(*value);
 }
 
 std::string_view describe(const Value& value) {
   switch (value.kind) {
-    case Value::Kind::Null: return "null";
-    case Value::Kind::Bool: return "a boolean";
-    case Value::Kind::Int:
-    case Value::Kind::Uint: return "an integer";
-    case Value::Kind::Float: return "a floating point number";
-    case Value::Kind::String: return "a string";
-    case Value::Kind::Array: return "a sequence";
-    case Value::Kind::Object: return "a map";
+    case Kind::Null: return "null";
+    case Kind::Bool: return "a boolean";
+    case Kind::Number:
+      return whole_of(value).sign == Whole::Sign::NotWhole ? "a floating point number" : "an integer";
+    case Kind::String: return "a string";
+    case Kind::Array: return "a sequence";
+    case Kind::Object: return "a map";
   }
   return "a value";
 }
@@ -137,44 +65,46 @@ std::string invalid_type(const Value& value, std::string_view expected) {
 }
 
 std::expected<std::uint64_t, std::string> read_unsigned(const Value& value, std::uint64_t max) {
-  if (value.kind == Value::Kind::Uint) {
-    if (value.unsigned_ > max) {
-      return std::unexpected("invalid value: integer `" + std::to_string(value.unsigned_) + "`, expected at most " +
+  const Whole n = whole_of(value);
+  if (n.sign == Whole::Sign::NonNegative) {
+    if (n.non_negative > max) {
+      return std::unexpected("invalid value: integer `" + std::to_string(n.non_negative) + "`, expected at most " +
                              std::to_string(max));
     }
-    return value.unsigned_;
+    return n.non_negative;
   }
-  if (value.kind == Value::Kind::Int) {
-    return std::unexpected("invalid value: integer `" + std::to_string(value.integer) +
+  if (n.sign == Whole::Sign::Negative) {
+    return std::unexpected("invalid value: integer `" + std::to_string(n.negative) +
                            "`, expected a non-negative integer");
   }
   return std::unexpected(invalid_type(value, "an unsigned integer"));
 }
 
 std::expected<std::int64_t, std::string> read_signed(const Value& value, std::int64_t min, std::int64_t max) {
-  if (value.kind == Value::Kind::Int) {
-    if (value.integer < min) {
-      return std::unexpected("invalid value: integer `" + std::to_string(value.integer) + "`, out of range");
+  const Whole n = whole_of(value);
+  if (n.sign == Whole::Sign::Negative) {
+    if (n.negative < min) {
+      return std::unexpected("invalid value: integer `" + std::to_string(n.negative) + "`, out of range");
     }
-    return value.integer;
+    return n.negative;
   }
-  if (value.kind == Value::Kind::Uint) {
-    if (value.unsigned_ > static_cast<std::uint64_t>(max)) {
-      return std::unexpected("invalid value: integer `" + std::to_string(value.unsigned_) + "`, out of range");
+  if (n.sign == Whole::Sign::NonNegative) {
+    if (n.non_negative > static_cast<std::uint64_t>(max)) {
+      return std::unexpected("invalid value: integer `" + std::to_string(n.non_negative) + "`, out of range");
     }
-    return static_cast<std::int64_t>(value.unsigned_);
+    return static_cast<std::int64_t>(n.non_negative);
   }
   return std::unexpected(invalid_type(value, "an integer"));
 }
 
 std::expected<std::string, std::string> read_string(const Value& value) {
-  if (value.kind != Value::Kind::String) return std::unexpected(invalid_type(value, "a string"));
+  if (value.kind != Kind::String) return std::unexpected(invalid_type(value, "a string"));
   return value.text;
 }
 
 std::expected<Fields, std::string> Fields::open(const Value& value, std::string_view expectation,
                                                 std::initializer_list<std::string_view> names) {
-  if (value.kind != Value::Kind::Object) return std::unexpected(invalid_type(value, expectation));
+  if (value.kind != Kind::Object) return std::unexpected(invalid_type(value, expectation));
   Fields fields;
   for (const Member& member : value.members) {
     bool named = false;
@@ -197,7 +127,7 @@ const Value* Fields::raw(std::string_view name) const {
 
 const Value* Fields::get(std::string_view name) const {
   const Value* value = raw(name);
-  return value != nullptr && value->kind != Value::Kind::Null ? value : nullptr;
+  return value != nullptr && value->kind != Kind::Null ? value : nullptr;
 }
 
 std::expected<const Value*, std::string> Fields::required(std::string_view name) const {
@@ -223,7 +153,7 @@ std::expected<std::optional<std::string>, std::string> Fields::optional_string(s
 std::expected<bool, std::string> Fields::boolean(std::string_view name) const {
   auto value = required(name);
   if (!value) return std::unexpected(value.error());
-  if ((*value)->kind != Value::Kind::Bool) return std::unexpected(invalid_type(**value, "a boolean"));
+  if ((*value)->kind != Kind::Bool) return std::unexpected(invalid_type(**value, "a boolean"));
   return (*value)->boolean;
 }
 

@@ -1,6 +1,6 @@
-// Strict reading of the service's JSON answers: a tree that keeps member
-// order and repeated names, so record readers can refuse a member given twice,
-// plus a small field reader shared by the registry and content records.
+// Strict reading of the service's JSON answers: the shared tree, which keeps
+// member order and repeated names so record readers can refuse a member given
+// twice, plus a small field reader shared by the registry and content records.
 #pragma once
 
 #include <cstdint>
@@ -11,31 +11,17 @@
 #include <string_view>
 #include <vector>
 
+#include "common/json.hpp"
+
 namespace tovrin::i18n::json {
 
-struct Member;
+using common::json::Kind;
+using common::json::Member;
+using common::json::Value;
 
-struct Value {
-  enum class Kind { Null, Bool, Int, Uint, Float, String, Array, Object };
-  Kind kind = Kind::Null;
-  bool boolean = false;
-  std::int64_t integer = 0;    // Int: negative whole numbers
-  std::uint64_t unsigned_ = 0; // Uint: non-negative whole numbers
-  double real = 0;             // Float: a fraction or exponent was written
-  std::string text;            // String
-  std::vector<Value> items;    // Array
-  std::vector<Member> members; // Object, in document order, repeats kept
-};
-
-struct Member {
-  std::string name;
-  Value value;
-};
-
-inline constexpr int kMaxDepth = 127;
-
-// One JSON value with only white space around it; arrays and objects nested
-// deeper than kMaxDepth are refused.
+// One JSON value with only white space around it, read as the service's
+// answers are (the contract library's reader and messages): repeated names
+// kept, arrays and objects nested deeper than 127 levels refused.
 std::expected<Value, std::string> parse(std::string_view text);
 
 // "a string", "an object", ... for error texts.
@@ -94,7 +80,7 @@ class Fields {
 
   template <typename T>
   static std::expected<std::vector<T>, std::string> list_of(const Value& value, const Reader<T>& read) {
-    if (value.kind != Value::Kind::Array) return std::unexpected(invalid_type(value, "a sequence"));
+    if (value.kind != Kind::Array) return std::unexpected(invalid_type(value, "a sequence"));
     std::vector<T> out;
     out.reserve(value.items.size());
     for (const Value& item : value.items) {

@@ -2,7 +2,6 @@
 
 #include <bzlib.h>
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <unistd.h>
 #include <zlib.h>
 #include <zstd.h>
@@ -14,6 +13,8 @@
 
 #include "cs2-demo/demo.hpp"
 #include "replay/convert.hpp"
+#include "common/hex.hpp"
+#include "common/sha256.hpp"
 #include "common/utf8.hpp"
 
 namespace replay {
@@ -377,12 +378,10 @@ std::expected<std::string, std::error_code> fingerprint(const std::filesystem::p
   off_t end = ::lseek(fd, 0, SEEK_END);
   if (end < 0 || ::lseek(fd, 0, SEEK_SET) < 0) return err();
   uint64_t size = static_cast<uint64_t>(end);
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
-    return std::unexpected(std::make_error_code(std::errc::not_enough_memory));
-  unsigned char le[8];
-  for (int i = 0; i < 8; ++i) le[i] = static_cast<unsigned char>(size >> (8 * i));
-  EVP_DigestUpdate(ctx.get(), le, 8);
+  common::Sha256 sha;
+  std::uint8_t le[8];
+  for (int i = 0; i < 8; ++i) le[i] = static_cast<std::uint8_t>(size >> (8 * i));
+  sha.update(le);
   constexpr uint64_t kHead = 4194304;
   std::vector<char> buf(64 * 1024);
   auto hash = [&](uint64_t limit) -> bool {
@@ -391,7 +390,7 @@ std::expected<std::string, std::error_code> fingerprint(const std::filesystem::p
       ssize_t r = ::read(fd, buf.data(), static_cast<size_t>(std::min<uint64_t>(buf.size(), limit - done)));
       if (r < 0) return false;
       if (r == 0) break;
-      EVP_DigestUpdate(ctx.get(), buf.data(), static_cast<size_t>(r));
+      sha.update(std::string_view(buf.data(), static_cast<size_t>(r)));
       done += static_cast<uint64_t>(r);
     }
     return true;
@@ -402,16 +401,9 @@ std::expected<std::string, std::error_code> fingerprint(const std::filesystem::p
     if (::lseek(fd, static_cast<off_t>(at), SEEK_SET) < 0) return err();
     if (!hash(65536)) return err();
   }
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned len = 0;
-  EVP_DigestFinal_ex(ctx.get(), digest, &len);
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (int i = 0; i < 16; ++i) {
-    out.push_back(hex[digest[i] >> 4]);
-    out.push_back(hex[digest[i] & 15]);
-  }
-  return out;
+  // The first half of the digest names the match.
+  const common::Sha256Digest digest = sha.finish();
+  return common::hex_lower(std::span(digest).first(16));
 }
 
 bool is_id(std::string_view text) {

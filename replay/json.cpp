@@ -2,31 +2,20 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include "common/utf8.hpp"
 
 namespace replay::json {
 
-void Writer::u64(uint64_t v) {
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, r.ptr);
-}
+void Writer::u64(uint64_t v) { common::json::write_integer(std::uint64_t{v}, out_); }
 
-void Writer::i64(int64_t v) {
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, r.ptr);
-}
+void Writer::i64(int64_t v) { common::json::write_integer(std::int64_t{v}, out_); }
 
 void Writer::f32(float v) {
   if (!std::isfinite(v)) {
     null();
     return;
   }
-  char buf[48];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  std::string text(buf, r.ptr);
+  std::string text;
+  common::json::write_shortest(v, text);
   auto e = text.find('e');
   if (e == std::string::npos) {
     if (text.find('.') == std::string::npos) text += ".0";
@@ -42,78 +31,7 @@ void Writer::f32(float v) {
   out_.append(text);
 }
 
-namespace {
-
-// Length of a valid UTF-8 sequence at s, or 0.
-size_t utf8_len(const unsigned char* s, size_t n) {
-  unsigned char c = s[0];
-  if (c < 0x80) return 1;
-  size_t len;
-  uint32_t cp;
-  if ((c & 0xE0) == 0xC0) {
-    len = 2;
-    cp = c & 0x1F;
-  } else if ((c & 0xF0) == 0xE0) {
-    len = 3;
-    cp = c & 0x0F;
-  } else if ((c & 0xF8) == 0xF0) {
-    len = 4;
-    cp = c & 0x07;
-  } else {
-    return 0;
-  }
-  if (n < len) return 0;
-  for (size_t i = 1; i < len; ++i) {
-    if ((s[i] & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (s[i] & 0x3F);
-  }
-  if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
-      cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-    return 0;
-  return len;
-}
-
-}  // namespace
-
-void Writer::str(std::string_view text) {
-  static const char* hex = "0123456789abcdef";
-  out_.push_back('"');
-  auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  size_t n = text.size();
-  for (size_t i = 0; i < n;) {
-    unsigned char c = s[i];
-    if (c >= 0x80) {
-      size_t len = utf8_len(s + i, n - i);
-      if (len == 0) {
-        out_.append("\xEF\xBF\xBD");
-        ++i;
-      } else {
-        out_.append(reinterpret_cast<const char*>(s + i), len);
-        i += len;
-      }
-      continue;
-    }
-    switch (c) {
-      case '"': out_.append("\\\""); break;
-      case '\\': out_.append("\\\\"); break;
-      case '\b': out_.append("\\b"); break;
-      case '\f': out_.append("\\f"); break;
-      case '\n': out_.append("\\n"); break;
-      case '\r': out_.append("\\r"); break;
-      case '\t': out_.append("\\t"); break;
-      default:
-        if (c < 0x20) {
-          out_.append("\\u00");
-          out_.push_back(hex[c >> 4]);
-          out_.push_back(hex[c & 15]);
-        } else {
-          out_.push_back(static_cast<char>(c));
-        }
-    }
-    ++i;
-  }
-  out_.push_back('"');
-}
+void Writer::str(std::string_view text) { common::json::write_string(text, out_); }
 
 void Writer::key(std::string_view name, bool first) {
   if (!first) out_.push_back(',');
@@ -124,215 +42,58 @@ void Writer::key(std::string_view name, bool first) {
 
 namespace {
 
+// Containers nested deeper than this refuse the line.
 constexpr int kMaxDepth = 128;
 
-class Parser {
- public:
-  explicit Parser(std::string_view t) : t_(t) {}
+using Where = common::json::Where;
+using Reason = common::json::Fault;
 
-  std::expected<Value, Fault> document() {
-    ws();
-    auto v = value(0);
-    if (!v) return v;
-    ws();
-    if (i_ != t_.size()) return fail("trailing characters");
-    return v;
+std::string_view after_value(Where where) {
+  switch (where) {
+    case Where::Top: return "trailing characters";
+    case Where::Array: return "expected `,` or `]`";
+    case Where::Object: return "expected `,` or `}`";
   }
+  return "trailing characters";
+}
 
- private:
-  std::unexpected<Fault> fail(std::string_view what) {
-    return std::unexpected(Fault{std::string(what) + " at byte " + std::to_string(i_)});
-  }
-  void ws() {
-    while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\n' || t_[i_] == '\r')) ++i_;
-  }
-  bool lit(std::string_view w) {
-    if (t_.substr(i_, w.size()) == w) {
-      i_ += w.size();
-      return true;
-    }
-    return false;
-  }
-
-  std::expected<Value, Fault> value(int depth) {
-    if (depth > kMaxDepth) return fail("nesting too deep");
-    if (i_ >= t_.size()) return fail("EOF while parsing a value");
-    Value v;
-    v.pos = i_;
-    char c = t_[i_];
-    if (c == 'n') {
-      if (!lit("null")) return fail("expected value");
-      v.kind = Value::Kind::Null;
-    } else if (c == 't') {
-      if (!lit("true")) return fail("expected value");
-      v.kind = Value::Kind::Bool;
-      v.boolean = true;
-    } else if (c == 'f') {
-      if (!lit("false")) return fail("expected value");
-      v.kind = Value::Kind::Bool;
-    } else if (c == '"') {
-      v.kind = Value::Kind::String;
-      auto s = string();
-      if (!s) return std::unexpected(s.error());
-      v.text = std::move(*s);
-    } else if (c == '-' || (c >= '0' && c <= '9')) {
-      v.kind = Value::Kind::Number;
-      size_t start = i_;
-      if (t_[i_] == '-') ++i_;
-      if (i_ >= t_.size() || !(t_[i_] >= '0' && t_[i_] <= '9')) return fail("invalid number");
-      if (t_[i_] == '0') {
-        ++i_;
-      } else {
-        while (i_ < t_.size() && t_[i_] >= '0' && t_[i_] <= '9') ++i_;
-      }
-      if (i_ < t_.size() && t_[i_] == '.') {
-        ++i_;
-        if (i_ >= t_.size() || !(t_[i_] >= '0' && t_[i_] <= '9')) return fail("invalid number");
-        while (i_ < t_.size() && t_[i_] >= '0' && t_[i_] <= '9') ++i_;
-      }
-      if (i_ < t_.size() && (t_[i_] == 'e' || t_[i_] == 'E')) {
-        ++i_;
-        if (i_ < t_.size() && (t_[i_] == '+' || t_[i_] == '-')) ++i_;
-        if (i_ >= t_.size() || !(t_[i_] >= '0' && t_[i_] <= '9')) return fail("invalid number");
-        while (i_ < t_.size() && t_[i_] >= '0' && t_[i_] <= '9') ++i_;
-      }
-      v.text = std::string(t_.substr(start, i_ - start));
-    } else if (c == '[') {
-      v.kind = Value::Kind::Array;
-      ++i_;
-      ws();
-      if (i_ < t_.size() && t_[i_] == ']') {
-        ++i_;
-        return v;
-      }
-      for (;;) {
-        ws();
-        auto item = value(depth + 1);
-        if (!item) return item;
-        v.items.push_back(std::move(*item));
-        ws();
-        if (i_ >= t_.size()) return fail("EOF while parsing a list");
-        if (t_[i_] == ',') {
-          ++i_;
-          continue;
-        }
-        if (t_[i_] == ']') {
-          ++i_;
-          break;
-        }
-        return fail("expected `,` or `]`");
-      }
-    } else if (c == '{') {
-      v.kind = Value::Kind::Object;
-      ++i_;
-      ws();
-      if (i_ < t_.size() && t_[i_] == '}') {
-        ++i_;
-        return v;
-      }
-      for (;;) {
-        ws();
-        if (i_ >= t_.size() || t_[i_] != '"') return fail("key must be a string");
-        auto k = string();
-        if (!k) return std::unexpected(k.error());
-        ws();
-        if (i_ >= t_.size() || t_[i_] != ':') return fail("expected `:`");
-        ++i_;
-        ws();
-        auto item = value(depth + 1);
-        if (!item) return item;
-        v.members.emplace_back(std::move(*k), std::move(*item));
-        ws();
-        if (i_ >= t_.size()) return fail("EOF while parsing an object");
-        if (t_[i_] == ',') {
-          ++i_;
-          continue;
-        }
-        if (t_[i_] == '}') {
-          ++i_;
-          break;
-        }
-        return fail("expected `,` or `}`");
-      }
-    } else {
-      return fail("expected value");
-    }
-    return v;
-  }
-
-  std::expected<uint32_t, Fault> hex4() {
-    if (i_ + 4 > t_.size()) return fail("EOF while parsing a string");
-    uint32_t v = 0;
-    for (int k = 0; k < 4; ++k) {
-      char c = t_[i_++];
-      v <<= 4;
-      if (c >= '0' && c <= '9') v |= static_cast<uint32_t>(c - '0');
-      else if (c >= 'a' && c <= 'f') v |= static_cast<uint32_t>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') v |= static_cast<uint32_t>(c - 'A' + 10);
-      else return fail("invalid escape");
-    }
-    return v;
-  }
-
-  std::expected<std::string, Fault> string() {
-    ++i_;  // opening quote
-    std::string out;
-    while (true) {
-      if (i_ >= t_.size()) return fail("EOF while parsing a string");
-      unsigned char c = static_cast<unsigned char>(t_[i_]);
-      if (c == '"') {
-        ++i_;
-        return out;
-      }
-      if (c < 0x20) return fail("control character in a string");
-      if (c == '\\') {
-        ++i_;
-        if (i_ >= t_.size()) return fail("EOF while parsing a string");
-        char e = t_[i_++];
-        switch (e) {
-          case '"': out.push_back('"'); break;
-          case '\\': out.push_back('\\'); break;
-          case '/': out.push_back('/'); break;
-          case 'b': out.push_back('\b'); break;
-          case 'f': out.push_back('\f'); break;
-          case 'n': out.push_back('\n'); break;
-          case 'r': out.push_back('\r'); break;
-          case 't': out.push_back('\t'); break;
-          case 'u': {
-            auto cp = hex4();
-            if (!cp) return std::unexpected(cp.error());
-            uint32_t code = *cp;
-            if (code >= 0xD800 && code <= 0xDBFF) {
-              if (!lit("\\u")) return fail("lone leading surrogate");
-              auto lo = hex4();
-              if (!lo) return std::unexpected(lo.error());
-              if (*lo < 0xDC00 || *lo > 0xDFFF) return fail("invalid surrogate pair");
-              code = 0x10000 + ((code - 0xD800) << 10) + (*lo - 0xDC00);
-            } else if (code >= 0xDC00 && code <= 0xDFFF) {
-              return fail("lone trailing surrogate");
-            }
-            common::append_utf8(out, code);
-            break;
-          }
-          default: return fail("invalid escape");
-        }
-        continue;
-      }
-      if (c >= 0x80) {
-        size_t len = utf8_len(reinterpret_cast<const unsigned char*>(t_.data()) + i_, t_.size() - i_);
-        if (len == 0) return fail("invalid UTF-8 in a string");
-        out.append(t_.substr(i_, len));
-        i_ += len;
-        continue;
-      }
-      out.push_back(static_cast<char>(c));
-      ++i_;
-    }
-  }
-
-  std::string_view t_;
-  size_t i_ = 0;
+// The message of a fault; `after` when the position given is one past it.
+struct Text {
+  std::string_view text;
+  bool after = false;
 };
+
+Text text_of(const common::json::ParseError& e, std::size_t size) {
+  switch (e.fault) {
+    case Reason::Empty:
+    case Reason::EndInValue: return {"EOF while parsing a value"};
+    case Reason::NotAValue: return {"expected value"};
+    case Reason::NumberNeedsDigit:
+    case Reason::NumberNeedsFraction:
+    case Reason::NumberNeedsExponent: return {"invalid number"};
+    case Reason::LeadingZero:
+    case Reason::NumberEndsBadly:
+    case Reason::AfterValue: return {after_value(e.where)};
+    case Reason::EndInArray: return {"EOF while parsing a list"};
+    case Reason::EndBeforeName:
+    case Reason::NameExpected: return {"key must be a string"};
+    case Reason::ColonExpected: return {"expected `:`"};
+    case Reason::EndInObject: return {"EOF while parsing an object"};
+    case Reason::RepeatedMember: return {"duplicate key"};
+    case Reason::TooDeep: return {"nesting too deep"};
+    case Reason::EndInString: return {"EOF while parsing a string"};
+    case Reason::ControlInString: return {"control character in a string"};
+    case Reason::BadEscape: return {"invalid escape", true};
+    case Reason::BadHex:
+      if (e.pos >= size) return {"EOF while parsing a string"};
+      return {"invalid escape", true};
+    case Reason::LoneLeadingSurrogate: return {"lone leading surrogate"};
+    case Reason::BadLowSurrogate: return {"invalid surrogate pair"};
+    case Reason::LoneTrailingSurrogate: return {"lone trailing surrogate"};
+    case Reason::BadUtf8: return {"invalid UTF-8 in a string"};
+  }
+  return {"invalid JSON"};
+}
 
 const char* kind_name(Value::Kind k) {
   switch (k) {
@@ -348,7 +109,13 @@ const char* kind_name(Value::Kind k) {
 
 }  // namespace
 
-std::expected<Value, Fault> parse(std::string_view text) { return Parser(text).document(); }
+std::expected<Value, Fault> parse(std::string_view text) {
+  auto value = common::json::parse(text, {.repeats = common::json::Repeats::Keep, .max_depth = kMaxDepth});
+  if (value) return std::move(*value);
+  const Text message = text_of(value.error(), text.size());
+  const std::size_t pos = value.error().pos + (message.after ? 1 : 0);
+  return std::unexpected(Fault{std::string(message.text) + " at byte " + std::to_string(pos)});
+}
 
 Fault fault_at(const Value& v, std::string_view what) {
   return Fault{std::string(what) + " at byte " + std::to_string(v.pos)};
@@ -442,8 +209,8 @@ std::expected<size_t, Fault> as_enum(const Value& v, std::string_view what,
   if (v.kind == Value::Kind::String) {
     name = &v.text;
   } else if (v.kind == Value::Kind::Object && v.members.size() == 1 &&
-             v.members[0].second.kind == Value::Kind::Null) {
-    name = &v.members[0].first;
+             v.members[0].value.kind == Value::Kind::Null) {
+    name = &v.members[0].name;
   } else {
     return std::unexpected(fault_at(v, std::string("invalid type: ") + kind_name(v.kind) + ", expected " + std::string(what)));
   }

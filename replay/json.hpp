@@ -1,6 +1,7 @@
 // The JSON text layer of match file records: a compact writer whose number
-// and string forms are fixed by the file format, and a small reader that
-// keeps repeated keys and number texts so the record readers can be strict.
+// and string forms are fixed by the file format, and the shared reader (which
+// keeps repeated keys, number texts and positions, so the record readers can
+// be strict) with this library's message texts.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "common/json.hpp"
 
 namespace replay::json {
 
@@ -33,15 +36,9 @@ struct Fault {
   std::string message;
 };
 
-struct Value {
-  enum class Kind { Null, Bool, Number, String, Array, Object };
-  Kind kind = Kind::Null;
-  bool boolean = false;
-  std::string text;  // number text or decoded string
-  std::vector<Value> items;
-  std::vector<std::pair<std::string, Value>> members;
-  size_t pos = 0;  // byte offset in the line
-};
+using common::json::Kind;
+using common::json::Member;
+using common::json::Value;
 
 // Reads one JSON value that fills the whole text, bar surrounding whitespace.
 std::expected<Value, Fault> parse(std::string_view text);

@@ -10,6 +10,8 @@
 #include "arena-format/doc.hpp"
 #include "arena-format/net.hpp"
 #include "arena-format/revision.hpp"
+#include "common/hex.hpp"
+#include "common/sha256.hpp"
 
 namespace arena_format::validate {
 namespace {
@@ -409,7 +411,7 @@ void mark(raw::Raw& tree, std::string_view marker, std::vector<bool>& negative) 
   auto visit = [&](raw::Raw& node) {
     if (std::isfinite(raw::to_double(node.text))) return;
     bool minus = !node.text.empty() && node.text[0] == '-';
-    node = raw::Raw::string(std::string(marker) + std::to_string(negative.size()) + "-");
+    node = raw::Raw::from_string(std::string(marker) + std::to_string(negative.size()) + "-");
     negative.push_back(minus);
   };
   walk_numbers(tree, visit);
@@ -440,7 +442,7 @@ std::expected<std::string, std::string> rules_revision(const Document& doc, cons
     for (std::size_t at = patched.find(quoted); at != std::string::npos; at = patched.find(quoted, at + word.size()))
       patched.replace(at, quoted.size(), word);
   }
-  return revision::hex(revision::sha256(patched));
+  return ::common::hex_lower(::common::Sha256::of(patched));
 }
 
 std::vector<std::string> tags_of(const arena::Arena& arena) {

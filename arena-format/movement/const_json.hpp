@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/hex.hpp"
+#include "common/utf8.hpp"
+
 namespace arena_format::movement::cjson {
 
 // A text that is safe to build and drop in constant evaluation (the
@@ -214,41 +217,16 @@ class Reader {
     }
   }
 
-  static constexpr int hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  }
-
   constexpr std::expected<std::uint32_t, Text> hex4() {
     if (text_.size() - pos_ < 4) return fail("four hexadecimal digits are expected");
     std::uint32_t v = 0;
     for (int i = 0; i < 4; ++i) {
-      int h = hex(text_[pos_ + static_cast<std::size_t>(i)]);
+      int h = ::common::hex_value(text_[pos_ + static_cast<std::size_t>(i)]);
       if (h < 0) return fail("four hexadecimal digits are expected");
       v = v * 16 + static_cast<std::uint32_t>(h);
     }
     pos_ += 4;
     return v;
-  }
-
-  static constexpr void utf8(std::uint32_t cp, Text& out) {
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
   }
 
   constexpr std::expected<void, Text> string(Text& out) {
@@ -291,7 +269,7 @@ class Reader {
           } else if (cp >= 0xDC00 && cp < 0xE000) {
             return fail("a lone surrogate in a string");
           }
-          utf8(cp, out);
+          ::common::append_utf8(out, static_cast<char32_t>(cp));
           break;
         }
         default: return fail("an unknown escape in a string");

@@ -1,4 +1,6 @@
 #include "arena-format/revision.hpp"
+#include "common/hex.hpp"
+#include "common/sha256.hpp"
 
 #include <gtest/gtest.h>
 
@@ -170,8 +172,8 @@ TEST(Revision, OrdinalComparesUtf16CodeUnits) {
 }
 
 TEST(Revision, Sha256OfKnownTexts) {
-  EXPECT_EQ(hex(sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-  EXPECT_EQ(hex(sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(::common::hex_lower(::common::Sha256::of("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(::common::hex_lower(::common::Sha256::of("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 TEST(Revision, RefusesWhatHasNoCanonicalText) {

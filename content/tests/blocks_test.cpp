@@ -35,7 +35,7 @@ TEST(Blocks, read_each_kind_with_members_in_any_order) {
   EXPECT_TRUE(std::holds_alternative<block::Divider>((*list)[1].kind));
   EXPECT_FALSE(std::get<block::Callout>((*list)[2].kind).title.has_value());
   const auto& image = std::get<block::Image>((*list)[3].kind);
-  EXPECT_EQ(image.media_id.to_string(), "8f2b6a1c-1d2e-4f30-9a4b-5c6d7e8f9012");
+  EXPECT_EQ(image.media_id.text(), "8f2b6a1c-1d2e-4f30-9a4b-5c6d7e8f9012");
   EXPECT_FALSE(image.caption.has_value());
   EXPECT_EQ(std::get<block::Heading>((*list)[4].kind).level, 7);
   EXPECT_EQ(std::get<block::Steps>((*list)[5].kind).items.at(0).text, "b");
@@ -78,12 +78,12 @@ TEST(Blocks, refuse_the_whole_list_for_one_bad_block) {
 TEST(Blocks, uuids_read_in_their_usual_text_forms) {
   for (const char* text : {"8f2b6a1c-1d2e-4f30-9a4b-5c6d7e8f9012", "8F2B6A1C1D2E4F309A4B5C6D7E8F9012",
                            "{8f2b6a1c-1d2e-4f30-9a4b-5c6d7e8f9012}", "urn:uuid:8f2b6a1c-1d2e-4f30-9a4b-5c6d7e8f9012"}) {
-    auto uuid = Uuid::parse(text);
+    auto uuid = Uuid::parse_any(text);
     ASSERT_TRUE(uuid) << text;
-    EXPECT_EQ(uuid->to_string(), "8f2b6a1c-1d2e-4f30-9a4b-5c6d7e8f9012");
+    EXPECT_EQ(uuid->text(), "8f2b6a1c-1d2e-4f30-9a4b-5c6d7e8f9012");
   }
   for (const char* text : {"", "8f2b6a1c-1d2e-4f30-9a4b-5c6d7e8f901", "8f2b6a1c_1d2e-4f30-9a4b-5c6d7e8f9012",
                            "8f2b6a1c-1d2e-4f30-9a4b-5c6d7e8f901g"}) {
-    EXPECT_FALSE(Uuid::parse(text)) << text;
+    EXPECT_FALSE(Uuid::parse_any(text)) << text;
   }
 }

@@ -20,13 +20,13 @@ class TableMedia : public render::MediaUrls {
   mutable std::vector<std::string> asked;
 
   std::optional<ImageSrc> image(const Uuid& id) const override {
-    asked.push_back("image " + id.to_string());
-    auto found = images.find(id.to_string());
+    asked.push_back("image " + id.text());
+    auto found = images.find(id.text());
     return found == images.end() ? std::nullopt : std::optional(found->second);
   }
   std::optional<VideoSrc> video(const Uuid& id) const override {
-    asked.push_back("video " + id.to_string());
-    auto found = videos.find(id.to_string());
+    asked.push_back("video " + id.text());
+    auto found = videos.find(id.text());
     return found == videos.end() ? std::nullopt : std::optional(found->second);
   }
 };

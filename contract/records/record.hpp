@@ -27,6 +27,7 @@
 
 #include "contract/json/value.hpp"
 #include "contract/records/values.hpp"
+#include "common/url_encoding.hpp"
 
 namespace tovrin::contract {
 
@@ -146,9 +147,9 @@ inline ReadError invalid_type(const json::Value& v, std::string_view expected) {
 
 void debug_string(std::string_view text, std::string& out);
 std::string double_text(double value);
-std::optional<std::int64_t> signed_of(std::string_view text);
-std::optional<std::uint64_t> unsigned_of(std::string_view text);
-std::optional<double> double_of(std::string_view text);
+using common::json::double_of;
+using common::json::signed_of;
+using common::json::unsigned_of;
 
 template <class T>
 struct Codec;
@@ -535,7 +536,7 @@ struct Codec<R> {
   static std::string form(const R& v);
 };
 
-std::string form_component(std::string_view text);
+using common::form_encode;
 
 template <Record R>
 std::string Codec<R>::form(const R& v) {
@@ -546,14 +547,14 @@ std::string Codec<R>::form(const R& v) {
     if constexpr (IsOptional<M>::value) {
       if (!member) return;
       if (!out.empty()) out += '&';
-      out += form_component(f.name);
+      out += form_encode(f.name);
       out += '=';
-      out += form_component(Codec<typename M::value_type>::form(*member));
+      out += form_encode(Codec<typename M::value_type>::form(*member));
     } else {
       if (!out.empty()) out += '&';
-      out += form_component(f.name);
+      out += form_encode(f.name);
       out += '=';
-      out += form_component(Codec<M>::form(member));
+      out += form_encode(Codec<M>::form(member));
     }
   });
   return out;

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/hex.hpp"
+#include "common/random.hpp"
+#include "common/rfc3339.hpp"
+#include "common/sha256.hpp"
+#include "common/url_encoding.hpp"
+#include "common/utf8.hpp"
+#include "common/uuid.hpp"
+
+namespace common {
+namespace {
+
+TEST(Utf8, replaces_each_malformed_sequence_over_its_longest_valid_start) {
+  struct Case {
+    std::string in;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"a\xc5\xbc", "a\xc5\xbc"},
+      {"\xe2\x82" "A", "\xef\xbf\xbd" "A"},          // cut-short sequence: one U+FFFD
+      {"\xc0\x80", "\xef\xbf\xbd\xef\xbf\xbd"},      // overlong: each byte
+      {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // surrogate
+      {"\xf4\x90\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // above U+10FFFF
+      {"\xf0\x9f\x98", "\xef\xbf\xbd"},
+      {"\xff", "\xef\xbf\xbd"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8_lossy(c.in), c.out) << c.in;
+  EXPECT_EQ(decode_utf8("\xf0\x9f\x98\x80", 0).cp, U'\U0001F600');
+  EXPECT_FALSE(is_valid_utf8("\xed\xbf\xbf"));
+  EXPECT_TRUE(is_valid_utf8("\xf4\x8f\xbf\xbf"));
+}
+
+TEST(Uuid, reads_its_text_forms_and_writes_lower_case) {
+  const std::string text = "8f2b6a1c-1d2e-4f30-9a4b-5c6d7e8f9012";
+  EXPECT_EQ(Uuid::parse("8F2B6A1C-1D2E-4F30-9A4B-5C6D7E8F9012")->text(), text);
+  for (const char* form : {"8f2b6a1c1d2e4f309a4b5c6d7e8f9012", "{8f2b6a1c-1d2e-4f30-9a4b-5c6d7e8f9012}",
+                           "urn:uuid:8f2b6a1c-1d2e-4f30-9a4b-5c6d7e8f9012"}) {
+    EXPECT_EQ(Uuid::parse_any(form)->text(), text) << form;
+    EXPECT_FALSE(Uuid::parse(form)) << form;
+  }
+  EXPECT_FALSE(Uuid::parse_any("8f2b6a1c-1d2e-4f30-9a4b_5c6d7e8f9012"));
+  EXPECT_FALSE(Uuid::parse_any("8f2b6a1c-1d2e-4f30-9a4b-5c6d7e8f901g"));
+}
+
+TEST(Rfc3339, folds_offsets_and_writes_utc) {
+  struct Case {
+    const char* in;
+    const char* out;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"2024-02-29T23:30:00+01:30", "2024-02-29T22:00:00Z"},
+      {"2024-01-01t00:00:00.5z", "2024-01-01T00:00:00.500Z"},
+      {"2024-01-01T00:00:00.1234567891Z", "2024-01-01T00:00:00.123456789Z"},
+      {"2023-02-29T00:00:00Z", nullptr},
+      {"2024-01-01T24:00:00Z", nullptr},
+      {"2024-01-01T00:00:00", nullptr},
+      {"2024-01-01T00:00:00.Z", nullptr},
+      {"2024-01-01T00:00:00+0100", nullptr},
+      {"2300-01-01T00:00:00Z", nullptr},
+  };
+  for (const auto& c : cases) {
+    auto t = parse_rfc3339(c.in);
+    if (c.out == nullptr) {
+      EXPECT_FALSE(t) << c.in;
+    } else {
+      ASSERT_TRUE(t) << c.in;
+      EXPECT_EQ(format_rfc3339(*t), c.out);
+    }
+  }
+  EXPECT_EQ(format_date(*parse_date("0999-12-31")), "0999-12-31");
+  EXPECT_FALSE(parse_date("2024-01-01 "));
+}
+
+TEST(Sha256, matches_the_standard_vectors_whole_or_in_pieces) {
+  EXPECT_EQ(hex_lower(Sha256::of("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  Sha256 pieces;
+  pieces.update(std::string_view("abcdbcdecdefdefgefghfghighij"));
+  pieces.update(std::string_view("hijkijkljklmklmnlmnomnopnopq"));
+  EXPECT_EQ(hex_lower(pieces.finish()), "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+  EXPECT_EQ(hex_lower(Sha256::of("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
+TEST(FormEncode, keeps_the_unreserved_bytes_only) {
+  EXPECT_EQ(form_encode("a b*-._~+&=/\xc5\xbc"), "a+b*-._%7E%2B%26%3D%2F%C5%BC");
+}
+
+TEST(RandomBytes, fills_the_whole_buffer) {
+  std::uint8_t a[64] = {}, b[64] = {};
+  ASSERT_TRUE(random_bytes(a));
+  ASSERT_TRUE(random_bytes(b));
+  EXPECT_NE(std::string(a, a + 64), std::string(b, b + 64));
+}
+
+}  // namespace
+}  // namespace common
