@@ -25,15 +25,8 @@ struct Vdf {
   const Vdf* find(std::string_view key) const;
 };
 
-struct VdfTok {
-  enum Kind { Str, Open, Close } kind;
-  std::string text;
-};
-
-std::vector<VdfTok> tokenize_vdf(std::string_view text);
-// Builds one object from `toks` starting at `pos` (advanced in place).
-VdfPairs parse_obj(const std::vector<VdfTok>& toks, std::size_t& pos, int depth);
-// Always an object, possibly empty.
+// Always an object, possibly empty. Reads token by token: the memory it
+// takes is the tree's.
 Vdf parse_vdf(std::string_view text);
 
 }  // namespace cs2_assets
