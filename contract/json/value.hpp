@@ -21,7 +21,7 @@ struct Value {
   std::vector<Value> items;
   std::vector<Member> members;
 
-  static Value null() { return {}; }
+  static Value null();
   static Value from_bool(bool b);
   static Value from_string(std::string s);
   static Value from_number_text(std::string t);
@@ -37,6 +37,9 @@ struct Member {
   std::string name;
   Value value;
 };
+
+// Defined once Member is complete: clang builds the empty Value here.
+inline Value Value::null() { return {}; }
 
 // Arrays and objects nested deeper than this refuse the document.
 inline constexpr int kMaxDepth = 127;

@@ -153,6 +153,9 @@ std::optional<double> double_of(std::string_view text);
 template <class T>
 struct Codec;
 
+// One form-encoded component.
+std::string form_component(std::string_view text);
+
 template <>
 struct Codec<std::string> {
   static std::optional<ReadError> read(const json::Value& v, std::string& out) {
@@ -532,32 +535,28 @@ struct Codec<R> {
   }
 
   // application/x-www-form-urlencoded pairs of the members that are set.
-  static std::string form(const R& v);
+  static std::string form(const R& v) {
+    std::string out;
+    for_each_field(desc.fields, [&](auto, const auto& f) {
+      const auto& member = v.*(f.member);
+      using M = std::remove_cvref_t<decltype(member)>;
+      if constexpr (IsOptional<M>::value) {
+        if (!member) return;
+        if (!out.empty()) out += '&';
+        out += form_component(f.name);
+        out += '=';
+        out += form_component(Codec<typename M::value_type>::form(*member));
+      } else {
+        if (!out.empty()) out += '&';
+        out += form_component(f.name);
+        out += '=';
+        out += form_component(Codec<M>::form(member));
+      }
+    });
+    return out;
+  }
 };
 
-std::string form_component(std::string_view text);
-
-template <Record R>
-std::string Codec<R>::form(const R& v) {
-  std::string out;
-  for_each_field(desc.fields, [&](auto, const auto& f) {
-    const auto& member = v.*(f.member);
-    using M = std::remove_cvref_t<decltype(member)>;
-    if constexpr (IsOptional<M>::value) {
-      if (!member) return;
-      if (!out.empty()) out += '&';
-      out += form_component(f.name);
-      out += '=';
-      out += form_component(Codec<typename M::value_type>::form(*member));
-    } else {
-      if (!out.empty()) out += '&';
-      out += form_component(f.name);
-      out += '=';
-      out += form_component(Codec<M>::form(member));
-    }
-  });
-  return out;
-}
 
 }  // namespace detail
 
