@@ -33,14 +33,23 @@ struct Fault {
   std::string message;
 };
 
+struct Member;
+
 struct Value {
   enum class Kind { Null, Bool, Number, String, Array, Object };
   Kind kind = Kind::Null;
   bool boolean = false;
   std::string text;  // number text or decoded string
   std::vector<Value> items;
-  std::vector<std::pair<std::string, Value>> members;
+  std::vector<Member> members;
   size_t pos = 0;  // byte offset in the line
+};
+
+// An object's member, named as the pair it was: clang cannot complete a
+// std::pair of Value inside Value.
+struct Member {
+  std::string first;
+  Value second;
 };
 
 // Reads one JSON value that fills the whole text, bar surrounding whitespace.
