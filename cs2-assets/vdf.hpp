@@ -11,8 +11,8 @@
 
 namespace cs2_assets {
 
-struct Vdf;
-using VdfPairs = std::vector<std::pair<std::string, Vdf>>;
+struct VdfPair;
+using VdfPairs = std::vector<VdfPair>;
 
 struct Vdf {
   std::variant<std::string, VdfPairs> value;
@@ -23,6 +23,13 @@ struct Vdf {
   const VdfPairs* obj() const { return std::get_if<VdfPairs>(&value); }
   // The first pair whose key matches, ASCII case ignored; null when none.
   const Vdf* find(std::string_view key) const;
+};
+
+// A key and its value, named as the pair it was: clang cannot complete a
+// std::pair of Vdf inside Vdf.
+struct VdfPair {
+  std::string first;
+  Vdf second;
 };
 
 // Always an object, possibly empty. Reads token by token: the memory it
