@@ -30,8 +30,9 @@ endfunction()
 # CTest. In the fuzz build it links libFuzzer and grows a corpus from the
 # seeds in the build folder; elsewhere, and for a target marked DRIVER
 # (one clang cannot build), it links the project's own mutation driver.
-set(TOVRIN_FUZZ_INPUT_SECONDS 10 CACHE STRING "Time-out of one fuzz input")
-set(TOVRIN_FUZZ_RSS_MB 2048 CACHE STRING "Memory limit of a fuzz run")
+# Whole demos among the seeds take seconds each under the sanitizers.
+set(TOVRIN_FUZZ_INPUT_SECONDS 30)  # time-out of one input
+set(TOVRIN_FUZZ_RSS_MB 2048)  # memory limit of a run
 function(tovrin_fuzz_target name)
   if(NOT TOVRIN_TESTS)
     return()

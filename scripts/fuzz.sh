@@ -21,11 +21,11 @@ run_one() {
   local out=build/fuzz/fuzz/$name
   local status=0
   if [ "$kind" = libfuzzer ]; then
-    "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$program" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$out/found/" "$out/corpus" $seeds >"$logs/$name.log" 2>&1 || status=$?
     runs=$(grep -a 'stat::number_of_executed_units' "$logs/$name.log" | tail -1 | awk '{print $2}')
   else
-    "$program" --seconds "$seconds" --timeout 10 --found "$out/found" $seeds >"$logs/$name.log" 2>&1 || status=$?
+    "$program" --seconds "$seconds" --timeout 30 --found "$out/found" $seeds >"$logs/$name.log" 2>&1 || status=$?
     runs=$(grep -a 'mutated runs' "$logs/$name.log" | sed 's/.* \([0-9]*\) mutated runs.*/\1/')
   fi
   if [ "$status" -eq 0 ]; then
