@@ -25,11 +25,11 @@ function(tovrin_tests name)
     PROPERTIES TIMEOUT 300)
 endfunction()
 
-# tovrin_fuzz_target(<name> SOURCES ... [LIBS ...] [SEEDS dir] [SECONDS n] [DRIVER])
+# tovrin_fuzz_target(<name> SOURCES ... [LIBS ...] [SEEDS dir] [SECONDS n])
 # A fuzz entry (LLVMFuzzerTestOneInput) and a short run of it registered with
 # CTest. In the fuzz build it links libFuzzer and grows a corpus from the
-# seeds in the build folder; elsewhere, and for a target marked DRIVER
-# (one clang cannot build), it links the project's own mutation driver.
+# seeds in the build folder; elsewhere it links the project's own mutation
+# driver.
 # Whole demos among the seeds take seconds each under the sanitizers.
 set(TOVRIN_FUZZ_INPUT_SECONDS 30)  # time-out of one input
 set(TOVRIN_FUZZ_RSS_MB 2048)  # memory limit of a run
@@ -37,7 +37,7 @@ function(tovrin_fuzz_target name)
   if(NOT TOVRIN_TESTS)
     return()
   endif()
-  cmake_parse_arguments(arg "DRIVER" "SEEDS;SECONDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(arg "" "SEEDS;SECONDS" "SOURCES;LIBS" ${ARGN})
   if(NOT arg_SECONDS)
     set(arg_SECONDS 15)
   endif()
@@ -45,7 +45,7 @@ function(tovrin_fuzz_target name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   set(out ${CMAKE_BINARY_DIR}/fuzz/${name})
   file(MAKE_DIRECTORY ${out}/corpus ${out}/found)
-  if(TOVRIN_FUZZ AND NOT arg_DRIVER)
+  if(TOVRIN_FUZZ)
     target_link_libraries(${name} PRIVATE ${arg_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     add_test(NAME fuzz.${name}
@@ -60,7 +60,7 @@ function(tovrin_fuzz_target name)
   endif()
   set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 120)
   set(kind driver)
-  if(TOVRIN_FUZZ AND NOT arg_DRIVER)
+  if(TOVRIN_FUZZ)
     set(kind libfuzzer)
   endif()
   set_property(GLOBAL APPEND PROPERTY TOVRIN_FUZZ_LIST "${name}\t${kind}\t$<TARGET_FILE:${name}>\t${arg_SEEDS}\n")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for the given minutes, two at a time, in the fuzz
-# build (libFuzzer; the project's driver for targets marked DRIVER). The
-# corpus grows in build/fuzz/fuzz/<target>/corpus, findings land in .../found.
+# build (libFuzzer). The corpus grows in build/fuzz/fuzz/<target>/corpus,
+# findings land in .../found.
 #   scripts/fuzz.sh [minutes] [parallel]     (defaults: 10 minutes, 2)
 set -euo pipefail
 cd "$(dirname "$0")/.."
