@@ -1,7 +1,6 @@
 #include "contract/http/http.hpp"
 
 #include <curl/curl.h>
-#include <sys/socket.h>
 
 #include <array>
 #include <map>
@@ -159,12 +158,6 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
   return n;
 }
 
-// Programs the launcher starts must not inherit a connection; this libcurl
-// opens its sockets without close-on-exec.
-curl_socket_t open_socket(void*, curlsocktype, curl_sockaddr* address) {
-  return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
-}
-
 int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto* x = static_cast<Exchange*>(user);
   if (const Abort* abort = x->request->abort.get()) {
@@ -277,7 +270,6 @@ std::expected<Response, TransportError> Client::perform(const Request& request) 
   curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error_text);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &open_socket);
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(h, CURLOPT_SHARE, impl_->share);
