@@ -6,7 +6,7 @@ get_filename_component(TOVRIN_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/../shared/testda
 # tovrin_tests(<name> SOURCES ... [LIBS ...])
 # One GoogleTest program per library, registered with CTest.
 function(tovrin_tests name)
-  if(NOT TOVRIN_TESTS)
+  if(NOT TOVRIN_TESTS OR TOVRIN_FUZZ)
     return()
   endif()
   cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
@@ -29,8 +29,13 @@ function(tovrin_tests name)
 endfunction()
 
 # tovrin_fuzz_target(<name> SOURCES ... [LIBS ...] [SEEDS dir] [SECONDS n])
-# A fuzz entry (LLVMFuzzerTestOneInput) linked with the project's own bounded
-# mutation driver, and a short run of it registered with CTest.
+# A fuzz entry (LLVMFuzzerTestOneInput) and a short run of it registered with
+# CTest. In the fuzz build it links libFuzzer and grows a corpus from the
+# seeds in the build folder; elsewhere it links the project's own mutation
+# driver.
+# Whole demos among the seeds take seconds each under the sanitizers.
+set(TOVRIN_FUZZ_INPUT_SECONDS 30)  # time-out of one input
+set(TOVRIN_FUZZ_RSS_MB 2048)  # memory limit of a run
 function(tovrin_fuzz_target name)
   if(NOT TOVRIN_TESTS)
     return()
@@ -40,13 +45,34 @@ function(tovrin_fuzz_target name)
     set(arg_SECONDS 15)
   endif()
   add_executable(${name} ${arg_SOURCES})
-  target_link_libraries(${name} PRIVATE ${arg_LIBS} common_fuzz_driver)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  set(seed_args)
-  if(arg_SEEDS)
-    set(seed_args ${arg_SEEDS})
+  set(out ${CMAKE_BINARY_DIR}/fuzz/${name})
+  file(MAKE_DIRECTORY ${out}/corpus ${out}/found)
+  if(TOVRIN_FUZZ)
+    target_link_libraries(${name} PRIVATE ${arg_LIBS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_test(NAME fuzz.${name}
+      COMMAND ${name} -max_total_time=${arg_SECONDS} -timeout=${TOVRIN_FUZZ_INPUT_SECONDS}
+              -rss_limit_mb=${TOVRIN_FUZZ_RSS_MB} -print_final_stats=1 -artifact_prefix=${out}/found/
+              ${out}/corpus ${arg_SEEDS})
+  else()
+    target_link_libraries(${name} PRIVATE ${arg_LIBS} common_fuzz_driver)
+    add_test(NAME fuzz.${name}
+      COMMAND ${name} --seconds ${arg_SECONDS} --timeout ${TOVRIN_FUZZ_INPUT_SECONDS}
+              --found ${out}/found ${arg_SEEDS})
   endif()
-  add_test(NAME fuzz.${name}
-    COMMAND ${name} --seconds ${arg_SECONDS} ${seed_args})
   set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 120)
+  set(kind driver)
+  if(TOVRIN_FUZZ)
+    set(kind libfuzzer)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TOVRIN_FUZZ_LIST "${name}\t${kind}\t$<TARGET_FILE:${name}>\t${arg_SEEDS}\n")
+endfunction()
+
+# Writes <build>/fuzz/targets.tsv (name, kind, program, seeds) for
+# scripts/fuzz.sh; called once, after every folder.
+function(tovrin_write_fuzz_list)
+  get_property(list GLOBAL PROPERTY TOVRIN_FUZZ_LIST)
+  string(REPLACE ";" "" list "${list}")
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz/targets.tsv CONTENT "${list}")
 endfunction()

@@ -1,8 +1,11 @@
 #include "common/log.hpp"
 
 #include <atomic>
+#include <cstdio>
+#include <fcntl.h>
 #include <mutex>
 
+#include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/daily_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -26,12 +29,15 @@ spdlog::level::level_enum to_spdlog(Level level) {
   return spdlog::level::info;
 }
 
+// UTC time with microseconds, then the line of format_line.
+constexpr const char* kPattern = "%Y-%m-%dT%H:%M:%S.%fZ %v";
+
 std::shared_ptr<spdlog::logger> logger() {
   static std::shared_ptr<spdlog::logger> instance = [] {
     auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     auto made = std::make_shared<spdlog::logger>("tovrin", sink);
     made->set_level(spdlog::level::trace);
-    made->set_pattern("%Y-%m-%dT%H:%M:%S%.fZ %v", spdlog::pattern_time_type::utc);
+    made->set_pattern(kPattern, spdlog::pattern_time_type::utc);
     return made;
   }();
   return instance;
@@ -98,8 +104,14 @@ Level parse_level(std::string_view text, Level fallback) {
 
 bool add_daily_file(const std::string& folder, const std::string& stem, int max_files) {
   try {
+    // Programs the launcher starts must not inherit the log file.
+    spdlog::file_event_handlers handlers;
+    handlers.after_open = [](const spdlog::filename_t&, std::FILE* file) {
+      ::fcntl(::fileno(file), F_SETFD, FD_CLOEXEC);
+    };
     auto sink = std::make_shared<spdlog::sinks::daily_file_format_sink_mt>(
-        folder + "/" + stem + ".%Y-%m-%d.log", 0, 0, false, static_cast<uint16_t>(max_files));
+        folder + "/" + stem + ".%Y-%m-%d.log", 0, 0, false, static_cast<uint16_t>(max_files), handlers);
+    sink->set_formatter(std::make_unique<spdlog::pattern_formatter>(kPattern, spdlog::pattern_time_type::utc));
     logger()->sinks().push_back(sink);
     return true;
   } catch (const spdlog::spdlog_ex&) {

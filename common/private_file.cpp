@@ -1,10 +1,15 @@
 #include "common/private_file.hpp"
 
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <functional>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,46 +21,134 @@ FileError os_error(std::string_view what, const std::filesystem::path& path, int
                    std::error_code(code, std::generic_category())};
 }
 
+std::filesystem::path absolute_of(const std::filesystem::path& path) {
+  std::error_code ec;
+  auto out = std::filesystem::absolute(path, ec);
+  return (ec ? path : out).lexically_normal();
+}
+
+// Writers of one path take turns; paths share a lock when their hashes meet,
+// which costs a wait, never a deadlock, since a writer holds only one.
+std::mutex& lock_of(const std::filesystem::path& path) {
+  static std::array<std::mutex, 64> locks;
+  return locks[std::hash<std::string>{}(path.native()) % locks.size()];
+}
+
+std::atomic<unsigned long long> g_writes{0};
+
+bool all_digits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The writer's pid of "<name>.tmp-<pid>-<n>" or the older "<name>.tmp-<pid>".
+pid_t leftover_pid(std::string_view name) {
+  auto at = name.rfind(".tmp-");
+  if (at == std::string_view::npos || at == 0) return 0;
+  std::string_view rest = name.substr(at + 5);
+  auto dash = rest.find('-');
+  std::string_view pid = rest.substr(0, dash);
+  if (!all_digits(pid) || pid.size() > 9) return 0;
+  if (dash != std::string_view::npos && !all_digits(rest.substr(dash + 1))) return 0;
+  return static_cast<pid_t>(std::stoi(std::string(pid)));
+}
+
+bool is_dead(pid_t pid) { return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Removes, once per folder and process, the temporaries of writers that died.
+// A forked child is a process of its own and sweeps again.
+void sweep_once(const std::filesystem::path& folder) {
+  static std::mutex swept_lock;
+  static std::set<std::filesystem::path> swept;
+  static pid_t swept_by = 0;
+  {
+    std::lock_guard lock(swept_lock);
+    if (swept_by != ::getpid()) {
+      swept.clear();
+      swept_by = ::getpid();
+    }
+    if (!swept.insert(folder).second) return;
+  }
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (dirent* entry = ::readdir(dir)) {
+    if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
+    if (is_dead(leftover_pid(entry->d_name))) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+std::expected<void, FileError> write_pieces(int fd, const std::filesystem::path& temp,
+                                            std::span<const std::string_view> pieces) {
+  for (std::string_view piece : pieces) {
+    std::size_t done = 0;
+    while (done < piece.size()) {
+      ssize_t n = ::write(fd, piece.data() + done, piece.size() - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return std::unexpected(os_error("could not write", temp, errno));
+      }
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  return {};
+}
+
+std::expected<void, FileError> sync_folder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::unexpected(os_error("could not open", folder, errno));
+  int result = ::fsync(fd);
+  int code = errno;
+  ::close(fd);
+  if (result != 0 && code != EINVAL) return std::unexpected(os_error("could not flush", folder, code));
+  return {};
+}
+
 }  // namespace
 
 std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
                                                  std::string_view contents, Privacy privacy,
                                                  std::string_view temp_name) {
-  std::filesystem::path temp = path;
+  return write_file_atomic(path, std::span<const std::string_view>(&contents, 1), privacy, temp_name);
+}
+
+std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
+                                                 std::span<const std::string_view> pieces,
+                                                 Privacy privacy, std::string_view temp_name) {
+  const std::filesystem::path target = absolute_of(path);
+  const std::filesystem::path folder = target.parent_path();
+  std::lock_guard turn(lock_of(target));
+  sweep_once(folder);
+
+  std::filesystem::path temp = target;
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
   if (temp_name.empty()) {
-    temp += ".tmp-" + std::to_string(::getpid());
+    // Unique per write, so a killed writer's file is never reopened by another.
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++g_writes);
+    flags |= O_EXCL | O_NOFOLLOW;
   } else {
     temp.replace_filename(std::filesystem::path(temp_name));
+    flags |= O_TRUNC;
   }
   const mode_t mode = privacy == Privacy::Private ? 0600 : 0644;
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  int fd = ::open(temp.c_str(), flags, mode);
+  if (fd < 0 && errno == EEXIST) {
+    ::unlink(temp.c_str());  // a dead writer's, from a pid used again
+    fd = ::open(temp.c_str(), flags, mode);
+  }
   if (fd < 0) return std::unexpected(os_error("could not create", temp, errno));
-  if (privacy == Privacy::Private) ::fchmod(fd, mode);
-  std::size_t done = 0;
-  while (done < contents.size()) {
-    ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int code = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return std::unexpected(os_error("could not write", temp, code));
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    int code = errno;
-    ::close(fd);
+  auto fail = [&](FileError error) {
+    if (fd >= 0) ::close(fd);
     ::unlink(temp.c_str());
-    return std::unexpected(os_error("could not flush", temp, code));
-  }
-  ::close(fd);
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    int code = errno;
-    ::unlink(temp.c_str());
-    return std::unexpected(os_error("could not replace", path, code));
-  }
-  return {};
+    return std::unexpected(std::move(error));
+  };
+  if (privacy == Privacy::Private && ::fchmod(fd, mode) != 0) return fail(os_error("could not protect", temp, errno));
+  if (auto written = write_pieces(fd, temp, pieces); !written) return fail(written.error());
+  if (::fsync(fd) != 0) return fail(os_error("could not flush", temp, errno));
+  int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return fail(os_error("could not write", temp, errno));
+  if (::rename(temp.c_str(), target.c_str()) != 0) return fail(os_error("could not replace", path, errno));
+  return sync_folder(folder);
 }
 
 std::expected<void, FileError> make_private_dir(const std::filesystem::path& path) {
@@ -63,16 +156,30 @@ std::expected<void, FileError> make_private_dir(const std::filesystem::path& pat
   std::filesystem::create_directories(path, ec);
   if (ec) return std::unexpected(FileError{"could not create " + path.string() + ": " + ec.message(), ec});
   if (::chmod(path.c_str(), 0700) != 0) return std::unexpected(os_error("could not protect", path, errno));
+  sweep_once(absolute_of(path));
   return {};
 }
 
 std::expected<std::string, FileError> read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::unexpected(os_error("could not open", path, errno));
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::unexpected(os_error("could not read", path, errno));
-  return std::move(out).str();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::unexpected(os_error("could not open", path, errno));
+  std::string out;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int code = errno;
+      ::close(fd);
+      return std::unexpected(os_error("could not read", path, code));
+    }
+    if (n == 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return out;
 }
 
 }  // namespace common

@@ -1,10 +1,11 @@
 // Writes that must not be torn, and private files and folders.
-// A file is written to "<name>.tmp-<pid>" in the same folder, flushed,
-// fsynced and renamed over the old one.
+// A file is written to a temporary file in the same folder, flushed, fsynced
+// and renamed over the old one; then the folder is fsynced.
 #pragma once
 
 #include <expected>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -20,13 +21,22 @@ enum class Privacy { Shared, Private };
 
 // Replaces path with contents atomically. Private files get mode 0600.
 // temp_name is the temporary file's name in the same folder, for peers that
-// rely on a given form; empty means "<name>.tmp-<pid>".
+// rely on a given form; empty means "<name>.tmp-<pid>-<n>", unique per write.
+// Writers of one path in this process take turns. The first write into a
+// folder removes the temporaries that killed writers left there.
 std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
                                                  std::string_view contents,
                                                  Privacy privacy = Privacy::Private,
                                                  std::string_view temp_name = {});
 
-// Creates the folder (and parents) and sets mode 0700 on the last one.
+// As above, with the contents given as pieces written one after the other.
+std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
+                                                 std::span<const std::string_view> pieces,
+                                                 Privacy privacy = Privacy::Private,
+                                                 std::string_view temp_name = {});
+
+// Creates the folder (and parents) and sets mode 0700 on the last one; it
+// also removes the temporaries that killed writers left there.
 std::expected<void, FileError> make_private_dir(const std::filesystem::path& path);
 
 // Reads a whole file.

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "common/private_file.hpp"
 #include "common/try.hpp"
 #include "cs2-assets/install.hpp"
 
@@ -28,11 +27,9 @@ bool reserved_device(std::string_view stem) {
 }
 
 Result<Bytes> read_whole(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return fail(std::strerror(errno));
-  Bytes out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return fail(std::strerror(errno));
-  return out;
+  auto text = common::read_file(p);
+  if (!text) return fail(std::strerror(text.error().code.value()));
+  return Bytes(text->begin(), text->end());
 }
 
 }  // namespace

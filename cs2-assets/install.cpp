@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <system_error>
 
+#include "common/private_file.hpp"
 #include "cs2-assets/bytes.hpp"
 
 namespace cs2_assets {
@@ -73,11 +72,9 @@ bool RealFs::is_dir(const fs::path& p) const {
   return fs::is_directory(p, ec);
 }
 std::optional<std::string> RealFs::read(const fs::path& p) const {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !valid_utf8(text)) return std::nullopt;
-  return text;
+  auto text = common::read_file(p);
+  if (!text || !valid_utf8(*text)) return std::nullopt;
+  return std::move(*text);
 }
 fs::path RealFs::canonical(const fs::path& p) const {
   std::error_code ec;

@@ -27,100 +27,131 @@ const Vdf* Vdf::find(std::string_view key) const {
   return nullptr;
 }
 
-std::vector<VdfTok> tokenize_vdf(std::string_view s) {
-  std::vector<VdfTok> toks;
-  std::size_t i = 0;
-  const std::size_t n = s.size();
-  while (i < n) {
-    auto [c, len, valid] = common::decode_utf8(s, i);
-    if (is_white(c)) { i += len; continue; }
-    if (c == '{') { toks.push_back({VdfTok::Open, {}}); ++i; continue; }
-    if (c == '}') { toks.push_back({VdfTok::Close, {}}); ++i; continue; }
-    if (c == '"') {
-      ++i;
-      std::string text;
-      while (i < n && s[i] != '"') {
-        if (s[i] == '\\' && i + 1 < n) {
-          char next = s[i + 1];
-          if (next == '"' || next == '\\') {
-            text.push_back(next);
-          } else {
-            text.push_back('\\');
-            text.push_back(next);
-          }
-          i += 2;
-          continue;
-        }
-        text.push_back(s[i]);
-        ++i;
-      }
-      if (i < n) ++i;  // the closing quote
-      toks.push_back({VdfTok::Str, std::move(text)});
-      continue;
-    }
-    // A bare word.
-    std::size_t start = i;
-    bool ended_by_lf = false, ended_by_end = true;
-    while (i < n) {
-      auto [d, dl, dvalid] = common::decode_utf8(s, i);
-      if (is_white(d) || d == '"' || d == '{' || d == '}') {
-        ended_by_end = false;
-        ended_by_lf = d == '\n';
-        break;
-      }
-      i += dl;
-    }
-    std::string_view word = s.substr(start, i - start);
-    if (word.size() >= 2 && word[0] == '/' && word[1] == '/') {
-      if (!ended_by_lf && !ended_by_end) {
-        while (i < n && s[i] != '\n') ++i;
-        if (i < n) ++i;
-      }
-      continue;
-    }
-    toks.push_back({VdfTok::Str, std::string(word)});
-  }
-  return toks;
-}
+namespace {
 
-VdfPairs parse_obj(const std::vector<VdfTok>& toks, std::size_t& pos, int depth) {
+struct VdfTok {
+  enum Kind { Str, Open, Close } kind;
+  std::string text;
+};
+
+// Reads one token at a time, so the text is never held twice over as tokens.
+class Lexer {
+ public:
+  explicit Lexer(std::string_view text) : s_(text) {}
+
+  bool next(VdfTok& tok) {
+    if (held_) {
+      held_ = false;
+      tok = std::move(held_tok_);
+      return true;
+    }
+    return read(tok);
+  }
+  // Gives back the token last read; the next call returns it again.
+  void unread(VdfTok tok) {
+    held_tok_ = std::move(tok);
+    held_ = true;
+  }
+
+ private:
+  bool read(VdfTok& tok) {
+    const std::size_t n = s_.size();
+    while (i_ < n) {
+      auto [c, len, valid] = common::decode_utf8(s_, i_);
+      if (is_white(c)) { i_ += len; continue; }
+      if (c == '{' || c == '}') {
+        tok.kind = c == '{' ? VdfTok::Open : VdfTok::Close;
+        tok.text.clear();
+        ++i_;
+        return true;
+      }
+      tok.kind = VdfTok::Str;
+      tok.text.clear();
+      if (c == '"') {
+        ++i_;
+        while (i_ < n && s_[i_] != '"') {
+          if (s_[i_] == '\\' && i_ + 1 < n) {
+            char next = s_[i_ + 1];
+            if (next != '"' && next != '\\') tok.text.push_back('\\');
+            tok.text.push_back(next);
+            i_ += 2;
+            continue;
+          }
+          tok.text.push_back(s_[i_]);
+          ++i_;
+        }
+        if (i_ < n) ++i_;  // the closing quote
+        return true;
+      }
+      // A bare word.
+      std::size_t start = i_;
+      bool ended_by_lf = false, ended_by_end = true;
+      while (i_ < n) {
+        auto [d, dl, dvalid] = common::decode_utf8(s_, i_);
+        if (is_white(d) || d == '"' || d == '{' || d == '}') {
+          ended_by_end = false;
+          ended_by_lf = d == '\n';
+          break;
+        }
+        i_ += dl;
+      }
+      std::string_view word = s_.substr(start, i_ - start);
+      if (word.size() >= 2 && word[0] == '/' && word[1] == '/') {
+        if (!ended_by_lf && !ended_by_end) {
+          while (i_ < n && s_[i_] != '\n') ++i_;
+          if (i_ < n) ++i_;
+        }
+        continue;
+      }
+      tok.text.assign(word);
+      return true;
+    }
+    return false;
+  }
+
+  std::string_view s_;
+  std::size_t i_ = 0;
+  bool held_ = false;
+  VdfTok held_tok_{VdfTok::Str, {}};
+};
+
+VdfPairs parse_obj(Lexer& lex, int depth) {
   VdfPairs out;
-  while (pos < toks.size()) {
-    const auto& key = toks[pos];
-    if (key.kind == VdfTok::Close) { ++pos; return out; }
-    if (key.kind == VdfTok::Open) { ++pos; continue; }
-    ++pos;
-    if (pos >= toks.size()) return out;
-    const auto& val = toks[pos];
+  VdfTok key{VdfTok::Str, {}}, val{VdfTok::Str, {}};
+  while (lex.next(key)) {
+    if (key.kind == VdfTok::Close) break;
+    if (key.kind == VdfTok::Open) continue;
+    if (!lex.next(val)) break;
     if (val.kind == VdfTok::Str) {
-      out.emplace_back(key.text, Vdf{val.text});
-      ++pos;
+      out.emplace_back(std::move(key.text), Vdf{std::move(val.text)});
     } else if (val.kind == VdfTok::Open) {
-      ++pos;
       if (depth < kMaxDepth) {
-        auto child = parse_obj(toks, pos, depth + 1);
-        out.emplace_back(key.text, Vdf{std::move(child)});
+        auto child = parse_obj(lex, depth + 1);
+        out.emplace_back(std::move(key.text), Vdf{std::move(child)});
       } else {
         int open = 1;
-        while (pos < toks.size() && open > 0) {
-          if (toks[pos].kind == VdfTok::Open) ++open;
-          else if (toks[pos].kind == VdfTok::Close) --open;
-          ++pos;
+        while (open > 0 && lex.next(val)) {
+          if (val.kind == VdfTok::Open) ++open;
+          else if (val.kind == VdfTok::Close) --open;
         }
       }
     } else {
       // A key before a closing brace: drop it and leave the brace to end
       // the enclosing object too.
-      return out;
+      lex.unread(std::move(val));
+      break;
     }
   }
+  // Growth by doubling leaves up to half the pairs' room unused.
+  out.shrink_to_fit();
   return out;
 }
 
+}  // namespace
+
 Vdf parse_vdf(std::string_view text) {
-  auto toks = tokenize_vdf(text);
-  std::size_t pos = 0;
-  return Vdf{parse_obj(toks, pos, 0)};
+  Lexer lex(text);
+  return Vdf{parse_obj(lex, 0)};
 }
 
 }  // namespace cs2_assets

@@ -11,8 +11,8 @@
 
 namespace cs2_assets {
 
-struct Vdf;
-using VdfPairs = std::vector<std::pair<std::string, Vdf>>;
+struct VdfPair;
+using VdfPairs = std::vector<VdfPair>;
 
 struct Vdf {
   std::variant<std::string, VdfPairs> value;
@@ -25,15 +25,15 @@ struct Vdf {
   const Vdf* find(std::string_view key) const;
 };
 
-struct VdfTok {
-  enum Kind { Str, Open, Close } kind;
-  std::string text;
+// A key and its value, named as the pair it was: clang cannot complete a
+// std::pair of Vdf inside Vdf.
+struct VdfPair {
+  std::string first;
+  Vdf second;
 };
 
-std::vector<VdfTok> tokenize_vdf(std::string_view text);
-// Builds one object from `toks` starting at `pos` (advanced in place).
-VdfPairs parse_obj(const std::vector<VdfTok>& toks, std::size_t& pos, int depth);
-// Always an object, possibly empty.
+// Always an object, possibly empty. Reads token by token: the memory it
+// takes is the tree's.
 Vdf parse_vdf(std::string_view text);
 
 }  // namespace cs2_assets

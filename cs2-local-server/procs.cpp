@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
+#include "common/private_file.hpp"
 #include "cs2-assets/bytes.hpp"
 #include "cs2-server-link/home_files.hpp"
 #include "cs2-server-link/layer.hpp"
@@ -23,10 +23,8 @@ struct ProcInfo {
 };
 
 std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  auto text = common::read_file(p);
+  return text ? std::move(*text) : std::string{};
 }
 
 std::optional<ProcInfo> look(std::uint32_t pid) {

@@ -4,9 +4,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "common/private_file.hpp"
 #include "common/utf8.hpp"
 #include "cs2-assets/bytes.hpp"
 
@@ -104,12 +103,9 @@ std::optional<fs::path> game_at(const fs::path& home) {
   const fs::path file = home / "game-at";
   struct stat st{};
   if (::lstat(file.c_str(), &st) != 0 || st.st_size > 4096) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  std::string s = text.str();
+  auto text = common::read_file(file);
+  if (!text) return std::nullopt;
+  std::string s = std::move(*text);
   if (!common::is_valid_utf8(s)) return std::nullopt;
   while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
   fs::path candidate(s);

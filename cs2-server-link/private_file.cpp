@@ -101,9 +101,7 @@ std::expected<void, std::error_code> write_replacing(const std::filesystem::path
 
 std::expected<void, std::error_code> write_replacing_synced(const std::filesystem::path& path,
                                                             std::string_view bytes) {
-  auto done = replace(path, bytes);
-  if (done && path.has_parent_path()) sync_dir(path.parent_path());
-  return done;
+  return replace(path, bytes);  // the shared write syncs the folder
 }
 
 void sync_dir(const std::filesystem::path& folder) {

@@ -1,8 +1,8 @@
 #include "i18n/catalog.hpp"
 
-#include <fstream>
 #include <set>
-#include <sstream>
+
+#include "common/private_file.hpp"
 
 namespace tovrin::i18n {
 
@@ -63,11 +63,9 @@ std::expected<std::vector<LanguageSource>, std::string> read_folder(const std::f
     LanguageSource language{code, {}};
     for (const std::string& name : files) {
       std::filesystem::path path = root / code / (name + ".ftl");
-      std::ifstream in(path, std::ios::binary);
-      if (!in) return std::unexpected(code + "/" + name + ".ftl: cannot be read from " + path.string());
-      std::ostringstream text;
-      text << in.rdbuf();
-      language.files.push_back(SourceFile{name, text.str()});
+      auto text = common::read_file(path);
+      if (!text) return std::unexpected(code + "/" + name + ".ftl: cannot be read from " + path.string());
+      language.files.push_back(SourceFile{name, std::move(*text)});
     }
     out.push_back(std::move(language));
   }

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <memory>
 
+#include "common/private_file.hpp"
 #include "common/try.hpp"
 
 namespace replay::store {
@@ -81,19 +81,6 @@ struct Fd {
     if (fd >= 0) ::close(fd);
   }
 };
-
-bool write_all(int fd, const char* p, size_t n) {
-  while (n > 0) {
-    ssize_t w = ::write(fd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
-}
 
 // Reads exactly n bytes at offset; false with errno set, or errno 0 at a short file.
 bool read_at(int fd, uint64_t offset, size_t n, std::string& out) {
@@ -227,29 +214,14 @@ std::expected<void, WriteError> write(const std::filesystem::path& path, const M
   auto name = path.filename();
   if (name.empty() || name == ".." || name == ".")
     return std::unexpected(WriteError{K::InvalidInput, "the path names no file"});
-  auto tmp = path;
-  tmp.replace_filename(name.string() + ".tmp-" + std::to_string(::getpid()));
 
-  auto fail = [&](int err) {
-    std::filesystem::path t = tmp;
-    ::unlink(t.c_str());
-    return std::unexpected(WriteError{K::Io, std::strerror(err)});
-  };
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return std::unexpected(WriteError{K::Io, std::strerror(errno)});
   std::string head;
   put_u32(head, kSkippableMagic);
   put_u32(head, static_cast<uint32_t>(index.size()));
-  bool ok = write_all(fd, head.data(), head.size()) && write_all(fd, index.data(), index.size());
-  for (size_t i = 0; ok && i < frames.size(); ++i) ok = write_all(fd, frames[i].data(), frames[i].size());
-  if (ok) ok = ::fsync(fd) == 0;
-  int err = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) return fail(err);
-  if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(errno);
+  std::vector<std::string_view> pieces{head, index};
+  for (const auto& f : frames) pieces.push_back(f);
+  auto done = common::write_file_atomic(path, pieces, common::Privacy::Shared);
+  if (!done) return std::unexpected(WriteError{K::Io, std::move(done.error().message)});
   return {};
 }
 

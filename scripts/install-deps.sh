@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build ccache pkg-config python3 git
-  # test and benchmark frameworks
+  # test and benchmark frameworks; clang 16 with its runtime for libFuzzer
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-16 libclang-rt-16-dev
   # runtime libraries
   libboost1.81-dev libboost-url1.81-dev
   libfmt-dev libspdlog-dev nlohmann-json3-dev

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds the sanitizer build and runs every test.
+# Installs what the tests need, builds the sanitizer build and runs every
+# test; then builds the fuzz targets with libFuzzer and runs each briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -8,3 +9,7 @@ cmake --build build/sanitize
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" --timeout 600
+
+cmake --preset fuzz
+cmake --build build/fuzz
+ctest --test-dir build/fuzz --output-on-failure -j "$(nproc)" -L fuzz --timeout 300

@@ -1,10 +1,15 @@
 // Bounded fuzz driver for LLVMFuzzerTestOneInput entries, for compilers
 // without libFuzzer. Runs every seed input, then random mutations of those
-// until the time budget is spent. The input that crashed is written to
-// "crash-input" in the working directory when built with sanitizers.
+// until the time budget is spent. The random seed is printed at start, so a
+// run can be repeated with --seed. An input that crashes (when built with
+// sanitizers) is written to "<found>/crash-input"; one that runs longer than
+// the time-out is written to "<found>/hang-input" and the run aborts.
 //
-//   fuzz_x [--seconds N] [--runs N] [seed files or folders...]
+//   fuzz_x [--seconds N] [--runs N] [--seed N] [--timeout S] [--found DIR]
+//          [seed files or folders...]
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +17,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
@@ -26,18 +33,70 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 namespace {
 
 std::vector<uint8_t> g_current;
+std::string g_found = ".";
 
-void save_current() {
-  std::FILE* out = std::fopen("crash-input", "wb");
+void save_current(const char* name) {
+  std::string path = g_found + "/" + name;
+  std::FILE* out = std::fopen(path.c_str(), "wbe");
   if (!out) return;
   std::fwrite(g_current.data(), 1, g_current.size(), out);
   std::fclose(out);
-  std::fprintf(stderr, "fuzz: input written to crash-input (%zu bytes)\n", g_current.size());
+  std::fprintf(stderr, "fuzz: input written to %s (%zu bytes)\n", path.c_str(), g_current.size());
 }
+
+void save_crash() { save_current("crash-input"); }
+
+// Watches the input being run; one that outlives the time-out is saved and
+// the run aborts, since the entry cannot be stopped from outside.
+class Watchdog {
+ public:
+  explicit Watchdog(double seconds) : limit_(seconds) {
+    if (limit_ > 0) thread_ = std::thread([this] { watch(); });
+  }
+  ~Watchdog() {
+    if (!thread_.joinable()) return;
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  void started() { started_ns_.store(now_ns()); }
+  void ended() { started_ns_.store(0); }
+
+ private:
+  static long long now_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  void watch() {
+    std::unique_lock lock(mutex_);
+    while (!wake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return done_; })) {
+      long long at = started_ns_.load();
+      if (at != 0 && static_cast<double>(now_ns() - at) / 1e9 > limit_) {
+        std::fprintf(stderr, "fuzz: an input ran longer than %g s\n", limit_);
+        save_current("hang-input");
+        std::_Exit(70);
+      }
+    }
+  }
+
+  double limit_;
+  std::atomic<long long> started_ns_{0};
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+Watchdog* g_watchdog = nullptr;
 
 void run(const std::vector<uint8_t>& input) {
   g_current = input;
+  g_watchdog->started();
   LLVMFuzzerTestOneInput(g_current.empty() ? nullptr : g_current.data(), g_current.size());
+  g_watchdog->ended();
 }
 
 std::vector<uint8_t> read_all(const std::filesystem::path& path) {
@@ -112,7 +171,10 @@ std::vector<uint8_t> mutate(std::vector<uint8_t> data, std::mt19937_64& rng,
 
 int main(int argc, char** argv) {
   double seconds = 10;
+  double timeout = 10;
   long long max_runs = -1;
+  uint64_t seed = std::random_device{}();
+  seed = seed << 32 | std::random_device{}();
   std::vector<std::vector<uint8_t>> seeds;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -120,6 +182,12 @@ int main(int argc, char** argv) {
       seconds = std::atof(argv[++i]);
     } else if (arg == "--runs" && i + 1 < argc) {
       max_runs = std::atoll(argv[++i]);
+    } else if (arg == "--seed" && i + 1 < argc) {
+      seed = std::strtoull(argv[++i], nullptr, 10);
+    } else if (arg == "--timeout" && i + 1 < argc) {
+      timeout = std::atof(argv[++i]);
+    } else if (arg == "--found" && i + 1 < argc) {
+      g_found = argv[++i];
     } else {
       std::filesystem::path path(arg);
       std::error_code ec;
@@ -132,20 +200,25 @@ int main(int argc, char** argv) {
     }
   }
 #ifdef TOVRIN_FUZZ_DEATH_CALLBACK
-  __sanitizer_set_death_callback(save_current);
+  __sanitizer_set_death_callback(save_crash);
 #else
-  (void)save_current;
+  (void)save_crash;
 #endif
+  std::printf("fuzz: random seed %llu\n", static_cast<unsigned long long>(seed));
+  std::fflush(stdout);
+  Watchdog watchdog(timeout);
+  g_watchdog = &watchdog;
   if (seeds.empty()) seeds.push_back({});
-  for (const auto& seed : seeds) run(seed);
+  for (const auto& input : seeds) run(input);
 
-  std::mt19937_64 rng(0x5eed);
+  std::mt19937_64 rng(seed);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   long long runs = 0;
   while (std::chrono::steady_clock::now() < deadline && (max_runs < 0 || runs < max_runs)) {
     for (int batch = 0; batch < 64; ++batch, ++runs)
       run(mutate(seeds[rng() % seeds.size()], rng, seeds));
   }
-  std::printf("fuzz: %zu seeds, %lld mutated runs, no failure\n", seeds.size(), runs);
+  std::printf("fuzz: %zu seeds, %lld mutated runs, no failure (random seed %llu)\n", seeds.size(), runs,
+              static_cast<unsigned long long>(seed));
   return 0;
 }

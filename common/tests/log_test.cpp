@@ -2,7 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/private_file.hpp"
+
 namespace {
+
+// The text with every digit written as 9, to compare a line's shape.
+std::string shape(std::string text) {
+  for (char& c : text)
+    if (c >= '0' && c <= '9') c = '9';
+  return text;
+}
 
 TEST(Log, capture_sees_events_below_the_level_with_their_fields) {
   common::log::set_level(common::log::Level::Info);
@@ -18,6 +33,37 @@ TEST(Log, parses_level_names) {
   EXPECT_EQ(common::log::parse_level("debug", Level::Warn), Level::Debug);
   EXPECT_EQ(common::log::parse_level("DEBUG", Level::Warn), Level::Warn);
   EXPECT_EQ(common::log::parse_level("", Level::Info), Level::Info);
+}
+
+TEST(Log, file_lines_carry_the_time_and_the_file_is_not_inherited) {
+  auto folder = std::filesystem::temp_directory_path() / ("tovrin-log-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(common::log::add_daily_file(folder.string(), "launcher", 7));
+  common::log::set_level(common::log::Level::Info);
+  // Enough lines to pass the file's buffer, so the first ones reach the disk.
+  for (int i = 0; i < 200; ++i)
+    common::log::info("tovrin_launcher", "a line of some length to fill the buffer", {{"n", std::to_string(i)}});
+
+  std::filesystem::path file;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) file = entry.path();
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(shape(file.filename().string()), "launcher.9999-99-99.log");
+  auto text = common::read_file(file);
+  ASSERT_TRUE(text);
+  std::string first = text->substr(0, text->find('\n'));
+  EXPECT_EQ(shape(first), "9999-99-99T99:99:99.999999Z INFO tovrin_launcher: a line of some length to fill the buffer n=9");
+
+  int open_here = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    auto target = std::filesystem::read_symlink(entry.path(), ec);
+    if (ec || target.parent_path() != folder) continue;
+    ++open_here;
+    int fd = std::stoi(entry.path().filename().string());
+    EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC) << target;
+  }
+  EXPECT_EQ(open_here, 1);
 }
 
 }  // namespace

@@ -1,12 +1,26 @@
 #include "common/private_file.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <set>
+#include <thread>
 
 namespace {
 
+// A folder this process has not written into before.
 std::filesystem::path fresh_dir(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() / ("tovrin-common-" + std::to_string(::getpid())) / name;
+  static int made = 0;
+  auto dir = std::filesystem::temp_directory_path() / ("tovrin-common-" + std::to_string(::getpid())) /
+             (std::string(name) + "-" + std::to_string(++made));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
@@ -54,6 +68,153 @@ TEST(PrivateFile, private_dir_gets_0700) {
   auto dir = fresh_dir("dir") / "a" / "b";
   ASSERT_TRUE(common::make_private_dir(dir));
   EXPECT_EQ(mode_of(dir), 0700u);
+}
+
+std::set<std::string> names_in(const std::filesystem::path& dir) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename().string());
+  return names;
+}
+
+// A pid no process holds: a child that has ended and been reaped.
+pid_t dead_pid() {
+  pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+// Runs fn in a new process and waits for it, as the program's next start.
+void in_new_process(const std::function<void()>& fn) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    fn();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+}
+
+TEST(PrivateFile, first_write_into_a_folder_removes_what_dead_writers_left) {
+  const std::string dead = std::to_string(dead_pid());
+  const std::string own = std::to_string(::getpid());
+  const std::string parent = std::to_string(::getppid());
+  struct Row {
+    std::string name;
+    bool removed;
+  };
+  const Row rows[] = {
+      {"session.tmp-" + dead + "-7", true},
+      {"session.tmp-" + dead, true},  // the older form, one name per process
+      {"other.json.tmp-" + dead + "-12", true},
+      {"session.tmp-" + own + "-99", false},     // this process may be writing it
+      {"session.tmp-" + parent + "-3", false},   // a live process may be writing it
+      {"state.json.tmp", false},                 // a peer's own temporary name
+      {"notes.tmp-abc", false},
+      {"notes.tmp-" + dead + "-x", false},
+      {".tmp-" + dead, false},
+      {"session", false},
+  };
+  auto dir = fresh_dir("sweep");
+  for (const auto& row : rows) ASSERT_TRUE(common::write_file_atomic(dir / row.name, "x"));
+  // Those were written by this process; the next one finds them as left behind.
+  in_new_process([&] { (void)common::write_file_atomic(dir / "fresh", "y"); });
+  auto names = names_in(dir);
+  for (const auto& row : rows) EXPECT_EQ(names.count(row.name), row.removed ? 0u : 1u) << row.name;
+  EXPECT_EQ(names.count("fresh"), 1u);
+
+  // Making the private folder is an opening of it too.
+  ASSERT_TRUE(common::write_file_atomic(dir / ("again.tmp-" + dead + "-1"), "x"));
+  in_new_process([&] { (void)common::make_private_dir(dir); });
+  EXPECT_EQ(names_in(dir).count("again.tmp-" + dead + "-1"), 0u);
+}
+
+// One version of a file: its number, a body of one repeated letter, an end.
+std::string version(int n, std::size_t size) {
+  std::string text = "v" + std::to_string(n) + "\n";
+  text.append(size, static_cast<char>('a' + n % 26));
+  return text + "end\n";
+}
+
+bool is_whole(const std::string& text, std::size_t size) {
+  if (text.size() < 2 || text[0] != 'v') return false;
+  return text == version(std::atoi(text.c_str() + 1), size);
+}
+
+TEST(PrivateFile, a_writer_killed_at_any_moment_leaves_the_old_or_the_new_file) {
+  constexpr std::size_t kSize = 16 * 1024;
+  // bench/private_write_trials.sh asks for more.
+  const char* asked = std::getenv("TOVRIN_KILL_TRIALS");
+  const int kTrials = asked ? std::atoi(asked) : 150;
+  auto dir = fresh_dir("killed");
+  auto file = dir / "session";
+  ASSERT_TRUE(common::write_file_atomic(file, version(0, kSize)));
+  std::mt19937 rng(::getpid());
+  int torn = 0, cut_mid_write = 0;
+  for (int trial = 1; trial <= kTrials; ++trial) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      // Says when it is past its start, so the kill falls among the writes.
+      ::close(ready[0]);
+      (void)common::write_file_atomic(file, version(trial * 1000, kSize));
+      (void)!::write(ready[1], "r", 1);
+      for (int n = trial * 1000 + 1;; ++n) (void)common::write_file_atomic(file, version(n, kSize));
+    }
+    ::close(ready[1]);
+    char byte;
+    (void)!::read(ready[0], &byte, 1);
+    ::close(ready[0]);
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 2000)(rng));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    auto text = common::read_file(file);
+    if (!text || !is_whole(*text, kSize)) ++torn;
+    if (names_in(dir).size() > 1) ++cut_mid_write;
+  }
+  EXPECT_EQ(torn, 0);
+  EXPECT_GT(cut_mid_write, 0) << "no kill fell inside a write";
+  std::printf("%d of %d writers killed inside a write\n", cut_mid_write, kTrials);
+  in_new_process([&] { (void)common::write_file_atomic(file, version(1, kSize)); });
+  EXPECT_EQ(names_in(dir), std::set<std::string>{"session"});
+}
+
+TEST(PrivateFile, threads_writing_one_path_never_show_a_torn_file) {
+  constexpr std::size_t kSize = 64 * 1024;
+  for (std::string_view temp_name : {std::string_view{}, std::string_view{"state.json.tmp"}}) {
+    auto dir = fresh_dir("threads");
+    auto file = dir / "state.json";
+    ASSERT_TRUE(common::write_file_atomic(file, version(0, kSize), common::Privacy::Private, temp_name));
+    std::atomic<int> writing{2};
+    std::atomic<int> failed{0};
+    auto writer = [&](int first) {
+      for (int n = first; n < first + 200; ++n)
+        if (!common::write_file_atomic(file, version(n, kSize), common::Privacy::Private, temp_name)) ++failed;
+      --writing;
+    };
+    std::thread a(writer, 1000), b(writer, 2000);
+    int reads = 0, torn = 0;
+    while (writing.load() > 0) {
+      auto text = common::read_file(file);
+      ++reads;
+      if (!text || !is_whole(*text, kSize)) ++torn;
+    }
+    a.join();
+    b.join();
+    EXPECT_EQ(failed.load(), 0) << temp_name;
+    EXPECT_EQ(torn, 0) << temp_name << " after " << reads << " reads";
+    EXPECT_EQ(names_in(dir), std::set<std::string>{"state.json"}) << temp_name;
+  }
+}
+
+TEST(PrivateFile, writes_pieces_one_after_the_other) {
+  auto dir = fresh_dir("pieces");
+  const std::string_view pieces[] = {"head ", "", "body ", "tail"};
+  ASSERT_TRUE(common::write_file_atomic(dir / "file", pieces, common::Privacy::Shared));
+  EXPECT_EQ(*common::read_file(dir / "file"), "head body tail");
+  EXPECT_EQ(mode_of(dir / "file") & 0600, 0600u);
 }
 
 }  // namespace

@@ -533,32 +533,28 @@ struct Codec<R> {
   }
 
   // application/x-www-form-urlencoded pairs of the members that are set.
-  static std::string form(const R& v);
+  static std::string form(const R& v) {
+    std::string out;
+    for_each_field(desc.fields, [&](auto, const auto& f) {
+      const auto& member = v.*(f.member);
+      using M = std::remove_cvref_t<decltype(member)>;
+      if constexpr (IsOptional<M>::value) {
+        if (!member) return;
+        if (!out.empty()) out += '&';
+        out += common::form_encode(f.name);
+        out += '=';
+        out += common::form_encode(Codec<typename M::value_type>::form(*member));
+      } else {
+        if (!out.empty()) out += '&';
+        out += common::form_encode(f.name);
+        out += '=';
+        out += common::form_encode(Codec<M>::form(member));
+      }
+    });
+    return out;
+  }
 };
 
-using common::form_encode;
-
-template <Record R>
-std::string Codec<R>::form(const R& v) {
-  std::string out;
-  for_each_field(desc.fields, [&](auto, const auto& f) {
-    const auto& member = v.*(f.member);
-    using M = std::remove_cvref_t<decltype(member)>;
-    if constexpr (IsOptional<M>::value) {
-      if (!member) return;
-      if (!out.empty()) out += '&';
-      out += form_encode(f.name);
-      out += '=';
-      out += form_encode(Codec<typename M::value_type>::form(*member));
-    } else {
-      if (!out.empty()) out += '&';
-      out += form_encode(f.name);
-      out += '=';
-      out += form_encode(Codec<M>::form(member));
-    }
-  });
-  return out;
-}
 
 }  // namespace detail
 

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <atomic>
+#include <filesystem>
 #include <chrono>
 #include <thread>
 
+#include "contract/http/http.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 
 namespace {
@@ -128,6 +135,39 @@ TEST_F(Client, retry_after_is_read_in_its_seconds_form_only) {
     EXPECT_EQ(me.error().retry_after(), row.seconds) << row.value;
     EXPECT_EQ(me.error().display(), "API returned 503: service.unavailable");
   }
+}
+
+// The client's ends of connections to a port: sockets whose peer is it.
+std::vector<int> sockets_to(std::uint16_t port) {
+  std::vector<int> out;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    int fd = std::stoi(entry.path().filename().string());
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.sin_family == AF_INET &&
+        ntohs(peer.sin_port) == port)
+      out.push_back(fd);
+  }
+  return out;
+}
+
+TEST_F(Client, connections_are_not_inherited_by_started_programs) {
+  fake.set("GET", "/v1/me", FakeResponse::json(200, kMe));
+  auto http = http::Client::create({}).value();
+  http::Request request;
+  request.url = fake.base_url() + "v1/me";
+  std::vector<int> seen;
+  std::vector<int> inherited;
+  request.body_sink = [&](const http::Response&, std::string_view) {
+    for (int fd : sockets_to(fake.port())) {
+      seen.push_back(fd);
+      if (!(::fcntl(fd, F_GETFD) & FD_CLOEXEC)) inherited.push_back(fd);
+    }
+    return true;
+  };
+  ASSERT_TRUE(http->perform(request));
+  EXPECT_FALSE(seen.empty());
+  EXPECT_TRUE(inherited.empty());
 }
 
 TEST(DecodeError, retry_after_values) {

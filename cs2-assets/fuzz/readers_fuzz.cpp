@@ -1,6 +1,6 @@
-// Fuzz entry for the binary readers: VPK trees, compiled resources with
-// their KV3 blocks, textures and mesh buffer tables, and bare KV3 blocks;
-// then the typed readers over whatever DATA block decodes.
+// Fuzz entry for the readers: VPK trees, compiled resources with their KV3
+// blocks, textures and mesh buffer tables, bare KV3 blocks and Steam's
+// key-value text; then the typed readers over whatever DATA block decodes.
 #include <cstddef>
 #include <cstdint>
 
@@ -15,6 +15,7 @@
 #include "cs2-assets/kv3.hpp"
 #include "cs2-assets/resource.hpp"
 #include "cs2-assets/texture.hpp"
+#include "cs2-assets/vdf.hpp"
 #include "cs2-assets/vpk.hpp"
 
 using namespace cs2_assets;
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ByteView in(data, size);
   (void)vpk::parse_tree("fuzz_dir.vpk", in, size);
   (void)kv3::parse(in);
+  (void)parse_vdf(std::string_view(reinterpret_cast<const char*>(data), size));
   if (size >= 16) (void)buffers_from_block(in);
   auto res = Resource::parse(Bytes(in.begin(), in.end()));
   if (!res) return 0;

@@ -7,8 +7,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
+#include "common/private_file.hpp"
 #include "cs2-assets/map.hpp"
 #include "cs2-render/load/textures.hpp"
 
@@ -60,9 +60,8 @@ void merge_skybox(const LoadRequest& req, GameFiles& files, cs2_assets::MapData&
       if (bytes && *bytes) {
         std::filesystem::create_directories(req.scratch, ec);
         const auto target = req.scratch / skybox_scratch_name(ref.map);
-        std::ofstream f(target, std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char*>((*bytes)->data()), static_cast<std::streamsize>((*bytes)->size()));
-        if (f) pack = target;
+        std::string_view data(reinterpret_cast<const char*>((*bytes)->data()), (*bytes)->size());
+        if (common::write_file_atomic(target, data, common::Privacy::Shared)) pack = target;
       }
     }
     auto vpk = cs2_assets::Vpk::open(pack);
