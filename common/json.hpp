@@ -29,12 +29,14 @@ struct Value {
   std::vector<Member> members;
   std::size_t pos = 0;  // byte offset of the value's first character in the text read
 
-  static Value null() { return {}; }
+  static Value null();
   static Value from_bool(bool b);
   static Value from_string(std::string s);
   static Value from_number_text(std::string t);
-  static Value array(std::vector<Value> items = {});
-  static Value object(std::vector<Member> members = {});
+  static Value array();
+  static Value array(std::vector<Value> items);
+  static Value object();
+  static Value object(std::vector<Member> members);
 
   bool is_null() const { return kind == Kind::Null; }
   bool is_array() const { return kind == Kind::Array; }
@@ -51,6 +53,11 @@ struct Member {
   Value value;
   friend bool operator==(const Member&, const Member&) = default;
 };
+
+// Defined once Member is complete, for clang.
+inline Value Value::null() { return {}; }
+inline Value Value::array() { return array(std::vector<Value>{}); }
+inline Value Value::object() { return object(std::vector<Member>{}); }
 
 // ---- reading ----
 
