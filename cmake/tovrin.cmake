@@ -33,7 +33,7 @@ endfunction()
 # CTest. In the fuzz build it links libFuzzer and grows a corpus from the
 # seeds in the build folder; elsewhere it links the project's own mutation
 # driver.
-# Whole demos among the seeds take seconds each under the sanitizers.
+# A demo used as a starting input takes seconds to read under the sanitizers.
 set(TOVRIN_FUZZ_INPUT_SECONDS 30)  # time-out of one input
 set(TOVRIN_FUZZ_RSS_MB 2048)  # memory limit of a run
 function(tovrin_fuzz_target name)

@@ -133,8 +133,8 @@ void main() {
   vec3 c = mix(under, refl, f);
   if (lighting && !below) {
     vec3 h = normalize(l + v);
-    float spec = pow(max(dot(n, h), 0.0), 600.0) * 6.0 * vis;
-    c += sun_lin * spec * (baked ? g.lm_average.w + 0.5 : 1.0);
+    float glint = pow(max(dot(n, h), 0.0), 600.0) * 6.0 * vis;
+    c += sun_lin * glint * (baked ? g.lm_average.w + 0.5 : 1.0);
   }
   if (!front && !below) c = under;
   out_color = vec4(apply_fog(c, v_world, false, fog_sky), 1.0);
