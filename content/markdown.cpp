@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "common/utf8.hpp"
+#include "common/white_space.hpp"
 
 namespace tovrin::content::markdown {
 namespace {
@@ -286,31 +287,8 @@ struct NodeDeleter {
 
 }  // namespace
 
-bool is_white_space(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-std::string_view trim_white_space(std::string_view text) {
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    std::size_t length = 0;
-    if (!is_white_space(decode(text, begin, length))) break;
-    begin += length;
-  }
-  std::size_t end = begin;
-  std::size_t last_kept_end = begin;
-  while (end < text.size()) {
-    std::size_t length = 0;
-    char32_t cp = decode(text, end, length);
-    end += length;
-    if (!is_white_space(cp)) last_kept_end = end;
-  }
-  return text.substr(begin, last_kept_end - begin);
-}
-
 bool safe_url(std::string_view address) {
-  std::string copy(trim_white_space(address));
+  std::string copy(common::trim_white_space(address));
   for (char& c : copy) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
@@ -318,7 +296,7 @@ bool safe_url(std::string_view address) {
   for (std::size_t i = 0; i < copy.size();) {
     std::size_t length = 0;
     char32_t cp = decode(copy, i, length);
-    if (is_white_space(cp) || cp <= 0x1F || (cp >= 0x7F && cp <= 0x9F) || cp == '\\') return false;
+    if (common::is_white_space(cp) || cp <= 0x1F || (cp >= 0x7F && cp <= 0x9F) || cp == '\\') return false;
     i += length;
   }
   std::string_view text = copy;

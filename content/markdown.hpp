@@ -14,10 +14,4 @@ std::string to_html(std::string_view source);
 // path on the same host; never another scheme or a protocol-relative address.
 bool safe_url(std::string_view address);
 
-// True for the code points of Unicode's White_Space property.
-bool is_white_space(char32_t c);
-
-// The text without Unicode White_Space at either end.
-std::string_view trim_white_space(std::string_view text);
-
 }  // namespace tovrin::content::markdown

@@ -1,12 +1,13 @@
 #include "content/render.hpp"
 
+#include "common/white_space.hpp"
 #include "content/markdown.hpp"
 
 namespace tovrin::content::render {
 namespace {
 
 bool has_text(const std::optional<std::string>& text) {
-  return text && !markdown::trim_white_space(*text).empty();
+  return text && !common::trim_white_space(*text).empty();
 }
 
 void text_division(std::string& out, std::string_view source) {

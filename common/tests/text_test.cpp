@@ -9,6 +9,7 @@
 #include "common/url_encoding.hpp"
 #include "common/utf8.hpp"
 #include "common/uuid.hpp"
+#include "common/white_space.hpp"
 
 namespace common {
 namespace {
@@ -31,6 +32,22 @@ TEST(Utf8, replaces_each_malformed_sequence_over_its_longest_valid_start) {
   EXPECT_EQ(decode_utf8("\xf0\x9f\x98\x80", 0).cp, U'\U0001F600');
   EXPECT_FALSE(is_valid_utf8("\xed\xbf\xbf"));
   EXPECT_TRUE(is_valid_utf8("\xf4\x8f\xbf\xbf"));
+}
+
+TEST(WhiteSpace, trims_unicode_white_space_at_both_ends_only) {
+  struct Case {
+    std::string_view in;
+    std::string_view out;
+  };
+  const Case cases[] = {
+      {" \t\n\v\f\r a b \r\n", "a b"},
+      {"\xc2\xa0\xe3\x80\x80x\xe2\x80\xa8", "x"},   // no-break, ideographic, line separator
+      {"\xe2\x80\x8bx\xe2\x80\x8b", "\xe2\x80\x8bx\xe2\x80\x8b"},  // zero width space is not white space
+      {" \xff ", "\xff"},                                  // a malformed byte is kept
+      {"\xc2\x85", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(trim_white_space(c.in), c.out) << c.in;
 }
 
 TEST(Uuid, reads_its_text_forms_and_writes_lower_case) {

@@ -5,8 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/markdown.hpp"
-#include "cs2-assets/bytes.hpp"
+#include "common/utf8.hpp"
 
 namespace tovrin::core::http {
 namespace {
@@ -39,7 +38,7 @@ std::expected<std::string, std::string> decode_component(std::string_view text) 
       out.push_back(c);
     }
   }
-  return cs2_assets::utf8_lossy(out);
+  return common::utf8_lossy(out);
 }
 
 bool is_utf8_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -84,8 +83,6 @@ std::string urlencode_component(std::string_view text) {
   std::replace(out.begin(), out.end(), ' ', '+');
   return out;
 }
-
-std::string_view trim_white_space(std::string_view text) { return content::markdown::trim_white_space(text); }
 
 std::size_t char_count(std::string_view text) {
   return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !is_utf8_continuation(c); }));

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/white_space.hpp"
 #include "core/http/message.hpp"
 
 namespace tovrin::core::http {
@@ -36,7 +37,7 @@ std::string urlencode_component(std::string_view text);
 std::string encode_form(const Pairs& pairs);
 
 // Text without Unicode White_Space at either end.
-std::string_view trim_white_space(std::string_view text);
+using common::trim_white_space;
 // The number of characters (Unicode scalar values) of UTF-8 text.
 std::size_t char_count(std::string_view text);
 // The first `count` characters of UTF-8 text.
