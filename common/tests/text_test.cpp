@@ -104,6 +104,31 @@ TEST(FormEncode, keeps_the_unreserved_bytes_only) {
   EXPECT_EQ(form_encode("a b*-._~+&=/\xc5\xbc"), "a+b*-._%7E%2B%26%3D%2F%C5%BC");
 }
 
+TEST(PercentDecode, decodes_escapes_and_keeps_malformed_ones_as_written) {
+  struct Case {
+    std::string_view in;
+    std::string_view percent;  // percent_decode
+    std::string_view form;     // form_decode
+  };
+  const Case cases[] = {
+      {"a%20b+c", "a b+c", "a b c"},
+      {"%41%6a%6A", "Ajj", "Ajj"},
+      {"%zz%4", "%zz%4", "%zz%4"},
+      {"%%41", "%A", "%A"},
+      {"50%", "50%", "50%"},
+      {"%+1", "%+1", "% 1"},
+      {"%c5%bc", "\xc5\xbc", "\xc5\xbc"},
+      {"%FF", "\xff", "\xef\xbf\xbd"},  // form data is UTF-8 text
+      {"%00", std::string_view("\0", 1), std::string_view("\0", 1)},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(percent_decode(c.in), c.percent) << c.in;
+    EXPECT_EQ(form_decode(c.in), c.form) << c.in;
+  }
+  EXPECT_EQ(form_decode(form_encode("a b*~+&=\xc5\xbc%")), "a b*~+&=\xc5\xbc%");
+}
+
 TEST(RandomBytes, fills_the_whole_buffer) {
   std::uint8_t a[64] = {}, b[64] = {};
   ASSERT_TRUE(random_bytes(a));

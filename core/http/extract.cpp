@@ -5,48 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/utf8.hpp"
+#include "common/url_encoding.hpp"
 
 namespace tovrin::core::http {
 namespace {
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::expected<std::string, std::string> decode_component(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '+') {
-      out.push_back(' ');
-    } else if (c == '%') {
-      // A malformed escape is kept as written, as browsers do.
-      int hi = i + 2 < text.size() ? hex_value(text[i + 1]) : -1;
-      int lo = i + 2 < text.size() ? hex_value(text[i + 2]) : -1;
-      if (hi < 0 || lo < 0) {
-        out.push_back(c);
-        continue;
-      }
-      out.push_back(static_cast<char>(hi * 16 + lo));
-      i += 2;
-    } else {
-      out.push_back(c);
-    }
-  }
-  return common::utf8_lossy(out);
-}
-
 bool is_utf8_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-bool form_keeps(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-         c == '_' || c == '*' || c == ' ';
-}
 
 std::string_view media_type(std::string_view content_type) {
   auto semi = content_type.find(';');
@@ -66,11 +30,8 @@ std::expected<Pairs, std::string> parse_urlencoded(std::string_view text) {
     auto piece = text.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
     if (!piece.empty()) {
       auto eq = piece.find('=');
-      auto key = decode_component(piece.substr(0, eq));
-      if (!key) return std::unexpected(key.error());
-      auto value = decode_component(eq == std::string_view::npos ? std::string_view{} : piece.substr(eq + 1));
-      if (!value) return std::unexpected(value.error());
-      pairs.emplace_back(std::move(*key), std::move(*value));
+      pairs.emplace_back(common::form_decode(piece.substr(0, eq)),
+                         common::form_decode(eq == std::string_view::npos ? std::string_view{} : piece.substr(eq + 1)));
     }
     if (amp == std::string_view::npos) break;
     start = amp + 1;
@@ -79,9 +40,7 @@ std::expected<Pairs, std::string> parse_urlencoded(std::string_view text) {
 }
 
 std::string urlencode_component(std::string_view text) {
-  std::string out = percent_encode(text, form_keeps);
-  std::replace(out.begin(), out.end(), ' ', '+');
-  return out;
+  return common::form_encode(text);
 }
 
 std::size_t char_count(std::string_view text) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "common/url_encoding.hpp"
+
 namespace tovrin::core::http {
 namespace {
 
@@ -32,31 +34,7 @@ Handler with_body_check(Handler inner) {
   };
 }
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
-
-std::string percent_decode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size()) {
-      int hi = hex_value(text[i + 1]), lo = hex_value(text[i + 2]);
-      if (hi >= 0 && lo >= 0) {
-        out.push_back(static_cast<char>(hi * 16 + lo));
-        i += 2;
-        continue;
-      }
-    }
-    out.push_back(text[i]);
-  }
-  return out;
-}
 
 Router::Router() : fallback_(not_found_plain) {}
 
@@ -163,7 +141,7 @@ Router::Match Router::find(std::string_view path) const {
           rest += parts[j];
         }
         if (rest.empty()) { ok = false; break; }
-        params.emplace_back(segment.text, percent_decode(rest));
+        params.emplace_back(segment.text, common::percent_decode(rest));
         rank.push_back(0);
         i = parts.size();
         break;
@@ -174,7 +152,7 @@ Router::Match Router::find(std::string_view path) const {
         rank.push_back(2);
       } else {
         if (parts[i].empty()) { ok = false; break; }
-        params.emplace_back(segment.text, percent_decode(parts[i]));
+        params.emplace_back(segment.text, common::percent_decode(parts[i]));
         rank.push_back(1);
       }
       ++i;

@@ -107,7 +107,4 @@ class Router {
   bool has_fallback_ = false;
 };
 
-// Percent-decodes a path segment; malformed escapes are kept as written.
-std::string percent_decode(std::string_view text);
-
 }  // namespace tovrin::core::http
