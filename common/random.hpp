@@ -1,5 +1,5 @@
-// Random bytes from the kernel, for tokens and nonces. A failure is an error
-// value, never a retry loop.
+// Random bytes from the kernel, for tokens, passwords and nonces. A failure
+// is an error value, never a retry loop.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,8 @@
 
 namespace common {
 
-// Fills `out` from getrandom(2); interrupted and short reads are continued.
+// Fills `out` from getrandom(2), or from /dev/urandom on a kernel without
+// it; interrupted and short reads are continued.
 std::expected<void, std::error_code> random_bytes(std::span<std::uint8_t> out);
 
 }  // namespace common

@@ -1,6 +1,8 @@
 #include "common/uuid.hpp"
 
 #include "common/hex.hpp"
+#include "common/random.hpp"
+#include "common/try.hpp"
 
 namespace common {
 namespace {
@@ -48,6 +50,14 @@ std::optional<Uuid> Uuid::parse_any(std::string_view text) {
     text = text.substr(1, 36);
   }
   return read_digits(text);
+}
+
+std::expected<Uuid, std::error_code> Uuid::random() {
+  Uuid uuid;
+  TRY(random_bytes(uuid.bytes));
+  uuid.bytes[6] = static_cast<std::uint8_t>((uuid.bytes[6] & 0x0F) | 0x40);
+  uuid.bytes[8] = static_cast<std::uint8_t>((uuid.bytes[8] & 0x3F) | 0x80);
+  return uuid;
 }
 
 std::string Uuid::text() const {

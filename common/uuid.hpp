@@ -5,9 +5,11 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace common {
 
@@ -19,6 +21,8 @@ struct Uuid {
   // Any standard spelling: the hyphenated form, 32 bare digits, hyphenated
   // in braces, or behind "urn:uuid:" (either case).
   static std::optional<Uuid> parse_any(std::string_view text);
+  // A fresh random UUID (version 4), or the error of the random source.
+  static std::expected<Uuid, std::error_code> random();
   // Lower-case hyphenated form.
   std::string text() const;
 

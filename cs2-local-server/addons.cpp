@@ -1,12 +1,13 @@
 // Addon set names, their marks, and which set is whole.
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <charconv>
 
+#include "common/hex.hpp"
+#include "common/random.hpp"
+#include "common/try.hpp"
 #include "common/utf8.hpp"
 #include "contract/json/value.hpp"
 #include "cs2-local-server/feed.hpp"
@@ -161,23 +162,10 @@ bool whole_file(const fs::path& path) {
   return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
 }
 
-std::string fresh() {
+std::expected<std::string, std::error_code> fresh() {
   std::uint8_t bytes[8];
-  if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::uint64_t v = now.count() > 0 ? static_cast<std::uint64_t>(
-                                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count())
-                                      : 0;
-    v ^= static_cast<std::uint64_t>(::getpid());
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(v >> (8 * i));
-  }
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (auto b : bytes) {
-    out += kHex[b >> 4];
-    out += kHex[b & 15];
-  }
-  return out;
+  TRY(common::random_bytes(bytes));
+  return common::hex_lower(bytes);
 }
 
 std::optional<Manifest> read_manifest(std::string_view text) {

@@ -113,8 +113,8 @@ AddonPaths addon_paths(ServerPlatform platform);
 
 // A regular file (not a link) of non-zero size.
 bool whole_file(const fs::path& path);
-// 16 lower-case hex digits from the system's random source.
-std::string fresh();
+// 16 lower-case hex digits from the system's random source, or its error.
+std::expected<std::string, std::error_code> fresh();
 
 std::optional<AddonsId> named_in(const fs::path& mark);
 std::optional<AddonsId> current_addons(ServerPlatform platform, const fs::path& home);

@@ -148,7 +148,9 @@ std::expected<void, SetupCode> place(const Plan& plan, const fs::path& tree, con
 std::expected<Installed, SetupCode> run(Job& job, const Plan& plan, const Progress& progress) {
   auto archive = job.verified(plan.archive, 128 * kMiB, plan.version_text, progress);
   if (!archive) return std::unexpected(archive.error());
-  const fs::path tree = job.downloads / ("tree-" + fresh());
+  auto unique = fresh();
+  if (!unique) return std::unexpected(file_error(unique.error()));
+  const fs::path tree = job.downloads / ("tree-" + *unique);
   if (::mkdir(tree.c_str(), 0777) != 0) return std::unexpected(file_error(last_error()));
   const auto paths = addon_paths(plan.platform);
   UnpackLimits limits = plan.limits;
@@ -250,7 +252,9 @@ std::expected<Verified, SetupCode> Job::verified(const Entry& entry, std::uint64
     if (progress) progress(PrepareStep::Download);
     announced = true;
   }
-  const fs::path local = downloads / (fresh() + "-" + name);
+  auto unique = fresh();
+  if (!unique) return std::unexpected(file_error(unique.error()));
+  const fs::path local = downloads / (*unique + "-" + name);
   int fd = -1;
   auto fail = [&](SetupCode c) {
     if (fd >= 0) ::close(fd);

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/random.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "common/random.hpp"
 #include "cs2-server-link/home_files.hpp"
 
 extern char** environ;
@@ -29,30 +29,7 @@ std::string_view trim(std::string_view s) {
 bool ascii_alnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 std::expected<void, std::string> system_fill(std::span<std::uint8_t> out) {
-  std::size_t done = 0;
-  while (done < out.size()) {
-    ssize_t n = ::getrandom(out.data() + done, out.size() - done, 0);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      if (errno == ENOSYS) break;
-      return std::unexpected(std::string(std::strerror(errno)));
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (done == out.size()) return {};
-  int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(std::string(std::strerror(errno)));
-  while (done < out.size()) {
-    ssize_t n = ::read(fd, out.data() + done, out.size() - done);
-    if (n <= 0) {
-      if (n < 0 && errno == EINTR) continue;
-      std::string text = n < 0 ? std::strerror(errno) : "the random device ended";
-      ::close(fd);
-      return std::unexpected(text);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
+  if (auto filled = common::random_bytes(out); !filled) return std::unexpected(filled.error().message());
   return {};
 }
 

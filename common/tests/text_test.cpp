@@ -136,5 +136,15 @@ TEST(RandomBytes, fills_the_whole_buffer) {
   EXPECT_NE(std::string(a, a + 64), std::string(b, b + 64));
 }
 
+TEST(RandomBytes, make_version_four_uuids) {
+  auto first = Uuid::random(), second = Uuid::random();
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(*first, *second);
+  const std::string text = first->text();
+  EXPECT_EQ(text[14], '4') << text;
+  EXPECT_NE(std::string_view("89ab").find(text[19]), std::string_view::npos) << text;
+  EXPECT_EQ(Uuid::parse(text), first);
+}
+
 }  // namespace
 }  // namespace common

@@ -1,7 +1,7 @@
 #include "core/bridge/guard.hpp"
 
-#include <cerrno>
-#include <sys/random.h>
+#include "common/random.hpp"
+#include "common/try.hpp"
 
 namespace tovrin::core::bridge {
 namespace {
@@ -64,16 +64,8 @@ std::string base64url(const unsigned char* data, std::size_t size) {
 }
 
 std::expected<LaunchToken, std::error_code> LaunchToken::generate() {
-  unsigned char bytes[32];
-  std::size_t got = 0;
-  while (got < sizeof bytes) {
-    ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::unexpected(std::error_code(errno, std::generic_category()));
-    }
-    got += static_cast<std::size_t>(n);
-  }
+  std::uint8_t bytes[32];
+  TRY(common::random_bytes(bytes));
   return LaunchToken(base64url(bytes, sizeof bytes));
 }
 

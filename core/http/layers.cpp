@@ -1,10 +1,7 @@
 #include "core/http/layers.hpp"
 
-#include <array>
-#include <cstdio>
-#include <sys/random.h>
-
 #include "common/log.hpp"
+#include "common/uuid.hpp"
 
 namespace tovrin::core::http {
 namespace {
@@ -19,7 +16,11 @@ Task<Response> set_header_step(Request request, Handler next, std::string name, 
 }
 
 Task<Response> request_id_step(Request request, Handler next) {
-  if (!request.headers.contains(kRequestIdHeader)) request.headers.set(kRequestIdHeader, new_uuid_v4());
+  if (!request.headers.contains(kRequestIdHeader)) {
+    // Without random bytes the request goes on without an id.
+    if (auto id = common::Uuid::random()) request.headers.set(kRequestIdHeader, id->text());
+    else common::log::warn(kTraceTarget, "no request id was made", {{"error", id.error().message()}});
+  }
   co_return co_await next(std::move(request));
 }
 
@@ -110,22 +111,6 @@ Layer time_out(std::chrono::nanoseconds limit) {
   return [limit](Handler inner) -> Handler {
     return [inner, limit](Request request) { return timeout_step(std::move(request), inner, limit); };
   };
-}
-
-std::string new_uuid_v4() {
-  std::array<unsigned char, 16> b{};
-  std::size_t got = 0;
-  while (got < b.size()) {
-    ssize_t n = ::getrandom(b.data() + got, b.size() - got, 0);
-    if (n > 0) got += static_cast<std::size_t>(n);
-  }
-  b[6] = static_cast<unsigned char>((b[6] & 0x0f) | 0x40);
-  b[8] = static_cast<unsigned char>((b[8] & 0x3f) | 0x80);
-  char text[37];
-  std::snprintf(text, sizeof text,
-                "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0], b[1], b[2],
-                b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
-  return text;
 }
 
 }  // namespace tovrin::core::http

@@ -24,7 +24,4 @@ Layer catch_panic();
 // Answers 408 with an empty body when the response is not ready in time.
 Layer time_out(std::chrono::nanoseconds limit);
 
-// A fresh random UUID version 4, hyphenated.
-std::string new_uuid_v4();
-
 }  // namespace tovrin::core::http
