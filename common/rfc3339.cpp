@@ -86,21 +86,18 @@ std::optional<Timestamp> parse_rfc3339(std::string_view s) {
   return Timestamp(duration_cast<nanoseconds>(instant.time_since_epoch()) + nanoseconds{nanos});
 }
 
+CivilTime civil_time(Timestamp instant) {
+  const auto day = std::chrono::floor<std::chrono::days>(instant);
+  return {std::chrono::year_month_day{day}, std::chrono::hh_mm_ss{instant - day}};
+}
+
 std::string format_rfc3339(Timestamp instant) {
-  using namespace std::chrono;
-  auto day = floor<days>(instant);
-  year_month_day ymd{day};
-  auto rest = instant - day;
-  auto h = duration_cast<hours>(rest);
-  rest -= h;
-  auto m = duration_cast<minutes>(rest);
-  rest -= m;
-  auto s = duration_cast<seconds>(rest);
-  rest -= s;
-  long long ns = rest.count();
+  const CivilTime civil = civil_time(instant);
+  const long long ns = civil.time.subseconds().count();
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%sT%02d:%02d:%02lld", format_date(ymd).c_str(), static_cast<int>(h.count()),
-                static_cast<int>(m.count()), static_cast<long long>(s.count()));
+  std::snprintf(buf, sizeof buf, "%sT%02d:%02d:%02lld", format_date(civil.date).c_str(),
+                static_cast<int>(civil.time.hours().count()), static_cast<int>(civil.time.minutes().count()),
+                static_cast<long long>(civil.time.seconds().count()));
   std::string out = buf;
   if (ns != 0) {
     char frac[32];

@@ -12,6 +12,13 @@ namespace common {
 // An instant in UTC, to the nanosecond (about the years 1678 to 2261).
 using Timestamp = std::chrono::sys_time<std::chrono::nanoseconds>;
 
+// The calendar date and time of day of an instant, no zone applied.
+struct CivilTime {
+  std::chrono::year_month_day date;
+  std::chrono::hh_mm_ss<std::chrono::nanoseconds> time;
+};
+CivilTime civil_time(Timestamp instant);
+
 // Date-time with a "Z" or "+hh:mm"/"-hh:mm" offset (either letter case for
 // "T" and "Z"); the offset is folded into the UTC instant. Digits of a
 // fraction past the ninth are dropped; an instant nanoseconds cannot hold

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "common/hex.hpp"
 #include "cs2-assets/anim.hpp"
 #include "cs2-assets/buffers.hpp"
 #include "cs2-assets/entities.hpp"
@@ -29,17 +30,6 @@ using namespace cs2_assets;
 
 namespace {
 
-std::string hex(const Bytes& b) {
-  static const char* d = "0123456789abcdef";
-  std::string s;
-  s.reserve(b.size() * 2);
-  for (auto c : b) {
-    s.push_back(d[c >> 4]);
-    s.push_back(d[c & 15]);
-  }
-  return s;
-}
-
 ordered_json kv3_json(const kv3::Value& v) {
   switch (v.kind()) {
     case kv3::Kind::Null: return nullptr;
@@ -52,7 +42,7 @@ ordered_json kv3_json(const kv3::Value& v) {
       return d;
     }
     case kv3::Kind::String: return *v.str();
-    case kv3::Kind::Blob: return ordered_json{{"blob", hex(*v.blob())}};
+    case kv3::Kind::Blob: return ordered_json{{"blob", common::hex_lower(*v.blob())}};
     case kv3::Kind::Array: {
       ordered_json a = ordered_json::array();
       for (const auto& e : *v.array()) a.push_back(kv3_json(e));

@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 
+#include "common/rfc3339.hpp"
+
 namespace tovrin::i18n::zone {
 namespace {
 
@@ -17,23 +19,14 @@ const icu::TimeZone& warsaw() {
 }  // namespace
 
 CivilTime civil(UtcTime utc) {
-  using namespace std::chrono;
-  auto day = floor<days>(utc);
-  year_month_day ymd{day};
-  auto rest = utc - day;
-  auto h = duration_cast<hours>(rest);
-  rest -= h;
-  auto m = duration_cast<minutes>(rest);
-  rest -= m;
-  auto s = duration_cast<seconds>(rest);
-  rest -= s;
-  return CivilTime{static_cast<int>(ymd.year()),
-                   static_cast<unsigned>(ymd.month()),
-                   static_cast<unsigned>(ymd.day()),
-                   static_cast<std::uint32_t>(h.count()),
-                   static_cast<std::uint32_t>(m.count()),
-                   static_cast<std::uint32_t>(s.count()),
-                   static_cast<std::uint32_t>(rest.count())};
+  const auto [date, time] = common::civil_time(utc);
+  return CivilTime{static_cast<int>(date.year()),
+                   static_cast<unsigned>(date.month()),
+                   static_cast<unsigned>(date.day()),
+                   static_cast<std::uint32_t>(time.hours().count()),
+                   static_cast<std::uint32_t>(time.minutes().count()),
+                   static_cast<std::uint32_t>(time.seconds().count()),
+                   static_cast<std::uint32_t>(time.subseconds().count())};
 }
 
 std::int32_t offset_seconds(UtcTime utc) {
