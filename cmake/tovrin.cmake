@@ -3,6 +3,18 @@
 # Real files of outside formats, beside the repository; tests skip when absent.
 get_filename_component(TOVRIN_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/../shared/testdata" ABSOLUTE)
 
+set(TOVRIN_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# What every test program and their shared precompiled header are built with.
+function(tovrin_test_settings target)
+  target_link_libraries(${target} PRIVATE GTest::gmock GTest::gtest GTest::gtest_main)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${target} PRIVATE
+    TOVRIN_TESTDATA_DIR="${TOVRIN_TESTDATA_DIR}"
+    TOVRIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TOVRIN_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
+
 # tovrin_tests(<name> SOURCES ... [LIBS ...])
 # One GoogleTest program per library, registered with CTest.
 function(tovrin_tests name)
@@ -10,15 +22,17 @@ function(tovrin_tests name)
     return()
   endif()
   cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+  # GoogleTest's headers are the heaviest part of most test files: one
+  # precompiled header, made once, serves every test program.
+  if(NOT TARGET tovrin_test_pch)
+    add_library(tovrin_test_pch OBJECT ${TOVRIN_CMAKE_DIR}/test_pch.cpp)
+    tovrin_test_settings(tovrin_test_pch)
+    target_precompile_headers(tovrin_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <optional>)
+  endif()
   add_executable(${name} ${arg_SOURCES})
-  target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gmock GTest::gtest GTest::gtest_main)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  # GoogleTest's headers are the heaviest part of most test files.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <optional>)
-  target_compile_definitions(${name} PRIVATE
-    TOVRIN_TESTDATA_DIR="${TOVRIN_TESTDATA_DIR}"
-    TOVRIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    TOVRIN_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(${name} PRIVATE ${arg_LIBS})
+  tovrin_test_settings(${name})
+  target_precompile_headers(${name} REUSE_FROM tovrin_test_pch)
   # Listing a program's tests may open the software GPU device; on a loaded
   # machine that takes longer than the default five seconds.
   gtest_discover_tests(${name}

@@ -1,0 +1,1 @@
+// The object that builds the test programs' shared precompiled header.
