@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/json_messages.hpp"
+
 namespace replay::json {
 
 void Writer::u64(uint64_t v) { common::json::write_integer(std::uint64_t{v}, out_); }
@@ -45,55 +47,17 @@ namespace {
 // Containers nested deeper than this refuse the line.
 constexpr int kMaxDepth = 128;
 
-using Where = common::json::Where;
-using Reason = common::json::Fault;
-
-std::string_view after_value(Where where) {
-  switch (where) {
-    case Where::Top: return "trailing characters";
-    case Where::Array: return "expected `,` or `]`";
-    case Where::Object: return "expected `,` or `}`";
-  }
-  return "trailing characters";
-}
-
-// The message of a fault; `after` when the position given is one past it.
-struct Text {
-  std::string_view text;
-  bool after = false;
+constexpr common::json::FaultTexts kTexts{
+    .number_needs_digit = "invalid number",
+    .end_before_name = "key must be a string",
+    .repeated_member = "duplicate key",
+    .too_deep = "nesting too deep",
+    .control_in_string = "control character in a string",
+    .lone_leading_surrogate = "lone leading surrogate",
+    .bad_low_surrogate = "invalid surrogate pair",
+    .lone_trailing_surrogate = "lone trailing surrogate",
+    .bad_utf8 = "invalid UTF-8 in a string",
 };
-
-Text text_of(const common::json::ParseError& e, std::size_t size) {
-  switch (e.fault) {
-    case Reason::Empty:
-    case Reason::EndInValue: return {"EOF while parsing a value"};
-    case Reason::NotAValue: return {"expected value"};
-    case Reason::NumberNeedsDigit:
-    case Reason::NumberNeedsFraction:
-    case Reason::NumberNeedsExponent: return {"invalid number"};
-    case Reason::LeadingZero:
-    case Reason::NumberEndsBadly:
-    case Reason::AfterValue: return {after_value(e.where)};
-    case Reason::EndInArray: return {"EOF while parsing a list"};
-    case Reason::EndBeforeName:
-    case Reason::NameExpected: return {"key must be a string"};
-    case Reason::ColonExpected: return {"expected `:`"};
-    case Reason::EndInObject: return {"EOF while parsing an object"};
-    case Reason::RepeatedMember: return {"duplicate key"};
-    case Reason::TooDeep: return {"nesting too deep"};
-    case Reason::EndInString: return {"EOF while parsing a string"};
-    case Reason::ControlInString: return {"control character in a string"};
-    case Reason::BadEscape: return {"invalid escape", true};
-    case Reason::BadHex:
-      if (e.pos >= size) return {"EOF while parsing a string"};
-      return {"invalid escape", true};
-    case Reason::LoneLeadingSurrogate: return {"lone leading surrogate"};
-    case Reason::BadLowSurrogate: return {"invalid surrogate pair"};
-    case Reason::LoneTrailingSurrogate: return {"lone trailing surrogate"};
-    case Reason::BadUtf8: return {"invalid UTF-8 in a string"};
-  }
-  return {"invalid JSON"};
-}
 
 const char* kind_name(Value::Kind k) {
   switch (k) {
@@ -112,9 +76,8 @@ const char* kind_name(Value::Kind k) {
 std::expected<Value, Fault> parse(std::string_view text) {
   auto value = common::json::parse(text, {.repeats = common::json::Repeats::Keep, .max_depth = kMaxDepth});
   if (value) return std::move(*value);
-  const Text message = text_of(value.error(), text.size());
-  const std::size_t pos = value.error().pos + (message.after ? 1 : 0);
-  return std::unexpected(Fault{std::string(message.text) + " at byte " + std::to_string(pos)});
+  const auto message = common::json::message_of(value.error(), text.size(), kTexts);
+  return std::unexpected(Fault{std::string(message.text) + " at byte " + std::to_string(message.pos)});
 }
 
 Fault fault_at(const Value& v, std::string_view what) {

@@ -1,4 +1,5 @@
 #include "common/json.hpp"
+#include "common/json_messages.hpp"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,43 @@ TEST(Json, names_each_fault_with_its_place) {
     EXPECT_EQ(v.error().where, c.where) << c.text;
   }
   EXPECT_EQ(at_line_column("{\r\n\"a\": 1,\r\n  x}", 14), " at line 3 column 3");
+}
+
+TEST(Json, a_message_table_words_each_fault_and_points_past_an_escape) {
+  // A row without a shared text must be given: the compiler says so.
+  constexpr FaultTexts kTexts{.number_needs_digit = "digit",
+                              .end_before_name = "no name",
+                              .repeated_member = "",
+                              .too_deep = "deep",
+                              .control_in_string = "",
+                              .lone_leading_surrogate = "",
+                              .bad_low_surrogate = "",
+                              .lone_trailing_surrogate = "",
+                              .bad_utf8 = ""};
+  struct Case {
+    std::string text;
+    std::string_view message;
+    std::size_t pos;
+  };
+  const Case cases[] = {
+      {"", "EOF while parsing a value", 0},
+      {"-a", "digit", 1},
+      {"{} x", "trailing characters", 3},
+      {"[01]", "expected `,` or `]`", 2},
+      {"{\"a\":1x}", "expected `,` or `}`", 6},
+      {"{", "no name", 1},
+      {"[[[]]]", "deep", 2},
+      {"\"\\x\"", "invalid escape", 3},
+      {"\"\\u12x4\"", "invalid escape", 6},
+      {"\"\\u12", "EOF while parsing a string", 5},
+  };
+  for (const auto& c : cases) {
+    auto v = parse(c.text, {.max_depth = 2});
+    ASSERT_FALSE(v) << c.text;
+    const Message m = message_of(v.error(), c.text.size(), kTexts);
+    EXPECT_EQ(m.text, c.message) << c.text;
+    EXPECT_EQ(m.pos, c.pos) << c.text;
+  }
 }
 
 TEST(Json, writes_escapes_numbers_and_bad_bytes) {

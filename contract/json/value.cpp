@@ -1,66 +1,29 @@
 #include "contract/json/value.hpp"
 
+#include "common/json_messages.hpp"
+
 namespace tovrin::contract::json {
 namespace {
 
-using common::json::Fault;
-using common::json::Where;
-
-std::string_view after_value(Where where) {
-  switch (where) {
-    case Where::Top: return "trailing characters";
-    case Where::Array: return "expected `,` or `]`";
-    case Where::Object: return "expected `,` or `}`";
-  }
-  return "trailing characters";
-}
-
-// The message of a fault; `after` when the position given is one past it.
-struct Text {
-  std::string_view text;
-  bool after = false;
+constexpr common::json::FaultTexts kTexts{
+    .number_needs_digit = "expected value",
+    .end_before_name = "EOF while parsing an object",
+    .repeated_member = "duplicate field",
+    .too_deep = "recursion limit exceeded",
+    .control_in_string = "control character while parsing a string",
+    .lone_leading_surrogate = "lone leading surrogate in hex escape",
+    .bad_low_surrogate = "lone leading surrogate in hex escape",
+    .lone_trailing_surrogate = "lone trailing surrogate in hex escape",
+    .bad_utf8 = "invalid unicode code point",
 };
-
-Text text_of(const common::json::ParseError& e, std::size_t size) {
-  switch (e.fault) {
-    case Fault::Empty:
-    case Fault::EndInValue: return {"EOF while parsing a value"};
-    case Fault::NotAValue:
-    case Fault::NumberNeedsDigit: return {"expected value"};
-    case Fault::NumberNeedsFraction:
-    case Fault::NumberNeedsExponent: return {"invalid number"};
-    case Fault::LeadingZero:
-    case Fault::NumberEndsBadly:
-    case Fault::AfterValue: return {after_value(e.where)};
-    case Fault::EndInArray: return {"EOF while parsing a list"};
-    case Fault::EndBeforeName:
-    case Fault::EndInObject: return {"EOF while parsing an object"};
-    case Fault::NameExpected: return {"key must be a string"};
-    case Fault::ColonExpected: return {"expected `:`"};
-    case Fault::RepeatedMember: return {"duplicate field"};
-    case Fault::TooDeep: return {"recursion limit exceeded"};
-    case Fault::EndInString: return {"EOF while parsing a string"};
-    case Fault::ControlInString: return {"control character while parsing a string"};
-    case Fault::BadEscape: return {"invalid escape", true};
-    case Fault::BadHex:
-      if (e.pos >= size) return {"EOF while parsing a string"};
-      return {"invalid escape", true};
-    case Fault::LoneLeadingSurrogate:
-    case Fault::BadLowSurrogate: return {"lone leading surrogate in hex escape"};
-    case Fault::LoneTrailingSurrogate: return {"lone trailing surrogate in hex escape"};
-    case Fault::BadUtf8: return {"invalid unicode code point"};
-  }
-  return {"invalid JSON"};
-}
 
 }  // namespace
 
 std::expected<Value, ParseError> parse(std::string_view text) {
   auto value = common::json::parse(text, {.repeats = common::json::Repeats::Keep, .max_depth = kMaxDepth});
   if (value) return std::move(*value);
-  const Text message = text_of(value.error(), text.size());
-  const std::size_t pos = value.error().pos + (message.after ? 1 : 0);
-  return std::unexpected(ParseError{std::string(message.text) + common::json::at_line_column(text, pos)});
+  const auto message = common::json::message_of(value.error(), text.size(), kTexts);
+  return std::unexpected(ParseError{std::string(message.text) + common::json::at_line_column(text, message.pos)});
 }
 
 std::string_view kind_name(const Value& v) {
