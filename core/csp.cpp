@@ -5,18 +5,13 @@
 #include <boost/url/parse.hpp>
 #include <boost/url/url_view.hpp>
 
+#include "common/ascii.hpp"
+
 namespace tovrin::core::csp {
 namespace {
 
 constexpr std::string_view kAvatarHost = "https://avatars.steamstatic.com";
 constexpr std::string_view kImageDomain = "steamstatic.com";
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return out;
-}
 
 }  // namespace
 
@@ -32,10 +27,10 @@ std::optional<std::string> origin(std::string_view address) {
     parsed = boost::urls::url_view(*with_fragment);
   }
   const boost::urls::url_view& url = *parsed;
-  std::string scheme = lower(url.scheme());
+  std::string scheme = common::ascii_lower(url.scheme());
   if (scheme != "http" && scheme != "https") return std::nullopt;
   if (!url.has_authority()) return std::nullopt;
-  std::string host = lower(url.encoded_host_address());
+  std::string host = common::ascii_lower(url.encoded_host_address());
   if (url.host_type() == boost::urls::host_type::ipv6) host = "[" + host + "]";
   if (host.empty() || host == "[]") return std::nullopt;
   std::string result = scheme + "://" + host;

@@ -2,21 +2,12 @@
 
 #include <vector>
 
+#include "common/ascii.hpp"
+
 namespace cs2_local_server {
 namespace {
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -37,7 +28,7 @@ bool gameinfo_loads_metamod(std::string_view text) {
       while (i < line.size() && !is_space(line[i])) ++i;
       if (i > start) words.push_back(line.substr(start, i - start));
     }
-    if (words.size() < 2 || !iequals(words[0], "game")) continue;
+    if (words.size() < 2 || !common::iequals(words[0], "game")) continue;
     std::string_view value = words[1];
     while (!value.empty() && value.front() == '"') value.remove_prefix(1);
     while (!value.empty() && value.back() == '"') value.remove_suffix(1);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <variant>
 
+#include "common/ascii.hpp"
 #include "common/utf8.hpp"
 #include "cs2-local-server/check.hpp"
 #include "cs2-local-server/crash_dumps.hpp"
@@ -28,11 +29,6 @@ std::error_code last_error() { return std::error_code(errno, std::generic_catego
 
 std::unexpected<HomeError> fail(K kind, fs::path path = {}) { return std::unexpected(HomeError{kind, std::move(path)}); }
 
-std::string lower_ascii(std::string s) {
-  for (auto& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return s;
-}
-
 bool lstat_ok(const fs::path& p, struct stat& st) { return ::lstat(p.c_str(), &st) == 0; }
 bool is_file_following(const fs::path& p) {
   struct stat st{};
@@ -40,7 +36,7 @@ bool is_file_following(const fs::path& p) {
 }
 
 bool reserved_cfg(std::string_view raw) {
-  const std::string name = lower_ascii(cs2_assets::utf8_lossy(raw));
+  const std::string name = common::ascii_lower(cs2_assets::utf8_lossy(raw));
   if (name == "qorva_rcon.cfg" || name == "server.cfg" || name == "autoexec.cfg") return true;
   // Counted in characters of the decoded name.
   std::size_t chars = 0;
@@ -49,10 +45,10 @@ bool reserved_cfg(std::string_view raw) {
   return chars >= 20 && name.starts_with("gamemode_") && name.ends_with("_server.cfg");
 }
 
-bool ends_with_vpk(std::string_view raw) { return lower_ascii(cs2_assets::utf8_lossy(raw)).ends_with(".vpk"); }
+bool ends_with_vpk(std::string_view raw) { return common::ascii_lower(cs2_assets::utf8_lossy(raw)).ends_with(".vpk"); }
 
 bool extension_mdmp(std::string_view raw) {
-  return lower_ascii(fs::path(std::string(raw)).extension().string()) == ".mdmp";
+  return common::ascii_lower(fs::path(std::string(raw)).extension().string()) == ".mdmp";
 }
 
 std::expected<void, HomeError> lock_failure(const std::error_code& e) { return std::unexpected(error_of(e)); }
@@ -89,7 +85,7 @@ std::expected<std::vector<std::string>, HomeError> names(const fs::path& folder)
 
 bool is_named(bool fold_case, std::string_view name, std::string_view expected) {
   if (!fold_case) return name == expected;
-  return lower_ascii(cs2_assets::utf8_lossy(name)) == lower_ascii(std::string(expected));
+  return common::ascii_lower(cs2_assets::utf8_lossy(name)) == common::ascii_lower(std::string(expected));
 }
 
 std::expected<void, HomeError> link(bool hard_links, const fs::path& source, const fs::path& target) {
@@ -157,8 +153,8 @@ std::optional<fs::path> place(bool hard_links, const fs::path& cs2, const fs::pa
   fs::path base = p;
   const fs::path g = p.parent_path();
   if (g != p && p.has_filename()) {
-    if (lower_ascii(home_files::lossy(p.filename())) == "common" &&
-        lower_ascii(home_files::lossy(g.filename())) == "steamapps") {
+    if (common::ascii_lower(home_files::lossy(p.filename())) == "common" &&
+        common::ascii_lower(home_files::lossy(g.filename())) == "steamapps") {
       if (g.parent_path() == g) return std::nullopt;
       base = g.parent_path();
     }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <variant>
 
+#include "common/ascii.hpp"
 #include "common/hex.hpp"
 #include "common/sha256.hpp"
 #include "common/utf8.hpp"
@@ -32,11 +33,6 @@ using namespace std::chrono_literals;
 
 constexpr std::uint64_t kMiB = 1048576;
 std::error_code last_error() { return std::error_code(errno, std::generic_category()); }
-
-std::string lower(std::string s) {
-  for (auto& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return s;
-}
 
 // Objects, or arrays of the members in their order.
 const Value* member(const Value& v, std::string_view name, std::size_t index) {
@@ -201,7 +197,7 @@ std::expected<Installed, SetupCode> run(Job& job, const Plan& plan, const Progre
   if (!entry) return std::unexpected(SetupCode::NoRelease);
   auto package = job.verified(*entry, 128 * kMiB, key, progress);
   if (!package) return std::unexpected(package.error());
-  const std::string name = lower(package->name());
+  const std::string name = common::ascii_lower(package->name());
   std::expected<void, SetupCode> unpacked;
   if (name.ends_with(".tar.gz")) unpacked = unpack_tar_gz(*package, tree, paths.plugin(), limits);
   else if (name.ends_with(".zip")) unpacked = unpack_zip_package(*package, tree, paths.plugin(), limits);
@@ -298,7 +294,7 @@ std::expected<Verified, SetupCode> Job::verified(const Entry& entry, std::uint64
   const common::Sha256Digest digest = sha.finish();
   const std::string expected =
       "file:" + name + " version:" + std::string(version) + " channel:" + channel;
-  if (common::hex_lower(digest) != lower(entry.sha256) || !signed_ok || signature->trusted_comment != expected)
+  if (common::hex_lower(digest) != common::ascii_lower(entry.sha256) || !signed_ok || signature->trusted_comment != expected)
     return fail(SetupCode::Signature);
   Verified out(fd, total, name);
   fd = -1;

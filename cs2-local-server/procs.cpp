@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "common/ascii.hpp"
 #include "common/private_file.hpp"
 #include "cs2-assets/bytes.hpp"
 #include "cs2-server-link/home_files.hpp"
@@ -66,15 +67,10 @@ std::vector<std::uint32_t> all_pids() {
   return out;
 }
 
-std::string lower(std::string s) {
-  for (auto& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return s;
-}
-
 // The last name of a Unix or Windows path, lower-cased.
 std::string last_name(std::string_view text) {
   auto at = text.find_last_of("/\\");
-  return lower(std::string(at == std::string_view::npos ? text : text.substr(at + 1)));
+  return common::ascii_lower(std::string(at == std::string_view::npos ? text : text.substr(at + 1)));
 }
 
 bool is_server_name(std::string_view text) {
@@ -103,7 +99,7 @@ fs::path lexical(const fs::path& path) {
 }
 
 std::string windows_text(std::string_view text) {
-  std::string out = lower(cs2_assets::utf8_lossy(text));
+  std::string out = common::ascii_lower(cs2_assets::utf8_lossy(text));
   for (auto& c : out)
     if (c == '/') c = '\\';
   if (out.starts_with("\\\\?\\")) out.erase(0, 4);
@@ -164,7 +160,7 @@ bool names_under(std::string_view candidate, const std::vector<fs::path>& roots,
 }
 
 bool program_name_matches(std::string_view name_in, Owner owner) {
-  std::string name = lower(std::string(name_in));
+  std::string name = common::ascii_lower(std::string(name_in));
   if (name.ends_with(".exe")) name.resize(name.size() - 4);
   if (owner == Owner::Editor) return name == "qorva-editor";
   return name == "qorva" || name == "tovrin-launcher" || name == "tovrin";

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <set>
 
+#include "common/ascii.hpp"
 #include "common/utf8.hpp"
 
 namespace cs2_local_server::feed {
@@ -19,19 +20,10 @@ namespace {
 std::error_code last_error() { return std::error_code(errno, std::generic_category()); }
 std::unexpected<SetupCode> refuse() { return std::unexpected(SetupCode::Signature); }
 
-std::string upper(std::string s) {
-  for (auto& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  return s;
-}
-std::string lower(std::string s) {
-  for (auto& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return s;
-}
-
 bool device_name(std::string_view component) {
   std::string stem(component.substr(0, component.find('.')));
   while (!stem.empty() && (stem.back() == ' ' || stem.back() == '\t')) stem.pop_back();
-  stem = upper(stem);
+  stem = common::ascii_upper(stem);
   if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return true;
   if (stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' && stem[3] <= '9')
     return true;
@@ -166,7 +158,7 @@ std::optional<std::string> package_name(std::string_view name, bool is_folder) {
     if (part.back() == ' ' || part.back() == '.') return std::nullopt;
     if (device_name(part)) return std::nullopt;
   }
-  const std::string low = lower(std::string(name));
+  const std::string low = common::ascii_lower(std::string(name));
   if (low == "addons/qorva" || low.starts_with("addons/qorva/")) return std::nullopt;
   return std::string(name);
 }

@@ -1,5 +1,6 @@
 #include "i18n/locale.hpp"
 
+#include "common/ascii.hpp"
 #include "i18n/strict_json.hpp"
 
 #include <algorithm>
@@ -46,12 +47,6 @@ std::expected<LocaleInfo, std::string> read_info(const json::Value& value) {
 
 bool all_of(std::string_view text, int (*test)(int)) {
   return std::all_of(text.begin(), text.end(), [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
-}
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
 }
 
 }  // namespace
@@ -136,10 +131,10 @@ std::optional<std::string> parse_language_id(std::string_view text) {
   bool language_ok = all_of(language, std::isalpha) &&
                      ((language.size() >= 2 && language.size() <= 3) || (language.size() >= 5 && language.size() <= 8));
   if (!language_ok) return std::nullopt;
-  std::string out = lower(language);
+  std::string out = common::ascii_lower(language);
   ++i;
   if (i < parts.size() && parts[i].size() == 4 && all_of(parts[i], std::isalpha)) {
-    std::string script = lower(parts[i]);
+    std::string script = common::ascii_lower(parts[i]);
     script[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(script[0])));
     out += "-" + script;
     ++i;
@@ -157,7 +152,7 @@ std::optional<std::string> parse_language_id(std::string_view text) {
               ((variant.size() >= 5 && variant.size() <= 8) ||
                (variant.size() == 4 && std::isdigit(static_cast<unsigned char>(variant[0])) != 0));
     if (!ok) return std::nullopt;
-    out += "-" + lower(variant);
+    out += "-" + common::ascii_lower(variant);
   }
   return out;
 }

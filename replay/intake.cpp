@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/ascii.hpp"
 #include "cs2-demo/demo.hpp"
 #include "replay/convert.hpp"
 #include "common/hex.hpp"
@@ -301,12 +302,6 @@ std::expected<std::vector<uint8_t>, ReadError> unpack(const std::filesystem::pat
 namespace name {
 
 namespace {
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (auto& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 bool hexdigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool digits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -314,7 +309,7 @@ bool digits(std::string_view s) {
 }  // namespace
 
 std::optional<std::string> stem(std::string_view file_name) {
-  std::string l = lower(file_name);
+  std::string l = common::ascii_lower(file_name);
   for (std::string_view end : {".dem", ".dem.zst", ".dem.gz", ".dem.bz2"}) {
     if (l.size() > end.size() && l.ends_with(end)) return std::string(file_name.substr(0, file_name.size() - end.size()));
   }
@@ -330,12 +325,12 @@ std::optional<std::pair<std::string, std::string>> faceit_id(std::string_view te
     bool dash = i == 8 || i == 13 || i == 18 || i == 23;
     if (dash ? uuid[i] != '-' : !hexdigit(uuid[i])) return std::nullopt;
   }
-  return std::make_pair(lower(text.substr(0, 38)), std::string(text.substr(38)));
+  return std::make_pair(common::ascii_lower(text.substr(0, 38)), std::string(text.substr(38)));
 }
 
 bool is_faceit_download(std::string_view file_name) {
   auto s = stem(file_name);
-  if (!s || lower(file_name).ends_with(".bz2")) return false;
+  if (!s || common::ascii_lower(file_name).ends_with(".bz2")) return false;
   auto id = faceit_id(*s);
   if (!id) return false;
   std::string_view rest = id->second;

@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <mutex>
 
+#include "common/ascii.hpp"
+
 namespace tovrin::contract::http {
 
 using client::TransportError;
@@ -25,17 +27,6 @@ std::string_view method_name(Method method) {
 }
 
 namespace {
-
-bool same_name(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 void remove_all(std::string& text, std::string_view what) {
   if (what.empty()) return;
@@ -239,7 +230,7 @@ std::expected<std::shared_ptr<const Client>, TransportError> Client::create(Sett
 
 const std::string* Response::header(std::string_view name) const {
   for (const auto& h : headers)
-    if (same_name(h.name, name)) return &h.value;
+    if (common::iequals(h.name, name)) return &h.value;
   return nullptr;
 }
 

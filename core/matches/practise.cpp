@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 
+#include "common/ascii.hpp"
 #include "common/log.hpp"
 #include "common/private_file.hpp"
 #include "core/matches/decimal.hpp"
@@ -28,8 +29,6 @@ std::optional<std::uint64_t> steam_id(std::string_view text) {
 }
 
 bool windows_like(std::string_view p) { return p.find('\\') != std::string_view::npos || (p.size() > 1 && p[1] == ':'); }
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
@@ -123,7 +122,7 @@ std::optional<std::string> game_path(std::string_view demo_in, std::string_view 
   bool fold = windows_like(demo_in) || windows_like(base_in);
   for (std::size_t i = 0; i < base.size(); ++i) {
     char a = demo[i], b = base[i];
-    if (fold ? lower(a) != lower(b) : a != b) return std::nullopt;
+    if (fold ? common::ascii_lower(a) != common::ascii_lower(b) : a != b) return std::nullopt;
   }
   std::size_t at = base.size();
   if (demo[at] != '/') return std::nullopt;

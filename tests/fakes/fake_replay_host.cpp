@@ -26,12 +26,6 @@ bool send_all(int fd, std::string_view data) {
   return true;
 }
 
-[[maybe_unused]] std::string lower(std::string s) {
-  for (auto& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 }  // namespace
 
 struct FakeReplayHost::Impl {

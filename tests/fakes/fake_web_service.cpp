@@ -16,16 +16,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include "common/ascii.hpp"
+
 namespace tovrin::fakes {
 
 namespace {
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (auto& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 std::string_view reason(std::uint16_t status) {
   switch (status) {
@@ -59,14 +54,14 @@ bool send_all(int fd, std::string_view data) {
 
 std::optional<std::string> RecordedRequest::header(std::string_view name) const {
   for (const auto& [k, v] : headers)
-    if (lower(k) == lower(name)) return v;
+    if (common::ascii_lower(k) == common::ascii_lower(name)) return v;
   return std::nullopt;
 }
 
 std::vector<std::string> RecordedRequest::headers_named(std::string_view name) const {
   std::vector<std::string> out;
   for (const auto& [k, v] : headers)
-    if (lower(k) == lower(name)) out.push_back(v);
+    if (common::ascii_lower(k) == common::ascii_lower(name)) out.push_back(v);
   return out;
 }
 
@@ -154,7 +149,7 @@ struct FakeWebService::Impl {
       std::string name = line.substr(0, colon);
       std::string value = line.substr(colon + 1);
       while (!value.empty() && value.front() == ' ') value.erase(0, 1);
-      if (lower(name) == "content-length") {
+      if (common::ascii_lower(name) == "content-length") {
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), content_length);
         if (ec != std::errc{} || end != value.data() + value.size()) return false;
       }

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+#include "common/ascii.hpp"
+
 namespace tovrin::core::matches::download {
 
 namespace address {
@@ -16,12 +18,11 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_word(char c) { return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool starts_with_ci(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (lower(text[i]) != prefix[i]) return false;
+    if (common::ascii_lower(text[i]) != prefix[i]) return false;
   return true;
 }
 
@@ -61,7 +62,7 @@ std::optional<ReplayAddress> valve_replay_address(std::string_view text) {
   auto host_end = rest.find_first_of(":/");
   if (host_end == std::string_view::npos) return std::nullopt;
   std::string host;
-  for (char c : rest.substr(0, host_end)) host.push_back(lower(c));
+  for (char c : rest.substr(0, host_end)) host.push_back(common::ascii_lower(c));
   if (!replay_host(host)) return std::nullopt;
   rest.remove_prefix(host_end);
   if (rest.starts_with(":")) {
