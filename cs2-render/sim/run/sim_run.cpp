@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "arena-format/json.hpp"
+#include "cs2-render/sim/props.hpp"
 #include "cs2-render/visibility.hpp"
 
 namespace cs2_render::sim {
@@ -196,6 +197,13 @@ void SimRun::update_poses() {
     out.push_back(std::move(pose));
   }
   poses = std::move(out);
+}
+
+void advance_in_scene(SimRun& run, Bvh& world, Bvh& sight, const nlohmann::ordered_json& document) {
+  const auto propped = props::Propped::on(world, sight, document);
+  const Bvh* walk = world.empty() ? &sight : &world;
+  const Bvh* look = sight.empty() ? &world : &sight;
+  run.advance(Worlds{walk, look});
 }
 
 }  // namespace cs2_render::sim

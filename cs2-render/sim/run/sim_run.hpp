@@ -92,4 +92,8 @@ class SimRun {
   void run_tick(const Worlds& worlds);
 };
 
+// One advance as the scene gives it: while it runs the document's props
+// stand in both trees, and a tree without triangles falls back to the other.
+void advance_in_scene(SimRun& run, Bvh& world, Bvh& sight, const nlohmann::ordered_json& document);
+
 }  // namespace cs2_render::sim

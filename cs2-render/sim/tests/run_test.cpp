@@ -290,3 +290,33 @@ TEST(SimRun, ADocumentThatIsNoArenaIsRefused) {
 
 }  // namespace
 }  // namespace cs2_render::sim
+
+namespace cs2_render::sim {
+namespace {
+
+TEST(SimRun, PropsStandInTheSceneTreesWhileTheRunAdvances) {
+  // A bot and the player 300 units apart; a crate between them hides the
+  // player from the bot only while the run is advanced in the scene.
+  const std::string bots = R"("Rules": {}, "Pacing": {"Wait": [0, 0]},
+      "Player": {"Spawns": [{"Id": "s", "Pos": {"X": 300, "Y": 0, "Z": 0}}]},
+      "Bots": [{"Id": "b1", "Pos": {"X": 0, "Y": 0, "Z": 0}}])";
+  const std::string crate = R"(, "Props": [{"Id": "c1", "Model": "Cube", "Scale": 8, "Pos": {"X": 150, "Y": 0, "Z": 0}}])";
+  for (bool with_crate : {false, true}) {
+    const Json document = arena(bots + (with_crate ? crate : ""));
+    SimRun run = make(document);
+    Ground ground;
+    Bvh empty;
+    for (std::uint64_t k = 0; k < 64 + 8; ++k) {
+      run.time = (static_cast<double>(k) + 0.5) / 64;
+      advance_in_scene(run, ground.tree, empty, document);
+    }
+    EXPECT_EQ(ground.tree.extra(), nullptr);
+    ASSERT_EQ(run.poses.size(), 1u);
+    EXPECT_EQ(run.poses[0].phase == pacing::Phase::Reacting || run.poses[0].phase == pacing::Phase::Fighting,
+              !with_crate)
+        << pacing::phase_name(run.poses[0].phase);
+  }
+}
+
+}  // namespace
+}  // namespace cs2_render::sim
