@@ -33,6 +33,7 @@ bool starts_crouched(const motion::Motion& m) {
 
 PlanKey plan_key(const pacing::PlanRequest& r) {
   return PlanKey{r.index,
+                 r.variant,
                  r.activation,
                  r.rng.state,
                  {scaled(r.pos.x, 10), scaled(r.pos.y, 10), scaled(r.pos.z, 10)},

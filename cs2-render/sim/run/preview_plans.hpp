@@ -22,8 +22,11 @@
 
 namespace cs2_render::sim {
 
+// The variant is part of the key: a variant named by an event keeps the
+// activation number and may leave the generator as another variant would.
 struct PlanKey {
   std::size_t index = 0;
+  std::optional<std::size_t> variant;
   std::uint64_t activation = 0;
   std::uint64_t rng = 0;
   std::array<std::int32_t, 3> pos{};
