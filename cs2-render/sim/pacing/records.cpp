@@ -1,5 +1,6 @@
 #include "cs2-render/sim/pacing/records.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "arena-format/arena/skill.hpp"
@@ -35,17 +36,20 @@ HoldLook look_scan(const std::vector<motion::Step>& steps, float fallback_yaw) {
     const Kind kind = step.kind();
     if (kind == Kind::Weapon || kind == Kind::Pose || kind == Kind::OnSight) continue;
     if (kind != Kind::Look) break;
-    const auto& look = std::get<motion::LookStep>(step.content);
-    HoldLook out;
-    if (look.at) {
-      out.at_point = true;
-      out.point = Vec3{static_cast<float>(look.at->x), static_cast<float>(look.at->y), static_cast<float>(look.at->z)};
-    }
-    out.yaw = static_cast<float>(look.yaw);
-    out.pitch = static_cast<float>(look.pitch.value_or(0));
-    return out;
+    return look_of(std::get<motion::LookStep>(step.content));
   }
   return HoldLook{false, {}, fallback_yaw, 0};
+}
+
+HoldLook look_of(const motion::LookStep& look) {
+  HoldLook out;
+  if (look.at) {
+    out.at_point = true;
+    out.point = Vec3{static_cast<float>(look.at->x), static_cast<float>(look.at->y), static_cast<float>(look.at->z)};
+  }
+  out.yaw = static_cast<float>(look.yaw);
+  out.pitch = static_cast<float>(look.pitch.value_or(0));
+  return out;
 }
 
 const std::vector<motion::Step>* variant_steps(const Bot& bot, std::optional<std::size_t> variant) {

@@ -112,6 +112,8 @@ void stance_scan(const std::vector<motion::Step>& steps, bool& crouch, bool& wal
 // The first Look before anything but Weapon, Pose and OnSight; else no
 // point, the fallback yaw, pitch 0.
 HoldLook look_scan(const std::vector<motion::Step>& steps, float fallback_yaw);
+// A Look step's look: at its point when it has one; pitch 0 when absent.
+HoldLook look_of(const motion::LookStep& look);
 // The steps of a bot's variant's compiled motion, when it has one.
 const std::vector<motion::Step>* variant_steps(const Bot& bot, std::optional<std::size_t> variant);
 

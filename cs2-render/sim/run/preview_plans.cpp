@@ -50,17 +50,8 @@ Found find(const std::vector<motion::Step>& steps) {
         break;
       case Kind::Frames:
         return NoLook{};
-      case Kind::Look: {
-        const auto& look = std::get<motion::LookStep>(it->content);
-        pacing::HoldLook out;
-        if (look.at) {
-          out.at_point = true;
-          out.point = Vec3{static_cast<float>(look.at->x), static_cast<float>(look.at->y), static_cast<float>(look.at->z)};
-        }
-        out.yaw = static_cast<float>(look.yaw);
-        out.pitch = static_cast<float>(look.pitch.value_or(0));
-        return out;
-      }
+      case Kind::Look:
+        return pacing::look_of(std::get<motion::LookStep>(it->content));
       default:
         break;
     }
