@@ -392,11 +392,13 @@ struct TimeoutState {
   std::coroutine_handle<> waiter;
   std::weak_ptr<Alarm> alarm;  // set before the task starts
 
-  void finish(Runtime* rt, std::optional<Outcome<T>> result) {
+  // The task's end drops the limit's timer, which would otherwise hold this
+  // state until it fires; the timer's own call leaves alarm alone.
+  void finish(Runtime* rt, std::optional<Outcome<T>> result, bool by_task) {
     if (settled.exchange(true)) return;
     outcome = std::move(result);
-    // The limit's timer would otherwise hold this state until it fires.
-    if (auto pending = alarm.lock()) pending->cancel();
+    if (by_task)
+      if (auto pending = alarm.lock()) pending->cancel();
     post(rt, [h = waiter] { h.resume(); });
   }
 };
@@ -418,10 +420,10 @@ struct TimeoutAwaiter {
     shared->waiter = caller;
     // Settle first: the work the stop cuts short must not answer instead.
     shared->alarm = after(rt, limit_copy, [shared, rt, stop] {
-      shared->finish(rt, std::nullopt);
+      shared->finish(rt, std::nullopt, false);
       stop->request();
     });
-    start(*rt, std::move(task), [shared, rt](Outcome<T> o) { shared->finish(rt, std::move(o)); }, stop);
+    start(*rt, std::move(task), [shared, rt](Outcome<T> o) { shared->finish(rt, std::move(o), true); }, stop);
   }
   std::optional<T> await_resume() {
     if (!state->outcome) return std::nullopt;

@@ -111,4 +111,22 @@ inline Reply send(int port, std::string_view method, std::string_view target,
   return send_raw(port, text);
 }
 
+// A started server's window: its port and Host, and the launch cookie got
+// by visiting the boot address (status 303, else boot_status says what came).
+struct Window {
+  int port = 0;
+  std::string host, cookie;
+  int boot_status = 0;
+};
+
+inline Window boot(const std::string& base_url, const std::string& boot_url) {
+  Window window;
+  window.port = std::stoi(base_url.substr(base_url.rfind(':') + 1));
+  window.host = "127.0.0.1:" + std::to_string(window.port);
+  const std::string token = boot_url.substr(boot_url.rfind('/') + 1);
+  window.cookie = "tovrin_launch=" + token;
+  window.boot_status = send(window.port, "GET", "/__boot/" + token, {{"Host", window.host}}).status;
+  return window;
+}
+
 }  // namespace raw_http
