@@ -40,18 +40,6 @@ bool all_digits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The writer's pid of "<name>.tmp-<pid>-<n>" or the older "<name>.tmp-<pid>".
-pid_t leftover_pid(std::string_view name) {
-  auto at = name.rfind(".tmp-");
-  if (at == std::string_view::npos || at == 0) return 0;
-  std::string_view rest = name.substr(at + 5);
-  auto dash = rest.find('-');
-  std::string_view pid = rest.substr(0, dash);
-  if (!all_digits(pid) || pid.size() > 9) return 0;
-  if (dash != std::string_view::npos && !all_digits(rest.substr(dash + 1))) return 0;
-  return static_cast<pid_t>(std::stoi(std::string(pid)));
-}
-
 bool is_dead(pid_t pid) { return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 // Removes, once per folder and process, the temporaries of writers that died.
@@ -72,7 +60,7 @@ void sweep_once(const std::filesystem::path& folder) {
   if (!dir) return;
   while (dirent* entry = ::readdir(dir)) {
     if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
-    if (is_dead(leftover_pid(entry->d_name))) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    if (is_dead(temporary_writer(entry->d_name))) ::unlinkat(::dirfd(dir), entry->d_name, 0);
   }
   ::closedir(dir);
 }
@@ -104,6 +92,17 @@ std::expected<void, FileError> sync_folder(const std::filesystem::path& folder) 
 }
 
 }  // namespace
+
+int temporary_writer(std::string_view name) {
+  auto at = name.rfind(".tmp-");
+  if (at == std::string_view::npos || at == 0) return 0;
+  std::string_view rest = name.substr(at + 5);
+  auto dash = rest.find('-');
+  std::string_view pid = rest.substr(0, dash);
+  if (!all_digits(pid) || pid.size() > 9) return 0;
+  if (dash != std::string_view::npos && !all_digits(rest.substr(dash + 1))) return 0;
+  return std::stoi(std::string(pid));
+}
 
 std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
                                                  std::string_view contents, Privacy privacy,

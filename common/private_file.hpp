@@ -39,6 +39,10 @@ std::expected<void, FileError> write_file_atomic(const std::filesystem::path& pa
 // also removes the temporaries that killed writers left there.
 std::expected<void, FileError> make_private_dir(const std::filesystem::path& path);
 
+// The process id of the writer whose temporary this file name is
+// ("<name>.tmp-<pid>-<n>", or the older "<name>.tmp-<pid>"); 0 for any other name.
+int temporary_writer(std::string_view file_name);
+
 // Reads a whole file.
 std::expected<std::string, FileError> read_file(const std::filesystem::path& path);
 

@@ -3,13 +3,13 @@
 //
 //   asset-info PATH [--rgba OUT]
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "common/hex.hpp"
+#include "common/private_file.hpp"
 #include "cs2-assets/anim.hpp"
 #include "cs2-assets/buffers.hpp"
 #include "cs2-assets/entities.hpp"
@@ -111,9 +111,8 @@ ordered_json resource_json(const Resource& res, const std::string& path, const c
         if (!rgba) {
           rc = error_exit(rgba.error());
         } else {
-          std::ofstream f(rgba_out, std::ios::binary);
-          f.write(reinterpret_cast<const char*>(rgba->data()), static_cast<std::streamsize>(rgba->size()));
-          if (!f) {
+          const std::string_view pixels(reinterpret_cast<const char*>(rgba->data()), rgba->size());
+          if (!common::write_file_atomic(rgba_out, pixels, common::Privacy::Shared)) {
             std::cerr << "writing " << rgba_out << " failed\n";
             rc = 1;
           }
@@ -251,12 +250,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      std::cerr << "opening " << path << ": cannot read the file\n";
-      return 1;
+    Bytes bytes;
+    {
+      auto text = common::read_file(path);  // close-on-exec, like every read
+      if (!text) {
+        std::cerr << "opening " << path << ": cannot read the file\n";
+        return 1;
+      }
+      bytes.assign(text->begin(), text->end());
     }
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ordered_json out;
     int rc = 0;
     if (bytes.size() >= 4 && le32(bytes.data()) == vpk::kMagic) {

@@ -1,7 +1,7 @@
 #include "cs2-local-server/crash_dumps.hpp"
+#include "cs2-server-link/private_file.hpp"
 
 #include <fcntl.h>
-#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,33 +46,6 @@ bool same_bytes(const fs::path& a, const fs::path& b) {
   return same;
 }
 
-bool copy_all(int from, int to) {
-  for (;;) {
-    ssize_t n = ::sendfile(to, from, nullptr, 1 << 20);
-    if (n == 0) return true;
-    if (n > 0) continue;
-    if (errno == EINTR) continue;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    char buf[65536];
-    for (;;) {
-      ssize_t r = ::read(from, buf, sizeof buf);
-      if (r == 0) return true;
-      if (r < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      for (ssize_t done = 0; done < r;) {
-        ssize_t w = ::write(to, buf + done, static_cast<std::size_t>(r - done));
-        if (w < 0) {
-          if (errno == EINTR) continue;
-          return false;
-        }
-        done += w;
-      }
-    }
-  }
-}
-
 fs::path numbered(const fs::path& name, int n) {
   if (n == 0) return name;
   std::string stem = name.stem().string();
@@ -89,7 +62,7 @@ std::optional<fs::path> keep_one(const fs::path& dump, const fs::path& crashes) 
     const fs::path target = crashes / numbered(dump.filename(), n);
     int to = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (to >= 0) {
-      if (!copy_all(from, to) || ::fsync(to) != 0) {
+      if (!cs2_server_link::private_file::copy_all(from, to) || ::fsync(to) != 0) {
         ::close(from);
         ::close(to);
         ::unlink(target.c_str());

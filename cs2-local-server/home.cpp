@@ -97,11 +97,28 @@ std::expected<void, HomeError> link(bool hard_links, const fs::path& source, con
 }
 
 std::expected<void, HomeError> copy(const fs::path& source, const fs::path& target) {
-  std::error_code ec;
-  fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
-  if (ec) return std::unexpected(error_of(ec));
+  // The source's mode, made writable by its owner; descriptors close on exec.
+  int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) return std::unexpected(error_of(last_error()));
   struct stat st{};
-  if (::stat(target.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR)) ::chmod(target.c_str(), (st.st_mode & 07777) | S_IWUSR);
+  if (::fstat(from, &st) != 0) {
+    auto e = last_error();
+    ::close(from);
+    return std::unexpected(error_of(e));
+  }
+  const mode_t mode = (st.st_mode & 07777) | S_IWUSR;
+  int to = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (to < 0) {
+    auto e = last_error();
+    ::close(from);
+    return std::unexpected(error_of(e));
+  }
+  std::error_code failure;
+  if (!cs2_server_link::private_file::copy_all(from, to)) failure = last_error();
+  if (!failure && ::fchmod(to, mode) != 0) failure = last_error();
+  if (::close(to) != 0 && !failure) failure = last_error();
+  ::close(from);
+  if (failure) return std::unexpected(error_of(failure));
   return {};
 }
 

@@ -48,21 +48,11 @@ std::expected<void, UpdateError> update(const fs::path& path, const Claim& claim
   change(next);
   auto text = link_state::text(next);
   if (!text) return std::unexpected(UpdateError{UpdateError::Kind::Io, text.error()});
-  const fs::path temp = private_file::temp_name(path);
-  if (auto w = private_file::write_private(temp, *text); !w) {
-    ::unlink(temp.c_str());
-    return std::unexpected(UpdateError{UpdateError::Kind::Io, w.error()});
-  }
   auto again = link_state::read_file(path);
-  if (auto e = check(again, claim)) {
-    ::unlink(temp.c_str());
-    return std::unexpected(*e);
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    auto e = last_error();
-    ::unlink(temp.c_str());
-    return std::unexpected(UpdateError{UpdateError::Kind::Io, e});
-  }
+  if (auto e = check(again, claim)) return std::unexpected(*e);
+  // The shared atomic write: synced, and the folder synced after the rename.
+  if (auto w = private_file::write_replacing(path, *text); !w)
+    return std::unexpected(UpdateError{UpdateError::Kind::Io, w.error()});
   return {};
 }
 
@@ -93,14 +83,23 @@ std::expected<void, CreateError> create_new(const fs::path& path, const ServerSt
   if (ec) return std::unexpected(CreateError{CreateError::Kind::Io, ec});
   struct stat st{};
   if (::lstat(path.c_str(), &st) == 0) return std::unexpected(create_answer(link_state::read_file(path)));
+  // Written and synced under a temporary name, then linked: the link fails
+  // when another writer created the file first.
   const fs::path temp = private_file::temp_name(path);
-  auto written = private_file::write_private(temp, *text);
   std::error_code failure;
-  if (!written) failure = written.error();
-  else if (::link(temp.c_str(), path.c_str()) != 0) failure = last_error();
+  if (auto fd = private_file::open_private(temp); !fd) {
+    failure = fd.error();
+  } else {
+    auto written = private_file::write_all(*fd, *text);
+    if (!written) failure = written.error();
+    else if (::fsync(*fd) != 0) failure = last_error();
+    if (::close(*fd) != 0 && !failure) failure = last_error();
+  }
+  if (!failure && ::link(temp.c_str(), path.c_str()) != 0) failure = last_error();
   ::unlink(temp.c_str());
   if (failure == std::errc::file_exists) return std::unexpected(create_answer(link_state::read_file(path)));
   if (failure) return std::unexpected(CreateError{CreateError::Kind::Io, failure});
+  private_file::sync_dir(path.has_parent_path() ? path.parent_path() : fs::path("."));
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +37,33 @@ std::expected<void, std::error_code> write_all(int fd, std::string_view bytes) {
     done += static_cast<std::size_t>(n);
   }
   return {};
+}
+
+bool copy_all(int from, int to) {
+  for (;;) {
+    ssize_t n = ::sendfile(to, from, nullptr, 1 << 20);
+    if (n == 0) return true;
+    if (n > 0) continue;
+    if (errno == EINTR) continue;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    char buf[65536];
+    for (;;) {
+      ssize_t r = ::read(from, buf, sizeof buf);
+      if (r == 0) return true;
+      if (r < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      for (ssize_t done = 0; done < r;) {
+        ssize_t w = ::write(to, buf + done, static_cast<std::size_t>(r - done));
+        if (w < 0) {
+          if (errno == EINTR) continue;
+          return false;
+        }
+        done += w;
+      }
+    }
+  }
 }
 
 std::expected<std::vector<std::string>, std::error_code> list_names(const std::filesystem::path& folder) {

@@ -36,6 +36,9 @@ void sync_dir(const std::filesystem::path& folder);
 // Writes every byte to an open descriptor, going on after interruptions.
 std::expected<void, std::error_code> write_all(int fd, std::string_view bytes);
 
+// Copies from one open descriptor to another, to the end of the source.
+bool copy_all(int from, int to);
+
 // The names in a folder (without "." and ".."), in the order the system
 // lists them.
 std::expected<std::vector<std::string>, std::error_code> list_names(const std::filesystem::path& folder);

@@ -1,10 +1,16 @@
 #include "core/bridge/local_server.hpp"
 
+#include <sys/socket.h>
+
+#include <atomic>
+#include <cerrno>
+
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/dispatch.hpp>
-#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -21,23 +27,31 @@ namespace tovrin::core::bridge {
 namespace {
 
 constexpr std::string_view kTarget = "tovrin::core::bridge";
-constexpr auto kIdleLimit = std::chrono::seconds(120);
-constexpr auto kBodyReadLimit = std::chrono::seconds(600);
+// A head (or the wait for the next one on a kept connection) must arrive in this time.
+constexpr auto kHeadTime = std::chrono::seconds(30);
+// A body must arrive within the request's time limit.
+constexpr auto kBodyTime = std::chrono::seconds(30);
+constexpr auto kWriteTime = std::chrono::seconds(30);
+// After an answer to a request whose body is left unread: how long the rest is
+// read and dropped, so the peer reads the answer before the connection ends.
+constexpr auto kLingerTime = std::chrono::seconds(2);
+constexpr std::size_t kHeadBytes = 64 * 1024;
+// One window opens a handful of connections; the rest are refused at once.
+constexpr int kMaxConnections = 256;
+// When accept fails for want of descriptors or memory, wait this and try again.
+constexpr auto kAcceptBackOff = std::chrono::milliseconds(100);
+
+using Parser = bhttp::request_parser<bhttp::string_body>;
+using Reply = bhttp::response<bhttp::string_body>;
 
 struct Served {
   Runtime* runtime;
   std::shared_ptr<const http::Router> router;
   std::shared_ptr<GuardState> guard;
+  std::atomic<int> connections{0};
 };
 
-// After the head and body are read: the guard answers or passes the request
-// to its route (the layers and the handler).
-Task<http::Response> answer(std::shared_ptr<Served> served, http::Route route, http::Request request) {
-  if (auto refused = judge(*served->guard, request)) co_return std::move(*refused);
-  co_return co_await route(std::move(request));
-}
-
-// Runs the answer's task on the runtime and resumes the connection with its response.
+// Runs a route's task on the runtime and resumes the connection with its response.
 template <class CompletionToken>
 auto run_answer(Task<http::Response> task, Runtime& runtime, CompletionToken&& token) {
   return asio::async_initiate<CompletionToken, void(http::Response)>(
@@ -60,22 +74,47 @@ auto run_answer(Task<http::Response> task, Runtime& runtime, CompletionToken&& t
       token, std::move(task));
 }
 
-http::Request to_request(const bhttp::request<bhttp::string_body>& message, bool too_large) {
+// The status a head that the parser refused is answered with; none when the
+// peer went away or was too slow.
+std::optional<int> parse_fault(const beast::error_code& ec) {
+  if (ec == bhttp::error::header_limit) return 431;
+  if (ec == bhttp::error::end_of_stream || ec == bhttp::error::partial_message ||
+      ec == bhttp::error::need_more)
+    return std::nullopt;
+  if (ec.category() == bhttp::make_error_code(bhttp::error::bad_method).category()) return 400;
+  return std::nullopt;
+}
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// Framing that HTTP/1.1 says to refuse and the parser lets through: more than
+// one Host, Transfer-Encoding beside Content-Length, a coding other than chunked.
+bool bad_framing(const http::Headers& headers) {
+  if (headers.get_all("host").size() > 1) return true;
+  auto codings = headers.get_all("transfer-encoding");
+  if (codings.empty()) return false;
+  if (headers.contains("content-length")) return true;
+  return codings.size() != 1 || !http::iequals(trim(codings.front()), "chunked");
+}
+
+http::Request head_request(const Parser::value_type& head) {
   http::Request request;
-  request.method = std::string(message.method_string());
-  request.target = std::string(message.target());
+  request.method = std::string(head.method_string());
+  request.target = std::string(head.target());
   auto q = request.target.find('?');
   request.path = request.target.substr(0, q);
   if (q != std::string::npos) request.query = request.target.substr(q + 1);
   if (request.path.empty()) request.path = "/";
-  for (const auto& field : message) request.headers.add(std::string(field.name_string()), std::string(field.value()));
-  request.body = message.body();
-  request.body_too_large = too_large;
+  for (const auto& field : head) request.headers.add(std::string(field.name_string()), std::string(field.value()));
   return request;
 }
 
-bhttp::response<bhttp::string_body> to_message(http::Response response, unsigned version, bool head, bool keep_alive) {
-  bhttp::response<bhttp::string_body> message;
+Reply to_message(http::Response response, unsigned version, bool head, bool keep_alive) {
+  Reply message;
   message.version(version);
   message.result(static_cast<unsigned>(response.status));
   for (const auto& [name, value] : response.headers.all()) message.insert(name, value);
@@ -86,67 +125,209 @@ bhttp::response<bhttp::string_body> to_message(http::Response response, unsigned
   return message;
 }
 
-asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Served> served) {
+// Counts a connection for the cap while it lives.
+class Slot {
+ public:
+  explicit Slot(std::shared_ptr<Served> served) : served_(std::move(served)) {}
+  ~Slot() {
+    if (served_) served_->connections.fetch_sub(1);
+  }
+  Slot(Slot&& other) noexcept = default;
+  Slot& operator=(Slot&&) = delete;
+
+ private:
+  std::shared_ptr<Served> served_;
+};
+
+asio::awaitable<void> write(beast::tcp_stream& stream, Reply& reply) {
+  stream.expires_after(kWriteTime);
+  co_await bhttp::async_write(stream, reply, asio::use_awaitable);
+}
+
+// Ends the sending side, then drops what the peer still sends for a short
+// while: closing with unread bytes would reset the connection, and the peer
+// could lose the answer it has not read yet.
+asio::awaitable<void> linger(beast::tcp_stream& stream) {
+  beast::error_code ec;
+  stream.socket().shutdown(tcp::socket::shutdown_send, ec);
+  if (ec) co_return;
+  stream.expires_after(kLingerTime);
+  char sink[4096];
+  while (!ec) co_await stream.async_read_some(asio::buffer(sink), asio::redirect_error(asio::use_awaitable, ec));
+}
+
+asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Served> served, Slot) {
   beast::tcp_stream stream(std::move(socket));
   beast::flat_buffer buffer;
+  bool unread = false;  // bytes of a request are left on the connection
   try {
     while (true) {
-      bhttp::request_parser<bhttp::string_body> parser;
-      parser.header_limit(64 * 1024);
-      stream.expires_after(kIdleLimit);
-      co_await bhttp::async_read_header(stream, buffer, parser, asio::use_awaitable);
+      Parser parser;
+      parser.header_limit(kHeadBytes);
+      // The route's limit is checked against Content-Length below, after the guard.
+      parser.body_limit(boost::none);
+      beast::error_code ec;
+      stream.expires_after(kHeadTime);
+      co_await bhttp::async_read_header(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
+      if (ec) {
+        if (auto status = parse_fault(ec)) {
+          auto reply = to_message(http::Response::empty(*status), 11, false, false);
+          co_await write(stream, reply);
+          unread = true;
+        }
+        break;
+      }
       const auto& head = parser.get();
-      std::string_view target = head.target();
-      const http::Route route = served->router->match(head.method_string(), target.substr(0, target.find('?')));
-      parser.body_limit(route.body_limit());
-      bool too_large = false;
-      stream.expires_after(kBodyReadLimit);
-      if (!parser.is_done()) {
-        beast::error_code ec;
+      const unsigned version = head.version();
+      const bool is_head = head.method() == bhttp::verb::head;
+      http::Request request = head_request(head);
+      if (bad_framing(request.headers)) {
+        auto reply = to_message(http::Response::empty(400), version, false, false);
+        co_await write(stream, reply);
+        unread = true;
+        break;
+      }
+
+      // The guard judges the head: no body byte of a refused request is read.
+      if (auto refused = judge(*served->guard, request)) {
+        const bool keep_alive = parser.is_done() && parser.keep_alive();
+        auto reply = to_message(std::move(*refused), version, is_head, keep_alive);
+        co_await write(stream, reply);
+        if (keep_alive) continue;
+        unread = !parser.is_done();
+        break;
+      }
+
+      const http::Route route = served->router->match(request.method, request.path);
+      const auto length = parser.content_length();
+      bool too_large = length && *length > route.body_limit();
+      if (!too_large && !parser.is_done()) {
+        parser.body_limit(route.body_limit());
+        stream.expires_after(kBodyTime);
         co_await bhttp::async_read(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
         if (ec == bhttp::error::body_limit) {
           too_large = true;
         } else if (ec) {
+          if (auto status = parse_fault(ec)) {
+            auto reply = to_message(http::Response::empty(*status), version, false, false);
+            co_await write(stream, reply);
+            unread = true;
+          }
           break;
+        } else {
+          request.body = std::move(parser.get().body());
         }
       }
+      request.body_too_large = too_large;
       stream.expires_never();
-      auto message = parser.release();
-      const bool is_head = message.method() == bhttp::verb::head;
-      const bool keep_alive = message.keep_alive() && !too_large;
-      const unsigned version = message.version();
-      http::Response response = co_await run_answer(answer(served, route, to_request(message, too_large)),
-                                                    *served->runtime, asio::use_awaitable);
+
+      const bool keep_alive = parser.is_done() && parser.keep_alive();
+      http::Response response =
+          co_await run_answer(route(std::move(request)), *served->runtime, asio::use_awaitable);
       auto reply = to_message(std::move(response), version, is_head, keep_alive);
-      stream.expires_after(kIdleLimit);
-      co_await bhttp::async_write(stream, reply, asio::use_awaitable);
-      if (!keep_alive) break;
+      co_await write(stream, reply);
+      if (!keep_alive) {
+        unread = !parser.is_done();
+        break;
+      }
     }
   } catch (const boost::system::system_error&) {
-    // The peer went away or sent something that is not HTTP.
+    // The peer went away or was too slow.
+    unread = false;
   }
+  if (unread) co_await linger(stream);
   beast::error_code ignored;
   stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+  stream.socket().close(ignored);
 }
 
+// Accepts with close-on-exec set by the kernel, so no program the launcher
+// starts inherits a connection.
 asio::awaitable<void> accept_loop(tcp::acceptor acceptor, std::shared_ptr<Served> served) {
-  try {
-    while (true) {
-      tcp::socket socket = co_await acceptor.async_accept(asio::use_awaitable);
-      asio::co_spawn(acceptor.get_executor(), serve_connection(std::move(socket), served), asio::detached);
+  auto executor = acceptor.get_executor();
+  asio::steady_timer back_off(executor);
+  bool starved = false;
+  while (true) {
+    boost::system::error_code ec;
+    co_await acceptor.async_wait(tcp::acceptor::wait_read, asio::redirect_error(asio::use_awaitable, ec));
+    if (ec) {
+      common::log::error(kTarget, "local page server stopped accepting: " + ec.message());
+      co_return;
     }
-  } catch (const std::exception& e) {
-    common::log::error(kTarget, std::string("local page server error: ") + e.what());
+    const int fd = ::accept4(acceptor.native_handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) {
+      const int error = errno;
+      if (error == EAGAIN || error == EWOULDBLOCK || error == EINTR || error == ECONNABORTED ||
+          error == EPROTO || error == EPERM)
+        continue;
+      if (error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM) {
+        if (!starved) {
+          common::log::warn(kTarget, "local page server cannot accept for now: " +
+                                         std::error_code(error, std::generic_category()).message());
+        }
+        starved = true;
+        back_off.expires_after(kAcceptBackOff);
+        co_await back_off.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+        continue;
+      }
+      common::log::error(kTarget, "local page server stopped accepting: " +
+                                      std::error_code(error, std::generic_category()).message());
+      co_return;
+    }
+    if (starved) common::log::info(kTarget, "local page server accepts again");
+    starved = false;
+    if (served->connections.fetch_add(1) >= kMaxConnections) {
+      served->connections.fetch_sub(1);
+      ::close(fd);
+      continue;
+    }
+    Slot slot(served);
+    tcp::socket socket(executor);
+    socket.assign(tcp::v4(), fd, ec);
+    if (ec) {
+      ::close(fd);
+      continue;
+    }
+    asio::co_spawn(executor, serve_connection(std::move(socket), served, std::move(slot)), asio::detached);
   }
 }
 
 }  // namespace
 
+HeadReading read_head(std::string_view bytes) {
+  HeadReading reading;
+  Parser parser;
+  parser.header_limit(kHeadBytes);
+  parser.body_limit(boost::none);
+  parser.eager(false);
+  beast::error_code ec;
+  parser.put(asio::buffer(bytes.data(), bytes.size()), ec);
+  if (ec) {
+    reading.refusal = parse_fault(ec).value_or(0);
+    return reading;
+  }
+  if (!parser.is_header_done()) return reading;
+  http::Request request = head_request(parser.get());
+  if (bad_framing(request.headers)) {
+    reading.refusal = 400;
+    return reading;
+  }
+  reading.request = std::move(request);
+  if (auto length = parser.content_length()) reading.content_length = *length;
+  return reading;
+}
+
 std::expected<LocalServer, StartError> start(Runtime& runtime, http::Router router) {
   boost::system::error_code ec;
   tcp::acceptor acceptor(runtime.io());
   tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), 0);
-  acceptor.open(endpoint.protocol(), ec);
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) {
+    std::error_code error(errno, std::generic_category());
+    return std::unexpected(StartError{error, error.message()});
+  }
+  acceptor.assign(tcp::v4(), fd, ec);
+  if (ec) ::close(fd);
   if (!ec) acceptor.bind(endpoint, ec);
   if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
   if (ec) return std::unexpected(StartError{ec, ec.message()});
@@ -162,9 +343,10 @@ std::expected<LocalServer, StartError> start(Runtime& runtime, http::Router rout
   }
   server.boot_url = server.base_url + "/__boot/" + token->text();
 
-  auto shared_router = std::make_shared<const http::Router>(std::move(router));
-  auto guard_state = std::make_shared<GuardState>(std::move(*token), host);
-  auto served = std::make_shared<Served>(Served{&runtime, shared_router, std::move(guard_state)});
+  auto served = std::make_shared<Served>();
+  served->runtime = &runtime;
+  served->router = std::make_shared<const http::Router>(std::move(router));
+  served->guard = std::make_shared<GuardState>(std::move(*token), host);
   asio::co_spawn(runtime.io(), accept_loop(std::move(acceptor), served), asio::detached);
   return server;
 }

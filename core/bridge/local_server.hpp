@@ -2,8 +2,11 @@
 // serving the guarded router until the process ends.
 #pragma once
 
+#include <cstdint>
 #include <expected>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "core/http/router.hpp"
@@ -23,5 +26,15 @@ struct StartError {
 
 // Binds, draws the launch token, and starts serving on the runtime.
 std::expected<LocalServer, StartError> start(Runtime& runtime, http::Router router);
+
+// How the server reads a request head, for tests and fuzzing: the request
+// without its body, or the status a faulty head is answered with (400, 431),
+// or neither while the head is incomplete.
+struct HeadReading {
+  std::optional<http::Request> request;
+  int refusal = 0;
+  std::optional<std::uint64_t> content_length;
+};
+HeadReading read_head(std::string_view bytes);
 
 }  // namespace tovrin::core::bridge

@@ -38,8 +38,11 @@ Task<Response> trace_step(Request request, Handler next) {
   std::string id = "-";
   if (auto value = request.headers.get(kRequestIdHeader); value && is_visible_ascii(*value)) id = std::string(*value);
   const auto started = std::chrono::steady_clock::now();
-  common::log::debug(kTraceTarget, "started processing request",
-                     {{"span", "http"}, {"method", method}, {"path", path}, {"request_id", id}});
+  // The fields of a line that is not written are not made.
+  const bool debug = common::log::level() <= common::log::Level::Debug;
+  if (debug)
+    common::log::debug(kTraceTarget, "started processing request",
+                       {{"span", "http"}, {"method", method}, {"path", path}, {"request_id", id}});
   Response response = co_await next(std::move(request));
   auto latency = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   const std::string ms = std::to_string(latency.count()) + " ms";
@@ -48,7 +51,7 @@ Task<Response> trace_step(Request request, Handler next) {
                        {{"span", "http"}, {"method", method}, {"path", path}, {"request_id", id},
                         {"classification", "Status code: " + std::to_string(response.status)},
                         {"latency", ms}});
-  } else {
+  } else if (debug) {
     common::log::debug(kTraceTarget, "finished processing request",
                        {{"span", "http"}, {"method", method}, {"path", path}, {"request_id", id},
                         {"status", std::to_string(response.status)}, {"latency", ms}});

@@ -60,7 +60,7 @@ struct Request {
   std::string query;   // without the "?"
   Headers headers;
   std::string body;
-  bool body_too_large = false;  // the server stopped reading at the route's limit
+  bool body_too_large = false;  // over the route's limit: by Content-Length, or cut while read
   std::map<std::string, std::string, std::less<>> params;  // path parameters, percent-decoded
   Extensions extensions;
 

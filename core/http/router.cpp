@@ -26,7 +26,7 @@ Task<Response> refuse_method(Request) { co_return Response::empty(405); }
 
 Task<Response> payload_too_large(Request) { co_return Response::text(413, "Payload Too Large"); }
 
-// The innermost wrapper of every route: refuse a body that was cut at the limit.
+// The innermost wrapper of every route and the fallback: refuse a body over the limit.
 Handler with_body_check(Handler inner) {
   return [inner = std::move(inner)](Request request) -> Task<Response> {
     if (request.body_too_large) return payload_too_large(std::move(request));
@@ -36,10 +36,10 @@ Handler with_body_check(Handler inner) {
 
 }  // namespace
 
-Router::Router() : fallback_(not_found_plain) {}
+Router::Router() : fallback_(with_body_check(not_found_plain)) {}
 
 Router::Router(std::vector<Layer> outermost_first) : layers_(std::move(outermost_first)) {
-  fallback_ = wrapped(not_found_plain);
+  fallback_ = wrapped(with_body_check(not_found_plain));
 }
 
 Handler Router::wrapped(Handler handler) const {
@@ -63,7 +63,7 @@ Router::Entry& Router::entry_for(std::string_view pattern) {
       entry.segments.push_back({Segment::Fixed, std::string(part)});
     }
   }
-  entry.refuse = wrapped(refuse_method);
+  entry.refuse = wrapped(with_body_check(refuse_method));
   entries_.push_back(std::move(entry));
   return entries_.back();
 }
@@ -109,7 +109,7 @@ Router& Router::merge(Router other) {
 }
 
 Router& Router::fallback(Handler handler) {
-  fallback_ = wrapped(std::move(handler));
+  fallback_ = wrapped(with_body_check(std::move(handler)));
   has_fallback_ = true;
   return *this;
 }

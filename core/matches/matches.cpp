@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "common/log.hpp"
+#include "common/private_file.hpp"
 #include "common/utf8.hpp"
 #include "replay/store.hpp"
 
@@ -39,19 +40,17 @@ bool readable(const path& p) {
 
 bool same_path(const path& a, const path& b) { return a.lexically_normal() == b.lexically_normal(); }
 
-// Leftovers of interrupted atomic writes: "<name>.tmp-<digits>".
+// Leftovers of interrupted atomic writes: "<name>.tmp-<pid>" and the shared
+// writer's "<name>.tmp-<pid>-<n>".
 void sweep_leftovers(const path& folder) {
   std::error_code ec;
   std::filesystem::directory_iterator it(folder, ec), end;
   for (; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
     if (!common::is_valid_utf8(name)) continue;
-    auto at = name.rfind(".tmp-");
-    if (at == std::string::npos) continue;
-    std::string before = name.substr(0, at), after = name.substr(at + 5);
+    if (common::temporary_writer(name) == 0) continue;
+    std::string before = name.substr(0, name.rfind(".tmp-"));
     if (before != "demo" && before != "match.json.zst" && before != "index.json" && before != "notes.json") continue;
-    if (after.empty() || !std::all_of(after.begin(), after.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      continue;
     std::error_code type_ec;
     if (it->is_regular_file(type_ec)) {
       std::error_code rm;

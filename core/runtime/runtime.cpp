@@ -69,11 +69,22 @@ void Runtime::post(std::function<void()> fn) { asio::post(impl_->io, std::move(f
 
 void Runtime::post_blocking(std::function<void()> fn) { asio::post(*impl_->pool, std::move(fn)); }
 
-void Runtime::after(std::chrono::nanoseconds delay, std::function<void()> fn) {
-  auto timer = std::make_shared<asio::steady_timer>(impl_->io, delay);
-  timer->async_wait([timer, fn = std::move(fn)](const boost::system::error_code& ec) {
+namespace {
+
+struct TimerAlarm final : detail::Alarm {
+  TimerAlarm(asio::io_context& io, std::chrono::nanoseconds delay) : timer(io, delay) {}
+  void cancel() override { timer.cancel(); }
+  asio::steady_timer timer;
+};
+
+}  // namespace
+
+std::shared_ptr<detail::Alarm> Runtime::after(std::chrono::nanoseconds delay, std::function<void()> fn) {
+  auto alarm = std::make_shared<TimerAlarm>(impl_->io, delay);
+  alarm->timer.async_wait([alarm, fn = std::move(fn)](const boost::system::error_code& ec) {
     if (!ec) fn();
   });
+  return alarm;
 }
 
 void Runtime::spawn(Task<void> task) {
@@ -106,8 +117,8 @@ void Runtime::wait_for(std::function<void(std::function<void()>)> begin) {
 namespace detail {
 void post(Runtime* runtime, std::function<void()> fn) { runtime->post(std::move(fn)); }
 void post_blocking(Runtime* runtime, std::function<void()> fn) { runtime->post_blocking(std::move(fn)); }
-void after(Runtime* runtime, std::chrono::nanoseconds delay, std::function<void()> fn) {
-  runtime->after(delay, std::move(fn));
+std::shared_ptr<Alarm> after(Runtime* runtime, std::chrono::nanoseconds delay, std::function<void()> fn) {
+  return runtime->after(delay, std::move(fn));
 }
 }  // namespace detail
 

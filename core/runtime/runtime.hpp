@@ -32,7 +32,7 @@ class Runtime {
 
   void post(std::function<void()> fn);
   void post_blocking(std::function<void()> fn);
-  void after(std::chrono::nanoseconds delay, std::function<void()> fn);
+  std::shared_ptr<detail::Alarm> after(std::chrono::nanoseconds delay, std::function<void()> fn);
 
   // Starts a task detached; its failure is logged.
   void spawn(Task<void> task);

@@ -193,7 +193,13 @@ inline Task<void> Promise<void>::get_return_object() noexcept {
 // The runtime services a task may use; implemented by Runtime.
 void post(Runtime* runtime, std::function<void()> fn);
 void post_blocking(Runtime* runtime, std::function<void()> fn);
-void after(Runtime* runtime, std::chrono::nanoseconds delay, std::function<void()> fn);
+// A call that after() will make; cancel() drops it, and what it holds, at once.
+class Alarm {
+ public:
+  virtual ~Alarm() = default;
+  virtual void cancel() = 0;
+};
+std::shared_ptr<Alarm> after(Runtime* runtime, std::chrono::nanoseconds delay, std::function<void()> fn);
 
 // Holds the result of work that finishes on another thread.
 template <class T>
@@ -384,10 +390,15 @@ struct TimeoutState {
   std::atomic<bool> settled{false};
   std::optional<Outcome<T>> outcome;
   std::coroutine_handle<> waiter;
+  std::weak_ptr<Alarm> alarm;  // set before the task starts
 
-  void finish(Runtime* rt, std::optional<Outcome<T>> result) {
+  // The task's end drops the limit's timer, which would otherwise hold this
+  // state until it fires; the timer's own call leaves alarm alone.
+  void finish(Runtime* rt, std::optional<Outcome<T>> result, bool by_task) {
     if (settled.exchange(true)) return;
     outcome = std::move(result);
+    if (by_task)
+      if (auto pending = alarm.lock()) pending->cancel();
     post(rt, [h = waiter] { h.resume(); });
   }
 };
@@ -407,12 +418,12 @@ struct TimeoutAwaiter {
     auto limit_copy = limit;
     auto stop = std::make_shared<StopState>(caller.promise().stop);
     shared->waiter = caller;
-    start(*rt, std::move(task), [shared, rt](Outcome<T> o) { shared->finish(rt, std::move(o)); }, stop);
     // Settle first: the work the stop cuts short must not answer instead.
-    after(rt, limit_copy, [shared, rt, stop] {
-      shared->finish(rt, std::nullopt);
+    shared->alarm = after(rt, limit_copy, [shared, rt, stop] {
+      shared->finish(rt, std::nullopt, false);
       stop->request();
     });
+    start(*rt, std::move(task), [shared, rt](Outcome<T> o) { shared->finish(rt, std::move(o), true); }, stop);
   }
   std::optional<T> await_resume() {
     if (!state->outcome) return std::nullopt;

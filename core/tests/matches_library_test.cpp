@@ -245,7 +245,8 @@ TEST(MatchLibraryOpen, folders_the_index_does_not_know_come_back_and_leftovers_g
   write(dir / queued / "demo.dem.gz", "gz");
   write(dir / forgotten / "demo.dem.gz", "gz");
   write(dir / "index.json", R"({"version":1,"forgotten":[")" + forgotten + R"("]})");
-  for (auto name : {"notes.json.tmp-1234", "index.json.tmp-9", "notes.json.tmp-", "notes.json.tmp-12a", "other.tmp-1"})
+  for (auto name : {"notes.json.tmp-1234", "index.json.tmp-9", "notes.json.tmp-", "notes.json.tmp-12a", "other.tmp-1",
+                    "match.json.zst.tmp-4321-7", "notes.json.tmp-12-", "notes.json.tmp-12-x"})
     write(dir / ready / name, "x");
   auto lib = library(dir.path());
   auto a = lib->entry(ready), b = lib->entry(queued);
@@ -261,7 +262,8 @@ TEST(MatchLibraryOpen, folders_the_index_does_not_know_come_back_and_leftovers_g
   EXPECT_FALSE(fs::exists(dir / forgotten));
   std::set<std::string> left;
   for (const auto& f : fs::directory_iterator(dir / ready)) left.insert(f.path().filename().string());
-  EXPECT_EQ(left, (std::set<std::string>{"match.json.zst", "notes.json.tmp-", "notes.json.tmp-12a", "other.tmp-1"}));
+  EXPECT_EQ(left, (std::set<std::string>{"match.json.zst", "notes.json.tmp-", "notes.json.tmp-12a", "other.tmp-1",
+                                         "notes.json.tmp-12-", "notes.json.tmp-12-x"}));
 }
 
 // ---- scanning ----

@@ -55,6 +55,16 @@ TEST(Runtime, time_limit_gives_the_result_or_nothing) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, 300ms);
 }
 
+// A pending timer keeps the runtime's workers busy until the drain time: a
+// task that ends early must take its time limit's timer with it.
+TEST(Runtime, a_task_done_in_time_drops_its_time_limit_at_once) {
+  auto runtime = std::make_unique<Runtime>(Runtime::Options{.workers = 2, .drain = 60s});
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(runtime->run(raced(0ms, 1h)), 7);
+  const auto started = std::chrono::steady_clock::now();
+  runtime.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 20s);
+}
+
 TEST(Runtime, exceptions_of_blocking_work_reach_the_awaiting_task) {
   Runtime runtime(Runtime::Options{.workers = 1});
   EXPECT_THROW(runtime.run(failing()), std::runtime_error);

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The page server under wrk, beside nginx serving the same not-found page
+# on the same machine: requests per second, p99 latency, and the server's
+# resident memory before and after the run.
+#   bench/page_server_load.sh [seconds] [connections]   (default 20, 64)
+# Needs wrk and nginx (Debian: apt-get install wrk nginx-light).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-20}"
+connections="${2:-64}"
+command -v wrk >/dev/null || { echo "wrk is not installed" >&2; exit 2; }
+nginx_bin=$(command -v nginx || echo /usr/sbin/nginx)
+[ -x "$nginx_bin" ] || { echo "nginx is not installed" >&2; exit 2; }
+
+cmake --preset release >/dev/null
+cmake --build build/release --target tovrin-page-server >/dev/null
+
+work=$(mktemp -d)
+server_pid=""
+nginx_pid=""
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
+  [ -n "$nginx_pid" ] && kill "$nginx_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkfifo "$work/in"
+sleep 100000 >"$work/in" &
+holder=$!
+build/release/core/tovrin-page-server <"$work/in" >"$work/addresses" 2>/dev/null &
+server_pid=$!
+for _ in $(seq 50); do [ "$(wc -l <"$work/addresses")" -ge 2 ] && break; sleep 0.1; done
+base=$(sed -n 1p "$work/addresses")
+token=$(sed -n 2p "$work/addresses" | sed 's|.*/||')
+cookie="Cookie: tovrin_launch=$token"
+curl -s -o /dev/null "$(sed -n 2p "$work/addresses")"
+
+# The page the server answers, served by nginx byte for byte.
+curl -s -H "$cookie" "$base/no/such/page" >"$work/page.html"
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+cat >"$work/nginx.conf" <<EOF
+worker_processes 2;
+daemon off;
+pid $work/nginx.pid;
+error_log $work/nginx-error.log;
+events { worker_connections 1024; }
+http {
+  access_log off;
+  client_body_temp_path $work/body;
+  proxy_temp_path $work/proxy;
+  fastcgi_temp_path $work/fastcgi;
+  uwsgi_temp_path $work/uwsgi;
+  scgi_temp_path $work/scgi;
+  server {
+    listen 127.0.0.1:$port;
+    root $work;
+    location / { default_type text/html; try_files /page.html =404; }
+  }
+}
+EOF
+"$nginx_bin" -c "$work/nginx.conf" -p "$work" &
+nginx_pid=$!
+sleep 0.5
+
+rss() { awk '/VmRSS/ {print $2}' "/proc/$server_pid/status"; }
+run() {  # url, extra header
+  wrk -t2 -c"$connections" -d"${seconds}s" --latency -H "$2" "$1" |
+    awk '/Requests\/sec/ {rps=$2} /^ +99%/ {p99=$2} END {print rps, p99}'
+}
+before=$(rss)
+read -r ours ours_p99 < <(run "$base/no/such/page" "$cookie")
+after=$(rss)
+read -r theirs theirs_p99 < <(run "http://127.0.0.1:$port/no/such/page" "X-Bench: 1")
+printf '%-12s %12s %10s\n' server requests/s p99
+printf '%-12s %12s %10s\n' page-server "$ours" "$ours_p99" nginx "$theirs" "$theirs_p99"
+printf 'ratio %.2f; page-server resident memory %d KiB before, %d KiB after\n' \
+  "$(echo "$ours / $theirs" | bc -l)" "$before" "$after"
+kill "$holder" 2>/dev/null || true

@@ -1,0 +1,248 @@
+// The page server's connection handling on loopback: refused heads, body
+// limits, the guard before the body, the connection cap, descriptor
+// exhaustion and close-on-exec.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "common/log.hpp"
+#include "core/bridge/local_server.hpp"
+#include "core/routes/routes.hpp"
+#include "core/tests/raw_http.hpp"
+
+namespace {
+
+using namespace tovrin::core;
+using namespace std::chrono_literals;
+
+constexpr std::size_t kSmallLimit = 64 * 1024;
+
+Task<http::Response> echo_size(std::atomic<int>* runs, http::Request request) {
+  runs->fetch_add(1);
+  co_return http::Response::text(200, std::to_string(request.body.size()));
+}
+
+class LocalServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    config = std::make_shared<const LauncherConfig>(
+        LauncherConfig::from_values(BuildValues{.api_url = "https://svc.example.test/", .version = "0.0.1"}));
+    http::Router app(routes::global_layers(*config));
+    app.post("/small", [this](http::Request r) { return echo_size(&runs, std::move(r)); }, kSmallLimit);
+    app.post("/default", [this](http::Request r) { return echo_size(&runs, std::move(r)); });
+    auto started = bridge::start(runtime, std::move(app));
+    ASSERT_TRUE(started);
+    auto window = raw_http::boot(started->base_url, started->boot_url);
+    ASSERT_EQ(window.boot_status, 303);
+    port = window.port;
+    host = window.host;
+    cookie = window.cookie;
+  }
+
+  // An admitted request head, without its blank line.
+  std::string head(std::string_view method, std::string_view target) const {
+    return std::string(method) + " " + std::string(target) + " HTTP/1.1\r\nHost: " + host +
+           "\r\nCookie: " + cookie + "\r\n";
+  }
+
+  int status_of_a_plain_request() {
+    return raw_http::send_raw(port, head("GET", "/nothing") + "Connection: close\r\n\r\n").status;
+  }
+
+  Runtime runtime{Runtime::Options{.workers = 2}};
+  std::shared_ptr<const LauncherConfig> config;
+  std::atomic<int> runs{0};
+  int port = 0;
+  std::string host, cookie;
+};
+
+std::string chunked(std::size_t size) {
+  std::string body;
+  const std::string chunk(16 * 1024, 'x');
+  for (std::size_t sent = 0; sent < size; sent += chunk.size()) body += "4000\r\n" + chunk + "\r\n";
+  return body + "0\r\n\r\n";
+}
+
+TEST_F(LocalServerTest, refuses_heads_that_http_1_1_forbids_with_an_answer) {
+  struct Row {
+    std::string name;
+    std::string extra;  // header lines after Host and Cookie
+    int status;
+  };
+  const std::vector<Row> rows = {
+      {"two Host headers", "Host: " + host + "\r\n", 400},
+      {"Content-Length then Transfer-Encoding", "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n", 400},
+      {"Transfer-Encoding then Content-Length", "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n", 400},
+      {"unknown coding with Content-Length", "Transfer-Encoding: gzip\r\nContent-Length: 5\r\n", 400},
+      {"conflicting Content-Lengths", "Content-Length: 5\r\nContent-Length: 6\r\n", 400},
+      {"conflicting list", "Content-Length: 5, 6\r\n", 400},
+      {"unknown transfer coding", "Transfer-Encoding: gzip\r\n", 400},
+      {"chunked not last", "Transfer-Encoding: chunked, gzip\r\n", 400},
+      {"coding before chunked", "Transfer-Encoding: gzip, chunked\r\n", 400},
+      {"malformed Content-Length", "Content-Length: five\r\n", 400},
+      {"head over 64 KiB", "X-Long: " + std::string(70 * 1024, 'a') + "\r\n", 431},
+  };
+  for (const auto& row : rows) {
+    auto reply = raw_http::send_raw(port, head("POST", "/small") + row.extra + "\r\nhello");
+    EXPECT_EQ(reply.status, row.status) << row.name;
+    EXPECT_EQ(reply.header("connection"), "close") << row.name;
+  }
+  EXPECT_EQ(raw_http::send_raw(port, "GARBAGE\r\n\r\n").status, 400);
+  EXPECT_EQ(runs, 0);
+  // The same head with one Content-Length reaches the handler.
+  EXPECT_EQ(raw_http::send_raw(port, head("POST", "/small") + "Content-Length: 5\r\nConnection: close\r\n\r\nhello")
+                .body,
+            "5");
+}
+
+TEST_F(LocalServerTest, a_body_over_the_limit_answers_413_with_the_security_headers_without_the_handler) {
+  struct Row {
+    std::string name;
+    std::string target;
+    std::string framing;  // header lines
+    std::string body;     // what the client sends before reading
+  };
+  const std::string mib(1024 * 1024, 'b');
+  const std::vector<Row> rows = {
+      {"1 MiB by length to a 64 KiB route", "/small", "Content-Length: 1048576\r\n", mib},
+      {"100 MiB declared, little sent", "/small", "Content-Length: 104857600\r\n", "abc"},
+      {"1 MiB chunked to a 64 KiB route", "/small", "Transfer-Encoding: chunked\r\n", chunked(1024 * 1024)},
+      {"3 MiB by length to the default route", "/default", "Content-Length: 3145728\r\n", "abc"},
+      {"100 MiB by length to the fallback", "/no/such/path", "Content-Length: 104857600\r\n", "abc"},
+      {"3 MiB chunked to the fallback", "/no/such/path", "Transfer-Encoding: chunked\r\n", chunked(3 << 20)},
+  };
+  for (const auto& row : rows) {
+    auto reply = raw_http::send_raw(port, head("POST", row.target) + row.framing + "\r\n" + row.body);
+    EXPECT_EQ(reply.status, 413) << row.name;
+    EXPECT_EQ(reply.header("x-content-type-options"), "nosniff") << row.name;
+    EXPECT_TRUE(reply.header("content-security-policy")) << row.name;
+  }
+  EXPECT_EQ(runs, 0);
+
+  // Within the limits the whole body arrives.
+  const std::string within(kSmallLimit, 'w');
+  EXPECT_EQ(raw_http::send(port, "POST", "/small", {{"Host", host}, {"Cookie", cookie}}, within).body,
+            std::to_string(kSmallLimit));
+  const std::string big(3 << 19, 'd');  // 1.5 MiB, under the default 2 MiB
+  EXPECT_EQ(raw_http::send(port, "POST", "/default", {{"Host", host}, {"Cookie", cookie}}, big).body,
+            std::to_string(big.size()));
+}
+
+TEST_F(LocalServerTest, the_guard_answers_on_the_head_and_reads_no_body) {
+  // No cookie, a body announced but never sent: the refusal comes at once, and
+  // the connection ends within the short linger, not a body time limit.
+  int fd = raw_http::connect_to(port);
+  ASSERT_GE(fd, 0);
+  ASSERT_TRUE(raw_http::send_all(fd, "POST /small HTTP/1.1\r\nHost: " + host + "\r\nContent-Length: 1000000\r\n\r\n"));
+  const auto began = std::chrono::steady_clock::now();
+  auto reply = raw_http::parse(raw_http::read_all(fd));
+  const auto took = std::chrono::steady_clock::now() - began;
+  ::close(fd);
+  EXPECT_EQ(reply.status, 403);
+  EXPECT_LT(took, 8s);
+  EXPECT_EQ(runs, 0);
+}
+
+TEST_F(LocalServerTest, connections_over_the_cap_are_closed_at_once_and_service_resumes) {
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  if (limit.rlim_cur < 1024) {
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 1024);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+  }
+  if (limit.rlim_cur < 800) GTEST_SKIP() << "too few descriptors";
+  std::vector<int> idle;
+  for (int i = 0; i < 300; ++i) {
+    int fd = raw_http::connect_to(port);
+    ASSERT_GE(fd, 0);
+    idle.push_back(fd);
+  }
+  // The server holds its cap and ends the rest without waiting.
+  std::this_thread::sleep_for(1s);
+  int ended = 0;
+  for (int fd : idle) {
+    char byte;
+    if (::recv(fd, &byte, 1, MSG_DONTWAIT) == 0) ++ended;
+  }
+  EXPECT_GE(ended, 40);
+  EXPECT_LE(ended, 300 - 200);
+  for (int fd : idle) ::close(fd);
+  int status = 0;
+  for (int attempt = 0; attempt < 50 && status == 0; ++attempt) {
+    status = status_of_a_plain_request();
+    if (status == 0) std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_EQ(status, 404);
+}
+
+TEST_F(LocalServerTest, accepting_survives_running_out_of_descriptors) {
+  int waiting = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(waiting, 0);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  int highest = 0;
+  for (int fd = 0; fd < 4096; ++fd)
+    if (::fcntl(fd, F_GETFD) >= 0) highest = fd;
+  rlimit tight = saved;
+  tight.rlim_cur = static_cast<rlim_t>(highest + 64);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+  // The sanitizers need descriptors of their own the first time they meet
+  // a type; the log line the server writes on running out is met here first.
+  common::log::warn("tests", "out of descriptors on purpose");
+  // Fill the descriptor table, then connect: the server's accept fails with EMFILE.
+  std::vector<int> fillers;
+  for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) fillers.push_back(fd);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(waiting, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  std::this_thread::sleep_for(400ms);
+  for (int fd : fillers) ::close(fd);
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  timeval limit{10, 0};
+  ::setsockopt(waiting, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  ASSERT_TRUE(raw_http::send_all(waiting, head("GET", "/after") + "Connection: close\r\n\r\n"));
+  auto reply = raw_http::parse(raw_http::read_all(waiting));
+  ::close(waiting);
+  EXPECT_EQ(reply.status, 404);
+  EXPECT_EQ(status_of_a_plain_request(), 404);
+}
+
+TEST_F(LocalServerTest, every_socket_is_close_on_exec) {
+  int fd = raw_http::connect_to(port);  // the client side is close-on-exec too
+  ASSERT_GE(fd, 0);
+  ASSERT_TRUE(raw_http::send_all(fd, head("GET", "/kept")));
+  std::this_thread::sleep_for(200ms);
+  int sockets = 0;
+  DIR* dir = ::opendir("/proc/self/fd");
+  ASSERT_NE(dir, nullptr);
+  while (auto* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    char target[256] = {};
+    const std::string link = "/proc/self/fd/" + name;
+    if (::readlink(link.c_str(), target, sizeof target - 1) <= 0) continue;
+    if (!std::string_view(target).starts_with("socket:")) continue;
+    ++sockets;
+    std::ifstream info("/proc/self/fdinfo/" + name);
+    std::string line;
+    while (std::getline(info, line)) {
+      if (!line.starts_with("flags:")) continue;
+      const unsigned long flags = std::stoul(line.substr(6), nullptr, 8);
+      EXPECT_TRUE(flags & O_CLOEXEC) << "descriptor " << name;
+    }
+  }
+  ::closedir(dir);
+  ::close(fd);
+  EXPECT_GE(sockets, 3);  // listening, accepted, client
+}
+
+}  // namespace
