@@ -130,7 +130,9 @@ TEST(ShellMarkup, bell_counts_notices_and_offers_dismiss_all_from_two) {
               !c.dismiss_all)
         << c.notices;
     EXPECT_EQ(count(page, "data-notice=\""), c.notices);
-    if (!c.line.empty()) EXPECT_NE(page.find(l10n->t(c.line)), std::string::npos) << c.line;
+    if (!c.line.empty()) {
+      EXPECT_NE(page.find(l10n->t(c.line)), std::string::npos) << c.line;
+    }
   }
 }
 
@@ -171,7 +173,7 @@ TEST(ShellMarkup, account_menu_tickets_and_service_addresses) {
 TEST(ShellMarkup, language_menu_only_with_a_choice_or_a_preview) {
   const std::vector<i18n::LocaleInfo> two{{"en", "English", "en", i18n::LocaleStatus::Public, {}, 1},
                                           {"de", "Deutsch", "de", i18n::LocaleStatus::Hidden, {}, 2}};
-  EXPECT_EQ(dashboard(shell("en"), player(), "").find("action=\"/locale\""), std::string::npos);
+  EXPECT_EQ(dashboard(shell("pl", {}), player(), "").find("action=\"/locale\""), std::string::npos);
   const std::string page = dashboard(shell("en", two), player(), "");
   EXPECT_NE(page.find(R"(value="pl" lang="pl" class="text-left font-medium text-fg-muted hover:text-fg">)"),
             std::string::npos);
