@@ -24,8 +24,8 @@ std::string ask_json(const Ask& ask) {
   else out += "null";
   out += ",\"part\":\"";
   out += part_text(ask.part);
-  out += "\",\"revision\":";
-  out += ask.revision ? std::to_string(*ask.revision) : "null";
+  out += '"';
+  if (ask.revision) out += ",\"revision\":" + std::to_string(*ask.revision);
   out += '}';
   return out;
 }
@@ -50,13 +50,13 @@ Posters Posters::pair(const std::vector<Ask>& asks, std::vector<ShowcaseState> s
   return posters;
 }
 
-std::optional<PosterView> Posters::view(std::string slot, const Ask& ask, std::string_view alt) const {
+std::optional<PosterView> Posters::view(std::string slot, const Ask& ask, std::string_view tile) const {
   auto found = states_.find(ask.key());
   if (found == states_.end()) return std::nullopt;
   const ShowcaseState& state = found->second;
   Ask as_poster = ask;
   as_poster.part = Part::poster;
-  PosterView view{std::move(slot), ask_json(as_poster), std::string(alt), std::nullopt, state.status};
+  PosterView view{std::move(slot), ask_json(as_poster), state.status, std::nullopt, std::string(tile)};
   if (state.key && state.poster) {
     auto still = std::find_if(state.stills.begin(), state.stills.end(),
                               [&](const StillState& s) { return s.id == *state.poster; });
@@ -67,7 +67,7 @@ std::optional<PosterView> Posters::view(std::string slot, const Ask& ask, std::s
       std::string picture = ask.lineup ? "/showcase/lineup/" + segment(ask.arena) + "/" + segment(*ask.lineup)
                                        : "/showcase/arena/" + segment(ask.arena);
       picture += "/" + segment(*state.key) + "/" + segment(*state.poster);
-      view.picture = std::move(picture);
+      view.url = std::move(picture);
     }
   }
   return view;

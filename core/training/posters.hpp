@@ -26,8 +26,8 @@ struct Ask {
   Key key() const { return {arena, lineup, revision}; }
 };
 
-// Compact JSON with keys in the order the showcase script compares them:
-// arena, lineup, part, revision (each of lineup and revision null when absent).
+// Compact JSON, compared as text by the showcase script across redraws:
+// arena, lineup (null when absent), part, and revision only when present.
 std::string ask_json(const Ask& ask);
 
 struct StillState {
@@ -48,9 +48,9 @@ struct ShowcaseState {
 struct PosterView {
   std::string slot;
   std::string ask;
-  std::string alt;
-  std::optional<std::string> picture;  // without extension
   std::string status;
+  std::optional<std::string> url;  // the ready picture, without file ending
+  std::string tile;                // shown in place of the picture
 };
 
 // The ask of one poster.
@@ -65,7 +65,7 @@ class Posters {
   // The i-th state under the i-th ask's key.
   static Posters pair(const std::vector<Ask>& asks, std::vector<ShowcaseState> states);
   // None when no state is held for the ask.
-  std::optional<PosterView> view(std::string slot, const Ask& ask, std::string_view alt) const;
+  std::optional<PosterView> view(std::string slot, const Ask& ask, std::string_view tile) const;
 
  private:
   std::map<Ask::Key, ShowcaseState> states_;

@@ -9,6 +9,7 @@ target_sources(core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/vote_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalog_filters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/filters_cache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/notice_cache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/posters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cards.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/search_query.cpp)
@@ -18,5 +19,5 @@ tovrin_tests(core_training_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/views_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/queries_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/tests/filters_cache_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/caches_test.cpp
   LIBS core fake_web_service)

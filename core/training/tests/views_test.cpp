@@ -188,7 +188,8 @@ TEST(Posters, views_carry_ask_status_and_a_picture_only_when_ready) {
   auto kept = retain_first(asks);
   ASSERT_EQ(kept.size(), 4u);
   EXPECT_EQ(ask_json(kept[0]), R"({"arena":"a/1","lineup":null,"part":"poster","revision":3})");
-  EXPECT_EQ(ask_json(kept[2]), R"({"arena":"x","lineup":"7","part":"poster","revision":null})");
+  EXPECT_EQ(ask_json(kept[1]), R"({"arena":"a/1","lineup":null,"part":"poster"})");
+  EXPECT_EQ(ask_json(kept[2]), R"({"arena":"x","lineup":"7","part":"poster"})");
 
   std::vector<ShowcaseState> states = {
       {"ready", "k 1", {{"p", "view", true}}, "p"},
@@ -199,16 +200,16 @@ TEST(Posters, views_carry_ask_status_and_a_picture_only_when_ready) {
   auto posters = Posters::pair(kept, states);
   auto ready = posters.view("arena:a/1", kept[0], "Mirage");
   ASSERT_TRUE(ready);
-  EXPECT_EQ(ready->picture, "/showcase/arena/a%2F1/k%201/p");
+  EXPECT_EQ(ready->url, "/showcase/arena/a%2F1/k%201/p");
   EXPECT_EQ(ready->slot, "arena:a/1");
   EXPECT_EQ(ready->status, "ready");
   auto pending = posters.view("set:s", kept[1], "Maps");
   ASSERT_TRUE(pending);
-  EXPECT_EQ(pending->picture, std::nullopt);
+  EXPECT_EQ(pending->url, std::nullopt);
   EXPECT_EQ(pending->status, "rendering");
-  EXPECT_EQ(posters.view("l", kept[2], "")->picture, "/showcase/lineup/x/7/k/p");
+  EXPECT_EQ(posters.view("l", kept[2], "")->url, "/showcase/lineup/x/7/k/p");
   // An empty lineup id builds no address with an empty segment.
-  EXPECT_EQ(posters.view("l", kept[3], "")->picture, std::nullopt);
+  EXPECT_EQ(posters.view("l", kept[3], "")->url, std::nullopt);
   EXPECT_FALSE(posters.view("none", poster("z", std::nullopt, std::nullopt), ""));
 }
 
