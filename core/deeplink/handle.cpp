@@ -50,8 +50,9 @@ Task<std::string> handle_auth(AppState state, Auth link) {
   }
   const web::Lang lang = routes::page_lang(state);
   auto ctx = routes::api_context(state, lang.code, std::nullopt, nullptr);
-  auto answer = co_await web::ask(state, &web::ApiClient::launcher_redeem, ctx,
-                                  contract::auth::LauncherRedeemRequest{link.code, pending->verifier});
+  // Named, not temporary: g++ 12 destroys temporaries passed to a coroutine twice.
+  const contract::auth::LauncherRedeemRequest body{link.code, pending->verifier};
+  auto answer = co_await web::ask(state, &web::ApiClient::launcher_redeem, ctx, body);
   if (answer) co_return routes::auth::finish_sign_in(state, *answer);
   const ClientError& error = answer.error();
   switch (error.kind()) {
@@ -88,8 +89,8 @@ Task<std::string> handle_creator_callback(AppState state, CreatorCallback link) 
   }
   const web::Lang lang = routes::page_lang(state);
   auto ctx = routes::api_context(state, lang.code, state.session->token(), nullptr);
-  auto connected = co_await web::ask(state, &web::ApiClient::creator_connect_complete, ctx, link.platform,
-                                     contract::creators::ConnectCompleteRequest{*link.code, *link.state});
+  const contract::creators::ConnectCompleteRequest body{*link.code, *link.state};
+  auto connected = co_await web::ask(state, &web::ApiClient::creator_connect_complete, ctx, link.platform, body);
   state.flash(web::Flash(std::string(connected ? std::string_view("flash-creator-connected")
                                                : creator_failure(connected.error()))));
   co_return std::string(kPage);

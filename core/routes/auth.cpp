@@ -32,7 +32,9 @@ Task<web::Page> root(AppState& state, http::Request& request) {
   auto token = state.session->token();
   if (!token) co_return http::Response::redirect("/login");
   const web::Lang lang = page_lang(state);
-  auto me = co_await web::ask(state, &web::ApiClient::me, api_context(state, lang.code, token, &request));
+  // Named, not temporary: g++ 12 destroys temporaries passed to a coroutine twice.
+  const auto ctx = api_context(state, lang.code, token, &request);
+  auto me = co_await web::ask(state, &web::ApiClient::me, ctx);
   if (!me) co_return me.error();
   state.set_locale(web::served(state.texts->current()->locales(), me->locale));
   co_return http::Response::redirect("/dashboard");
@@ -49,7 +51,8 @@ Task<web::Page> show_login(AppState& state, http::Request& request) {
 Task<web::Page> logout(AppState& state, http::Request& request) {
   if (auto token = state.session->token()) {
     const web::Lang lang = page_lang(state);
-    auto told = co_await web::ask(state, &web::ApiClient::logout, api_context(state, lang.code, token, &request));
+    const auto ctx = api_context(state, lang.code, token, &request);
+    auto told = co_await web::ask(state, &web::ApiClient::logout, ctx);
     if (!told && !is_refused_session(told.error()))
       common::log::warn(kAuthTarget, "API logout failed; clearing the session anyway",
                         {{"error", told.error().display()}});
@@ -91,7 +94,9 @@ Task<web::Page> start(AppState& state, http::Request&) {
   std::string verifier = pkce::new_verifier();
   const std::string address =
       state.config->app_url + "/launcher/auth?challenge=" + pkce::challenge(verifier) + "&lang=" + state.locale();
-  auto opened = co_await blocking([opener = state.opener, address] { return opener->open(address); });
+  // Captures by reference only: g++ 12 destroys a co_await temporary's captures twice.
+  ports::Opener& opener = *state.opener;
+  auto opened = co_await blocking([&] { return opener.open(address); });
   if (!opened) {
     common::log::warn(kSteamTarget, "failed to open browser for Steam sign-in", {{"error", opened.error()}});
     state.flash(web::Flash("launcher-browser-failed"));

@@ -33,8 +33,9 @@ Task<web::Page> switch_language(AppState& state, http::Request& request) {
   const web::Lang chosen = web::Lang::make(lang.texts, form.locale);
   contract::me::UpdateMeRequest body;
   body.locale = form.locale;
-  auto saved = co_await web::ask(state, &web::ApiClient::update_me, api_context(state, chosen.code, token, &request),
-                                 body);
+  // Named, not temporary: g++ 12 destroys temporaries passed to a coroutine twice.
+  const auto ctx = api_context(state, chosen.code, token, &request);
+  auto saved = co_await web::ask(state, &web::ApiClient::update_me, ctx, body);
   const bool refused = !saved && saved.error().kind() == contract::ClientError::Kind::Api && saved.error().status() == 401;
   if (!saved && !refused)
     common::log::warn(kTarget, "saving the account language failed; switching anyway",
