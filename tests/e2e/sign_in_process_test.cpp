@@ -70,7 +70,10 @@ class SignInProcess : public ::testing::Test {
     env.set("XDG_STATE_HOME", dir.path().c_str())
         .set("TOVRIN_API_URL", fake.base_url().c_str())
         .set("TOVRIN_APP_URL", "https://app.example")
-        .set("LANGUAGE", "en");
+        .set("LANGUAGE", nullptr)
+        .set("LC_ALL", nullptr)
+        .set("LC_MESSAGES", nullptr)
+        .set("LANG", nullptr);  // the base language: the only one before the service's registry arrives
   }
   std::filesystem::path session_file() const { return dir / "qorva" / "session-dev"; }
 
@@ -89,7 +92,7 @@ TEST_F(SignInProcess, signs_in_through_the_browser_and_stays_signed_in) {
     const std::string prefix = "open https://app.example/launcher/auth?challenge=";
     ASSERT_TRUE(opened.starts_with(prefix)) << opened;
     const std::string challenge = opened.substr(prefix.size(), 43);
-    EXPECT_EQ(opened, prefix + challenge + "&lang=en");
+    EXPECT_EQ(opened, prefix + challenge + "&lang=pl");
 
     EXPECT_EQ(server.follow("tovrin://auth?code=X"), "show /dashboard");
     auto redeems = asked(fake, "/v1/auth/launcher/redeem");
@@ -118,7 +121,7 @@ TEST_F(SignInProcess, a_code_without_a_sign_in_and_a_sign_out) {
   Server server;
   EXPECT_EQ(server.follow("tovrin://auth?code=X"), "show /login");
   EXPECT_TRUE(asked(fake, "/v1/auth/launcher/redeem").empty());
-  EXPECT_NE(server.get("/login").body.find("The sign-in took too long. Please try again."), std::string::npos);
+  EXPECT_NE(server.get("/login").body.find(R"(<div class="flash flash-success" role="status">Logowanie trwało zbyt długo. Spróbuj ponownie.</div>)"), std::string::npos);
   EXPECT_EQ(server.follow("https://auth?code=X"), "ignored");
 
   auto signed_out = server.get("/");
@@ -135,7 +138,7 @@ TEST_F(SignInProcess, a_code_without_a_sign_in_and_a_sign_out) {
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].header("authorization"), "Bearer from-editor");
   EXPECT_FALSE(std::filesystem::exists(session_file()));
-  EXPECT_NE(server.get("/login").body.find("You have been signed out."), std::string::npos);
+  EXPECT_NE(server.get("/login").body.find(R"(<div class="flash flash-success" role="status">Wylogowano.</div>)"), std::string::npos);
 }
 
 }  // namespace
