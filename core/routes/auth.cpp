@@ -4,6 +4,7 @@
 #include "core/ports/ports.hpp"
 #include "core/routes/pages.hpp"
 #include "core/routes/signed_out.hpp"
+#include "core/web/extractors.hpp"
 #include "core/server/shutdown.hpp"
 #include "core/session/pkce.hpp"
 #include "core/session/session.hpp"
@@ -43,9 +44,9 @@ Task<web::Page> root(AppState& state, http::Request& request) {
 namespace auth {
 
 Task<web::Page> show_login(AppState& state, http::Request& request) {
-  LoginPage page{signed_out_shell(state, request)};
+  LoginPage page{web::shell_of(state, request)};
   if (state.session->token()) co_return http::Response::redirect("/dashboard");
-  co_return answer(web::render<templates::auth::login>(page));
+  co_return CO_TRY(web::render_page<templates::auth::login>(page));
 }
 
 Task<web::Page> logout(AppState& state, http::Request& request) {
@@ -108,10 +109,10 @@ Task<web::Page> start(AppState& state, http::Request&) {
 }
 
 Task<web::Page> waiting(AppState& state, http::Request& request) {
-  SteamWaitingPage page{signed_out_shell(state, request)};
+  SteamWaitingPage page{web::shell_of(state, request)};
   if (!state.with_pending([](Pending& p) { return p.sign_in.has_value(); }))
     co_return http::Response::redirect("/login");
-  co_return answer(web::render<templates::auth::steam_waiting>(page));
+  co_return CO_TRY(web::render_page<templates::auth::steam_waiting>(page));
 }
 
 Task<web::Page> cancel(AppState& state, http::Request&) {

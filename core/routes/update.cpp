@@ -7,6 +7,7 @@
 #include "core/routes/pages.hpp"
 #include "core/routes/pages_routes.hpp"
 #include "core/routes/signed_out.hpp"
+#include "core/web/extractors.hpp"
 #include "core/web/flash.hpp"
 #include "templates/update/updating.hpp"
 
@@ -48,7 +49,7 @@ Task<web::Page> install(AppState& state, http::Request& request) {
 }
 
 Task<web::Page> show(AppState& state, http::Request& request) {
-  web::Shell shell = signed_out_shell(state, request);
+  web::Shell shell = web::shell_of(state, request);
   auto query = CO_TRY(http::read_query(request, kNext));
   const std::string back = back_or(query.next, "/dashboard");
   const auto progress = state.updates->progress();
@@ -69,7 +70,7 @@ Task<web::Page> show(AppState& state, http::Request& request) {
   } else {
     page.installing = true;
   }
-  co_return answer(web::render<templates::update::updating>(page));
+  co_return CO_TRY(web::render_page<templates::update::updating>(page));
 }
 
 }  // namespace tovrin::core::routes::update
