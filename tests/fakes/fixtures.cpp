@@ -155,6 +155,8 @@ void serve_samples(FakeWebService& fake) {
   fake.set("PATCH", "/v1/me", record_response(s::me()));
   fake.set("POST", "/v1/me/email", record_response(me::CheckInboxResponse{"sent"}));
   fake.set("POST", "/v1/auth/launcher/redeem", record_response(auth::SessionResponse{"session-1", s::instant(), "de"}));
+  // Sign-out: the service forgets the token.
+  fake.set("POST", "/v1/auth/logout", none);
   fake.set("POST", "/v1/auth/gameserver/token",
            record_response(gameserver::GameServerTokenResponse{"server-1", s::instant()}));
 
