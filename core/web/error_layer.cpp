@@ -2,7 +2,7 @@
 
 #include "common/log.hpp"
 #include "common/url_encoding.hpp"
-#include "core/ports/ports.hpp"
+#include "core/server/shutdown.hpp"
 #include "core/session/session.hpp"
 #include "core/web/error_page.hpp"
 #include "core/web/flash.hpp"
@@ -36,8 +36,7 @@ Task<http::Response> session_rejected(const AppState& state, Taken taken) {
   if (state.session->expired(*taken.token)) {
     co_return http::Response::redirect(taken.return_to.value_or("/dashboard"));
   }
-  // The state outlives every request, and with it the port.
-  if (ports::GameServer* server = state.game_server.get()) co_await blocking([server] { server->shutdown(); });
+  co_await server::shutdown(state);
   state.flash(Flash("flash-session-expired"));
   keep_return_path(state, std::move(taken.return_to));
   co_return http::Response::redirect("/login");
