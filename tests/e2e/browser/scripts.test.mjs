@@ -53,6 +53,42 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     if (site) await site.close();
   });
 
+  test("the style sheet: icons by the maximised state, short windows, tints, and the font subsets by script", { timeout: 60000 }, async () => {
+    await open("style.html");
+    const seen = await check(async () => {
+      const $ = (id) => document.getElementById(id);
+      const shown = (id) => getComputedStyle($(id)).display !== "none";
+      const out = { normal: [shown("max"), shown("restore")] };
+      document.documentElement.setAttribute("data-maximized", "");
+      out.maximized = [shown("max"), shown("restore")];
+      document.documentElement.removeAttribute("data-maximized");
+      out.tint = getComputedStyle($("flash")).backgroundColor;
+      out.fonts = [getComputedStyle($("pl")).fontFamily.split(",")[0].replace(/"/g, ""), getComputedStyle($("ru")).fontFamily.split(",")[1].trim().replace(/"/g, "")];
+      await document.fonts.ready;
+      await until(() => [...document.fonts].filter((f) => f.status === "loaded").length >= 3, 5000);
+      out.loaded = [...document.fonts].filter((f) => f.status === "loaded")
+        .map((f) => f.family.replace(/"/g, "") + " " + f.weight + " " + ({ 0: "latin", 0x100: "latin-ext", 0x301: "cyrillic", 0x460: "cyrillic-ext" }[parseInt(/U\+([0-9a-f]+)/i.exec(f.unicodeRange)[1], 16)] || "other"))
+        .sort();
+      return out;
+    });
+    assert.deepEqual(seen.normal, [true, false]);
+    assert.deepEqual(seen.maximized, [false, true]);
+    assert.match(seen.tint, /^(rgba\(200, 245, 60, 0\.0[78]\d*\)|oklab\(.*\/ 0\.08\)|color\(.*\/ 0\.08\))$/);
+    assert.deepEqual(seen.fonts, ["Space Grotesk", "Inter Display"]);
+    for (const face of ["Space Grotesk 700 latin", "Space Grotesk 700 latin-ext", "Inter Display 700 cyrillic"]) {
+      assert.ok(seen.loaded.includes(face), `${face} in ${seen.loaded.join(", ")}`);
+    }
+    assert.ok(!seen.loaded.some((f) => f.startsWith("Inter 700") || f.endsWith("cyrillic-ext") || f.startsWith("Inter 400 cyrillic")), seen.loaded.join(", "));
+
+    const height = (id) => check(async (id) => document.getElementById(id).getBoundingClientRect().height, id);
+    await browser.resize(1200, 700);
+    const short = [await height("group"), await height("item")];
+    await browser.resize(1200, 900);
+    const tall = [await height("group"), await height("item")];
+    assert.deepEqual(short, [1, 32]);
+    assert.ok(tall[0] > 1 && tall[1] >= 36, JSON.stringify(tall));
+  });
+
   test("title bar buttons do nothing without the page bridge", { timeout: 30000 }, async () => {
     await open("shell.html");
     const seen = await check(async () => {
