@@ -39,7 +39,9 @@ TEST(AssetsTable, holds_every_file_the_pages_and_the_style_sheet_name) {
     auto file = assets.get(path);
     ASSERT_TRUE(file) << path;
     EXPECT_FALSE(file->data.empty()) << path;
-    if (path.ends_with(".woff2")) EXPECT_TRUE(file->data.starts_with("wOF2")) << path;
+    if (path.ends_with(".woff2")) {
+      EXPECT_TRUE(file->data.starts_with("wOF2")) << path;
+    }
     if (path.starts_with("fonts/OFL-")) {
       EXPECT_TRUE(file->data.starts_with("Copyright ")) << path;
       EXPECT_NE(file->data.find("SIL Open Font License, Version 1.1"), std::string_view::npos) << path;
