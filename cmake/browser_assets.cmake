@@ -62,8 +62,7 @@ function(tovrin_browser_assets target)
     "inter|400 500 600|latin latin-ext cyrillic cyrillic-ext"
     "inter|700|cyrillic cyrillic-ext"
     "jetbrains-mono|400 600|latin latin-ext cyrillic cyrillic-ext")
-  set(font_entries)
-  set(font_files)
+  set(copies)  # "<served name>|<package file>"
   foreach(face IN LISTS faces)
     string(REPLACE "|" ";" parts "${face}")
     list(GET parts 0 family)
@@ -73,19 +72,19 @@ function(tovrin_browser_assets target)
     separate_arguments(subsets)
     foreach(weight IN LISTS weights)
       foreach(subset IN LISTS subsets)
-        set(from ${TOVRIN_NODE_MODULES}/@fontsource/${family}/files/${family}-${subset}-${weight}-normal.woff2)
-        set(name fonts/${family}-${weight}-${subset}.woff2)
-        add_custom_command(OUTPUT ${out}/${name}
-          COMMAND ${CMAKE_COMMAND} -E copy ${from} ${out}/${name}
-          DEPENDS ${from} VERBATIM)
-        list(APPEND font_entries "${name}=${out}/${name}")
-        list(APPEND font_files ${out}/${name})
+        list(APPEND copies "fonts/${family}-${weight}-${subset}.woff2|${TOVRIN_NODE_MODULES}/@fontsource/${family}/files/${family}-${subset}-${weight}-normal.woff2")
       endforeach()
     endforeach()
   endforeach()
   foreach(family inter jetbrains-mono space-grotesk)
-    set(from ${TOVRIN_NODE_MODULES}/@fontsource/${family}/LICENSE)
-    set(name fonts/OFL-${family}.txt)
+    list(APPEND copies "fonts/OFL-${family}.txt|${TOVRIN_NODE_MODULES}/@fontsource/${family}/LICENSE")
+  endforeach()
+  set(font_entries)
+  set(font_files)
+  foreach(copy IN LISTS copies)
+    string(REPLACE "|" ";" parts "${copy}")
+    list(GET parts 0 name)
+    list(GET parts 1 from)
     add_custom_command(OUTPUT ${out}/${name}
       COMMAND ${CMAKE_COMMAND} -E copy ${from} ${out}/${name}
       DEPENDS ${from} VERBATIM)
