@@ -4,6 +4,8 @@
 #            templates/ and js/ for class names;
 #   fonts/   WOFF2 subsets copied and renamed from the @fontsource packages,
 #            with each family's licence, and fonts/README.md;
+#   img/world.svg  drawn from the world-atlas package's Natural Earth
+#            countries by tools/assets/world_map.mjs;
 #   img/, js/  the committed files as they stand.
 # The npm packages come from the committed lock file (`npm ci`, run by
 # scripts/install-deps.sh, or here when node_modules is missing or older
@@ -41,7 +43,7 @@ function(tovrin_browser_assets target)
 
   set(src ${CMAKE_SOURCE_DIR})
   set(out ${CMAKE_BINARY_DIR}/assets)
-  file(MAKE_DIRECTORY ${out}/fonts)
+  file(MAKE_DIRECTORY ${out}/fonts ${out}/img)
 
   # The style sheet: rebuilt when the source sheet or any scanned file changes.
   file(GLOB_RECURSE scanned CONFIGURE_DEPENDS ${src}/templates/* ${src}/js/*)
@@ -60,8 +62,7 @@ function(tovrin_browser_assets target)
     "inter|400 500 600|latin latin-ext cyrillic cyrillic-ext"
     "inter|700|cyrillic cyrillic-ext"
     "jetbrains-mono|400 600|latin latin-ext cyrillic cyrillic-ext")
-  set(font_entries)
-  set(font_files)
+  set(copies)  # "<served name>|<package file>"
   foreach(face IN LISTS faces)
     string(REPLACE "|" ";" parts "${face}")
     list(GET parts 0 family)
@@ -71,19 +72,19 @@ function(tovrin_browser_assets target)
     separate_arguments(subsets)
     foreach(weight IN LISTS weights)
       foreach(subset IN LISTS subsets)
-        set(from ${TOVRIN_NODE_MODULES}/@fontsource/${family}/files/${family}-${subset}-${weight}-normal.woff2)
-        set(name fonts/${family}-${weight}-${subset}.woff2)
-        add_custom_command(OUTPUT ${out}/${name}
-          COMMAND ${CMAKE_COMMAND} -E copy ${from} ${out}/${name}
-          DEPENDS ${from} VERBATIM)
-        list(APPEND font_entries "${name}=${out}/${name}")
-        list(APPEND font_files ${out}/${name})
+        list(APPEND copies "fonts/${family}-${weight}-${subset}.woff2|${TOVRIN_NODE_MODULES}/@fontsource/${family}/files/${family}-${subset}-${weight}-normal.woff2")
       endforeach()
     endforeach()
   endforeach()
   foreach(family inter jetbrains-mono space-grotesk)
-    set(from ${TOVRIN_NODE_MODULES}/@fontsource/${family}/LICENSE)
-    set(name fonts/OFL-${family}.txt)
+    list(APPEND copies "fonts/OFL-${family}.txt|${TOVRIN_NODE_MODULES}/@fontsource/${family}/LICENSE")
+  endforeach()
+  set(font_entries)
+  set(font_files)
+  foreach(copy IN LISTS copies)
+    string(REPLACE "|" ";" parts "${copy}")
+    list(GET parts 0 name)
+    list(GET parts 1 from)
     add_custom_command(OUTPUT ${out}/${name}
       COMMAND ${CMAKE_COMMAND} -E copy ${from} ${out}/${name}
       DEPENDS ${from} VERBATIM)
@@ -91,11 +92,19 @@ function(tovrin_browser_assets target)
     list(APPEND font_files ${out}/${name})
   endforeach()
 
-  add_custom_target(${target}_browser_files DEPENDS ${out}/app.css ${font_files})
+  set(countries ${TOVRIN_NODE_MODULES}/world-atlas/countries-110m.json)
+  add_custom_command(
+    OUTPUT ${out}/img/world.svg
+    COMMAND ${TOVRIN_NODE} ${src}/tools/assets/world_map.mjs ${countries} ${out}/img/world.svg
+    DEPENDS ${src}/tools/assets/world_map.mjs ${countries}
+    COMMENT "Drawing the world map"
+    VERBATIM)
+
+  add_custom_target(${target}_browser_files DEPENDS ${out}/app.css ${font_files} ${out}/img/world.svg)
 
   file(GLOB_RECURSE committed CONFIGURE_DEPENDS ${src}/js/* ${src}/img/* ${src}/fonts/*)
   tovrin_embed_assets(${target} NAME assets
     BASE_DIR ${src} FILES ${committed}
-    ENTRIES "app.css=${out}/app.css" ${font_entries}
+    ENTRIES "app.css=${out}/app.css" "img/world.svg=${out}/img/world.svg" ${font_entries}
     DEPENDS ${target}_browser_files)
 endfunction()

@@ -19,8 +19,9 @@ function readBody(request) {
   });
 }
 
-// roots: { source, assets, pages }: the repository, the build's asset folder
-// (generated style sheet and fonts) and the test pages.
+// roots: { source, assets, pages, dashboard }: the repository, the build's
+// asset folder (generated style sheet and fonts), the test pages, and a
+// rendered dashboard page served as "/dashboard".
 export async function startSite(roots) {
   const requests = [];
 
@@ -103,6 +104,7 @@ export async function startSite(roots) {
       length: body.length, body: body.length < 4096 ? body.toString() : "",
     });
     if (fakes[url.pathname]) return fakes[url.pathname](url, response, body);
+    if (url.pathname === "/dashboard" && roots.dashboard) return file(response, roots.dashboard);
     const rest = decodeURIComponent(url.pathname);
     if (rest.includes("..")) { response.writeHead(404); return response.end(); }
     if (rest.startsWith("/pages/")) return file(response, path.join(roots.pages, rest.slice(7)));
