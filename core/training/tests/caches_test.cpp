@@ -13,12 +13,8 @@
 namespace tovrin::core::training {
 namespace {
 
-class FiltersCacheTest : public ::testing::Test {
+class FiltersCacheTest : public testing::ServiceTest {
  protected:
-  FiltersCacheTest() {
-    state_.api = std::make_shared<const contract::ApiClient>(
-        contract::ApiClient::public_client(fake_.base_url(), "1.0.0").value());
-  }
 
   Filters get(std::optional<std::string> language) {
     contract::RequestContext ctx;
@@ -34,9 +30,6 @@ class FiltersCacheTest : public ::testing::Test {
     return tags;
   }
 
-  fakes::FakeWebService fake_;
-  Runtime runtime_{Runtime::Options{.workers = 2, .blocking_threads = 2}};
-  AppState state_;
   FiltersCache cache_;
 };
 
