@@ -2,7 +2,9 @@
 
 #include "core/csp.hpp"
 #include "core/http/layers.hpp"
+#include "core/web/assets.hpp"
 #include "core/web/error_layer.hpp"
+#include "embedded/assets.hpp"
 #include "core/web/web_error.hpp"
 
 namespace tovrin::core::routes {
@@ -49,6 +51,7 @@ http::Router build_router(AppState& state) {
   // Everything else answers 408 when it is not done in time; its work stops.
   http::Router timed({http::time_out(kPageTimeLimit)});
   http::Router assets;
+  assets.get("/assets/{*path}", assets::handler(embedded::assets));
   http::Router media_and_data;
   timed.merge(std::move(assets)).merge(std::move(media_and_data));
 
