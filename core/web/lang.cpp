@@ -1,5 +1,6 @@
 #include "core/web/lang.hpp"
 
+#include "core/state/app_state.hpp"
 #include "i18n/texts.hpp"
 
 namespace tovrin::core::web {
@@ -12,6 +13,11 @@ Lang Lang::make(std::shared_ptr<const i18n::TextSet> texts, std::string_view wan
   lang.preview = entry != nullptr && entry->status == i18n::LocaleStatus::Hidden;
   lang.texts = std::move(texts);
   return lang;
+}
+
+Lang Lang::of(const AppState& state) {
+  std::string code = state.locale();
+  return make(state.texts->current(), code);
 }
 
 std::string Lang::href(std::string_view path) const { return prefix + std::string(path); }
