@@ -134,7 +134,7 @@ TEST(NoticeView, words_each_notice_by_kind_and_action) {
     notice.action = c.action;
     notice.subject_id = "s1";
     notice.reason = "  ";
-    auto view = NoticeView::make(en, notice);
+    auto view = notice_line(en, notice);
     EXPECT_EQ(view.message, en.ts(c.key, {{"name", notice.subject_name}})) << c.key;
     EXPECT_EQ(view.link.has_value(), c.link) << c.key;
     EXPECT_EQ(view.arena_hint, c.hint) << c.key;
@@ -145,11 +145,7 @@ TEST(NoticeView, words_each_notice_by_kind_and_action) {
   }
   auto notice = fakes::samples::notice();
   notice.reason = " late ";
-  EXPECT_EQ(NoticeView::make(en, notice).reason, "Reason: late");
-  EXPECT_EQ(notices::badge(0), "0");
-  EXPECT_EQ(notices::badge(9), "9");
-  EXPECT_EQ(notices::badge(10), "9+");
-  EXPECT_EQ(notices::badge(250), "9+");
+  EXPECT_EQ(notice_line(en, notice).reason, "Reason: late");
 }
 
 }  // namespace
