@@ -137,7 +137,7 @@ TEST_F(PageShape, failures_leave_as_their_page) {
     int status;
   };
   const Case cases[] = {
-      {fakes::FakeResponse::problem(401, "auth.unauthorized"), 401},
+      {fakes::FakeResponse::problem(401, "auth.unauthorized"), 303},
       {fakes::FakeResponse::problem(404, "user.not_found"), 404},
       {fakes::FakeResponse::problem(503, "service.down"), 503},
       {fakes::FakeResponse::problem(418, "odd"), 500},
@@ -146,11 +146,15 @@ TEST_F(PageShape, failures_leave_as_their_page) {
     fake.set("GET", "/v1/me", c.answer);
     auto reply = get("/test/name");
     EXPECT_EQ(reply.status, c.status) << c.answer.body;
-    EXPECT_NE(reply.body.find("<h1>" + std::to_string(c.status)), std::string::npos) << reply.body;
+    if (c.status == 303) {
+      EXPECT_EQ(reply.header("location"), "/login");
+    } else {
+      EXPECT_NE(reply.body.find("<h1 class=\"page-title\">"), std::string::npos) << reply.body;
+    }
   }
   auto missing = get("/no/such/page");
   EXPECT_EQ(missing.status, 404);
-  EXPECT_NE(missing.body.find("<h1>404"), std::string::npos);
+  EXPECT_NE(missing.body.find("<h1 class=\"page-title\">"), std::string::npos);
 }
 
 TEST_F(PageShape, a_stalled_service_call_answers_408_and_is_cut) {

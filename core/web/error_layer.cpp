@@ -2,7 +2,10 @@
 
 #include "common/log.hpp"
 #include "common/url_encoding.hpp"
+#include "core/ports/ports.hpp"
+#include "core/session/session.hpp"
 #include "core/web/error_page.hpp"
+#include "core/web/flash.hpp"
 #include "core/web/lang.hpp"
 #include "core/web/request.hpp"
 #include "core/web/web_error.hpp"
@@ -14,11 +17,42 @@ namespace {
 
 constexpr std::string_view kTarget = "tovrin_launcher_core::web::error";
 
+// The game server's shutdown may hang; the sign-out must still answer well
+// inside the request's time limit.
+constexpr std::chrono::seconds kShutdownBound{10};
+
 struct Taken {
   std::optional<std::string> request_id;
   std::string back;
   std::optional<std::string> return_to;
+  std::optional<std::string> token;  // the session token the request started with
 };
+
+Task<bool> stop_game_server(std::shared_ptr<ports::GameServer> server) {
+  co_await blocking([server] { server->shutdown(); });
+  co_return true;
+}
+
+void keep_return_path(const AppState& state, std::optional<std::string> path) {
+  state.with_pending([&](Pending& pending) { pending.return_path = std::move(path); });
+}
+
+Task<http::Response> session_rejected(const AppState& state, Taken taken) {
+  if (!taken.token) {
+    keep_return_path(state, std::move(taken.return_to));
+    co_return http::Response::redirect("/login");
+  }
+  if (state.session->expired(*taken.token)) {
+    co_return http::Response::redirect(taken.return_to.value_or("/dashboard"));
+  }
+  if (state.game_server) {
+    auto stopped = co_await with_timeout(stop_game_server(state.game_server), kShutdownBound);
+    if (!stopped) common::log::error(kTarget, "the server's shutdown did not finish", {{"error", "timed out"}});
+  }
+  state.flash(Flash("flash-session-expired"));
+  keep_return_path(state, std::move(taken.return_to));
+  co_return http::Response::redirect("/login");
+}
 
 http::Response offline(const std::string& back) {
   return http::Response::redirect("/offline?back=" + common::form_encode(back));
@@ -31,13 +65,13 @@ http::Response update_required(const std::optional<std::string>& min_version) {
 
 Task<http::Response> render_step(AppState* state, http::Request request, http::Handler next) {
   Taken taken{request_id(request.headers), back_path(request.method, request.target),
-              return_path(request.method, request.target)};
+              return_path(request.method, request.target), state->session->token()};
   http::Response response = co_await next(std::move(request));
   auto error = take_web_error(response);
   if (!error) co_return response;
   switch (error->kind) {
     case WebError::Kind::SignedOut:
-      co_return http::Response::redirect("/login");
+      co_return co_await session_rejected(*state, std::move(taken));
     case WebError::Kind::Unreachable:
       co_return offline(taken.back);
     case WebError::Kind::UpdateRequired:

@@ -27,8 +27,6 @@ std::string_view GameStatus::state_dot() const {
   return "bg-fg-subtle";
 }
 
-std::string count_badge(std::uint64_t count) { return count < 10 ? std::to_string(count) : "9+"; }
-
 std::optional<std::string_view> web_address(const std::optional<std::string>& url) {
   if (!url) return std::nullopt;
   const std::string_view text = *url;
@@ -61,10 +59,11 @@ Shell Shell::bare(Lang lang) {
   return make(std::move(lang), nullptr, std::nullopt, "/", LauncherConfig::from_build().version, std::nullopt);
 }
 
-std::string Shell::notice_label() const {
-  const auto count = std::min<std::size_t>(notices.size(), std::numeric_limits<std::uint32_t>::max());
-  return l10n().tn("notice-bell", {{"count", count}});
+std::uint32_t Shell::notice_count() const {
+  return static_cast<std::uint32_t>(std::min<std::size_t>(notices.size(), std::numeric_limits<std::uint32_t>::max()));
 }
+
+std::string Shell::notice_label() const { return l10n().tn("notice-bell", {{"count", notice_count()}}); }
 
 std::string Shell::update_label() const {
   return l10n().ts("launcher-update-available", {{"version", update.value_or("")}});

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/server/records.hpp"
+#include "core/training/notice_cache.hpp"
 #include "core/web/lang.hpp"
 
 namespace tovrin::core::training {
@@ -20,16 +22,6 @@ struct PlayTarget;
 namespace tovrin::core::web {
 
 struct Flash;
-
-// One notice of the bell menu, ready to show.
-struct NoticeLine {
-  std::string id;  // posted back as "id", written in data-notice
-  std::string message;
-  std::optional<std::string> reason;
-  std::string date;
-  std::optional<std::string> link;  // the player's own set
-  bool arena_hint = false;
-};
 
 // The play line of the server pill.
 struct PlayLine {
@@ -53,15 +45,6 @@ struct GameStatus {
   // The launch question's dot: by the tone alone, never pulsing.
   std::string_view state_dot() const;
 };
-
-// The pending connect command: shown to the player, and put on the clipboard.
-struct ConnectBox {
-  std::string shown;
-  std::string copied;
-};
-
-// A count as a badge shows it: "0" to "9", then "9+".
-std::string count_badge(std::uint64_t count);
 
 // An address from the service that may stand in an href or src: only one
 // whose scheme is "http" or "https".
@@ -90,13 +73,13 @@ struct Shell {
   std::string language_name;
   std::string version;
   std::string search;
-  std::vector<NoticeLine> notices;
+  std::vector<training::NoticeView> notices;
   std::string launch_label;
   std::optional<std::pair<std::string, std::string_view>> flash;  // text, tone
   std::optional<std::string> player;
   std::optional<std::string> update;
   std::optional<GameStatus> status;
-  std::optional<ConnectBox> connect;
+  std::optional<server::ConnectCommand> connect;
   std::optional<LaunchAsk> launch_ask;
   std::uint32_t tickets = 0;
   bool tickets_known = false;
@@ -111,6 +94,8 @@ struct Shell {
 
   // "notice-bell" with the number of notices.
   std::string notice_label() const;
+  // The number of notices, capped at the largest 32-bit count.
+  std::uint32_t notice_count() const;
   // "launcher-update-available" with the update's version.
   std::string update_label() const;
   const i18n::Localizer& l10n() const { return lang.l10n(); }

@@ -2,6 +2,9 @@
 // address and the guard, against the real program.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "core/tests/raw_http.hpp"
 #include "tests/e2e/child_process.hpp"
 
@@ -58,6 +61,53 @@ TEST(PageServerProcess, prints_its_addresses_and_admits_only_its_window) {
   // Deep links on standard input do not disturb serving.
   server.write_line("tovrin://auth?code=abc");
   EXPECT_EQ(raw_http::send(s.port, "GET", "/y", {{"Host", s.host}, {"Cookie", cookie}}).status, 404);
+}
+
+}  // namespace
+
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(PageServerProcess, serves_the_embedded_files_under_assets) {
+  ChildProcess server(PAGE_SERVER_PATH);
+  ASSERT_TRUE(server.started());
+  Started s = read_addresses(server);
+  auto booted = raw_http::send(s.port, "GET", "/__boot/" + s.token, {{"Host", s.host}});
+  ASSERT_EQ(booted.status, 303);
+  const std::vector<std::pair<std::string, std::string>> window{{"Host", s.host},
+                                                                {"Cookie", "tovrin_launch=" + s.token}};
+  auto get = [&](std::string_view target) { return raw_http::send(s.port, "GET", target, window); };
+
+  const std::string titlebar = read_file(TOVRIN_SOURCE_DIR "/js/titlebar.js");
+  ASSERT_FALSE(titlebar.empty());
+  auto script = get("/assets/js/titlebar.js");
+  EXPECT_EQ(script.status, 200);
+  EXPECT_EQ(script.header("content-type"), "text/javascript");
+  EXPECT_EQ(script.header("cache-control"), "public, max-age=31536000, immutable");
+  EXPECT_EQ(script.header("x-content-type-options"), "nosniff");
+  EXPECT_EQ(script.body, titlebar);
+
+  auto sheet = get("/assets//app.css");
+  EXPECT_EQ(sheet.status, 200);
+  EXPECT_EQ(sheet.header("content-type"), "text/css");
+  EXPECT_FALSE(sheet.body.empty());
+  EXPECT_EQ(get("/assets/app.css?v=2").body, sheet.body);
+
+  auto backslash = get("/assets/js%5Ctitlebar.js");
+  EXPECT_EQ(backslash.status, 200);
+  EXPECT_EQ(backslash.body, titlebar);
+
+  for (std::string_view missing : {"/assets/js/../app.css", "/assets/App.css", "/assets/JS/titlebar.js", "/assets/js",
+                                   "/assets/fonts/"}) {
+    auto reply = get(missing);
+    EXPECT_EQ(reply.status, 404) << missing;
+    EXPECT_TRUE(reply.body.empty()) << missing;
+    EXPECT_FALSE(reply.header("content-type")) << missing;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#include "core/web/extractors.hpp"
+
+#include "core/ports/ports.hpp"
+#include "core/session/session.hpp"
+#include "core/state/app_state.hpp"
+#include "core/support/badge.hpp"
+#include "core/training/play_target.hpp"
+#include "core/web/flash.hpp"
+#include "core/web/request.hpp"
+#include "core/web/service.hpp"
+#include "i18n/localizer.hpp"
+
+namespace tovrin::core::web {
+namespace {
+
+bool is_redraw(const http::Request& request) { return request.headers.contains("x-showcase-redraw"); }
+
+std::optional<std::string> available_update(const AppState& state) {
+  return state.updates ? state.updates->available() : std::nullopt;
+}
+
+}  // namespace
+
+std::string page_path(const http::Request& request) {
+  if (request.method == "GET") {
+    if (request.target.empty()) return "/";
+    return request.target;
+  }
+  std::string_view path = request.path.empty() ? std::string_view("/") : std::string_view(request.path);
+  return std::string(form_page(path));
+}
+
+Task<std::expected<WebSession, WebError>> WebSession::from(const AppState& state, const http::Request& request) {
+  auto token = state.session->token();
+  if (!token) co_return std::unexpected(WebError::signed_out());
+  const Lang lang = Lang::of(state);
+  auto ctx = api_context(lang.code, std::move(token), request_id(request.headers), state.country);
+  auto me = co_await ask(state, &contract::ApiClient::me, ctx);
+  if (!me) co_return std::unexpected(WebError::from(me.error()));
+  co_return WebSession{std::move(*me), std::move(ctx)};
+}
+
+Task<std::expected<PlayerPage, WebError>> PlayerPage::from(const AppState& state, const http::Request& request) {
+  auto session = co_await WebSession::from(state, request);
+  if (!session) co_return std::unexpected(session.error());
+  Lang lang = Lang::of(state);
+  const bool redraw = is_redraw(request);
+  const auto flash = redraw ? std::nullopt : state.take_flash();
+  Shell shell = Shell::make(std::move(lang), flash ? &*flash : nullptr, session->me.display_name, page_path(request),
+                            state.config->version, available_update(state));
+  shell.play_available = state.game && state.game->available();
+
+  auto notices = co_await state.notices->get(state, session->context);
+  if (notices) {
+    for (const auto& notice : *notices) shell.notices.push_back(training::NoticeView::make(shell.l10n(), notice));
+  } else {
+    shell.notices_failed = true;
+  }
+  const auto badge = state.ticket_badge->value();
+  shell.tickets = badge.count;
+  shell.tickets_known = badge.shown;
+
+  const bool command = state.game_server && state.game_server->launch_kind() == server::LaunchKind::ConnectCommand;
+  shell.launch_label = shell.l10n().t(command ? "game-launch-command" : "game-launch");
+  if (!redraw) {
+    if (auto target = state.take_launch_ask()) shell.launch_ask = LaunchAsk::make(*target, command, shell.l10n());
+  }
+  co_return PlayerPage{std::move(session->me), std::move(session->context), std::move(shell)};
+}
+
+Task<std::expected<SetupPage, WebError>> SetupPage::from(const AppState& state, const http::Request& request) {
+  auto session = co_await WebSession::from(state, request);
+  if (!session) co_return std::unexpected(session.error());
+  Lang lang = Lang::of(state);
+  const auto flash = state.take_flash();
+  Shell shell = Shell::make(std::move(lang), flash ? &*flash : nullptr, session->me.display_name, page_path(request),
+                            state.config->version, available_update(state));
+  co_return SetupPage{std::move(session->me), std::move(session->context), std::move(shell)};
+}
+
+Shell shell_of(const AppState& state, const http::Request& request) {
+  Lang lang = Lang::of(state);
+  const auto flash = state.take_flash();
+  Shell shell = Shell::make(std::move(lang), flash ? &*flash : nullptr, std::nullopt, page_path(request),
+                            state.config->version, available_update(state));
+  shell.play_available = state.game && state.game->available();
+  return shell;
+}
+
+LaunchAsk LaunchAsk::make(const training::PlayTarget& target, bool command, const i18n::Localizer& l10n) {
+  LaunchAsk ask;
+  if (const auto* set = std::get_if<training::PlaySet>(&target.what)) {
+    ask.fields.emplace_back("set", set->id.text());
+    ask.text = l10n.t("launch-ask-set");
+  } else {
+    const auto& arena = std::get<training::PlayArena>(target.what);
+    ask.fields.emplace_back("arena", arena.arena);
+    if (arena.lineup) ask.fields.emplace_back("lineup", *arena.lineup);
+    ask.text = l10n.t(arena.lineup ? "launch-ask-lineup" : "launch-ask-arena");
+  }
+  if (command) ask.command = l10n.t("launch-ask-command");
+  return ask;
+}
+
+namespace detail {
+void log_template_failure(const TemplateError& error) {
+  common::log::error("tovrin_launcher_core::web::page", "template failed to render", {{"error", error.message}});
+}
+}  // namespace detail
+
+}  // namespace tovrin::core::web
