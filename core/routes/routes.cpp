@@ -1,6 +1,7 @@
 #include "core/routes/routes.hpp"
 
 #include "core/csp.hpp"
+#include "core/training/routes.hpp"
 #include "core/http/layers.hpp"
 #include "core/web/assets.hpp"
 #include "core/web/error_layer.hpp"
@@ -17,8 +18,9 @@ http::Layer no_store() { return http::set_response_header("cache-control", "no-s
 // Any path that no route takes.
 Task<web::Page> not_found(AppState&, http::Request&) { co_return web::WebError::not_found(); }
 
-http::Router signed_in_pages(AppState&) {
+http::Router signed_in_pages(AppState& state) {
   http::Router setup_gated;  // pages behind the set-up gate
+  setup_gated.merge(training::training_sections(state));
   http::Router wizard;       // the set-up wizard
   wizard.merge(std::move(setup_gated));
   http::Router overlay;  // the in-game overlay pages

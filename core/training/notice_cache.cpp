@@ -40,12 +40,12 @@ void NoticeCache::forget() {
   entry_.reset();
 }
 
-web::NoticeLine notice_line(const i18n::Localizer& l10n, const contract::training::OwnerNotice& notice) {
+NoticeView NoticeView::make(const i18n::Localizer& l10n, const contract::training::OwnerNotice& notice) {
   const bool set = notice.kind == SubjectKind::set;
   const bool unpublished = notice.action == NoticeAction::unpublished;
   std::string_view key = unpublished ? (set ? "notice-unpublished-set" : "notice-unpublished-arena")
                                      : (set ? "notice-deleted-set" : "notice-deleted-arena");
-  web::NoticeLine view;
+  NoticeView view;
   view.id = notice.id.text();
   view.message = l10n.ts(key, {{"name", notice.subject_name}});
   if (notice.reason) {
@@ -58,5 +58,8 @@ web::NoticeLine notice_line(const i18n::Localizer& l10n, const contract::trainin
   return view;
 }
 
+namespace notices {
+std::string badge(std::uint32_t count) { return count < 10 ? std::to_string(count) : "9+"; }
+}  // namespace notices
 
 }  // namespace tovrin::core::training

@@ -1,6 +1,6 @@
 // The staff notices of the signed-in player: a one-minute cache of the
-// unread notices of the last session that opened a page, and the line of
-// the bell menu made from one notice.
+// unread notices of the last session that opened a page, the line of the
+// bell menu made from one notice, and the bell counter.
 #pragma once
 
 #include <chrono>
@@ -13,7 +13,6 @@
 
 #include "contract/client/api_client.hpp"
 #include "core/runtime/task.hpp"
-#include "core/web/shell.hpp"
 
 namespace tovrin::core {
 struct AppState;
@@ -46,7 +45,20 @@ class NoticeCache {
   std::optional<Entry> entry_;
 };
 
-// The bell menu's line of one notice.
-web::NoticeLine notice_line(const i18n::Localizer& l10n, const contract::training::OwnerNotice& notice);
+struct NoticeView {
+  std::string id;
+  std::string message;
+  std::optional<std::string> reason;
+  std::string date;
+  std::optional<std::string> link;  // the builder of an unpublished set
+  bool arena_hint = false;
+
+  static NoticeView make(const i18n::Localizer& l10n, const contract::training::OwnerNotice& notice);
+};
+
+namespace notices {
+// "0" to "9", then "9+".
+std::string badge(std::uint32_t count);
+}  // namespace notices
 
 }  // namespace tovrin::core::training

@@ -13,8 +13,12 @@
 namespace tovrin::core::training {
 namespace {
 
-class FiltersCacheTest : public testing::ServiceTest {
+class FiltersCacheTest : public ::testing::Test {
  protected:
+  FiltersCacheTest() {
+    state_.api = std::make_shared<const contract::ApiClient>(
+        contract::ApiClient::public_client(fake_.base_url(), "1.0.0").value());
+  }
 
   Filters get(std::optional<std::string> language) {
     contract::RequestContext ctx;
@@ -30,6 +34,9 @@ class FiltersCacheTest : public testing::ServiceTest {
     return tags;
   }
 
+  fakes::FakeWebService fake_;
+  Runtime runtime_{Runtime::Options{.workers = 2, .blocking_threads = 2}};
+  AppState state_;
   FiltersCache cache_;
 };
 
@@ -134,7 +141,7 @@ TEST(NoticeView, words_each_notice_by_kind_and_action) {
     notice.action = c.action;
     notice.subject_id = "s1";
     notice.reason = "  ";
-    auto view = notice_line(en, notice);
+    auto view = NoticeView::make(en, notice);
     EXPECT_EQ(view.message, en.ts(c.key, {{"name", notice.subject_name}})) << c.key;
     EXPECT_EQ(view.link.has_value(), c.link) << c.key;
     EXPECT_EQ(view.arena_hint, c.hint) << c.key;
@@ -145,7 +152,11 @@ TEST(NoticeView, words_each_notice_by_kind_and_action) {
   }
   auto notice = fakes::samples::notice();
   notice.reason = " late ";
-  EXPECT_EQ(notice_line(en, notice).reason, "Reason: late");
+  EXPECT_EQ(NoticeView::make(en, notice).reason, "Reason: late");
+  EXPECT_EQ(notices::badge(0), "0");
+  EXPECT_EQ(notices::badge(9), "9");
+  EXPECT_EQ(notices::badge(10), "9+");
+  EXPECT_EQ(notices::badge(250), "9+");
 }
 
 }  // namespace
