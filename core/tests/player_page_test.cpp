@@ -6,6 +6,7 @@
 
 #include "contract/client/api_client.hpp"
 #include "core/bridge/local_server.hpp"
+#include "core/http/extract.hpp"
 #include "core/ports/ports.hpp"
 #include "core/routes/routes.hpp"
 #include "core/runtime/runtime.hpp"
@@ -20,6 +21,7 @@
 #include "templates/layouts/signed-out.hpp"
 #include "tests/fakes/fixtures.hpp"
 #include "tests/fakes/temp_dir.hpp"
+#include "i18n/texts.hpp"
 
 namespace {
 
@@ -28,7 +30,7 @@ namespace fakes = tovrin::fakes;
 namespace training_records = tovrin::contract::training;
 using fakes::FakeResponse;
 
-// GET /test/dash?nav=...&q=...: the dashboard shell around nothing.
+// GET /dashboard/x?nav=...&q=...: the dashboard shell around nothing.
 Task<web::Page> dash(AppState& state, http::Request& request) {
   struct Query {
     std::string nav, q;
@@ -69,11 +71,12 @@ class PlayerPages : public ::testing::Test {
     auto made = AppState::create(config, vault, std::make_shared<ports::NoOpener>(), std::make_shared<ports::NoUpdates>());
     ASSERT_TRUE(made) << made.error();
     state = std::make_unique<AppState>(std::move(*made));
+    state->texts->set_locales(tovrin::i18n::Locales({{"en", "English", "en", tovrin::i18n::LocaleStatus::Public, {}, 1}}));
     state->set_locale("en");
 
     http::Router app(routes::global_layers(*state->config));
     http::Router pages({web::render_errors(*state)});
-    pages.get("/test/dash", web::page(*state, dash));
+    pages.get("/dashboard/x", web::page(*state, dash));
     pages.get("/test/open", web::page(*state, open));
     app.merge(std::move(pages));
     auto started = bridge::start(runtime, std::move(app));
@@ -125,13 +128,13 @@ TEST_F(PlayerPages, a_refused_session_signs_out_and_flashes_on_the_next_page) {
   const auto file = vault->file();
   ASSERT_TRUE(file && std::filesystem::exists(*file));
   fake.set("GET", "/v1/me", FakeResponse::problem(401, "auth.unauthenticated"));
-  auto reply = get("/test/dash?nav=sets");
+  auto reply = get("/dashboard/x?nav=sets");
   EXPECT_EQ(reply.status, 303);
   EXPECT_EQ(reply.header("location"), "/login");
   EXPECT_TRUE(reply.body.empty());
   EXPECT_FALSE(std::filesystem::exists(*file));
   EXPECT_FALSE(state->session->token());
-  EXPECT_EQ(state->with_pending([](Pending& p) { return p.return_path; }), "/dashboard");
+  EXPECT_EQ(state->with_pending([](Pending& p) { return p.return_path; }), "/dashboard/x?nav=sets");
   auto next = get("/test/open");
   EXPECT_EQ(next.status, 200);
   EXPECT_NE(next.body.find("<div class=\"flash flash-success\" role=\"status\">" + text("flash-session-expired")),
@@ -140,7 +143,7 @@ TEST_F(PlayerPages, a_refused_session_signs_out_and_flashes_on_the_next_page) {
 }
 
 TEST_F(PlayerPages, signed_out_requests_go_to_sign_in_without_asking_the_service) {
-  auto reply = get("/test/dash?nav=sets");
+  auto reply = get("/dashboard/x?nav=sets");
   EXPECT_EQ(reply.status, 303);
   EXPECT_EQ(reply.header("location"), "/login");
   EXPECT_EQ(fake.requests().size(), 0u);
@@ -164,7 +167,7 @@ TEST_F(PlayerPages, service_failures_become_redirects_or_the_error_page) {
   };
   for (const auto& c : cases) {
     fake.set("GET", "/v1/me", c.answer);
-    auto reply = get("/test/dash", {{"x-request-id", "req-42"}});
+    auto reply = get("/dashboard/x", {{"x-request-id", "req-42"}});
     EXPECT_EQ(reply.status, c.status) << c.answer.body;
     if (!c.location.empty()) {
       EXPECT_EQ(reply.header("location"), c.location);
@@ -180,16 +183,16 @@ TEST_F(PlayerPages, service_failures_become_redirects_or_the_error_page) {
 TEST_F(PlayerPages, an_unreachable_service_leads_to_the_offline_page_with_the_way_back) {
   sign_in();
   fake.stop();
-  auto reply = get("/test/dash?nav=sets&q=a%20b");
+  auto reply = get("/dashboard/x?nav=sets&q=a%20b");
   EXPECT_EQ(reply.status, 303);
-  EXPECT_EQ(reply.header("location"), "/offline?back=%2Ftest%2Fdash%3Fnav%3Dsets%26q%3Da%2520b");
+  EXPECT_EQ(reply.header("location"), "/offline?back=%2Fdashboard%2Fx%3Fnav%3Dsets%26q%3Da%2520b");
 }
 
 TEST_F(PlayerPages, notices_are_read_once_a_minute_and_the_bell_caps_at_nine) {
   sign_in();
   notices(12);
-  auto first = get("/test/dash");
-  auto second = get("/test/dash");
+  auto first = get("/dashboard/x");
+  auto second = get("/dashboard/x");
   ASSERT_EQ(first.status, 200) << first.body;
   ASSERT_EQ(second.status, 200);
   EXPECT_EQ(asked("/v1/me"), 2u);
@@ -207,16 +210,16 @@ TEST_F(PlayerPages, a_redraw_request_leaves_the_flash_for_the_next_page) {
   sign_in();
   state->flash(web::Flash("play-sent"));
   const std::string box = "<div class=\"flash flash-success\" role=\"status\">" + text("play-sent") + "</div>";
-  auto redraw = get("/test/dash", {{"X-Showcase-Redraw", "1"}});
+  auto redraw = get("/dashboard/x", {{"X-Showcase-Redraw", "1"}});
   ASSERT_EQ(redraw.status, 200);
   EXPECT_EQ(redraw.body.find(box), std::string::npos);
-  EXPECT_NE(get("/test/dash").body.find(box), std::string::npos);
-  EXPECT_EQ(get("/test/dash").body.find(box), std::string::npos);
+  EXPECT_NE(get("/dashboard/x").body.find(box), std::string::npos);
+  EXPECT_EQ(get("/dashboard/x").body.find(box), std::string::npos);
 }
 
 TEST_F(PlayerPages, the_shell_escapes_page_text_and_marks_the_current_section) {
   sign_in();
-  auto reply = get("/test/dash?nav=sets&q=%3Cb%3E%26%22%27");
+  auto reply = get("/dashboard/x?nav=sets&q=%3Cb%3E%26%22%27");
   ASSERT_EQ(reply.status, 200);
   EXPECT_NE(reply.body.find(R"(value="&#60;b&#62;&#38;&#34;&#39;")"), std::string::npos);
   std::size_t current = 0;

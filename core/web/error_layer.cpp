@@ -17,21 +17,12 @@ namespace {
 
 constexpr std::string_view kTarget = "tovrin_launcher_core::web::error";
 
-// The game server's shutdown may hang; the sign-out must still answer well
-// inside the request's time limit.
-constexpr std::chrono::seconds kShutdownBound{10};
-
 struct Taken {
   std::optional<std::string> request_id;
   std::string back;
   std::optional<std::string> return_to;
   std::optional<std::string> token;  // the session token the request started with
 };
-
-Task<bool> stop_game_server(std::shared_ptr<ports::GameServer> server) {
-  co_await blocking([server] { server->shutdown(); });
-  co_return true;
-}
 
 void keep_return_path(const AppState& state, std::optional<std::string> path) {
   state.with_pending([&](Pending& pending) { pending.return_path = std::move(path); });
@@ -45,10 +36,8 @@ Task<http::Response> session_rejected(const AppState& state, Taken taken) {
   if (state.session->expired(*taken.token)) {
     co_return http::Response::redirect(taken.return_to.value_or("/dashboard"));
   }
-  if (state.game_server) {
-    auto stopped = co_await with_timeout(stop_game_server(state.game_server), kShutdownBound);
-    if (!stopped) common::log::error(kTarget, "the server's shutdown did not finish", {{"error", "timed out"}});
-  }
+  // The state outlives every request, and with it the port.
+  if (ports::GameServer* server = state.game_server.get()) co_await blocking([server] { server->shutdown(); });
   state.flash(Flash("flash-session-expired"));
   keep_return_path(state, std::move(taken.return_to));
   co_return http::Response::redirect("/login");
