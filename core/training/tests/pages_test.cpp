@@ -13,6 +13,7 @@
 #include "core/setup/setup_file.hpp"
 #include "core/tests/raw_http.hpp"
 #include "core/training/play_target.hpp"
+#include "core/training/tests/game_server.hpp"
 #include "core/web/flash.hpp"
 #include "tests/fakes/fixtures.hpp"
 #include "tests/fakes/temp_dir.hpp"
@@ -23,36 +24,6 @@ namespace {
 using fakes::FakeResponse;
 const std::string kSet(fakes::samples::kSetId);
 
-// Says the player is away and plays what it is asked.
-class AwayServer final : public ports::GameServer {
- public:
-  server::ServerState state() const override { return inner_.state(); }
-  server::PlayState play_state() const override { return inner_.play_state(); }
-  std::optional<server::UnavailableReason> local_available() const override { return std::nullopt; }
-  void prepare() override {}
-  void start() override {}
-  void stop() override {}
-  void repair() override {}
-  void check_feed() override {}
-  void shutdown() override {}
-  std::expected<std::string, server::ServerError> test_remote(const std::string& h, std::uint16_t p,
-                                                              const ports::RemoteSecret& s) override {
-    return inner_.test_remote(h, p, s);
-  }
-  std::expected<std::string, server::ServerError> retest_remote() override { return inner_.retest_remote(); }
-  server::Presence presence(std::optional<std::uint64_t>) const override { return server::Presence::Away; }
-  server::LaunchKind launch_kind() const override { return inner_.launch_kind(); }
-  ports::Played play(ports::PlayRequest) override {
-    ++plays;
-    return {};
-  }
-  std::optional<server::ConnectCommand> take_connect_command() override { return std::nullopt; }
-  std::optional<ports::path> home() const override { return std::nullopt; }
-  std::atomic<int> plays{0};
-
- private:
-  ports::NoGameServer inner_;
-};
 
 class TrainingPages : public ::testing::Test {
  protected:
@@ -117,7 +88,7 @@ TEST_F(TrainingPages, play_with_the_default_ports_flashes_soon) {
 }
 
 TEST_F(TrainingPages, an_away_player_is_asked_and_launch_skips_the_question) {
-  auto server = std::make_shared<AwayServer>();
+  auto server = std::make_shared<testing::PresenceServer>(server::Presence::Away);
   *state = std::move(*state).with_game_server(server);
   state->game = std::make_shared<ports::ServerGame>(server, state->setup);
   state->setup->update([](setup::SetupFile& file) {

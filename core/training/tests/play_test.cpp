@@ -6,6 +6,7 @@
 #include "core/setup/setup_file.hpp"
 #include "core/state/app_state.hpp"
 #include "core/training/play/play.hpp"
+#include "core/training/tests/game_server.hpp"
 #include "tests/fakes/fixtures.hpp"
 
 namespace tovrin::core::training::play {
@@ -64,37 +65,6 @@ class RecordingStarter final : public ports::GameStarter {
   ports::Played answer;
 };
 
-class PresenceServer final : public ports::GameServer {
- public:
-  explicit PresenceServer(server::Presence where) : where_(where) {}
-  server::ServerState state() const override { return inner_.state(); }
-  server::PlayState play_state() const override { return inner_.play_state(); }
-  std::optional<server::UnavailableReason> local_available() const override { return inner_.local_available(); }
-  void prepare() override {}
-  void start() override {}
-  void stop() override {}
-  void repair() override {}
-  void check_feed() override {}
-  void shutdown() override {}
-  std::expected<std::string, server::ServerError> test_remote(const std::string& h, std::uint16_t p,
-                                                              const ports::RemoteSecret& s) override {
-    return inner_.test_remote(h, p, s);
-  }
-  std::expected<std::string, server::ServerError> retest_remote() override { return inner_.retest_remote(); }
-  server::Presence presence(std::optional<std::uint64_t> id) const override {
-    asked.push_back(id);
-    return where_;
-  }
-  server::LaunchKind launch_kind() const override { return inner_.launch_kind(); }
-  ports::Played play(ports::PlayRequest) override { return {}; }
-  std::optional<server::ConnectCommand> take_connect_command() override { return std::nullopt; }
-  std::optional<ports::path> home() const override { return std::nullopt; }
-  mutable std::vector<std::optional<std::uint64_t>> asked;
-
- private:
-  server::Presence where_;
-  ports::NoGameServer inner_;
-};
 
 class PlayStart : public ::testing::Test {
  protected:
@@ -102,7 +72,7 @@ class PlayStart : public ::testing::Test {
 
   void ready(server::Presence where) {
     starter_ = std::make_shared<RecordingStarter>();
-    server_ = std::make_shared<PresenceServer>(where);
+    server_ = std::make_shared<testing::PresenceServer>(where);
     state_.game = starter_;
     state_.game_server = server_;
     state_.setup->update([](setup::SetupFile& file) {
@@ -120,7 +90,7 @@ class PlayStart : public ::testing::Test {
   Runtime runtime_{Runtime::Options{.workers = 1, .blocking_threads = 1}};
   AppState state_;
   std::shared_ptr<RecordingStarter> starter_;
-  std::shared_ptr<PresenceServer> server_;
+  std::shared_ptr<testing::PresenceServer> server_;
 };
 
 TEST_F(PlayStart, the_default_ports_say_soon_and_bad_targets_are_not_found) {
