@@ -319,6 +319,14 @@ std::expected<contract::arenas::SetSaved, ClientError> ApiClient::copy_set(const
   return with_body<contract::arenas::SetSaved>(Method::Post, ctx, set_path(id) + "/copy", body);
 }
 
+std::expected<void, ClientError> ApiClient::saved_set_add(const RequestContext& ctx, const Uuid& id) const {
+  return empty(Method::Put, ctx, "v1/me/saved-sets/" + id.text());
+}
+
+std::expected<void, ClientError> ApiClient::saved_set_remove(const RequestContext& ctx, const Uuid& id) const {
+  return empty(Method::Delete, ctx, "v1/me/saved-sets/" + id.text());
+}
+
 std::expected<contract::arenas::SetSummary, ClientError> ApiClient::publish_set(const RequestContext& ctx, const Uuid& id) const {
   return send_json<contract::arenas::SetSummary>(TRY(request(Method::Post, set_path(id) + "/publish", ctx)));
 }

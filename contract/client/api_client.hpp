@@ -161,6 +161,9 @@ class ApiClient {
                                                                const json::Value& document) const;
   std::expected<contract::arenas::SetSaved, ClientError> copy_set(const RequestContext& ctx, const Uuid& id,
                                                         const contract::arenas::SetCopyRequest& body) const;
+  // The player's saved sets: PUT and DELETE "v1/me/saved-sets/{id}", no body.
+  std::expected<void, ClientError> saved_set_add(const RequestContext& ctx, const Uuid& id) const;
+  std::expected<void, ClientError> saved_set_remove(const RequestContext& ctx, const Uuid& id) const;
   std::expected<contract::arenas::SetSummary, ClientError> publish_set(const RequestContext& ctx, const Uuid& id) const;
   std::expected<contract::arenas::SetSummary, ClientError> unpublish_set(const RequestContext& ctx, const Uuid& id) const;
   std::expected<contract::arenas::ArenaSaved, ClientError> copy_arena(const RequestContext& ctx, std::string_view slug,

@@ -1,6 +1,7 @@
 #include "core/routes/routes.hpp"
 
 #include "core/csp.hpp"
+#include "core/training/routes.hpp"
 #include "core/http/layers.hpp"
 #include "core/routes/auth.hpp"
 #include "core/routes/pages_routes.hpp"
@@ -37,8 +38,9 @@ http::Router public_pages(AppState& state) {
   return pages;
 }
 
-http::Router signed_in_pages(AppState&) {
+http::Router signed_in_pages(AppState& state) {
   http::Router setup_gated;  // pages behind the set-up gate
+  setup_gated.merge(training::training_sections(state));
   http::Router wizard;       // the set-up wizard
   wizard.merge(std::move(setup_gated));
   http::Router overlay;  // the in-game overlay pages

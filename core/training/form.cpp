@@ -5,7 +5,7 @@
 
 namespace tovrin::core::training {
 
-std::optional<std::string> refusal(const contract::ClientError& error, std::initializer_list<std::string_view> codes) {
+std::optional<std::string> refusal(const contract::ClientError& error, std::span<const std::string_view> codes) {
   if (error.kind() != contract::ClientError::Kind::Api) return std::nullopt;
   if (error.status() == 429) return i18n::localizer::error_key("rate_limited");
   const auto* problem = error.problem();

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <map>
+#include <tuple>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
@@ -102,6 +103,7 @@ struct FakeWebService::Impl {
   mutable std::mutex mutex;
   std::condition_variable stopped;
   std::map<std::pair<std::string, std::string>, FakeResponse> routes;
+  std::map<std::tuple<std::string, std::string, std::string>, FakeResponse> query_routes;
   std::vector<RecordedRequest> recorded;
 
   void accept_loop() {
@@ -193,6 +195,8 @@ struct FakeWebService::Impl {
       recorded.push_back(request);
       auto it = routes.find({request.method, request.path});
       if (it != routes.end()) response = it->second;
+      auto exact = query_routes.find({request.method, request.path, request.query});
+      if (exact != query_routes.end()) response = exact->second;
     }
     if (response.delay.count() > 0) {
       std::unique_lock lock(mutex);
@@ -261,6 +265,11 @@ std::string FakeWebService::base_url() const { return "http://127.0.0.1:" + std:
 void FakeWebService::set(std::string method, std::string path, FakeResponse response) {
   std::lock_guard lock(impl_->mutex);
   impl_->routes.insert_or_assign({std::move(method), std::move(path)}, std::move(response));
+}
+
+void FakeWebService::set_query(std::string method, std::string path, std::string query, FakeResponse response) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->query_routes.insert_or_assign({std::move(method), std::move(path), std::move(query)}, std::move(response));
 }
 
 void FakeWebService::set_file(std::string method, std::string path, std::uint16_t status,

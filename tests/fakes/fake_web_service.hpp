@@ -67,6 +67,9 @@ class FakeWebService {
 
   // The answer to every later request with this method and path (no query).
   void set(std::string method, std::string path, FakeResponse response);
+  // The answer to requests with exactly this query (after "?"); it wins
+  // over the answer of `set` for the same method and path.
+  void set_query(std::string method, std::string path, std::string query, FakeResponse response);
   // The answer body read from a fixture file.
   void set_file(std::string method, std::string path, std::uint16_t status, const std::filesystem::path& file);
 
