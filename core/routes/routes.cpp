@@ -2,6 +2,7 @@
 
 #include "core/csp.hpp"
 #include "core/http/layers.hpp"
+#include "core/web/error_layer.hpp"
 #include "core/web/web_error.hpp"
 
 namespace tovrin::core::routes {

@@ -12,6 +12,7 @@
 #include "core/routes/routes.hpp"
 #include "core/runtime/runtime.hpp"
 #include "core/tests/raw_http.hpp"
+#include "core/web/error_layer.hpp"
 #include "core/web/page.hpp"
 #include "core/web/service.hpp"
 #include "tests/fakes/fixtures.hpp"
