@@ -26,6 +26,8 @@ packages=(
   zstd curl minisign
   # cross-build of the console wrapper, and Wine to run it in its test
   gcc-mingw-w64-x86-64 wine64
+  # browser tests of the page scripts: Chromium, and WebKitGTK's driver under Xvfb
+  chromium webkit2gtk-driver xvfb xauth
 )
 
 as_root() {
@@ -40,6 +42,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   as_root apt-get update -q
   as_root apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The style sheet generator (Tailwind CSS 4) needs Node.js 20 or later;
+# Debian 12's own nodejs is 18, so the machine's newer Node.js is used.
+node_major=$(node --version 2>/dev/null | sed -n 's/^v\([0-9]*\).*/\1/p')
+if [ -z "$node_major" ] || [ "$node_major" -lt 20 ] || ! command -v npm >/dev/null; then
+  echo "install-deps: Node.js 20 or later with npm is needed (found: $(node --version 2>/dev/null || echo none))" >&2
+  exit 1
 fi
 
 here=$(cd "$(dirname "$0")/.." && pwd)

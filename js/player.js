@@ -1,0 +1,207 @@
+// The lesson player: resume point, progress saves, completion at 90 %,
+// quality choice kept in local storage, and recovery from expired addresses.
+(function () {
+  var video = document.querySelector("video[data-player]");
+  if (!video) return;
+  var SAVE_MS = 15000;
+  var DONE_SHARE = 0.9;
+  var END_GUARD = 5;
+  var STORE_KEY = "tovrin.quality";
+
+  var progressUrl = video.getAttribute("data-progress-url");
+  var sourcesUrl = video.getAttribute("data-sources-url");
+  var qualitySelect = document.querySelector("select[data-quality]");
+  var message = document.querySelector("[data-player-message]");
+  var completeButton = document.querySelector("[data-complete]");
+
+  var sources = Array.prototype.map.call(video.querySelectorAll("source[data-quality]"), function (source) {
+    return { quality: source.getAttribute("data-quality"), url: source.getAttribute("src") };
+  });
+  var quality = sources.length ? sources[0].quality : "";
+  var completed = video.getAttribute("data-completed") === "true";
+  var attempted = false;
+  var played = false;
+  var retried = false;
+  var startAt = Number(video.getAttribute("data-position"));
+  if (!isFinite(startAt) || startAt < 0) startAt = 0;
+  var lastPosition = startAt;
+  var pending = { position: startAt, play: false };
+  var timer = null;
+
+  function length() {
+    if (isFinite(video.duration) && video.duration > 0) return video.duration;
+    var given = Number(video.getAttribute("data-duration"));
+    return isFinite(given) && given > 0 ? given : 0;
+  }
+
+  function showMessage(text) {
+    if (!message) return;
+    message.textContent = text || "";
+    message.hidden = !text;
+  }
+
+  function applyPending() {
+    if (!pending) return;
+    var start = pending;
+    pending = null;
+    var total = length();
+    if (start.position > 0 && (total === 0 || start.position < total - END_GUARD)) {
+      try { video.currentTime = start.position; } catch (error) {}
+    }
+    if (start.play) {
+      var playing = video.play();
+      if (playing && playing.catch) playing.catch(function () {});
+    }
+  }
+
+  function load(position, play) {
+    var source = sources.filter(function (s) { return s.quality === quality; })[0] || sources[0];
+    if (!source) return;
+    pending = { position: position, play: play };
+    video.querySelectorAll("source").forEach(function (child) { child.remove(); });
+    video.src = source.url;
+    video.load();
+  }
+
+  function position() {
+    if (pending) return pending.position;
+    if (video.currentTime > 0) return video.currentTime;
+    return lastPosition;
+  }
+
+  function markDone() {
+    completed = true;
+    video.setAttribute("data-completed", "true");
+    if (completeButton) {
+      var text = completeButton.getAttribute("data-done-text");
+      if (text) completeButton.textContent = text;
+      completeButton.disabled = true;
+      completeButton.classList.remove("app-btn-primary");
+    }
+  }
+
+  function body() {
+    var data = { position_seconds: Math.floor(position()) };
+    var total = length();
+    var completing = false;
+    if (!completed && !attempted && total > 0 && position() / total >= DONE_SHARE) {
+      data.completed = true;
+      attempted = true;
+      completing = true;
+    }
+    return { data: data, completing: completing };
+  }
+
+  function post(save) {
+    fetch(progressUrl, {
+      method: "POST",
+      headers: { "Content-Type": "application/json" },
+      body: JSON.stringify(save.data),
+      keepalive: true,
+      credentials: "same-origin",
+    }).then(function (response) {
+      if (response.ok && save.completing) markDone();
+    }, function () {
+      if (save.completing) attempted = false;
+    });
+  }
+
+  function save(asBeacon) {
+    if (!played || !progressUrl) return;
+    var next = body();
+    if (asBeacon && navigator.sendBeacon) {
+      var queued = false;
+      try {
+        queued = navigator.sendBeacon(progressUrl, new Blob([JSON.stringify(next.data)], { type: "text/plain" }));
+      } catch (error) {
+        queued = false;
+      }
+      if (queued) {
+        if (next.completing) markDone();
+        return;
+      }
+    }
+    post(next);
+  }
+
+  function stopTimer() {
+    clearInterval(timer);
+    timer = null;
+  }
+
+  video.addEventListener("loadedmetadata", applyPending);
+  video.addEventListener("timeupdate", function () {
+    if (video.currentTime > 0) lastPosition = video.currentTime;
+    var total = length();
+    if (played && !completed && !attempted && total > 0 && video.currentTime / total >= DONE_SHARE) save(false);
+  });
+  video.addEventListener("playing", function () {
+    played = true;
+    retried = false;
+    showMessage("");
+    stopTimer();
+    timer = setInterval(function () { save(false); }, SAVE_MS);
+  });
+  video.addEventListener("pause", function () { stopTimer(); save(true); });
+  video.addEventListener("ended", function () { stopTimer(); save(true); });
+  document.addEventListener("visibilitychange", function () { if (document.hidden) save(true); });
+  window.addEventListener("pagehide", function () { save(true); });
+
+  function cannotPlayH264() {
+    var agent = navigator.userAgent || "";
+    return /Linux/.test(agent) && !/Android/.test(agent) &&
+      !video.canPlayType('video/mp4; codecs="avc1.42E01E"');
+  }
+
+  video.addEventListener("error", function (event) {
+    var target = event.target;
+    if (target instanceof HTMLSourceElement) {
+      var all = video.querySelectorAll("source");
+      if (all.length && all[all.length - 1] !== target) return;
+    }
+    var code = video.error ? video.error.code : 4;
+    if (code === 1) return;
+    stopTimer();
+    if (retried) {
+      showMessage(code === 4 && cannotPlayH264() ? video.getAttribute("data-text-codec") : video.getAttribute("data-text-failed"));
+      return;
+    }
+    retried = true;
+    var resume = position();
+    var wasPlaying = !video.paused || played;
+    fetch(sourcesUrl, { credentials: "same-origin" }).then(function (response) {
+      if (!response.ok) throw new Error("status");
+      return response.json();
+    }).then(function (answer) {
+      if (!answer || !Array.isArray(answer.sources) || !answer.sources.length) throw new Error("no sources");
+      sources = answer.sources.map(function (s) { return { quality: s.quality, url: s.url }; });
+      if (answer.poster) video.poster = answer.poster;
+      showMessage("");
+      load(resume, wasPlaying);
+    }).catch(function () {
+      showMessage(video.getAttribute("data-text-failed"));
+    });
+  }, true);
+
+  if (qualitySelect && sources.length) {
+    qualitySelect.hidden = false;
+    qualitySelect.value = quality;
+    qualitySelect.addEventListener("change", function () {
+      var at = position();
+      var playing = !video.paused;
+      quality = qualitySelect.value;
+      try { localStorage.setItem(STORE_KEY, quality); } catch (error) {}
+      load(at, playing);
+    });
+  }
+
+  var stored = null;
+  try { stored = localStorage.getItem(STORE_KEY); } catch (error) { stored = null; }
+  if (stored && stored !== quality && sources.some(function (s) { return s.quality === stored; })) {
+    quality = stored;
+    if (qualitySelect) qualitySelect.value = quality;
+    load(startAt, false);
+  } else if (video.readyState >= 1) {
+    applyPending();
+  }
+})();
