@@ -117,7 +117,10 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   window.base_url = server->base_url;
   window.sizes = shell::screen_area();
   window.open_outside = open_outside;
-  window.page_loaded = [ready] { ready->set(); };
+  window.page_loaded = [ready] {
+    if (!ready->is_set()) common::log::debug(kTarget, "the launcher window shows its first page");
+    ready->set();
+  };
   window.destroyed = [] { shell::quit(); };
   TRY(shell::open_main_window(std::move(window)));
 
