@@ -13,6 +13,8 @@
 #include "core/config/launcher_config.hpp"
 #include "core/routes/routes.hpp"
 #include "core/runtime/runtime.hpp"
+#include "core/ports/ports.hpp"
+#include "core/session/session_file.hpp"
 #include "core/state/app_state.hpp"
 
 int main() {
@@ -27,13 +29,15 @@ int main() {
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
   Runtime runtime;
-  AppState state{std::make_shared<const LauncherConfig>(LauncherConfig::from_build()), nullptr};
-  auto api = tovrin::contract::ApiClient::public_client(state.config->api_url, state.config->version);
-  if (!api) {
-    std::fprintf(stderr, "could not make the service client: %s\n", api.error().display().c_str());
+  LauncherConfig config = LauncherConfig::from_build();
+  auto vault = std::make_shared<session::FileVault>(session::FileVault::for_channel(config.channel));
+  auto made = AppState::create(std::move(config), vault, std::make_shared<ports::NoOpener>(),
+                               std::make_shared<ports::NoUpdates>());
+  if (!made) {
+    std::fprintf(stderr, "could not make the application state: %s\n", made.error().c_str());
     return 1;
   }
-  state.api = std::make_shared<const tovrin::contract::ApiClient>(std::move(*api));
+  AppState state = std::move(*made);
   auto server = bridge::start(runtime, routes::build_router(state));
   if (!server) {
     std::fprintf(stderr, "could not start the page server: %s\n", server.error().message.c_str());

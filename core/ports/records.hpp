@@ -1,0 +1,81 @@
+// The records that travel through the ports and are shared by the core and
+// the desktop: radar descriptions, game installs, scans, folder problems,
+// server secrets, the editor's error, the self-updater's progress and the
+// editor's command line for a demo.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace tovrin::core::ports {
+
+struct RadarLevel {
+  std::string name;  // "default" for a map with one band
+  double min_z = 0;
+  double max_z = 0;
+  friend bool operator==(const RadarLevel&, const RadarLevel&) = default;
+};
+
+struct RadarInfo {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::pair<double, double> origin{};
+  double scale = 0;
+  std::vector<RadarLevel> levels;
+  friend bool operator==(const RadarInfo&, const RadarInfo&) = default;
+
+  // One level "default" from -16384 to 16384.
+  static RadarInfo one_level(std::uint32_t width, std::uint32_t height, std::pair<double, double> origin,
+                             double scale);
+};
+
+struct RadarImage {
+  std::string image;  // PNG bytes
+  RadarInfo info;
+};
+
+struct Cs2Install {
+  std::filesystem::path folder;
+  friend bool operator==(const Cs2Install&, const Cs2Install&) = default;
+};
+
+namespace scan {
+struct Ready { std::vector<Cs2Install> installs; };
+struct Updating { std::vector<Cs2Install> installs; };
+struct SteamWithoutCs2 {};
+struct NoSteam {};
+}  // namespace scan
+using Cs2Scan = std::variant<scan::Ready, scan::Updating, scan::SteamWithoutCs2, scan::NoSteam>;
+
+enum class FolderProblem : std::uint8_t { NoPak, NoMaps, NoProgram };
+
+struct RemoteSecret {
+  std::string rcon_password;
+  std::optional<std::string> join_password;
+  friend bool operator==(const RemoteSecret&, const RemoteSecret&) = default;
+};
+
+enum class EditorError : std::uint8_t { Missing, Failed };
+
+namespace progress {
+struct Idle {};
+struct Downloading {
+  std::uint64_t received = 0;
+  std::optional<std::uint64_t> total;
+};
+struct Installing {};
+struct Failed {};
+}  // namespace progress
+using UpdateProgress = std::variant<progress::Idle, progress::Downloading, progress::Installing, progress::Failed>;
+
+// The arena editor's arguments for opening a demo at a round, optionally as
+// a player and at a grenade.
+std::vector<std::string> demo_arguments(const std::filesystem::path& demo, std::uint32_t round,
+                                        std::optional<std::uint64_t> player, std::optional<std::uint32_t> grenade);
+
+}  // namespace tovrin::core::ports

@@ -1,0 +1,38 @@
+// The showcase pictures service: pictures of arenas and lineups made by the
+// render helper process while the game is not running.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "core/ports/ports.hpp"
+
+namespace tovrin::core::showcase {
+
+class Showcase {
+ public:
+  static std::shared_ptr<Showcase> create(std::shared_ptr<ports::RenderHelper> helper,
+                                          std::shared_ptr<ports::GameWatch> watch,
+                                          std::optional<std::filesystem::path> data_folder);
+
+  // When the worker runs: drops the queued jobs and ends the render helper,
+  // waiting for it at most 3 s; otherwise nothing.
+  void end_helper();
+
+  const std::optional<std::filesystem::path>& folder() const { return folder_; }
+
+  Showcase(std::shared_ptr<ports::RenderHelper> helper, std::shared_ptr<ports::GameWatch> watch,
+           std::optional<std::filesystem::path> data_folder)
+      : helper_(std::move(helper)), watch_(std::move(watch)), folder_(std::move(data_folder)) {}
+
+ private:
+  std::shared_ptr<ports::RenderHelper> helper_;
+  std::shared_ptr<ports::GameWatch> watch_;
+  std::optional<std::filesystem::path> folder_;
+  std::mutex lock_;
+  std::shared_ptr<ports::HelperProcess> running_;  // the worker's helper, when one runs
+};
+
+}  // namespace tovrin::core::showcase
