@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -19,7 +20,15 @@
 #include "core/routes/routes.hpp"
 #include "core/runtime/runtime.hpp"
 #include "core/state/app_state.hpp"
+#include "core/session/session_file.hpp"
+#include "desktop/credential_store.hpp"
+#include "core/ports/ports.hpp"
+#include "core/showcase/showcase.hpp"
 #include "desktop/data_move.hpp"
+#include "desktop/followers.hpp"
+#include "desktop/opener.hpp"
+#include "desktop/shell/dialog.hpp"
+#include "desktop/vault.hpp"
 #include "desktop/logging.hpp"
 #include "desktop/ready_flag.hpp"
 #include "desktop/render_helper.hpp"
@@ -65,8 +74,8 @@ fs::path this_program() {
   return ec ? fs::path() : exe;
 }
 
-void open_outside(const std::string& url) {
-  auto opened = shell::open_default(url);
+void open_outside(core::ports::Opener& opener, const std::string& url) {
+  auto opened = opener.open(url);
   if (!opened)
     common::log::warn(kTarget, "could not open a link in the system browser", {{"error", opened.error()}});
 }
@@ -82,6 +91,15 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
     common::log::warn(kTarget, "could not register the qorva:// and tovrin:// schemes", {{"error", registered.error()}});
 
   program.runtime = std::make_unique<core::Runtime>();
+
+  // The session vault, over the session file of the build's channel.
+  const auto channel = program.config.channel;
+  auto file_vault = std::make_shared<core::session::FileVault>(core::session::FileVault::for_channel(channel));
+  std::string id_user(core::debug_name(channel));
+  for (auto& c : id_user) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  auto vault = std::make_shared<SessionVault>(file_vault, secret_service(), std::string(core::file_word(channel)),
+                                              id_user);
+  auto opener = std::make_shared<ShellOpener>(shell::open_default);
 
   // Self-updates.
   updates::Settings update_settings;
@@ -100,10 +118,9 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   if (auto old = data_move::old_root(data)) roots = data_move::carry_over(data, *old, data_move::old_launcher_runs());
 
   // Application state and the page server.
-  core::AppState state{std::make_shared<const core::LauncherConfig>(program.config), nullptr};
-  auto api = contract::ApiClient::public_client(program.config.api_url, program.config.version);
-  if (!api) return std::unexpected("the service client cannot be made: " + api.error().display());
-  state.api = std::make_shared<const contract::ApiClient>(std::move(*api));
+  auto created = core::AppState::create(program.config, vault, opener, program.updates);
+  if (!created) return std::unexpected(created.error());
+  core::AppState state = std::move(*created).with_folder_dialog(std::make_shared<shell::ShellFolderDialog>());
   auto server = core::bridge::start(*program.runtime, core::routes::build_router(state));
   if (!server) return std::unexpected("the page server did not start: " + server.error().message);
 
@@ -116,7 +133,7 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   window.first_url = server->boot_url;
   window.base_url = server->base_url;
   window.sizes = shell::screen_area();
-  window.open_outside = open_outside;
+  window.open_outside = [opener](const std::string& url) { open_outside(*opener, url); };
   window.page_loaded = [ready] {
     if (!ready->is_set()) common::log::debug(kTarget, "the launcher window shows its first page");
     ready->set();
@@ -127,16 +144,25 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   if (!shell::grab_shortcut([] { common::log::debug(kTarget, "the overlay shortcut was pressed"); }))
     common::log::info(kTarget, "the global shortcut is not available");
 
-  for (const auto& link : args) common::log::info(kTarget, "ignored deep link");
+  check_cs2(*program.runtime, state, ready);
+  follow_session_for_server(*program.runtime, state, ready);
+  keep_tickets_fresh(*program.runtime, state, ready);
+
+  for ([[maybe_unused]] const auto& link : args) common::log::info(kTarget, "ignored deep link");
   return {};
 }
 
 void second_start(std::vector<std::string> args) {
-  for (const auto& link : args) common::log::info(kTarget, "ignored deep link");
+  for ([[maybe_unused]] const auto& link : args) common::log::info(kTarget, "ignored deep link");
   if (shell::main_window_open()) shell::show();
 }
 
-void on_exit(Program&) {}
+// The game server and the render helper stop before the process ends.
+void on_exit(Program& program) {
+  if (!program.running) return;
+  program.running->state.game_server->shutdown();
+  program.running->state.showcase->end_helper();
+}
 
 }  // namespace
 

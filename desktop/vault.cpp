@@ -41,7 +41,7 @@ void CredentialEntry::clear() const {
   if (auto* error = std::get_if<StoreError>(&removed)) warn_unavailable(*error);
 }
 
-SessionVault::SessionVault(std::shared_ptr<TokenFile> file, std::shared_ptr<CredentialStore> store,
+SessionVault::SessionVault(std::shared_ptr<core::ports::TokenVault> file, std::shared_ptr<CredentialStore> store,
                            std::string file_user, std::string id_user)
     : file_(std::move(file)),
       entries_{CredentialEntry(store, "qorva", std::move(file_user)),

@@ -8,18 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "core/ports/ports.hpp"
 #include "desktop/credential_store.hpp"
 
 namespace tovrin::desktop {
-
-// The session file, as the vault uses it.
-class TokenFile {
- public:
-  virtual ~TokenFile() = default;
-  virtual std::optional<std::string> load() = 0;
-  virtual bool save(const std::string& token) = 0;
-  virtual void clear() = 0;
-};
 
 // One entry of the credential store.
 class CredentialEntry {
@@ -35,23 +27,23 @@ class CredentialEntry {
   std::string user_;
 };
 
-class SessionVault {
+class SessionVault final : public core::ports::TokenVault {
  public:
   // file_user: the channel's file word ("dev", "nightly", "stable"), the user
   // name under "qorva"; id_user: the channel's name in lower case, the user
   // name under "tovrin-launcher".
-  SessionVault(std::shared_ptr<TokenFile> file, std::shared_ptr<CredentialStore> store, std::string file_user,
+  SessionVault(std::shared_ptr<core::ports::TokenVault> file, std::shared_ptr<CredentialStore> store, std::string file_user,
                std::string id_user);
 
-  std::optional<std::string> load();
-  bool save(const std::string& token);
-  void clear();
+  std::optional<std::string> load() override;
+  bool save(const std::string& token) override;
+  void clear() override;
 
   // Lets a test run the move once more.
   static void reset_move_for_tests();
 
  private:
-  std::shared_ptr<TokenFile> file_;
+  std::shared_ptr<core::ports::TokenVault> file_;
   CredentialEntry entries_[2];
 };
 

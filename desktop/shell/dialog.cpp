@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include "common/log.hpp"
 #include "desktop/shell/app.hpp"
 
 namespace tovrin::desktop::shell {
@@ -41,6 +42,13 @@ std::optional<std::filesystem::path> pick_folder() {
     g_object_unref(dialog);
   });
   return result;
+}
+
+std::optional<std::filesystem::path> ShellFolderDialog::pick_folder() {
+  auto folder = shell::pick_folder();
+  common::log::info("tovrin_launcher::dialog", "setup.cs2: the folder dialog closed",
+                    {{"code", folder ? "picked" : "cancelled"}});
+  return folder;
 }
 
 }  // namespace tovrin::desktop::shell

@@ -105,6 +105,21 @@ case $case_name in
     [ -f "$XDG_DATA_HOME/net.tovrin.launcher/matches/x" ] || fail "not moved"
     log_has "carried over the old data" || fail "no log line"
     ;;
+  vault_move)
+    # The Secret Service of gnome-keyring, with a login keyring unlocked.
+    printf 'test' | gnome-keyring-daemon --foreground --unlock --components=secrets > "$work/keyring.out" 2>&1 &
+    pids+=($!)
+    wait_for 20 secret-tool search --all service nothing > /dev/null 2>&1 || true
+    printf 'old-token-1' | timeout 20 secret-tool store --label=old service tovrin-launcher username dev \
+      || fail "the old entry could not be stored: $(cat "$work/keyring.out")"
+    timeout 10 secret-tool lookup service tovrin-launcher username dev > /dev/null || fail "the old entry is not there"
+    start_launcher
+    session=$XDG_STATE_HOME/qorva/session-dev
+    wait_for 20 test -f "$session" || fail "no session file"
+    grep -q 'old-token-1' "$session" || fail "the session file does not hold the token"
+    [ "$(stat -c %a "$session")" = 600 ] || fail "session file mode $(stat -c %a "$session")"
+    ! timeout 10 secret-tool lookup service tovrin-launcher username dev > /dev/null || fail "the old entry is still there"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"

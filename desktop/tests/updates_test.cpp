@@ -8,6 +8,7 @@
 
 #include "common/log.hpp"
 #include "common/minisign.hpp"
+#include "common/private_file.hpp"
 #include "core/runtime/runtime.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 #include "tests/fakes/release_signer.hpp"
@@ -87,7 +88,7 @@ TEST_F(Updates, a_signed_feed_offers_its_version_and_the_install_replaces_the_pr
   EXPECT_TRUE(log.contains("update available"));
   EXPECT_EQ(service.requests().front().header("Accept"), "application/json");
 
-  EXPECT_EQ(updates->install(), std::nullopt);
+  EXPECT_TRUE(updates->install().has_value());
   ASSERT_TRUE(eventually([&] { return restarts.load() == 1; }));
   EXPECT_EQ(program(), "the new program");
   struct stat st{};
@@ -107,7 +108,7 @@ TEST_F(Updates, a_bad_signature_never_reaches_installing_and_leaves_the_program)
   offer("0.3.0", "a tampered program", stranger);
   auto updates = started(settings());
   ASSERT_TRUE(eventually([&] { return updates->available().has_value(); }));
-  EXPECT_EQ(updates->install(), std::nullopt);
+  EXPECT_TRUE(updates->install().has_value());
   ASSERT_TRUE(eventually([&] { return std::holds_alternative<Failed>(updates->progress()); }));
   EXPECT_TRUE(log.contains("update install failed"));
   EXPECT_EQ(stops.load(), 0);
@@ -121,7 +122,7 @@ TEST_F(Updates, a_signature_for_another_version_fails_the_install) {
   offer("0.3.0", "the new program", signer, "timestamp:1\tversion:0.2.9");
   auto updates = started(settings());
   ASSERT_TRUE(eventually([&] { return updates->available().has_value(); }));
-  updates->install();
+  (void)updates->install();
   ASSERT_TRUE(eventually([&] { return std::holds_alternative<Failed>(updates->progress()); }));
   EXPECT_EQ(program(), program_bytes);
 }
@@ -132,7 +133,7 @@ TEST_F(Updates, a_package_over_the_size_cap_fails_the_install) {
   s.download_max_bytes = 1024;
   auto updates = started(std::move(s));
   ASSERT_TRUE(eventually([&] { return updates->available().has_value(); }));
-  updates->install();
+  (void)updates->install();
   ASSERT_TRUE(eventually([&] { return std::holds_alternative<Failed>(updates->progress()); }));
   EXPECT_EQ(program(), program_bytes);
 }
@@ -141,7 +142,7 @@ TEST_F(Updates, install_refuses_without_an_offer_and_while_one_runs) {
   service.set("GET", "/latest.json", FakeResponse::empty(204));
   auto updates = started(settings());
   ASSERT_TRUE(eventually([&] { return !service.requests().empty(); }));
-  EXPECT_EQ(updates->install(), std::string(kNoUpdate));
+  EXPECT_EQ(updates->install().error(), kNoUpdate);
 
   offer("0.3.0", "pkg", signer);
   FakeResponse stall{200, {}, "pkg"};
@@ -149,9 +150,13 @@ TEST_F(Updates, install_refuses_without_an_offer_and_while_one_runs) {
   service.set("GET", "/pkg", stall);
   updates->check_now();
   ASSERT_EQ(updates->available(), "0.3.0");
-  EXPECT_EQ(updates->install(), std::nullopt);
-  EXPECT_EQ(updates->progress(), Progress(Downloading{0, std::nullopt}));
-  EXPECT_EQ(updates->install(), std::string(kAlreadyInstalling));
+  EXPECT_TRUE(updates->install().has_value());
+  auto progress = updates->progress();
+  auto* downloading = std::get_if<Downloading>(&progress);
+  ASSERT_NE(downloading, nullptr);
+  EXPECT_EQ(downloading->received, 0u);
+  EXPECT_EQ(downloading->total, std::nullopt);
+  EXPECT_EQ(updates->install().error(), kAlreadyInstalling);
   updates->clear_failure();
   EXPECT_TRUE(std::holds_alternative<Downloading>(updates->progress()));
 }
@@ -205,7 +210,7 @@ TEST_F(Updates, without_a_usable_address_updates_are_off) {
     auto updates = ShellUpdates::start(runtime, address, settings());
     updates->check_now();
     EXPECT_EQ(updates->available(), std::nullopt);
-    EXPECT_EQ(updates->install(), std::string(kUpdatesOff));
+    EXPECT_EQ(updates->install().error(), kUpdatesOff);
     EXPECT_TRUE(std::holds_alternative<Idle>(updates->progress()));
   }
   EXPECT_TRUE(log.contains("the update address is not a URL; updates are off"));

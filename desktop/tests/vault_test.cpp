@@ -9,7 +9,7 @@
 namespace tovrin::desktop {
 namespace {
 
-class MemoryFile final : public TokenFile {
+class MemoryFile final : public core::ports::TokenVault {
  public:
   std::optional<std::string> token;
   bool writable = true;

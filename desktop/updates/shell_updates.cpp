@@ -11,7 +11,6 @@
 #include "common/private_file.hpp"
 #include "common/try.hpp"
 #include "contract/http/http.hpp"
-#include "core/runtime/interval.hpp"
 #include "core/runtime/runtime.hpp"
 #include "core/runtime/task.hpp"
 #include "desktop/updates/semver.hpp"
@@ -87,12 +86,28 @@ void check(ShellUpdates::State& state) {
   state.offer = std::move(*result);
 }
 
-core::Task<void> check_loop(std::shared_ptr<ShellUpdates::State> state) {
-  core::Interval interval(state->settings.period, core::MissedTicks::CatchUp);
-  while (true) {
-    co_await interval.tick();
-    co_await core::blocking([state] { check(*state); });
-  }
+// The check loop: the n-th check is due at the start plus n periods; one
+// that falls due while a check runs follows at once. Plain callbacks, not a
+// coroutine, so that the runtime frees what is still waiting when it ends;
+// the loop ends with the adapter.
+void schedule_check(std::weak_ptr<ShellUpdates::State> weak, std::chrono::steady_clock::time_point due) {
+  auto state = weak.lock();
+  if (!state) return;
+  const auto now = std::chrono::steady_clock::now();
+  auto run = [weak, due] {
+    auto held = weak.lock();
+    if (!held) return;
+    held->runtime->post_blocking([weak, due] {
+      auto again = weak.lock();
+      if (!again) return;
+      check(*again);
+      schedule_check(weak, due + again->settings.period);
+    });
+  };
+  if (due <= now)
+    state->runtime->post(run);
+  else
+    state->runtime->after(due - now, run);
 }
 
 // The version named by a "version:" item of the trusted comment, if any.
@@ -176,12 +191,13 @@ std::expected<void, std::string> install_steps(ShellUpdates::State& state, const
   return {};
 }
 
-core::Task<void> install_task(std::shared_ptr<ShellUpdates::State> state, Offer offer) {
-  auto result = co_await core::blocking([state, offer] { return install_steps(*state, offer); });
+// On the blocking pool: the download, the checks and the file replacement.
+void install_job(const std::shared_ptr<ShellUpdates::State>& state, const Offer& offer) {
+  auto result = install_steps(*state, offer);
   if (!result) {
     common::log::error(kTarget, "update install failed", {{"error", result.error()}});
     state->set_progress(Failed{});
-    co_return;
+    return;
   }
   common::log::info(kTarget, "update installed; restarting", {{"version", offer.version}});
   if (state->settings.restart) state->settings.restart();
@@ -206,7 +222,7 @@ std::shared_ptr<ShellUpdates> ShellUpdates::start(core::Runtime& runtime, std::o
       state->feed_url = std::move(update_url);
     }
   }
-  if (state->feed_url) runtime.spawn(check_loop(state));
+  if (state->feed_url) schedule_check(state, std::chrono::steady_clock::now());
   return std::shared_ptr<ShellUpdates>(new ShellUpdates(std::move(state)));
 }
 
@@ -216,22 +232,22 @@ std::optional<std::string> ShellUpdates::available() const {
   return state_->offer->version;
 }
 
-std::optional<std::string> ShellUpdates::install() {
-  if (!state_->feed_url) return std::string(kUpdatesOff);
+std::expected<void, std::string> ShellUpdates::install() {
+  if (!state_->feed_url) return std::unexpected(std::string(kUpdatesOff));
   std::optional<Offer> offer;
   {
     std::shared_lock lock(state_->offer_mutex);
     offer = state_->offer;
   }
-  if (!offer) return std::string(kNoUpdate);
+  if (!offer) return std::unexpected(std::string(kNoUpdate));
   {
     std::lock_guard lock(state_->progress_mutex);
     if (std::holds_alternative<Downloading>(state_->progress) || std::holds_alternative<Installing>(state_->progress))
-      return std::string(kAlreadyInstalling);
+      return std::unexpected(std::string(kAlreadyInstalling));
     state_->progress = Downloading{0, std::nullopt};
   }
-  state_->runtime->spawn(install_task(state_, std::move(*offer)));
-  return std::nullopt;
+  state_->runtime->post_blocking([state = state_, offer = std::move(*offer)] { install_job(state, offer); });
+  return {};
 }
 
 Progress ShellUpdates::progress() const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <expected>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <string>
 #include <variant>
 
+#include "core/ports/ports.hpp"
 #include "desktop/updates/feed.hpp"
 
 namespace tovrin::core {
@@ -22,21 +24,11 @@ class Runtime;
 
 namespace tovrin::desktop::updates {
 
-struct Idle {
-  friend bool operator==(const Idle&, const Idle&) = default;
-};
-struct Downloading {
-  std::uint64_t received = 0;
-  std::optional<std::uint64_t> total;
-  friend bool operator==(const Downloading&, const Downloading&) = default;
-};
-struct Installing {
-  friend bool operator==(const Installing&, const Installing&) = default;
-};
-struct Failed {
-  friend bool operator==(const Failed&, const Failed&) = default;
-};
-using Progress = std::variant<Idle, Downloading, Installing, Failed>;
+using Progress = core::ports::UpdateProgress;
+using core::ports::progress::Downloading;
+using core::ports::progress::Failed;
+using core::ports::progress::Idle;
+using core::ports::progress::Installing;
 
 struct Settings {
   std::string current_version;
@@ -57,7 +49,7 @@ struct Settings {
   std::function<void()> restart;
 };
 
-class ShellUpdates {
+class ShellUpdates final : public core::ports::Updates {
  public:
   // Starts the check loop on the runtime when the address is usable.
   static std::shared_ptr<ShellUpdates> start(core::Runtime& runtime, std::optional<std::string> update_url,
@@ -65,11 +57,11 @@ class ShellUpdates {
   ~ShellUpdates();
 
   // The offered release's version.
-  std::optional<std::string> available() const;
+  std::optional<std::string> available() const override;
   // Starts the install of the held offer; an error text when it cannot start.
-  std::optional<std::string> install();
-  Progress progress() const;
-  void clear_failure();
+  std::expected<void, std::string> install() override;
+  Progress progress() const override;
+  void clear_failure() override;
 
   // One check of the feed, as the loop runs it; for tests.
   void check_now();
