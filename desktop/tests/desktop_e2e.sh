@@ -6,27 +6,29 @@
 set -uo pipefail
 case_name=$1 launcher=$2 fake=$3 xtool=$4 artefacts=$5
 
-if [ -z "${TOVRIN_E2E_INNER:-}" ]; then
+if [ -z "${TOVRIN_E2E_WORK:-}" ]; then
+  # Private folders for the program and for what the session bus starts.
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  export TOVRIN_E2E_WORK=$work
+  export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
+  export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run NO_AT_BRIDGE=1
+  mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
   screen=1920x1080x24
   [ "$case_name" = small_screen ] && screen=960x540x24
-  export TOVRIN_E2E_INNER=1
-  exec timeout 150 xvfb-run -a -s "-screen 0 $screen -nolisten tcp" dbus-run-session -- "$0" "$@"
+  timeout 150 xvfb-run -a -s "-screen 0 $screen -nolisten tcp" dbus-run-session -- "$0" "$@"
+  exit $?
 fi
 
-work=$(mktemp -d)
+work=$TOVRIN_E2E_WORK
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
   wait 2>/dev/null
-  rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -n "${log_dir:-}" ] && cat "$log_dir"/launcher.*.log 2>/dev/null; exit 1; }
-
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
-export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
 export TOVRIN_LOG=debug
 # GTK and WebKit keep memory to the end on purpose; the libraries' own tests
 # look for leaks.
@@ -54,12 +56,11 @@ start_launcher() {
   pids+=($launcher_pid)
   wait_for 60 window_up || fail "no window"
 }
-# Closes the window as a window manager would; answers the exit code.
+# Closes the window as a window manager would; sets exit_code.
 close_and_wait() {
   "$xtool" close "$(the_window)"
-  local code=0
-  wait "$launcher_pid" || code=$?
-  echo "$code"
+  exit_code=0
+  wait "$launcher_pid" || exit_code=$?
 }
 geometry() { xdotool getwindowgeometry "$(the_window)" | sed -n 's/.*Geometry: //p'; }
 
@@ -73,8 +74,8 @@ case $case_name in
     colours=${shot#colours }
     [ "$colours" -gt 50 ] || fail "the window shows a bare page ($shot)"
     log_has "launcher starting version=0.2.0-staging.127 channel=Dev" || fail "no start line"
-    code=$(close_and_wait)
-    [ "$code" = 0 ] || fail "exit code $code after closing the window"
+    close_and_wait
+    [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window"
     ;;
   large_screen)
     start_launcher
