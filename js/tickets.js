@@ -86,7 +86,6 @@
   if (!isFinite(max)) max = 3;
   var maxBytes = parseInt(shots.getAttribute("data-max-bytes"), 10);
   if (!isFinite(maxBytes)) maxBytes = 5 * 1024 * 1024;
-  var uploadUrl = shots.getAttribute("data-shots");
   var places = 0;
 
   function msg(name) { return shots.getAttribute("data-msg-" + name) || ""; }
@@ -141,7 +140,7 @@
       uploads -= 1;
       updateButton();
     }
-    fetch(uploadUrl, { method: "POST", headers: { "Content-Type": file.type }, body: file, credentials: "same-origin" })
+    fetch(shots.getAttribute("data-shots"), { method: "POST", headers: { "Content-Type": file.type }, body: file, credentials: "same-origin" })
       .then(function (response) {
         return response.text().then(function (text) {
           var body = null;

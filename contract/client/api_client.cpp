@@ -249,6 +249,10 @@ std::expected<auth::SessionResponse, ClientError> ApiClient::launcher_redeem(
   return with_body<auth::SessionResponse>(Method::Post, ctx, "v1/auth/launcher/redeem", body);
 }
 
+std::expected<void, ClientError> ApiClient::logout(const RequestContext& ctx) const {
+  return empty(Method::Post, ctx, "v1/auth/logout");
+}
+
 std::expected<gameserver::GameServerTokenResponse, ClientError> ApiClient::gameserver_token(
     const RequestContext& ctx) const {
   return send_json<gameserver::GameServerTokenResponse>(TRY(request(Method::Post, "v1/auth/gameserver/token", ctx)));

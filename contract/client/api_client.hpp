@@ -139,6 +139,8 @@ class ApiClient {
                                                                   const me::ChangeEmailRequest& body) const;
   std::expected<auth::SessionResponse, ClientError> launcher_redeem(const RequestContext& ctx,
                                                                     const auth::LauncherRedeemRequest& body) const;
+  // POST v1/auth/logout with no body: the service forgets the token.
+  std::expected<void, ClientError> logout(const RequestContext& ctx) const;
   std::expected<gameserver::GameServerTokenResponse, ClientError> gameserver_token(const RequestContext& ctx) const;
 
   // Catalogue.

@@ -2,7 +2,11 @@
 
 #include "core/csp.hpp"
 #include "core/http/layers.hpp"
+#include "core/routes/auth.hpp"
+#include "core/routes/pages_routes.hpp"
+#include "core/web/assets.hpp"
 #include "core/web/error_layer.hpp"
+#include "embedded/assets.hpp"
 #include "core/web/web_error.hpp"
 
 namespace tovrin::core::routes {
@@ -14,6 +18,24 @@ http::Layer no_store() { return http::set_response_header("cache-control", "no-s
 
 // Any path that no route takes.
 Task<web::Page> not_found(AppState&, http::Request&) { co_return web::WebError::not_found(); }
+
+http::Router public_pages(AppState& state) {
+  using web::page;
+  http::Router pages;
+  pages.get("/", page(state, root));
+  pages.get("/login", page(state, auth::show_login));
+  pages.post("/logout", page(state, auth::logout));
+  pages.get("/login/steam", page(state, steam::waiting));
+  pages.post("/login/steam", page(state, steam::start));
+  pages.post("/login/steam/cancel", page(state, steam::cancel));
+  pages.post("/locale", page(state, locale::switch_language));
+  pages.get("/offline", page(state, status::offline));
+  pages.get("/licences", page(state, status::licences));
+  pages.get("/update-required", page(state, status::update_required));
+  pages.get("/update", page(state, update::show));
+  pages.post("/update", page(state, update::install));
+  return pages;
+}
 
 http::Router signed_in_pages(AppState&) {
   http::Router setup_gated;  // pages behind the set-up gate
@@ -49,11 +71,13 @@ http::Router build_router(AppState& state) {
   // Everything else answers 408 when it is not done in time; its work stops.
   http::Router timed({http::time_out(kPageTimeLimit)});
   http::Router assets;
+  assets.get("/assets/{*path}", assets::handler(embedded::assets));
   http::Router media_and_data;
   timed.merge(std::move(assets)).merge(std::move(media_and_data));
 
   // Pages are never cached, and a WebError becomes its error page.
   http::Router pages({no_store(), web::render_errors(state)});
+  pages.merge(public_pages(state));
   pages.merge(signed_in_pages(state));
   pages.fallback(web::page(state, not_found));
 

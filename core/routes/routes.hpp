@@ -21,6 +21,10 @@ http::Router build_router(AppState& state);
 // policy, and panic catching (inside the headers, so a 500 carries them).
 std::vector<http::Layer> global_layers(const LauncherConfig& config);
 
+// The pages without sign-in: start, sign-in and sign-out, the language
+// switch, the status and update pages.
+http::Router public_pages(AppState& state);
+
 // The pages behind the session.
 http::Router signed_in_pages(AppState& state);
 

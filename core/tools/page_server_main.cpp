@@ -1,21 +1,56 @@
 // The core without a window, for tests: serves the pages on loopback, prints
-// its base and boot addresses, prints each address it would open outside,
-// and takes deep links on standard input.
+// its base and boot addresses, prints "open <address>" for each address it
+// is asked to open outside, and carries out the deep links it reads on
+// standard input, printing "show <path>" for the page each leads to (or
+// "ignored" for a text that is no link of the program).
+//
+// TOVRIN_API_URL and TOVRIN_APP_URL, when set, replace the build's service
+// and web-site bases, so tests can point it at a fake service.
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "common/log.hpp"
-#include "contract/client/api_client.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/config/launcher_config.hpp"
+#include "core/deeplink/handle.hpp"
+#include "core/ports/ports.hpp"
 #include "core/routes/routes.hpp"
 #include "core/runtime/runtime.hpp"
-#include "core/ports/ports.hpp"
 #include "core/session/session_file.hpp"
 #include "core/state/app_state.hpp"
+
+namespace {
+
+std::mutex g_out;
+
+void print_line(const std::string& line) {
+  std::lock_guard lock(g_out);
+  std::cout << line << std::endl;
+}
+
+// Opens nothing: tells the test what it was asked to open.
+class PrintingOpener final : public tovrin::core::ports::Opener {
+ public:
+  std::expected<void, std::string> open(const std::string& address) override {
+    print_line("open " + address);
+    return {};
+  }
+  std::expected<void, std::string> open_steam_install() override { return open("steam://install/730"); }
+  std::expected<void, std::string> open_steam_connect(const std::string& host, std::uint16_t port,
+                                                      const std::optional<std::string>&) override {
+    return open("steam://connect/" + host + ":" + std::to_string(port));
+  }
+};
+
+void strip_trailing_slashes(std::string& text) {
+  while (!text.empty() && text.back() == '/') text.pop_back();
+}
+
+}  // namespace
 
 int main() {
   using namespace tovrin::core;
@@ -30,8 +65,12 @@ int main() {
 
   Runtime runtime;
   LauncherConfig config = LauncherConfig::from_build();
+  config.api_url = LauncherConfig::resolve(true, "TOVRIN_API_URL", config.api_url).value_or(config.api_url);
+  config.app_url = LauncherConfig::resolve(true, "TOVRIN_APP_URL", config.app_url).value_or(config.app_url);
+  strip_trailing_slashes(config.api_url);
+  strip_trailing_slashes(config.app_url);
   auto vault = std::make_shared<session::FileVault>(session::FileVault::for_channel(config.channel));
-  auto made = AppState::create(std::move(config), vault, std::make_shared<ports::NoOpener>(),
+  auto made = AppState::create(std::move(config), vault, std::make_shared<PrintingOpener>(),
                                std::make_shared<ports::NoUpdates>());
   if (!made) {
     std::fprintf(stderr, "could not make the application state: %s\n", made.error().c_str());
@@ -43,11 +82,18 @@ int main() {
     std::fprintf(stderr, "could not start the page server: %s\n", server.error().message.c_str());
     return 1;
   }
-  std::cout << server->base_url << '\n' << server->boot_url << std::endl;
+  print_line(server->base_url);
+  print_line(server->boot_url);
 
   std::string line;
   while (std::getline(std::cin, line)) {
-    if (!line.empty()) common::log::info("tovrin::page_server", "deep link received", {{"link", line}});
+    if (line.empty()) continue;
+    auto link = deeplink::parse(line);
+    if (!link) {
+      print_line("ignored");
+      continue;
+    }
+    print_line("show " + runtime.run(deeplink::handle(state, std::move(*link))));
   }
   int signal = 0;
   sigwait(&stop_signals, &signal);

@@ -1,38 +1,40 @@
-// The training filters per page language, shared by every training page; the
-// service's entity tag lets a later read ask only whether they changed.
+// The training filter dictionaries, shared by every catalogue page: one
+// entry per language, revalidated with the service through the entity tag
+// of the answer that produced it. Never fails a page: on a failed read the
+// stale copy (or none) is given.
 #pragma once
 
-#include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "contract/records/training.hpp"
+#include "contract/client/api_client.hpp"
+#include "core/runtime/task.hpp"
+
+namespace tovrin::core {
+struct AppState;
+}
 
 namespace tovrin::core::training {
+
+using Filters = std::shared_ptr<const contract::training::TrainingFilters>;
 
 class FiltersCache {
  public:
   struct Entry {
-    contract::training::TrainingFilters filters;
-    std::optional<std::string> tag;
-    std::chrono::steady_clock::time_point fetched;
+    std::string tag;  // empty when the answer had none
+    Filters filters;
   };
 
-  std::optional<Entry> get(const std::string& language) const {
-    std::lock_guard lock(lock_);
-    auto it = entries_.find(language);
-    if (it == entries_.end()) return std::nullopt;
-    return it->second;
-  }
-  void put(const std::string& language, Entry entry) {
-    std::lock_guard lock(lock_);
-    entries_.insert_or_assign(language, std::move(entry));
-  }
+  // The filters for the context's language (the empty key without one).
+  Task<Filters> get(const AppState& state, contract::RequestContext ctx);
+  std::optional<Entry> copy(std::string_view key) const;
 
  private:
-  mutable std::mutex lock_;
+  mutable std::mutex mutex_;
   std::map<std::string, Entry, std::less<>> entries_;
 };
 

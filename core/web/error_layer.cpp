@@ -1,26 +1,83 @@
 #include "core/web/error_layer.hpp"
 
+#include "common/log.hpp"
+#include "common/url_encoding.hpp"
+#include "core/web/error_page.hpp"
+#include "core/web/lang.hpp"
+#include "core/web/request.hpp"
 #include "core/web/web_error.hpp"
+#include "i18n/localizer.hpp"
+#include "templates/error-page.hpp"
 
 namespace tovrin::core::web {
 namespace {
 
-Task<http::Response> render_step(http::Request request, http::Handler next) {
+constexpr std::string_view kTarget = "tovrin_launcher_core::web::error";
+
+struct Taken {
+  std::optional<std::string> request_id;
+  std::string back;
+  std::optional<std::string> return_to;
+};
+
+http::Response offline(const std::string& back) {
+  return http::Response::redirect("/offline?back=" + common::form_encode(back));
+}
+
+http::Response update_required(const std::optional<std::string>& min_version) {
+  if (!min_version || min_version->empty()) return http::Response::redirect("/update-required");
+  return http::Response::redirect("/update-required?min=" + common::form_encode(*min_version));
+}
+
+Task<http::Response> render_step(AppState* state, http::Request request, http::Handler next) {
+  Taken taken{request_id(request.headers), back_path(request.method, request.target),
+              return_path(request.method, request.target)};
   http::Response response = co_await next(std::move(request));
   auto error = take_web_error(response);
   if (!error) co_return response;
-  const int status = error->status();
-  std::string page = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + std::to_string(status) +
-                     "</title></head><body><h1>" + std::to_string(status) + " " +
-                     std::string(http::reason_phrase(status)) + "</h1></body></html>";
-  co_return http::Response::html(std::move(page), status);
+  switch (error->kind) {
+    case WebError::Kind::SignedOut:
+      co_return http::Response::redirect("/login");
+    case WebError::Kind::Unreachable:
+      co_return offline(taken.back);
+    case WebError::Kind::UpdateRequired:
+      co_return update_required(error->min_version);
+    case WebError::Kind::NotFound:
+    case WebError::Kind::Unavailable:
+    case WebError::Kind::Internal:
+      break;
+  }
+  co_return error_page(*error, std::move(taken.request_id), Lang::of(*state));
 }
 
 }  // namespace
 
-http::Layer render_errors(AppState&) {
-  return [](http::Handler inner) -> http::Handler {
-    return [inner](http::Request request) { return render_step(std::move(request), inner); };
+http::Response error_page(const WebError& error, std::optional<std::string> request_id, Lang lang) {
+  std::string_view title = "status-internal-title";
+  std::string_view text = "status-internal";
+  if (error.kind == WebError::Kind::NotFound) {
+    title = "status-not-found-title";
+    text = "status-not-found";
+    request_id.reset();
+  } else if (error.kind == WebError::Kind::Unavailable) {
+    title = "status-unavailable-title";
+    text = "status-unavailable";
+  }
+  const int status = error.status() == 503 || error.status() == 404 ? error.status() : 500;
+  ErrorPage page{Shell::bare(std::move(lang)), "", "", std::move(request_id)};
+  page.title = page.shell.l10n().t(title);
+  page.message = page.shell.l10n().t(text);
+  auto body = render<templates::error_page>(page);
+  if (!body) {
+    common::log::error(kTarget, "error page failed to render", {{"render_error", body.error().message}});
+    return http::Response::empty(status);
+  }
+  return http::Response::html(std::move(*body), status);
+}
+
+http::Layer render_errors(AppState& state) {
+  return [state = &state](http::Handler inner) -> http::Handler {
+    return [state, inner](http::Request request) { return render_step(state, std::move(request), inner); };
   };
 }
 

@@ -3,11 +3,21 @@
 // the error page.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/http/router.hpp"
 #include "core/state/app_state.hpp"
 
 namespace tovrin::core::web {
 
+struct Lang;
+struct WebError;
+
 http::Layer render_errors(AppState& state);
+
+// The error page of a not-found, unavailable or internal error, with the
+// request id for the last two; the bare status when it cannot be drawn.
+http::Response error_page(const WebError& error, std::optional<std::string> request_id, Lang lang);
 
 }  // namespace tovrin::core::web

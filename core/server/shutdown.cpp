@@ -1,0 +1,54 @@
+#include "core/server/shutdown.hpp"
+
+#include <exception>
+
+#include "common/log.hpp"
+#include "core/ports/ports.hpp"
+#include "core/showcase/showcase.hpp"
+#include "core/state/app_state.hpp"
+
+namespace tovrin::core::server {
+namespace {
+
+constexpr std::string_view kTarget = "tovrin_launcher_core::server";
+
+std::string what(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown failure";
+  }
+}
+
+// The job on the blocking pool; a failure is logged, never passed on.
+template <class F>
+Task<void> job(F work, std::string_view failed) {
+  std::exception_ptr failure;
+  try {
+    co_await blocking(std::move(work));
+  } catch (const Cancelled&) {
+    throw;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) common::log::error(kTarget, failed, {{"error", what(failure)}});
+}
+
+Task<bool> both(std::shared_ptr<ports::GameServer> game_server, std::shared_ptr<showcase::Showcase> showcase) {
+  co_await when_all(job([game_server] { game_server->shutdown(); }, "the server's shutdown did not finish"),
+                    job([showcase] { showcase->end_helper(); }, "the render helper's end did not finish"));
+  co_return true;
+}
+
+}  // namespace
+
+Task<void> shutdown(const AppState& state, std::chrono::nanoseconds wait) {
+  auto done = co_await with_timeout(both(state.game_server, state.showcase), wait);
+  if (!done)
+    common::log::warn(kTarget, "the server's shutdown is still running; going on without it",
+                      {{"waited_ms", std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count())}});
+}
+
+}  // namespace tovrin::core::server

@@ -1,0 +1,35 @@
+#include "core/training/filters_cache.hpp"
+
+#include "common/log.hpp"
+#include "core/web/service.hpp"
+
+namespace tovrin::core::training {
+
+std::optional<FiltersCache::Entry> FiltersCache::copy(std::string_view key) const {
+  std::lock_guard lock(mutex_);
+  auto found = entries_.find(key);
+  if (found == entries_.end()) return std::nullopt;
+  return found->second;
+}
+
+Task<Filters> FiltersCache::get(const AppState& state, contract::RequestContext ctx) {
+  std::string key = ctx.accept_language.value_or("");
+  auto entry = copy(key);
+  std::optional<std::string> tag;
+  if (entry && !entry->tag.empty()) tag = entry->tag;
+  auto read = co_await web::ask(state, &contract::ApiClient::training_filters, std::move(ctx), std::move(tag));
+  if (!read) {
+    common::log::warn("tovrin_launcher_core::training::filters", "the training filters could not be read", {{"error", read.error().display()}});
+    co_return entry ? entry->filters : nullptr;
+  }
+  if (std::holds_alternative<contract::client::FiltersNotModified>(*read)) co_return entry ? entry->filters : nullptr;
+  auto& fresh = std::get<contract::client::FiltersRead>(*read);
+  Filters filters = std::make_shared<const contract::training::TrainingFilters>(std::move(fresh.filters));
+  {
+    std::lock_guard lock(mutex_);
+    entries_.insert_or_assign(std::move(key), Entry{fresh.tag.value_or(""), filters});
+  }
+  co_return filters;
+}
+
+}  // namespace tovrin::core::training

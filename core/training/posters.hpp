@@ -1,0 +1,74 @@
+// Showcase posters of the cards and rows of training lists: the asks a page
+// makes of the showcase, and the poster element of one card or row once
+// the showcase has answered.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace tovrin::core::training::posters {
+
+enum class Part { poster, lead, all };
+std::string_view part_text(Part part);
+
+struct Ask {
+  std::string arena;
+  std::optional<std::string> lineup;
+  std::optional<std::int32_t> revision;
+  Part part = Part::poster;
+
+  using Key = std::tuple<std::string, std::optional<std::string>, std::optional<std::int32_t>>;
+  Key key() const { return {arena, lineup, revision}; }
+};
+
+// Compact JSON, compared as text by the showcase script across redraws:
+// arena, lineup (null when absent), part, and revision only when present.
+std::string ask_json(const Ask& ask);
+
+struct StillState {
+  std::string id;
+  std::string kind;
+  bool done = false;
+};
+
+// What the showcase answers for one ask (the members posters read).
+struct ShowcaseState {
+  std::string status;  // "preparing", "rendering", "paused", "ready", "unavailable", "off"
+  std::optional<std::string> key;
+  std::vector<StillState> stills;
+  std::optional<std::string> poster;
+};
+
+// The poster element of one card or row.
+struct PosterView {
+  std::string slot;
+  std::string ask;
+  std::string status;
+  std::optional<std::string> url;  // the ready picture, without file ending
+  std::string tile;                // shown in place of the picture
+};
+
+// The ask of one poster.
+Ask poster(std::string arena, std::optional<std::string> lineup, std::optional<std::int32_t> revision);
+
+// Asks with an (arena, lineup, revision) already asked earlier dropped,
+// order kept; the part does not count.
+std::vector<Ask> retain_first(std::vector<Ask> asks);
+
+class Posters {
+ public:
+  // The i-th state under the i-th ask's key.
+  static Posters pair(const std::vector<Ask>& asks, std::vector<ShowcaseState> states);
+  // None when no state is held for the ask.
+  std::optional<PosterView> view(std::string slot, const Ask& ask, std::string_view tile) const;
+
+ private:
+  std::map<Ask::Key, ShowcaseState> states_;
+};
+
+}  // namespace tovrin::core::training::posters

@@ -1,0 +1,23 @@
+# The training section: its routes, shared views and the set pages. Part of
+# the core library; its tests are one program of their own.
+find_package(ICU 72 REQUIRED COMPONENTS uc)
+
+target_sources(core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/labels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/vote_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/catalog_filters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filters_cache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/notice_cache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/posters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cards.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/search_query.cpp)
+target_link_libraries(core PUBLIC i18n PRIVATE ICU::uc)
+
+tovrin_tests(core_training_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/views_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/queries_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/caches_test.cpp
+  LIBS core fake_web_service)

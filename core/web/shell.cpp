@@ -1,0 +1,73 @@
+#include "core/web/shell.hpp"
+
+#include <limits>
+
+#include "core/config/launcher_config.hpp"
+#include "core/http/message.hpp"
+#include "core/web/flash.hpp"
+#include "i18n/texts.hpp"
+
+namespace tovrin::core::web {
+
+std::string_view GameStatus::pill_dot() const {
+  if (play) {
+    if (play->failed) return "bg-danger";
+    return play->link ? "bg-accent" : "animate-pulse bg-warn";
+  }
+  if (tone == "busy") return "animate-pulse bg-warn";
+  if (tone == "bad") return "bg-danger";
+  if (tone == "ok") return "bg-accent";
+  return "bg-fg-subtle";
+}
+
+std::string_view GameStatus::state_dot() const {
+  if (tone == "ok") return "bg-accent";
+  if (tone == "busy") return "bg-warn";
+  if (tone == "bad") return "bg-danger";
+  return "bg-fg-subtle";
+}
+
+std::string count_badge(std::uint64_t count) { return count < 10 ? std::to_string(count) : "9+"; }
+
+std::optional<std::string_view> web_address(const std::optional<std::string>& url) {
+  if (!url) return std::nullopt;
+  const std::string_view text = *url;
+  const auto colon = text.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const auto scheme = text.substr(0, colon);
+  if (!http::iequals(scheme, "http") && !http::iequals(scheme, "https")) return std::nullopt;
+  return text;
+}
+
+Shell Shell::make(Lang lang, const Flash* flash, std::optional<std::string> player, std::string path,
+                  std::string version, std::optional<std::string> update) {
+  Shell shell;
+  const i18n::Locales& locales = lang.texts->locales();
+  for (const i18n::LocaleInfo* entry : locales.listed(false))
+    shell.languages.push_back({entry->code, entry->native_name, entry->code == lang.code});
+  const i18n::LocaleInfo* current = locales.get(lang.code);
+  shell.language_name = current ? current->native_name : lang.code;
+  if (flash) shell.flash.emplace(lang.l10n().t(flash->key), flash->tone());
+  shell.launch_label = lang.l10n().t("game-launch");
+  shell.lang = std::move(lang);
+  shell.path = std::move(path);
+  shell.player = std::move(player);
+  shell.version = std::move(version);
+  shell.update = std::move(update);
+  return shell;
+}
+
+Shell Shell::bare(Lang lang) {
+  return make(std::move(lang), nullptr, std::nullopt, "/", LauncherConfig::from_build().version, std::nullopt);
+}
+
+std::string Shell::notice_label() const {
+  const auto count = std::min<std::size_t>(notices.size(), std::numeric_limits<std::uint32_t>::max());
+  return l10n().tn("notice-bell", {{"count", count}});
+}
+
+std::string Shell::update_label() const {
+  return l10n().ts("launcher-update-available", {{"version", update.value_or("")}});
+}
+
+}  // namespace tovrin::core::web

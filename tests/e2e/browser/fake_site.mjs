@@ -1,0 +1,123 @@
+// A loopback site for the page scripts: the browser-side files as the
+// program serves them under "/assets/", test pages under "/pages/", and
+// honest stand-ins for the page server's answers that the scripts ask for
+// under "/fake/". Every request is recorded; "/__requests" lists them.
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import path from "node:path";
+
+const TYPES = {
+  ".css": "text/css", ".js": "text/javascript", ".md": "text/markdown", ".svg": "image/svg+xml",
+  ".txt": "text/plain", ".woff2": "font/woff2", ".html": "text/html; charset=utf-8",
+};
+
+function readBody(request) {
+  return new Promise((resolve) => {
+    const chunks = [];
+    request.on("data", (chunk) => chunks.push(chunk));
+    request.on("end", () => resolve(Buffer.concat(chunks)));
+  });
+}
+
+// roots: { source, assets, pages }: the repository, the build's asset folder
+// (generated style sheet and fonts) and the test pages.
+export async function startSite(roots) {
+  const requests = [];
+
+  async function file(response, file) {
+    try {
+      const bytes = await readFile(file);
+      response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
+      response.end(bytes);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  }
+
+  function json(response, status, value) {
+    response.writeHead(status, { "Content-Type": "application/json" });
+    response.end(JSON.stringify(value));
+  }
+
+  const fakes = {
+    // The status fragment: a fresh pill and game card, or a redirect.
+    "/fake/status": (url, response) => {
+      if (url.searchParams.get("mode") === "redirect") {
+        response.writeHead(303, { Location: "/pages/blank.html" });
+        response.end();
+        return;
+      }
+      response.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
+      response.end(`<a href="/dashboard/game" data-server-pill data-state="fresh" data-poll="60000" data-status-url="/fake/status">fresh</a>` +
+        `<section data-game-card>fresh card</section>`);
+    },
+    // The ticket preview: the ticked parts, as text.
+    "/fake/preview": (url, response) => {
+      response.writeHead(200, { "Content-Type": "text/plain; charset=utf-8" });
+      response.end(`logs=${url.searchParams.get("logs") || ""} diagnostics=${url.searchParams.get("diagnostics") || ""}`);
+    },
+    // Screenshot uploads: an id, a refusal with a message, or a bare 413.
+    "/fake/upload": (url, response, body) => {
+      const mode = url.searchParams.get("mode") || "ok";
+      if (mode === "413") {
+        response.writeHead(413, { "Content-Type": "text/plain" });
+        response.end("too large");
+      } else if (mode === "refuse") {
+        json(response, 422, { code: "bad_image", message: "refused by the service" });
+      } else {
+        json(response, 200, { id: `shot-${body.length}` });
+      }
+    },
+    "/fake/progress": (url, response) => { response.writeHead(204); response.end(); },
+    "/fake/sources": (url, response) => {
+      json(response, 200, { sources: [{ quality: "720p", url: "/fake/video-fresh.mp4" }], poster: "/assets/img/mark.svg" });
+    },
+    // The match library's status, by scenario.
+    "/fake/matches-status": (url, response) => {
+      const scenario = url.searchParams.get("scenario");
+      if (scenario === "signed-out") return json(response, 401, {});
+      if (scenario === "same-phase") {
+        return json(response, 200, { busy: true, revision: 7, download: { match: "m1", phase: "downloading", received: 3145728, total: 12582912 } });
+      }
+      if (scenario === "done") return json(response, 200, { busy: false, revision: 7, download: null });
+      return json(response, 200, { busy: true, revision: 7, download: null });
+    },
+    // Where a test form is sent: echoes the form.
+    "/fake/echo": (url, response, body) => {
+      response.writeHead(200, { "Content-Type": "text/plain; charset=utf-8" });
+      response.end(body.toString() || url.search);
+    },
+  };
+
+  const server = createServer(async (request, response) => {
+    const url = new URL(request.url, "http://127.0.0.1");
+    const body = await readBody(request);
+    if (url.pathname === "/__requests") {
+      if (request.method === "DELETE") requests.length = 0;
+      return json(response, 200, requests);
+    }
+    requests.push({
+      method: request.method, path: url.pathname, query: url.search,
+      type: request.headers["content-type"] || "", accept: request.headers.accept || "",
+      length: body.length, body: body.length < 4096 ? body.toString() : "",
+    });
+    if (fakes[url.pathname]) return fakes[url.pathname](url, response, body);
+    const rest = decodeURIComponent(url.pathname);
+    if (rest.includes("..")) { response.writeHead(404); return response.end(); }
+    if (rest.startsWith("/pages/")) return file(response, path.join(roots.pages, rest.slice(7)));
+    if (rest === "/assets/app.css" || rest.startsWith("/assets/fonts/") && rest.endsWith(".woff2") || /^\/assets\/fonts\/OFL-/.test(rest)) {
+      return file(response, path.join(roots.assets, rest.slice(8)));
+    }
+    if (rest.startsWith("/assets/")) return file(response, path.join(roots.source, rest.slice(8)));
+    response.writeHead(404);
+    response.end();
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return {
+    base: `http://127.0.0.1:${server.address().port}`,
+    requests: () => requests.slice(),
+    clear: () => { requests.length = 0; },
+    close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
+  };
+}

@@ -1,0 +1,564 @@
+// The page scripts in a real browser (TOVRIN_BROWSER: chromium or webkit),
+// on test pages of a loopback site that serves the browser-side files.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { available, launch } from "./drivers.mjs";
+import { startSite } from "./fake_site.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const source = path.resolve(here, "../../..");
+const browserName = process.env.TOVRIN_BROWSER || "chromium";
+const assets = process.env.TOVRIN_ASSETS_DIR || path.join(source, "build/sanitize/assets");
+const bridgeMessages = JSON.parse(readFileSync(path.join(here, "bridge_messages.json"), "utf8"));
+
+let browser;
+let site;
+
+// In-page helpers, put on window by each check before it runs.
+const helpers = `
+  window.sleep = function (ms) { return new Promise(function (r) { setTimeout(r, ms); }); };
+  window.key = function (target, key, options) {
+    var event = new KeyboardEvent("keydown", Object.assign({ key: key, bubbles: true, cancelable: true }, options || {}));
+    target.dispatchEvent(event);
+    return event.defaultPrevented;
+  };
+  window.until = async function (check, ms) {
+    var end = Date.now() + (ms || 5000);
+    while (Date.now() < end) { if (check()) return true; await sleep(25); }
+    return check();
+  };
+`;
+
+async function open(page) {
+  await browser.open(site.base + "/pages/" + page);
+  await browser.run(new Function(helpers));
+}
+
+function check(fn, arg) {
+  return browser.run(fn, arg);
+}
+
+describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `${browserName} is not installed` }, () => {
+  before(async () => {
+    site = await startSite({ source, assets, pages: path.join(here, "pages") });
+    browser = await launch(browserName);
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (site) await site.close();
+  });
+
+  test("title bar buttons do nothing without the page bridge", { timeout: 30000 }, async () => {
+    await open("shell.html");
+    const seen = await check(async () => {
+      document.querySelectorAll("[data-window]").forEach((b) => b.click());
+      await sleep(50);
+      return {
+        errors: window.__errors,
+        maximized: document.documentElement.hasAttribute("data-maximized"),
+        label: document.querySelector('[data-window="maximize"]').getAttribute("aria-label"),
+      };
+    });
+    assert.deepEqual(seen, { errors: [], maximized: false, label: "Maximise" });
+  });
+
+  test("title bar buttons send the window commands and follow the maximised state", { timeout: 30000 }, async () => {
+    await open("shell.html?bridge=1&maximized=1");
+    const seen = await check(async () => {
+      await until(() => document.documentElement.hasAttribute("data-maximized"));
+      const start = {
+        maximized: document.documentElement.hasAttribute("data-maximized"),
+        label: document.querySelector('[data-window="maximize"]').getAttribute("aria-label"),
+      };
+      document.querySelectorAll("[data-window]").forEach((b) => b.click());
+      window.__maximized = false;
+      window.dispatchEvent(new Event("resize"));
+      await until(() => !document.documentElement.hasAttribute("data-maximized"));
+      return {
+        start,
+        maximized: document.documentElement.hasAttribute("data-maximized"),
+        label: document.querySelector('[data-window="maximize"]').getAttribute("aria-label"),
+        sent: window.__bridge,
+      };
+    });
+    assert.deepEqual(seen.start, { maximized: true, label: "Restore" });
+    assert.equal(seen.maximized, false);
+    assert.equal(seen.label, "Maximise");
+    assert.deepEqual(seen.sent, [
+      { command: "is_maximized" }, { command: "minimize" }, { command: "toggle_maximize" }, { command: "close" },
+      { command: "is_maximized" },
+    ]);
+    for (const message of seen.sent) assert.ok(bridgeMessages.some((m) => JSON.stringify(m) === JSON.stringify(message)));
+  });
+
+  test("header menus: one open at a time, closed by a click outside and by Escape", { timeout: 30000 }, async () => {
+    await open("shell.html");
+    const seen = await check(async () => {
+      const $ = (id) => document.getElementById(id);
+      const state = () => ["drawer", "bell", "langs", "account"].filter((id) => $(id).open).join(",");
+      const out = {};
+      $("bell").open = true;
+      await sleep(50);
+      $("langs").open = true;
+      await sleep(50);
+      out.second = state();
+      $("langs").open = false;
+      $("drawer").open = true;
+      await sleep(50);
+      $("account").open = true;
+      await sleep(50);
+      out.drawer = state();
+      $("in-bell").click();
+      out.clickElsewhere = state();
+      $("account").open = true;
+      await sleep(50);
+      $("account").querySelector("div").click();
+      out.clickInside = state();
+      $("outside").click();
+      out.clickOutside = state();
+      $("bell").open = true;
+      await sleep(50);
+      $("langs").open = true;
+      await sleep(50);
+      $("modal").show();
+      key(document.body, "Escape");
+      out.escapeWithDialog = state();
+      $("modal").close();
+      key(document.body, "Escape");
+      out.escape = state();
+      out.focus = document.activeElement === $("langs").querySelector("summary");
+      return out;
+    });
+    assert.deepEqual(seen, {
+      second: "langs", drawer: "account", clickElsewhere: "", clickInside: "account", clickOutside: "",
+      escapeWithDialog: "langs", escape: "", focus: true,
+    });
+  });
+
+  test("filter bars send themselves on a choice, and the slash key reaches the top search", { timeout: 30000 }, async () => {
+    await open("shell.html");
+    const seen = await check(async () => {
+      const $ = (id) => document.getElementById(id);
+      const sent = [];
+      $("filters").addEventListener("submit", (event) => {
+        sent.push(new URLSearchParams(new FormData($("filters"))).toString());
+        event.preventDefault();
+      });
+      const out = { applyHidden: $("apply").hidden };
+      // The enhanced select sends as the native one would.
+      const trigger = $("sort").nextElementSibling;
+      trigger.click();
+      trigger.nextElementSibling.querySelectorAll(".combo-option")[1].click();
+      $("mine").click();
+      $("words").value = "x";
+      $("words").dispatchEvent(new Event("change", { bubbles: true }));
+      out.sent = sent;
+      $("outside").focus();
+      out.slashOutside = key(document.body, "/");
+      out.focused = document.activeElement === $("top-search");
+      $("text").focus();
+      out.slashInText = key($("text"), "/");
+      out.slashWithCtrl = key(document.body, "/", { ctrlKey: true });
+      return out;
+    });
+    assert.deepEqual(seen, {
+      applyHidden: true, sent: ["sort=top&words=", "sort=top&mine=1&words="],
+      slashOutside: true, focused: true, slashInText: false, slashWithCtrl: false,
+    });
+  });
+
+  test("copy buttons put their text on the clipboard, and an empty text or no clipboard does nothing", { timeout: 30000 }, async () => {
+    await open("shell.html");
+    const seen = await check(async () => {
+      const written = [];
+      Object.defineProperty(navigator, "clipboard", {
+        configurable: true, value: { writeText: (t) => { written.push(t); return Promise.reject(new Error("refused")); } },
+      });
+      document.getElementById("copy").click();
+      document.getElementById("copy-empty").click();
+      Object.defineProperty(navigator, "clipboard", { configurable: true, value: undefined });
+      document.getElementById("copy").click();
+      await sleep(50);
+      return { written, errors: window.__errors };
+    });
+    assert.deepEqual(seen, { written: ["connect 127.0.0.1:27015; password x"], errors: [] });
+  });
+
+  test("a short select jumps by typed letters and sends change only for a new choice", { timeout: 30000 }, async () => {
+    await open("select.html");
+    const seen = await check(async () => {
+      const select = document.getElementById("six");
+      const trigger = select.nextElementSibling;
+      const panel = trigger.nextElementSibling;
+      const events = [];
+      select.addEventListener("input", () => events.push("input"));
+      select.addEventListener("change", () => events.push("change"));
+      const out = {
+        value: trigger.querySelector(".combo-value").textContent,
+        placeholder: trigger.querySelector(".combo-value").classList.contains("combo-placeholder"),
+        labelled: trigger.getAttribute("aria-labelledby").split(" ").length,
+        nativeHidden: select.classList.contains("combo-native") && select.tabIndex === -1,
+      };
+      trigger.focus();
+      key(trigger, "b");
+      out.searchHidden = panel.querySelector(".combo-search").hidden;
+      key(trigger, "e");
+      out.active = panel.querySelector(".is-active").textContent;
+      key(trigger, "Enter");
+      out.chosen = select.value;
+      out.events = events.slice();
+      out.closed = panel.hidden;
+      trigger.click();
+      key(trigger, "Enter");
+      out.eventsAfterSame = events.length;
+      return out;
+    });
+    assert.deepEqual(seen, {
+      value: "Pick", placeholder: true, labelled: 2, nativeHidden: true,
+      searchHidden: true, active: "Beta", chosen: "bd", events: ["input", "change"], closed: true, eventsAfterSame: 2,
+    });
+  });
+
+  test("a select of seven or more options searches, folding letters and marking the hits", { timeout: 30000 }, async () => {
+    await open("select.html");
+    const seen = await check(async () => {
+      const out = {};
+      const seven = document.getElementById("seven");
+      const trigger7 = seven.nextElementSibling;
+      out.copied = [trigger7.getAttribute("aria-label"), trigger7.title];
+      trigger7.focus();
+      key(trigger7, "d");
+      const input7 = trigger7.nextElementSibling.querySelector(".combo-input");
+      out.seed = [input7.value, document.activeElement === input7, input7.placeholder];
+      key(input7, "Escape");
+      out.escapeFocus = document.activeElement === trigger7;
+
+      const trigger = document.getElementById("cities").nextElementSibling;
+      const panel = trigger.nextElementSibling;
+      const input = panel.querySelector(".combo-input");
+      trigger.click();
+      const shown = () => [...panel.querySelectorAll(".combo-option")].filter((li) => !li.hidden).map((li) => li.textContent);
+      const search = (text) => { input.value = text; input.dispatchEvent(new Event("input")); };
+      out.all = panel.querySelector(".combo-count").textContent;
+      search("lodz");
+      out.lodz = [shown(), [...panel.querySelectorAll(".combo-hit")].map((m) => m.textContent)];
+      search("sz");
+      out.sz = [shown(), panel.querySelector(".combo-count").textContent];
+      search("kra ow");
+      out.twoWords = shown();
+      search("xyz");
+      out.none = [panel.querySelector(".combo-empty").hidden, panel.querySelector(".combo-empty").textContent];
+      search("");
+      out.cleared = panel.querySelector(".combo-count").textContent;
+      out.notEnhanced = ["native", "multi"].map((id) => !!document.getElementById(id).__combo);
+      return out;
+    });
+    assert.deepEqual(seen, {
+      copied: ["Seven", "Seven things"],
+      seed: ["d", true, "Szukaj"],
+      escapeFocus: true,
+      all: "12",
+      lodz: [["Łódź"], ["Łódź"]],
+      sz: [["Warszawa", "Szczecin", "Bydgoszcz"], "3/12"],
+      twoWords: ["Kraków"],
+      none: [false, "Brak wyników"],
+      cleared: "12",
+      notEnhanced: [false, false],
+    });
+  });
+
+  test("Escape in an open select inside an open dialog closes the select only", { timeout: 30000 }, async () => {
+    await open("select.html");
+    const seen = await check(async () => {
+      const box = document.getElementById("box");
+      window.qorvaDialog.show(box);
+      const trigger = document.getElementById("inner").nextElementSibling;
+      trigger.click();
+      const opened = !trigger.nextElementSibling.hidden;
+      const handledElsewhere = [];
+      document.addEventListener("keydown", (e) => handledElsewhere.push(e.key));
+      key(trigger, "Escape");
+      return { opened, selectOpen: !trigger.nextElementSibling.hidden, dialogOpen: box.open, handledElsewhere };
+    });
+    assert.deepEqual(seen, { opened: true, selectOpen: false, dialogOpen: true, handledElsewhere: [] });
+  });
+
+  test("the launch question shows once over the page, and its not-now link closes it in place", { timeout: 30000 }, async () => {
+    await open("dialog.html");
+    const seen = await check(async () => {
+      await sleep(100);
+      const dialog = document.querySelector("[data-launch-ask]");
+      const out = {
+        open: dialog.open,
+        shown: dialog.hasAttribute("data-dialog"),
+        backdrop: dialog.previousElementSibling.className,
+        focus: document.activeElement.id,
+        barInert: document.getElementById("bar").inert,
+        inert: ["rail", "header"].map((id) => document.getElementById(id).inert),
+      };
+      const before = location.href;
+      document.getElementById("not-now").click();
+      await sleep(50);
+      out.after = {
+        open: dialog.open, stayed: location.href === before,
+        backdrops: document.querySelectorAll(".dialog-backdrop").length,
+        inert: ["rail", "header"].map((id) => document.getElementById(id).inert),
+      };
+      return out;
+    });
+    assert.deepEqual(seen, {
+      open: true, shown: true, backdrop: "dialog-backdrop", focus: "confirm", barInert: false, inert: [true, true],
+      after: { open: false, stayed: true, backdrops: 0, inert: [false, false] },
+    });
+  });
+
+  test("dialogs stack: Escape closes the last shown, and closing gives back the focus and the page", { timeout: 30000 }, async () => {
+    await open("dialog.html");
+    const seen = await check(async () => {
+      await sleep(100);
+      const $ = (id) => document.getElementById(id);
+      document.querySelector("[data-launch-ask]").close();
+      await sleep(50);
+      $("rail").inert = true;  // inert already: stays so
+      $("opener").focus();
+      window.qorvaDialog.show($("second"));
+      window.qorvaDialog.show($("second"));  // already open: nothing
+      const out = { focus: document.activeElement.id, backdrops: document.querySelectorAll(".dialog-backdrop").length };
+      out.prevented = key(document.body, "Escape");
+      await sleep(50);
+      out.closed = !$("second").open;
+      out.focusBack = document.activeElement.id;
+      out.inert = ["rail", "header"].map((id) => $(id).inert);
+      return out;
+    });
+    assert.deepEqual(seen, { focus: "second-btn", backdrops: 1, prevented: true, closed: true, focusBack: "opener", inert: [true, false] });
+  });
+
+  test("the server pill waits by its data-poll", { timeout: 30000 }, async () => {
+    const cases = [["500", 30000], ["soon", 30000], [null, 30000], ["3000", 3000]];
+    for (const [poll, wait] of cases) {
+      await open("server-pill.html" + (poll === null ? "" : "?poll=" + poll));
+      const delays = await check(async () => window.__delays.slice());
+      assert.equal(delays[0], wait, `data-poll ${poll}`);
+    }
+  });
+
+  test("the server pill swaps in the fresh pill and card, and ignores a redirect", { timeout: 30000 }, async () => {
+    site.clear();
+    await open("server-pill.html?poll=1000");
+    const fresh = await check(async () => {
+      await until(() => document.querySelector("[data-server-pill]").textContent === "fresh", 4000);
+      return [document.querySelector("[data-server-pill]").textContent, document.querySelector("[data-game-card]").textContent];
+    });
+    assert.deepEqual(fresh, ["fresh", "fresh card"]);
+    const asked = site.requests().find((r) => r.path === "/fake/status");
+    assert.equal(new URLSearchParams(asked.query).get("next"), "/pages/server-pill.html?poll=1000");
+
+    await open("server-pill.html?poll=1000&mode=redirect");
+    const kept = await check(async () => {
+      await sleep(1600);
+      return document.querySelector("[data-server-pill]").textContent;
+    });
+    assert.equal(kept, "old");
+  });
+
+  test("dropping a builder row on another posts the move form, and on itself nothing", { timeout: 30000 }, async () => {
+    await open("builder.html");
+    const seen = await check(async () => {
+      const sent = [];
+      const form = document.getElementById("move");
+      form.addEventListener("submit", (e) => { sent.push(new URLSearchParams(new FormData(form)).toString()); e.preventDefault(); });
+      const drag = (from, to) => {
+        const data = new DataTransfer();
+        document.getElementById("grip" + from).dispatchEvent(new PointerEvent("pointerdown", { bubbles: true }));
+        const row = document.getElementById("row" + from);
+        row.dispatchEvent(new DragEvent("dragstart", { bubbles: true, dataTransfer: data }));
+        const dragging = row.classList.contains("set-item-dragging");
+        const target = document.getElementById("row" + to);
+        target.dispatchEvent(new DragEvent("dragover", { bubbles: true, cancelable: true, dataTransfer: data }));
+        const over = target.classList.contains("set-item-over");
+        target.dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: data }));
+        row.dispatchEvent(new DragEvent("dragend", { bubbles: true, dataTransfer: data }));
+        return { dragging, over, data: data.getData("text/plain"), left: document.querySelectorAll(".set-item-over, .set-item-dragging").length };
+      };
+      const self = drag(2, 2);
+      const sentAfterSelf = sent.length;
+      const moved = drag(4, 1);
+      return { self, sentAfterSelf, moved, sent };
+    });
+    assert.equal(seen.sentAfterSelf, 0);
+    assert.deepEqual(seen.moved, { dragging: true, over: true, data: "4", left: 0 });
+    assert.deepEqual(seen.sent, ["revision=9&from=4&to=1"]);
+  });
+
+  test("the ticket form sends once, ticks the parts by kind and previews them", { timeout: 30000 }, async () => {
+    await open("tickets.html");
+    const seen = await check(async () => {
+      const $ = (id) => document.getElementById(id);
+      const out = {};
+      const submits = [];
+      window.addEventListener("submit", (e) => { submits.push(e.defaultPrevented); e.preventDefault(); });
+      $("preview").open = true;
+      await until(() => $("preview-text").textContent.startsWith("logs="));
+      out.closedParts = $("preview-text").textContent;
+      $("kind").value = "bug";
+      $("kind").dispatchEvent(new Event("change", { bubbles: true }));
+      out.bug = [$("logs").checked, $("diagnostics").checked];
+      await until(() => $("preview-text").textContent === "logs=1 diagnostics=1");
+      out.preview = $("preview-text").textContent;
+      $("kind").value = "question";
+      $("kind").dispatchEvent(new Event("change", { bubbles: true }));
+      out.question = [$("logs").checked, $("diagnostics").checked];
+      $("ticket").requestSubmit($("send"));
+      out.sending = [$("send").textContent, $("send").disabled];
+      $("ticket").requestSubmit($("send"));
+      out.submits = submits;
+      window.dispatchEvent(new PageTransitionEvent("pageshow", { persisted: true }));
+      out.back = [$("send").textContent, $("send").disabled];
+      return out;
+    });
+    assert.deepEqual(seen, {
+      closedParts: "logs= diagnostics=", bug: [true, true], preview: "logs=1 diagnostics=1", question: [false, false],
+      sending: ["Sending", true], submits: [false, true], back: ["Send", false],
+    });
+  });
+
+  test("screenshots: kept ones return as chips, limits are checked before any request, refusals show their message", { timeout: 30000 }, async () => {
+    await open("tickets.html");
+    site.clear();
+    const seen = await check(async () => {
+      const $ = (id) => document.getElementById(id);
+      const out = {};
+      const chips = () => [...$("chips").children].map((li) => li.firstChild.textContent);
+      const ids = () => [...$("ticket").querySelectorAll('input[name="attachment_ids"]')].map((i) => i.value);
+      out.kept = [chips(), ids()];
+      $("chips").querySelector("button").click();
+      const add = async (files) => {
+        const data = new DataTransfer();
+        files.forEach((f) => data.items.add(f));
+        $("files").files = data.files;
+        $("files").dispatchEvent(new Event("change", { bubbles: true }));
+        await until(() => !$("chips").textContent.includes("uploading"));
+        await sleep(50);
+      };
+      const png = (name, size) => new File([new Uint8Array(size)], name, { type: "image/png" });
+      await add([new File([], "empty.png", { type: "image/png" }), new File([new Uint8Array(5)], "a.gif", { type: "image/gif" }), png("big.png", 2000)]);
+      out.refused = $("shot-error").textContent;
+      await add([png("1.png", 10), png("2.png", 11), png("3.png", 12), png("4.png", 13)]);
+      out.four = [chips(), ids(), $("shot-error").textContent];
+      $("chips").querySelector("button").click();
+      $("shots").setAttribute("data-shots", "/fake/upload?mode=413");
+      await add([png("5.png", 14)]);
+      out.bare413 = $("shot-error").textContent;
+      $("shots").setAttribute("data-shots", "/fake/upload?mode=refuse");
+      await add([png("6.png", 15)]);
+      out.refusedByService = $("shot-error").textContent;
+      out.sendEnabled = !$("send").disabled;
+      return out;
+    });
+    assert.deepEqual(seen, {
+      kept: [["Kept screenshot"], ["kept-1"]],
+      refused: "Too large or empty",
+      four: [["1.png", "2.png", "3.png"], ["shot-10", "shot-11", "shot-12"], "At most three"],
+      bare413: "Too large or empty",
+      refusedByService: "refused by the service",
+      sendEnabled: true,
+    });
+    const uploads = site.requests().filter((r) => r.path === "/fake/upload");
+    assert.deepEqual(uploads.map((r) => [r.type, r.length]), [
+      ["image/png", 10], ["image/png", 11], ["image/png", 12], ["image/png", 14], ["image/png", 15]]);
+  });
+
+  test("the overlay hides or hands over through the bridge and plays the connection sequence", { timeout: 30000 }, async () => {
+    await open("overlay.html?bridge=1");
+    const seen = await check(async () => {
+      const $ = (id) => document.getElementById(id);
+      const step = () => [$("step0").getAttribute("data-state"), $("connect").getAttribute("data-progress")];
+      const out = { start: step(), live: $("connect").hasAttribute("data-live") };
+      $("main-inner").click();
+      $("hide").click();
+      $("plain").click();
+      $("backdrop").click();
+      key(document.body, "Escape");
+      out.sent = window.__bridge.slice();
+      window.__bridge.length = 0;
+      await until(() => $("step0").getAttribute("data-state") === "done", 3000);
+      out.done = step();
+      await until(() => $("connect").hasAttribute("data-connected"), 3000);
+      out.connected = $("connect").hasAttribute("data-connected");
+      out.hiddenYet = window.__bridge.length;
+      await until(() => window.__bridge.length > 0, 3000);
+      out.hidden = window.__bridge.slice();
+      return out;
+    });
+    const hide = { command: "emit", event: "overlay:hide" };
+    assert.deepEqual(seen, {
+      start: ["active", "0"], live: true,
+      sent: [{ command: "emit", event: "overlay:show-main" }, hide, hide, hide],
+      done: ["done", "1"], connected: true, hiddenYet: 0, hidden: [hide],
+    });
+    for (const message of seen.sent) assert.ok(bridgeMessages.some((m) => JSON.stringify(m) === JSON.stringify(message)));
+
+    await open("overlay.html");
+    const errors = await check(async () => {
+      document.getElementById("hide").click();
+      key(document.body, "Escape");
+      await sleep(50);
+      return window.__errors;
+    });
+    assert.deepEqual(errors, []);
+  });
+
+  test("the match list updates its download label in place, reloads when signed out, and waits for an open menu", { timeout: 30000 }, async () => {
+    const loads = () => check(async () => Number(sessionStorage.getItem("loads")));
+    site.clear();
+    await open("matches.html?scenario=same-phase");
+    const start = await loads();
+    const label = await check(async () => {
+      await until(() => document.getElementById("label").textContent === "25 %", 3000);
+      await sleep(1200);
+      return document.getElementById("label").textContent;
+    });
+    assert.equal(label, "25 %");
+    assert.equal(await loads(), start);
+    const asked = site.requests().filter((r) => r.path === "/fake/matches-status");
+    assert.ok(asked.length >= 2);
+    assert.equal(asked[0].accept, "application/json");
+
+    await open("matches.html?scenario=signed-out&menu=open");
+    const held = await loads();
+    await check(async () => { await sleep(2300); });
+    assert.equal(await loads(), held);
+
+    await open("matches.html?scenario=signed-out");
+    const before = await loads();
+    await new Promise((r) => setTimeout(r, 1800));
+    assert.equal(await loads(), before + 1);
+  });
+
+  test("the lesson player asks for fresh addresses once, then shows the failure", { timeout: 30000 }, async () => {
+    site.clear();
+    await check(async () => { try { localStorage.removeItem("tovrin.quality"); } catch (e) {} });
+    await open("player.html");
+    const seen = await check(async () => {
+      const message = document.getElementById("message");
+      await until(() => !message.hidden, 8000);
+      return { hidden: message.hidden, quality: [document.getElementById("quality").hidden, document.getElementById("quality").value] };
+    });
+    assert.equal(seen.hidden, false);
+    assert.deepEqual(seen.quality, [false, "1080p"]);
+    assert.equal(site.requests().filter((r) => r.path === "/fake/sources").length, 1);
+
+    await check(async () => { localStorage.setItem("tovrin.quality", "720p"); });
+    site.clear();
+    await open("player.html");
+    const stored = await check(async () => document.getElementById("quality").value);
+    assert.equal(stored, "720p");
+    const videos = site.requests().filter((r) => r.path.startsWith("/fake/missing-")).map((r) => r.path);
+    assert.ok(videos.length > 0 && videos.every((p) => p === "/fake/missing-720.mp4"), videos.join(" "));
+  });
+});
