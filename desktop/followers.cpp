@@ -7,6 +7,7 @@
 #include "core/ports/ports.hpp"
 #include "core/runtime/interval.hpp"
 #include "core/runtime/runtime.hpp"
+#include "core/routes/auth.hpp"
 #include "core/server/session_tag.hpp"
 #include "core/session/session.hpp"
 #include "core/setup/check.hpp"
@@ -99,7 +100,28 @@ core::Task<void> ticket_follower(core::AppState state) {
   }
 }
 
+core::Task<void> editor_follower(core::AppState state, std::string base,
+                                 std::function<std::expected<void, std::string>(const std::string&)> load) {
+  core::Interval every(2s, core::MissedTicks::Skip);
+  while (true) {
+    co_await every.tick();
+    std::optional<std::string> path;
+    co_await core::blocking([&] { path = core::routes::auth::sign_in_arrived(state); });
+    if (!path) continue;
+    // The session now holds the token, so a failed arrival is not tried again.
+    if (auto shown = load(base + *path); !shown)
+      common::log::warn(kTarget, "could not show the editor's sign-in", {{"error", shown.error()}});
+  }
+}
+
 }  // namespace
+
+void follow_editor_sign_in(core::Runtime& runtime, core::AppState state, std::shared_ptr<ReadyFlag> ready,
+                           std::string base, std::function<std::expected<void, std::string>(const std::string&)> load) {
+  ready->when_set([&runtime, state = std::move(state), base = std::move(base), load = std::move(load)] {
+    runtime.spawn(editor_follower(state, base, load));
+  });
+}
 
 void keep_tickets_fresh(core::Runtime& runtime, core::AppState state, std::shared_ptr<ReadyFlag> ready) {
   ready->when_set([&runtime, state = std::move(state)] { runtime.spawn(ticket_follower(state)); });

@@ -25,6 +25,7 @@
 #include "core/ports/ports.hpp"
 #include "core/showcase/showcase.hpp"
 #include "desktop/data_move.hpp"
+#include "desktop/deep_links.hpp"
 #include "desktop/followers.hpp"
 #include "desktop/opener.hpp"
 #include "desktop/shell/dialog.hpp"
@@ -60,6 +61,7 @@ struct Program {
   std::unique_ptr<core::Runtime> runtime;
   std::shared_ptr<updates::ShellUpdates> updates;
   std::optional<Running> running;
+  std::optional<DeepLinkTarget> links;
   fs::path program_file;
   bool restart = false;
 };
@@ -144,16 +146,18 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   if (!shell::grab_shortcut([] { common::log::debug(kTarget, "the overlay shortcut was pressed"); }))
     common::log::info(kTarget, "the global shortcut is not available");
 
+  follow_editor_sign_in(*program.runtime, state, ready, server->base_url, shell::load);
   check_cs2(*program.runtime, state, ready);
   follow_session_for_server(*program.runtime, state, ready);
   keep_tickets_fresh(*program.runtime, state, ready);
 
-  for ([[maybe_unused]] const auto& link : args) common::log::info(kTarget, "ignored deep link");
+  program.links = DeepLinkTarget{program.runtime.get(), state, server->base_url, ready, shell::navigate};
+  for (const auto& link : args) open_deep_link(&*program.links, link);
   return {};
 }
 
-void second_start(std::vector<std::string> args) {
-  for ([[maybe_unused]] const auto& link : args) common::log::info(kTarget, "ignored deep link");
+void second_start(Program& program, std::vector<std::string> args) {
+  for (const auto& link : args) open_deep_link(program.links ? &*program.links : nullptr, link);
   if (shell::main_window_open()) shell::show();
 }
 
@@ -175,7 +179,7 @@ int main_entry(int argc, char** argv) {
   g_program = &program;
   shell::Hooks hooks;
   hooks.setup = [&program](std::vector<std::string> args) { return setup(program, std::move(args)); };
-  hooks.second_start = second_start;
+  hooks.second_start = [&program](std::vector<std::string> args) { second_start(program, std::move(args)); };
   hooks.exit = [&program] { on_exit(program); };
   // Deep links are handed over as arguments; GTK must not read them as files.
   int status = shell::run(kAppId, argc, argv, std::move(hooks));

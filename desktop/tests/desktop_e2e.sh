@@ -92,7 +92,7 @@ case $case_name in
     start_launcher
     timeout 30 "$launcher" tovrin://team/join/ABCDEFGHIJKLMNOP > "$work/second.out" 2>&1 || fail "the second start failed"
     [ "$(xdotool search --onlyvisible --name '^Velmora$' | wc -l)" = 1 ] || fail "a second window"
-    wait_for 10 log_has "deep link" || fail "the link did not reach the first start"
+    wait_for 20 log_has "path=/team/join/ABCDEFGHIJKLMNOP" || fail "the link did not reach the first start"
     ;;
   render_helper)
     out=$(timeout 20 "$launcher" --render-helper < /dev/null) || fail "the render helper failed"
