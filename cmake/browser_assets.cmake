@@ -4,6 +4,8 @@
 #            templates/ and js/ for class names;
 #   fonts/   WOFF2 subsets copied and renamed from the @fontsource packages,
 #            with each family's licence, and fonts/README.md;
+#   img/world.svg  drawn from the world-atlas package's Natural Earth
+#            countries by tools/assets/world_map.mjs;
 #   img/, js/  the committed files as they stand.
 # The npm packages come from the committed lock file (`npm ci`, run by
 # scripts/install-deps.sh, or here when node_modules is missing or older
@@ -41,7 +43,7 @@ function(tovrin_browser_assets target)
 
   set(src ${CMAKE_SOURCE_DIR})
   set(out ${CMAKE_BINARY_DIR}/assets)
-  file(MAKE_DIRECTORY ${out}/fonts)
+  file(MAKE_DIRECTORY ${out}/fonts ${out}/img)
 
   # The style sheet: rebuilt when the source sheet or any scanned file changes.
   file(GLOB_RECURSE scanned CONFIGURE_DEPENDS ${src}/templates/* ${src}/js/*)
@@ -91,11 +93,19 @@ function(tovrin_browser_assets target)
     list(APPEND font_files ${out}/${name})
   endforeach()
 
-  add_custom_target(${target}_browser_files DEPENDS ${out}/app.css ${font_files})
+  set(countries ${TOVRIN_NODE_MODULES}/world-atlas/countries-110m.json)
+  add_custom_command(
+    OUTPUT ${out}/img/world.svg
+    COMMAND ${TOVRIN_NODE} ${src}/tools/assets/world_map.mjs ${countries} ${out}/img/world.svg
+    DEPENDS ${src}/tools/assets/world_map.mjs ${countries}
+    COMMENT "Drawing the world map"
+    VERBATIM)
+
+  add_custom_target(${target}_browser_files DEPENDS ${out}/app.css ${font_files} ${out}/img/world.svg)
 
   file(GLOB_RECURSE committed CONFIGURE_DEPENDS ${src}/js/* ${src}/img/* ${src}/fonts/*)
   tovrin_embed_assets(${target} NAME assets
     BASE_DIR ${src} FILES ${committed}
-    ENTRIES "app.css=${out}/app.css" ${font_entries}
+    ENTRIES "app.css=${out}/app.css" "img/world.svg=${out}/img/world.svg" ${font_entries}
     DEPENDS ${target}_browser_files)
 endfunction()

@@ -47,6 +47,7 @@ async function chromium() {
     },
     run(fn, arg) { return page.evaluate(fn, arg); },
     async screenshot(file) { await page.screenshot({ path: file, fullPage: false }); },
+    async resize(width, height) { await page.setViewportSize({ width, height }); },
     errors() { return errors.slice(); },
     async close() { await browser.close(); },
   };
@@ -116,6 +117,12 @@ async function webkit() {
       writeFileSync(file, Buffer.from(data, "base64"));
     },
     errors() { return []; },
+    async resize(width, height) {
+      // The window's outer size: make the page's own height what is asked.
+      await call("POST", `/session/${id}/window/rect`, { width, height });
+      const inner = await this.run(() => [innerWidth, innerHeight]);
+      await call("POST", `/session/${id}/window/rect`, { width: width * 2 - inner[0], height: height * 2 - inner[1] });
+    },
     async close() {
       await call("DELETE", `/session/${id}`).catch(() => {});
       driver.kill("SIGTERM");

@@ -4,6 +4,7 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
+import { isDeepStrictEqual } from "node:util";
 import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
@@ -52,6 +53,42 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     if (site) await site.close();
   });
 
+  test("the style sheet: icons by the maximised state, short windows, tints, and the font subsets by script", { timeout: 60000 }, async () => {
+    await open("style.html");
+    const seen = await check(async () => {
+      const $ = (id) => document.getElementById(id);
+      const shown = (id) => getComputedStyle($(id)).display !== "none";
+      const out = { normal: [shown("max"), shown("restore")] };
+      document.documentElement.setAttribute("data-maximized", "");
+      out.maximized = [shown("max"), shown("restore")];
+      document.documentElement.removeAttribute("data-maximized");
+      out.tint = getComputedStyle($("flash")).backgroundColor;
+      out.fonts = [getComputedStyle($("pl")).fontFamily.split(",")[0].replace(/"/g, ""), getComputedStyle($("ru")).fontFamily.split(",")[1].trim().replace(/"/g, "")];
+      await document.fonts.ready;
+      await until(() => [...document.fonts].filter((f) => f.status === "loaded").length >= 3, 5000);
+      out.loaded = [...document.fonts].filter((f) => f.status === "loaded")
+        .map((f) => f.family.replace(/"/g, "") + " " + f.weight + " " + ({ 0: "latin", 0x100: "latin-ext", 0x301: "cyrillic", 0x460: "cyrillic-ext" }[parseInt(/U\+([0-9a-f]+)/i.exec(f.unicodeRange)[1], 16)] || "other"))
+        .sort();
+      return out;
+    });
+    assert.deepEqual(seen.normal, [true, false]);
+    assert.deepEqual(seen.maximized, [false, true]);
+    assert.match(seen.tint, /^(rgba\(200, 245, 60, 0\.0[78]\d*\)|oklab\(.*\/ 0\.08\)|color\(.*\/ 0\.08\))$/);
+    assert.deepEqual(seen.fonts, ["Space Grotesk", "Inter Display"]);
+    for (const face of ["Space Grotesk 700 latin", "Space Grotesk 700 latin-ext", "Inter Display 700 cyrillic"]) {
+      assert.ok(seen.loaded.includes(face), `${face} in ${seen.loaded.join(", ")}`);
+    }
+    assert.ok(!seen.loaded.some((f) => f.startsWith("Inter 700") || f.endsWith("cyrillic-ext") || f.startsWith("Inter 400 cyrillic")), seen.loaded.join(", "));
+
+    const height = (id) => check(async (id) => document.getElementById(id).getBoundingClientRect().height, id);
+    await browser.resize(1200, 700);
+    const short = [await height("group"), await height("item")];
+    await browser.resize(1200, 900);
+    const tall = [await height("group"), await height("item")];
+    assert.deepEqual(short, [1, 32]);
+    assert.ok(tall[0] > 1 && tall[1] >= 36, JSON.stringify(tall));
+  });
+
   test("title bar buttons do nothing without the page bridge", { timeout: 30000 }, async () => {
     await open("shell.html");
     const seen = await check(async () => {
@@ -92,7 +129,7 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
       { command: "is_maximized" }, { command: "minimize" }, { command: "toggle_maximize" }, { command: "close" },
       { command: "is_maximized" },
     ]);
-    for (const message of seen.sent) assert.ok(bridgeMessages.some((m) => JSON.stringify(m) === JSON.stringify(message)));
+    for (const message of seen.sent) assert.ok(bridgeMessages.some((m) => isDeepStrictEqual(m, message)));
   });
 
   test("header menus: one open at a time, closed by a click outside and by Escape", { timeout: 30000 }, async () => {
@@ -477,31 +514,36 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     await open("overlay.html?bridge=1");
     const seen = await check(async () => {
       const $ = (id) => document.getElementById(id);
-      const step = () => [$("step0").getAttribute("data-state"), $("connect").getAttribute("data-progress")];
-      const out = { start: step(), live: $("connect").hasAttribute("data-live") };
+      await until(() => window.__bridge.length > 0, 8000);  // the sequence's own hide at its end
+      const sequence = window.__states.slice();
+      const hiddenAt = window.__bridgeTimes[0];
+      const automatic = window.__bridge.slice();
+      window.__bridge.length = 0;
       $("main-inner").click();
       $("hide").click();
       $("plain").click();
       $("backdrop").click();
       key(document.body, "Escape");
-      out.sent = window.__bridge.slice();
-      window.__bridge.length = 0;
-      await until(() => $("step0").getAttribute("data-state") === "done", 3000);
-      out.done = step();
-      await until(() => $("connect").hasAttribute("data-connected"), 3000);
-      out.connected = $("connect").hasAttribute("data-connected");
-      out.hiddenYet = window.__bridge.length;
-      await until(() => window.__bridge.length > 0, 3000);
-      out.hidden = window.__bridge.slice();
-      return out;
+      return { sequence, hiddenAt, automatic, sent: window.__bridge.slice() };
     });
     const hide = { command: "emit", event: "overlay:hide" };
-    assert.deepEqual(seen, {
-      start: ["active", "0"], live: true,
-      sent: [{ command: "emit", event: "overlay:show-main" }, hide, hide, hide],
-      done: ["done", "1"], connected: true, hiddenYet: 0, hidden: [hide],
-    });
-    for (const message of seen.sent) assert.ok(bridgeMessages.some((m) => JSON.stringify(m) === JSON.stringify(message)));
+    assert.deepEqual(seen.sent, [{ command: "emit", event: "overlay:show-main" }, hide, hide, hide]);
+    assert.deepEqual(seen.automatic, [hide]);
+    for (const message of seen.sent) assert.ok(bridgeMessages.some((m) => isDeepStrictEqual(m, message)));
+    // One step: live, active at 0, done 1.2 s later, connected after a 0.4 s settle, hidden 1.5 s after that.
+    const at = (name, value) => seen.sequence.find((s) => s.name === name && s.value === value);
+    const live = at("data-live", "");
+    const active = at("data-state", "active");
+    const done = at("data-state", "done");
+    const connected = at("data-connected", "");
+    assert.ok(live && active && done && connected, JSON.stringify(seen.sequence));
+    assert.ok(live.at <= active.at);
+    assert.equal(at("data-progress", "0").at <= done.at, true);
+    assert.ok(at("data-progress", "1"));
+    const near = (ms, want) => assert.ok(ms >= want - 50 && ms < want + 800, `${ms} ms, want ${want}`);
+    near(done.at - active.at, 1200);
+    near(connected.at - done.at, 400);
+    near(seen.hiddenAt - connected.at, 1500);
 
     await open("overlay.html");
     const errors = await check(async () => {

@@ -16,6 +16,16 @@
   var loads = Number(sessionStorage.getItem("loads") || "0") + 1;
   sessionStorage.setItem("loads", String(loads));
 
+  // The connection panel's states as they change, with their times.
+  window.__states = [];
+  new MutationObserver(function (records) {
+    records.forEach(function (record) {
+      var el = record.target;
+      if (!el.hasAttribute || !(el.hasAttribute("data-step") || el.hasAttribute("data-connect"))) return;
+      window.__states.push({ at: performance.now(), id: el.id, name: record.attributeName, value: el.getAttribute(record.attributeName) });
+    });
+  }).observe(document.documentElement, { subtree: true, attributes: true, attributeFilter: ["data-state", "data-progress", "data-live", "data-connected"] });
+
   // The program window's page bridge, when the test asks for one.
   if (query.get("bridge") === "1") {
     window.__bridge = [];
@@ -23,6 +33,7 @@
     var tovrin = {
       postMessage: function (message) {
         window.__bridge.push(JSON.parse(JSON.stringify(message)));
+        window.__bridgeTimes = (window.__bridgeTimes || []).concat([performance.now()]);
         if (message.command === "is_maximized") return Promise.resolve(window.__maximized);
         return Promise.resolve(null);
       },
