@@ -90,9 +90,13 @@ case $case_name in
     ;;
   second_start)
     start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    before=$(grep -c 'started processing request.*path=/login ' "$log_dir"/launcher.*.log)
     timeout 30 "$launcher" tovrin://team/join/ABCDEFGHIJKLMNOP > "$work/second.out" 2>&1 || fail "the second start failed"
     [ "$(xdotool search --onlyvisible --name '^Velmora$' | wc -l)" = 1 ] || fail "a second window"
-    wait_for 20 log_has "path=/team/join/ABCDEFGHIJKLMNOP" || fail "the link did not reach the first start"
+    # Signed out, the invite keeps its page for after the sign-in and shows the sign-in page.
+    more() { [ "$(grep -c 'started processing request.*path=/login ' "$log_dir"/launcher.*.log)" -gt "$before" ]; }
+    wait_for 20 more || fail "the link did not reach the first start"
     ;;
   render_helper)
     out=$(timeout 20 "$launcher" --render-helper < /dev/null) || fail "the render helper failed"
@@ -105,6 +109,25 @@ case $case_name in
     start_launcher
     [ -f "$XDG_DATA_HOME/net.tovrin.launcher/matches/x" ] || fail "not moved"
     log_has "carried over the old data" || fail "no log line"
+    ;;
+  outside_opener)
+    # A recording handler of web addresses, as the desktop's default.
+    mkdir -p "$XDG_DATA_HOME/applications"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s/opened"\n' "$work" > "$work/record.sh"
+    chmod +x "$work/record.sh"
+    printf '[Desktop Entry]\nType=Application\nName=Recorder\nExec=%s %%u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n' \
+      "$work/record.sh" > "$XDG_DATA_HOME/applications/recorder.desktop"
+    printf '[Default Applications]\nx-scheme-handler/http=recorder.desktop\nx-scheme-handler/https=recorder.desktop\n' \
+      > "$XDG_CONFIG_HOME/mimeapps.list"
+    start_service
+    start_launcher
+    wait_for 60 log_has "path=/login " || fail "no sign-in page"
+    sleep 2
+    # The sign-in button hands the service's sign-in page to the browser.
+    eval "$(xdotool getwindowgeometry --shell "$(the_window)")"
+    xdotool mousemove --window "$WINDOW" $((WIDTH / 2)) $((HEIGHT * SIGN_IN_Y / 100)) click 1
+    wait_for 20 test -s "$work/opened" || fail "nothing reached the browser"
+    grep -q '^http://localhost:8000/launcher/auth?' "$work/opened" || fail "opened: $(cat "$work/opened")"
     ;;
   vault_move)
     # The Secret Service of gnome-keyring, with a login keyring unlocked.
