@@ -58,12 +58,13 @@ struct Running {
 
 struct Program {
   core::LauncherConfig config;
-  std::unique_ptr<core::Runtime> runtime;
   std::shared_ptr<updates::ShellUpdates> updates;
   std::optional<Running> running;
   std::optional<DeepLinkTarget> links;
   fs::path program_file;
   bool restart = false;
+  // Last, so that it stops before what its tasks use is gone.
+  std::unique_ptr<core::Runtime> runtime;
 };
 
 Program* g_program = nullptr;
@@ -123,11 +124,12 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   auto created = core::AppState::create(program.config, vault, opener, program.updates);
   if (!created) return std::unexpected(created.error());
   core::AppState state = std::move(*created).with_folder_dialog(std::make_shared<shell::ShellFolderDialog>());
-  auto server = core::bridge::start(*program.runtime, core::routes::build_router(state));
-  if (!server) return std::unexpected("the page server did not start: " + server.error().message);
-
+  // The router keeps a reference to the state: it lives in program.running.
   auto ready = std::make_shared<ReadyFlag>();
-  program.running = Running{state, server->base_url, ready};
+  program.running = Running{state, "", ready};
+  auto server = core::bridge::start(*program.runtime, core::routes::build_router(program.running->state));
+  if (!server) return std::unexpected("the page server did not start: " + server.error().message);
+  program.running->base = server->base_url;
 
   // Main window.
   shell::MainWindow window;

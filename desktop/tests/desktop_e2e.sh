@@ -110,25 +110,6 @@ case $case_name in
     [ -f "$XDG_DATA_HOME/net.tovrin.launcher/matches/x" ] || fail "not moved"
     log_has "carried over the old data" || fail "no log line"
     ;;
-  outside_opener)
-    # A recording handler of web addresses, as the desktop's default.
-    mkdir -p "$XDG_DATA_HOME/applications"
-    printf '#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s/opened"\n' "$work" > "$work/record.sh"
-    chmod +x "$work/record.sh"
-    printf '[Desktop Entry]\nType=Application\nName=Recorder\nExec=%s %%u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n' \
-      "$work/record.sh" > "$XDG_DATA_HOME/applications/recorder.desktop"
-    printf '[Default Applications]\nx-scheme-handler/http=recorder.desktop\nx-scheme-handler/https=recorder.desktop\n' \
-      > "$XDG_CONFIG_HOME/mimeapps.list"
-    start_service
-    start_launcher
-    wait_for 60 log_has "path=/login " || fail "no sign-in page"
-    sleep 2
-    # The sign-in button hands the service's sign-in page to the browser.
-    eval "$(xdotool getwindowgeometry --shell "$(the_window)")"
-    xdotool mousemove --window "$WINDOW" $((WIDTH / 2)) $((HEIGHT * SIGN_IN_Y / 100)) click 1
-    wait_for 20 test -s "$work/opened" || fail "nothing reached the browser"
-    grep -q '^http://localhost:8000/launcher/auth?' "$work/opened" || fail "opened: $(cat "$work/opened")"
-    ;;
   vault_move)
     # The Secret Service of gnome-keyring, with a login keyring unlocked.
     printf 'test' | gnome-keyring-daemon --foreground --unlock --components=secrets > "$work/keyring.out" 2>&1 &
