@@ -119,6 +119,14 @@ bool add_daily_file(const std::string& folder, const std::string& stem, int max_
   }
 }
 
+void remove_terminal() {
+  auto& sinks = logger()->sinks();
+  std::erase_if(sinks, [](const spdlog::sink_ptr& sink) {
+    return dynamic_cast<spdlog::sinks::stderr_color_sink_mt*>(sink.get()) != nullptr;
+  });
+  logger()->flush_on(spdlog::level::trace);
+}
+
 Capture::Capture() {
   std::lock_guard lock(g_capture_mutex);
   g_capture = new std::vector<Event>();

@@ -59,6 +59,10 @@ Level parse_level(std::string_view text, Level fallback);
 // Adds a daily rolling file "<stem>.<date>.log" in folder, keeping max_files.
 bool add_daily_file(const std::string& folder, const std::string& stem, int max_files);
 
+// Stops writing to standard error; the daily files stay. Every line is then
+// flushed as it is written, so a file read at any time is whole.
+void remove_terminal();
+
 // Tests: receive every event written (at any level) while installed.
 class Capture {
  public:

@@ -65,6 +65,10 @@ class Verifier {
   std::unique_ptr<State> state_;
 };
 
+// Feeds carry key and signature files as standard base64 of their text.
+std::optional<std::string> decode_base64_text(std::string_view text);
+std::string encode_base64_text(std::string_view text);
+
 // The whole content at once.
 bool verify(const PublicKey& key, const Signature& signature, std::string_view content, Mode mode);
 

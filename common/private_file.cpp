@@ -128,7 +128,7 @@ std::expected<void, FileError> write_file_atomic(const std::filesystem::path& pa
     temp.replace_filename(std::filesystem::path(temp_name));
     flags |= O_TRUNC;
   }
-  const mode_t mode = privacy == Privacy::Private ? 0600 : 0644;
+  const mode_t mode = privacy == Privacy::Private ? 0600 : privacy == Privacy::Program ? 0755 : 0644;
   int fd = ::open(temp.c_str(), flags, mode);
   if (fd < 0 && errno == EEXIST) {
     ::unlink(temp.c_str());  // a dead writer's, from a pid used again
@@ -140,7 +140,7 @@ std::expected<void, FileError> write_file_atomic(const std::filesystem::path& pa
     ::unlink(temp.c_str());
     return std::unexpected(std::move(error));
   };
-  if (privacy == Privacy::Private && ::fchmod(fd, mode) != 0) return fail(os_error("could not protect", temp, errno));
+  if (privacy != Privacy::Shared && ::fchmod(fd, mode) != 0) return fail(os_error("could not protect", temp, errno));
   if (auto written = write_pieces(fd, temp, pieces); !written) return fail(written.error());
   if (::fsync(fd) != 0) return fail(os_error("could not flush", temp, errno));
   int closed = ::close(fd);

@@ -17,7 +17,8 @@ struct FileError {
   std::error_code code = {};  // the operating system's error, when one came
 };
 
-enum class Privacy { Shared, Private };
+// Private files get mode 0600, shared ones 0644, programs 0755.
+enum class Privacy { Shared, Private, Program };
 
 // Replaces path with contents atomically. Private files get mode 0600.
 // temp_name is the temporary file's name in the same folder, for peers that

@@ -42,6 +42,8 @@ struct Settings {
   // Off: no Accept-Encoding is sent and bodies arrive as the server stores
   // them, so byte counts and ranges are those of the file.
   bool decode_content = true;
+  // Certificate authorities (a PEM file) trusted instead of the system's.
+  std::optional<std::string> ca_file;
 };
 
 struct Response;

@@ -37,6 +37,7 @@ TEST(PageBridge, reads_the_window_commands_and_events) {
       {R"( {"command" : "is_maximized"} )", {Command::IsMaximized}},
       {R"({"event":"overlay:show-main","command":"emit"})", {Command::Emit, Event::OverlayShowMain}},
       {R"({"command":"emit","event":"overlay:hide"})", {Command::Emit, Event::OverlayHide}},
+      {R"({"command":"start_dragging"})", {Command::StartDragging}},
   };
   for (const auto& c : cases) {
     auto message = parse_message(c.json);

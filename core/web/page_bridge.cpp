@@ -8,12 +8,13 @@
 namespace tovrin::core::web::page_bridge {
 namespace {
 
-constexpr std::array<std::pair<Command, std::string_view>, 5> kCommands{{
+constexpr std::array<std::pair<Command, std::string_view>, 6> kCommands{{
     {Command::Minimize, "minimize"},
     {Command::ToggleMaximize, "toggle_maximize"},
     {Command::Close, "close"},
     {Command::IsMaximized, "is_maximized"},
     {Command::Emit, "emit"},
+    {Command::StartDragging, "start_dragging"},
 }};
 
 constexpr std::array<std::pair<Event, std::string_view>, 2> kEvents{{

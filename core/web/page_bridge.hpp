@@ -12,6 +12,8 @@
 //   {"command": "toggle_maximize"}                 reply null
 //   {"command": "close"}                           reply null
 //   {"command": "is_maximized"}                    reply true or false
+//   {"command": "start_dragging"}                  reply null; the window
+//                                                  follows the pressed pointer
 //   {"command": "emit", "event": "overlay:hide"}   reply null; the event's
 //   {"command": "emit", "event": "overlay:show-main"}   payload is empty
 //
@@ -28,7 +30,7 @@ namespace tovrin::core::web::page_bridge {
 // The script message handler's name.
 inline constexpr std::string_view kHandlerName = "tovrin";
 
-enum class Command { Minimize, ToggleMaximize, Close, IsMaximized, Emit };
+enum class Command { Minimize, ToggleMaximize, Close, IsMaximized, Emit, StartDragging };
 
 enum class Event { OverlayShowMain, OverlayHide };
 

@@ -220,7 +220,9 @@ struct FakeWebService::Impl {
   }
 };
 
-FakeWebService::FakeWebService() : impl_(std::make_unique<Impl>()) {
+FakeWebService::FakeWebService() : FakeWebService(0) {}
+
+FakeWebService::FakeWebService(std::uint16_t port) : impl_(std::make_unique<Impl>()) {
   impl_->listen_fd = ::socket(AF_INET, SOCK_STREAM, 0);
   if (impl_->listen_fd < 0) throw std::runtime_error("fake web service: no socket");
   int one = 1;
@@ -228,7 +230,7 @@ FakeWebService::FakeWebService() : impl_(std::make_unique<Impl>()) {
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
+  addr.sin_port = htons(port);
   if (::bind(impl_->listen_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
       ::listen(impl_->listen_fd, 64) != 0)
     throw std::runtime_error("fake web service: cannot listen");

@@ -57,6 +57,8 @@ class FakeWebService {
  public:
   // Listens on 127.0.0.1 at a port the system chooses.
   FakeWebService();
+  // Listens on 127.0.0.1 at that port; throws when it is taken.
+  explicit FakeWebService(std::uint16_t port);
   ~FakeWebService();
   FakeWebService(const FakeWebService&) = delete;
   FakeWebService& operator=(const FakeWebService&) = delete;

@@ -1,0 +1,34 @@
+// One refresh of the unread-ticket badge from the service, and the wait
+// before the next one: the period after a pass that finished, at most 30 s
+// while signed out, a doubling back-off from 30 s after failures.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <variant>
+
+#include "contract/client/error.hpp"
+
+namespace tovrin::core {
+struct AppState;
+}
+
+namespace tovrin::core::support {
+
+class TicketBadge;
+
+struct Done {};
+struct Skipped {};
+struct Failed {
+  contract::ClientError error;
+};
+using Refreshed = std::variant<Done, Skipped, Failed>;
+
+// Blocking: one request to the service while signed in.
+Refreshed refresh(TicketBadge& badge, const AppState& state);
+
+namespace badge {
+std::chrono::seconds next_wait(const Refreshed& outcome, std::uint32_t failures, std::chrono::seconds period);
+}
+
+}  // namespace tovrin::core::support

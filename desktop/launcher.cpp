@@ -1,0 +1,196 @@
+#include "desktop/launcher.hpp"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glib.h>
+
+#include "common/log.hpp"
+#include "common/try.hpp"
+#include "contract/client/api_client.hpp"
+#include "core/bridge/local_server.hpp"
+#include "core/config/launcher_config.hpp"
+#include "core/routes/routes.hpp"
+#include "core/runtime/runtime.hpp"
+#include "core/state/app_state.hpp"
+#include "core/session/session_file.hpp"
+#include "desktop/credential_store.hpp"
+#include "core/ports/ports.hpp"
+#include "core/showcase/showcase.hpp"
+#include "desktop/data_move.hpp"
+#include "desktop/deep_links.hpp"
+#include "desktop/followers.hpp"
+#include "desktop/opener.hpp"
+#include "desktop/shell/dialog.hpp"
+#include "desktop/vault.hpp"
+#include "desktop/logging.hpp"
+#include "desktop/ready_flag.hpp"
+#include "desktop/render_helper.hpp"
+#include "desktop/shell/app.hpp"
+#include "desktop/shell/desktop_entry.hpp"
+#include "desktop/shell/key_grab.hpp"
+#include "desktop/shell/opener.hpp"
+#include "desktop/shell/window.hpp"
+#include "desktop/updates/shell_updates.hpp"
+#include "desktop/updater_key.hpp"
+
+namespace tovrin::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::string_view kTarget = "tovrin_launcher";
+constexpr const char* kAppId = "net.tovrin.launcher";
+constexpr const char* kProductName = "Velmora";
+
+// What the rest of the program finds once the page server listens.
+struct Running {
+  core::AppState state;
+  std::string base;
+  std::shared_ptr<ReadyFlag> ready;
+};
+
+struct Program {
+  core::LauncherConfig config;
+  std::shared_ptr<updates::ShellUpdates> updates;
+  std::optional<Running> running;
+  std::optional<DeepLinkTarget> links;
+  fs::path program_file;
+  bool restart = false;
+  // Last, so that it stops before what its tasks use is gone.
+  std::unique_ptr<core::Runtime> runtime;
+};
+
+Program* g_program = nullptr;
+
+fs::path data_folder() { return fs::path(g_get_user_data_dir()) / kAppId; }
+
+fs::path this_program() {
+  std::error_code ec;
+  auto exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe;
+}
+
+void open_outside(core::ports::Opener& opener, const std::string& url) {
+  auto opened = opener.open(url);
+  if (!opened)
+    common::log::warn(kTarget, "could not open a link in the system browser", {{"error", opened.error()}});
+}
+
+std::expected<void, std::string> setup(Program& program, std::vector<std::string> args) {
+  // Logging.
+  TRY(start_logging(data_folder() / "logs"));
+  common::log::info(kTarget, "launcher starting",
+                    {{"version", program.config.version}, {"channel", std::string(core::debug_name(program.config.channel))}});
+
+  // Deep-link schemes.
+  if (auto registered = shell::register_schemes(program.program_file); !registered)
+    common::log::warn(kTarget, "could not register the qorva:// and tovrin:// schemes", {{"error", registered.error()}});
+
+  program.runtime = std::make_unique<core::Runtime>();
+
+  // The session vault, over the session file of the build's channel.
+  const auto channel = program.config.channel;
+  auto file_vault = std::make_shared<core::session::FileVault>(core::session::FileVault::for_channel(channel));
+  std::string id_user(core::debug_name(channel));
+  for (auto& c : id_user) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  auto vault = std::make_shared<SessionVault>(file_vault, secret_service(), std::string(core::file_word(channel)),
+                                              id_user);
+  auto opener = std::make_shared<ShellOpener>(shell::open_default);
+
+  // Self-updates.
+  updates::Settings update_settings;
+  update_settings.current_version = program.config.version;
+  update_settings.public_key = std::string(kUpdaterPublicKey);
+  update_settings.program_file = program.program_file;
+  update_settings.restart = [&program] {
+    program.restart = true;
+    shell::quit();
+  };
+  program.updates = updates::ShellUpdates::start(*program.runtime, program.config.update_url, std::move(update_settings));
+
+  // Data folders.
+  const fs::path data = data_folder();
+  data_move::Roots roots{data, data, data};
+  if (auto old = data_move::old_root(data)) roots = data_move::carry_over(data, *old, data_move::old_launcher_runs());
+
+  // Application state and the page server.
+  auto created = core::AppState::create(program.config, vault, opener, program.updates);
+  if (!created) return std::unexpected(created.error());
+  core::AppState state = std::move(*created).with_folder_dialog(std::make_shared<shell::ShellFolderDialog>());
+  // The router keeps a reference to the state: it lives in program.running.
+  auto ready = std::make_shared<ReadyFlag>();
+  program.running = Running{state, "", ready};
+  auto server = core::bridge::start(*program.runtime, core::routes::build_router(program.running->state));
+  if (!server) return std::unexpected("the page server did not start: " + server.error().message);
+  program.running->base = server->base_url;
+
+  // Main window.
+  shell::MainWindow window;
+  window.title = kProductName;
+  window.first_url = server->boot_url;
+  window.base_url = server->base_url;
+  window.sizes = shell::screen_area();
+  window.open_outside = [opener](const std::string& url) { open_outside(*opener, url); };
+  window.page_loaded = [ready] {
+    if (!ready->is_set()) common::log::debug(kTarget, "the launcher window shows its first page");
+    ready->set();
+  };
+  window.destroyed = [] { shell::quit(); };
+  TRY(shell::open_main_window(std::move(window)));
+
+  if (!shell::grab_shortcut([] { common::log::debug(kTarget, "the overlay shortcut was pressed"); }))
+    common::log::info(kTarget, "the global shortcut is not available");
+
+  follow_editor_sign_in(*program.runtime, state, ready, server->base_url, shell::load);
+  check_cs2(*program.runtime, state, ready);
+  follow_session_for_server(*program.runtime, state, ready);
+  keep_tickets_fresh(*program.runtime, state, ready);
+
+  program.links = DeepLinkTarget{program.runtime.get(), state, server->base_url, ready, shell::navigate};
+  for (const auto& link : args) open_deep_link(&*program.links, link);
+  return {};
+}
+
+void second_start(Program& program, std::vector<std::string> args) {
+  for (const auto& link : args) open_deep_link(program.links ? &*program.links : nullptr, link);
+  if (shell::main_window_open()) shell::show();
+}
+
+// The game server and the render helper stop before the process ends.
+void on_exit(Program& program) {
+  if (!program.running) return;
+  program.running->state.game_server->shutdown();
+  program.running->state.showcase->end_helper();
+}
+
+}  // namespace
+
+int main_entry(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--render-helper") == 0) run_render_helper();
+
+  Program program;
+  program.config = core::LauncherConfig::from_build();
+  program.program_file = this_program();
+  g_program = &program;
+  shell::Hooks hooks;
+  hooks.setup = [&program](std::vector<std::string> args) { return setup(program, std::move(args)); };
+  hooks.second_start = [&program](std::vector<std::string> args) { second_start(program, std::move(args)); };
+  hooks.exit = [&program] { on_exit(program); };
+  // Deep links are handed over as arguments; GTK must not read them as files.
+  int status = shell::run(kAppId, argc, argv, std::move(hooks));
+  g_program = nullptr;
+  if (program.restart && !program.program_file.empty()) {
+    char* again[] = {const_cast<char*>(program.program_file.c_str()), nullptr};
+    ::execv(program.program_file.c_str(), again);
+  }
+  return status;
+}
+
+}  // namespace tovrin::desktop

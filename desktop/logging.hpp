@@ -1,0 +1,14 @@
+// The desktop program's log: a file per day, "launcher.<date>.log" in the
+// log folder, seven kept, nothing on the terminal. The level comes from
+// TOVRIN_LOG ("trace" to "error"), "info" when unset or unreadable.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <string>
+
+namespace tovrin::desktop {
+
+std::expected<void, std::string> start_logging(const std::filesystem::path& log_folder);
+
+}  // namespace tovrin::desktop

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Whole-program tests of tovrin-launcher: each case runs the program under
+# Xvfb with a private D-Bus session and private home folders, and reads its
+# windows with xdotool and its log file.
+#   desktop_e2e.sh <case> <launcher> <fake service> <x tool> <artefact folder>
+set -uo pipefail
+case_name=$1 launcher=$2 fake=$3 xtool=$4 artefacts=$5
+
+if [ -z "${TOVRIN_E2E_WORK:-}" ]; then
+  # Private folders for the program and for what the session bus starts.
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  export TOVRIN_E2E_WORK=$work
+  export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
+  export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run NO_AT_BRIDGE=1
+  mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  screen=1920x1080x24
+  [ "$case_name" = small_screen ] && screen=960x540x24
+  timeout 150 xvfb-run -a -s "-screen 0 $screen -nolisten tcp" dbus-run-session -- "$0" "$@"
+  exit $?
+fi
+
+work=$TOVRIN_E2E_WORK
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -n "${log_dir:-}" ] && cat "$log_dir"/launcher.*.log 2>/dev/null; exit 1; }
+export TOVRIN_LOG=debug
+# GTK and WebKit keep memory to the end on purpose; the libraries' own tests
+# look for leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+log_dir=$XDG_DATA_HOME/net.tovrin.launcher/logs
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+  local limit=$1; shift
+  for _ in $(seq $((limit * 5))); do "$@" && return 0; sleep 0.2; done
+  return 1
+}
+log_has() { grep -qF -- "$1" "$log_dir"/launcher.*.log 2>/dev/null; }
+the_window() { xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -1; }
+window_up() { [ -n "$(the_window)" ]; }
+
+start_service() {
+  "$fake" 8000 > "$work/fake.out" 2>&1 &
+  pids+=($!)
+  wait_for 10 grep -q 'sample records' "$work/fake.out" || fail "the fake web service did not start: $(cat "$work/fake.out")"
+}
+start_launcher() {
+  "$launcher" "$@" > "$work/launcher.out" 2>&1 &
+  launcher_pid=$!
+  pids+=($launcher_pid)
+  wait_for 60 window_up || fail "no window"
+}
+# Closes the window as a window manager would; sets exit_code.
+close_and_wait() {
+  "$xtool" close "$(the_window)"
+  exit_code=0
+  wait "$launcher_pid" || exit_code=$?
+}
+geometry() { xdotool getwindowgeometry "$(the_window)" | sed -n 's/.*Geometry: //p'; }
+
+case $case_name in
+  sign_in_page)
+    start_service
+    start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    sleep 2
+    shot=$("$xtool" shot "$artefacts/sign-in.png") || fail "no screenshot"
+    colours=${shot#colours }
+    [ "$colours" -gt 50 ] || fail "the window shows a bare page ($shot)"
+    log_has "launcher starting version=0.2.0-staging.127 channel=Dev" || fail "no start line"
+    close_and_wait
+    [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window"
+    ;;
+  large_screen)
+    start_launcher
+    [ "$(geometry)" = 1280x800 ] || fail "geometry $(geometry)"
+    xprop -id "$(the_window)" _MOTIF_WM_HINTS | grep -q '0x2, 0x0, 0x0' || fail "decorated: $(xprop -id "$(the_window)" _MOTIF_WM_HINTS)"
+    xprop -id "$(the_window)" WM_NORMAL_HINTS | grep -q 'minimum size: 1024 by 680' || fail "minimum: $(xprop -id "$(the_window)" WM_NORMAL_HINTS)"
+    ;;
+  small_screen)
+    start_launcher
+    [ "$(geometry)" = 960x540 ] || fail "geometry $(geometry)"
+    xprop -id "$(the_window)" WM_NORMAL_HINTS | grep -q 'minimum size: 960 by 540' || fail "minimum: $(xprop -id "$(the_window)" WM_NORMAL_HINTS)"
+    ;;
+  second_start)
+    start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    before=$(grep -c 'started processing request.*path=/login ' "$log_dir"/launcher.*.log)
+    timeout 30 "$launcher" tovrin://team/join/ABCDEFGHIJKLMNOP > "$work/second.out" 2>&1 || fail "the second start failed"
+    [ "$(xdotool search --onlyvisible --name '^Velmora$' | wc -l)" = 1 ] || fail "a second window"
+    # Signed out, the invite keeps its page for after the sign-in and shows the sign-in page.
+    more() { [ "$(grep -c 'started processing request.*path=/login ' "$log_dir"/launcher.*.log)" -gt "$before" ]; }
+    wait_for 20 more || fail "the link did not reach the first start"
+    ;;
+  render_helper)
+    out=$(timeout 20 "$launcher" --render-helper < /dev/null) || fail "the render helper failed"
+    echo "$out" | grep -q '"error":"no_device"' || fail "hello: $out"
+    [ -z "$(xdotool search --name '^Velmora$' 2>/dev/null)" ] || fail "a window"
+    ;;
+  data_carry_over)
+    mkdir -p "$XDG_DATA_HOME/com.qorva.launcher/matches"
+    echo match > "$XDG_DATA_HOME/com.qorva.launcher/matches/x"
+    start_launcher
+    [ -f "$XDG_DATA_HOME/net.tovrin.launcher/matches/x" ] || fail "not moved"
+    log_has "carried over the old data" || fail "no log line"
+    ;;
+  vault_move)
+    # The Secret Service of gnome-keyring, with a login keyring unlocked.
+    printf 'test' | gnome-keyring-daemon --foreground --unlock --components=secrets > "$work/keyring.out" 2>&1 &
+    pids+=($!)
+    wait_for 20 secret-tool search --all service nothing > /dev/null 2>&1 || true
+    printf 'old-token-1' | timeout 20 secret-tool store --label=old service tovrin-launcher username dev \
+      || fail "the old entry could not be stored: $(cat "$work/keyring.out")"
+    timeout 10 secret-tool lookup service tovrin-launcher username dev > /dev/null || fail "the old entry is not there"
+    start_launcher
+    session=$XDG_STATE_HOME/qorva/session-dev
+    wait_for 20 test -f "$session" || fail "no session file"
+    grep -q 'old-token-1' "$session" || fail "the session file does not hold the token"
+    [ "$(stat -c %a "$session")" = 600 ] || fail "session file mode $(stat -c %a "$session")"
+    ! timeout 10 secret-tool lookup service tovrin-launcher username dev > /dev/null || fail "the old entry is still there"
+    ;;
+  *) fail "unknown case $case_name" ;;
+esac
+echo "PASS: $case_name"

@@ -1,0 +1,37 @@
+// The fake web service as a program, for trying the launcher by hand and
+// for whole-program tests: the sample records on 127.0.0.1 at the given port
+// (8000, the address a build without a configured service calls, when no
+// port is given), until it is stopped.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "tests/fakes/fake_web_service.hpp"
+#include "tests/fakes/fixtures.hpp"
+
+int main(int argc, char** argv) {
+  const int port = argc > 1 ? std::atoi(argv[1]) : 8000;
+  if (port < 0 || port > 65535) {
+    std::fprintf(stderr, "usage: %s [port]\n", argv[0]);
+    return 2;
+  }
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGINT);
+  sigaddset(&stop, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+  try {
+    tovrin::fakes::FakeWebService service(static_cast<std::uint16_t>(port));
+    tovrin::fakes::serve_samples(service);
+    std::printf("fake web service with sample records on %s\n", service.base_url().c_str());
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&stop, &signal);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "the fake web service could not start on port %d: %s\n", port, e.what());
+    return 1;
+  }
+  return 0;
+}
