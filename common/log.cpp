@@ -127,20 +127,21 @@ void remove_terminal() {
   logger()->flush_on(spdlog::level::trace);
 }
 
-Capture::Capture() {
+Capture::Capture() : events_(new std::vector<Event>()) {
   std::lock_guard lock(g_capture_mutex);
-  g_capture = new std::vector<Event>();
+  outer_ = g_capture;
+  g_capture = events_;
 }
 
 Capture::~Capture() {
   std::lock_guard lock(g_capture_mutex);
-  delete g_capture;
-  g_capture = nullptr;
+  if (g_capture == events_) g_capture = outer_;
+  delete events_;
 }
 
 std::vector<Event> Capture::events() const {
   std::lock_guard lock(g_capture_mutex);
-  return g_capture ? *g_capture : std::vector<Event>{};
+  return *events_;
 }
 
 bool Capture::contains(std::string_view message_part) const {

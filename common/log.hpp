@@ -63,7 +63,8 @@ bool add_daily_file(const std::string& folder, const std::string& stem, int max_
 // flushed as it is written, so a file read at any time is whole.
 void remove_terminal();
 
-// Tests: receive every event written (at any level) while installed.
+// Tests: receive every event written (at any level) while installed. A
+// newer capture takes the events until it ends, then the older one again.
 class Capture {
  public:
   Capture();
@@ -72,6 +73,10 @@ class Capture {
   Capture& operator=(const Capture&) = delete;
   std::vector<Event> events() const;
   bool contains(std::string_view message_part) const;
+
+ private:
+  std::vector<Event>* events_;
+  std::vector<Event>* outer_;
 };
 
 // Formats an event as one line: "LEVEL target: message key=value ...".
