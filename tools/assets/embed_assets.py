@@ -108,9 +108,12 @@ def generate(name, namespace, entries):
             f'    "{symbol}:\\n"',
             f'    ".incbin {asm_string(file)}\\n"',
             f'    ".size {symbol}, . - {symbol}\\n"',
+            # clang's integrated assembler cannot test the size at this point.
+            "#ifndef __clang__",
             f'    ".if . - {symbol} - {len(data)}\\n"',
             f'    ".error {asm_string(file + " changed while the program was built")}\\n"',
             '    ".endif\\n"',
+            "#endif",
             '    ".popsection\\n");',
         ]
     lines.append("")
