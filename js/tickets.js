@@ -94,7 +94,9 @@
     if (send.button) send.button.disabled = uploads > 0 || send.sending();
   }
 
-  function addChip(name, id) {
+  // A chip takes the place of its upload's line and hidden slot, when given,
+  // so chips keep the order the files were added in.
+  function addChip(name, id, line, slot) {
     var chip = document.createElement("li");
     chip.className = "chip";
     var label = document.createElement("span");
@@ -103,7 +105,7 @@
     remove.type = "button";
     remove.textContent = msg("remove");
     remove.setAttribute("aria-label", msg("remove") + ": " + name);
-    var hidden = document.createElement("input");
+    var hidden = slot || document.createElement("input");
     hidden.type = "hidden";
     hidden.name = "attachment_ids";
     hidden.value = id;
@@ -115,8 +117,9 @@
     });
     chip.appendChild(label);
     chip.appendChild(remove);
-    if (chipList) chipList.appendChild(chip);
-    ticketForm.appendChild(hidden);
+    if (line && line.parentNode) line.parentNode.insertBefore(chip, line);
+    else if (chipList) chipList.appendChild(chip);
+    if (!slot) ticketForm.appendChild(hidden);
   }
 
   // Screenshots kept from a refused send come back as chips.
@@ -135,8 +138,12 @@
     var line = document.createElement("li");
     line.textContent = name + " \u00b7 " + msg("uploading");
     if (chipList) chipList.appendChild(line);
+    var slot = document.createElement("input");
+    slot.type = "hidden";
+    ticketForm.appendChild(slot);
     function done() {
       line.remove();
+      if (!slot.name) slot.remove();
       uploads -= 1;
       updateButton();
     }
@@ -146,7 +153,7 @@
           var body = null;
           try { body = JSON.parse(text); } catch (error) { body = null; }
           if (response.ok && body && body.id) {
-            addChip(name, String(body.id));
+            addChip(name, String(body.id), line, slot);
           } else {
             places -= 1;
             if (body && body.message) setError(body.message);
