@@ -5,6 +5,7 @@
 #include "core/training/notice_cache.hpp"
 #include "core/training/play/play.hpp"
 #include "core/training/sets/actions.hpp"
+#include "core/training/sets/lists.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/lang.hpp"
 #include "core/web/page.hpp"
@@ -126,6 +127,24 @@ Task<web::Page> play_start(AppState& state, http::Request& request) {
   co_return ended(state, co_await play::start(state, std::move(player), std::move(form)));
 }
 
+// The set lists and the set page, with the copies into libraries.
+std::optional<std::string_view> query_of(const http::Request& request) {
+  if (request.target.find('?') == std::string::npos) return std::nullopt;
+  return std::string_view(request.query);
+}
+
+// GET "/dashboard/sets" and "/dashboard/community".
+Task<web::Page> official_sets(AppState& state, http::Request& request) {
+  auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
+  co_return co_await sets::list(state, std::move(page), query_of(request), contract::arenas::ArenaSection::official,
+                                std::nullopt);
+}
+Task<web::Page> community_sets(AppState& state, http::Request& request) {
+  auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
+  co_return co_await sets::list(state, std::move(page), query_of(request),
+                                contract::arenas::ArenaSection::community, std::nullopt);
+}
+
 }  // namespace
 
 http::Router training_sections(AppState& state) {
@@ -139,6 +158,9 @@ http::Router training_sections(AppState& state) {
   router.post("/dashboard/sets/{id}/vote", web::page(state, vote_set));
   router.post("/dashboard/notices/read", web::page(state, read_notices));
   router.post("/dashboard/play", web::page(state, play_start));
+  // The set lists and the set page, with the copies into libraries.
+  router.get("/dashboard/sets", web::page(state, official_sets));
+  router.get("/dashboard/community", web::page(state, community_sets));
   return router;
 }
 
