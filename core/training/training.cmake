@@ -14,6 +14,7 @@ target_sources(core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/posters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cards.cpp
   ${CMAKE_CURRENT_LIST_DIR}/team.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/copies.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/search_query.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sets/actions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sets/reads.cpp

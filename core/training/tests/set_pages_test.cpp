@@ -6,6 +6,7 @@
 #include "i18n/locale.hpp"
 #include "i18n/texts.hpp"
 #include "core/training/tests/page_server.hpp"
+#include "core/web/flash.hpp"
 #include "tests/fakes/fixtures.hpp"
 
 namespace tovrin::core::training {
@@ -128,6 +129,110 @@ TEST_F(SetLists, a_failed_list_is_the_error_page) {
   auto reply = get("/dashboard/sets");
   EXPECT_EQ(reply.status, 503);
   EXPECT_FALSE(shows(reply.body, "set-grid"));
+}
+
+
+class Copies : public TrainingPages {
+ protected:
+  const std::string team = std::string(samples::kTeamId);
+  std::string only_body(std::string_view method, std::string_view path) const {
+    auto all = sent(method, path);
+    return all.size() == 1 ? all[0].body : "(" + std::to_string(all.size()) + " requests)";
+  }
+};
+
+TEST_F(Copies, a_new_team_set_sends_its_trimmed_name_or_flashes_the_name_error) {
+  serve();
+  auto made = post("/dashboard/team/sets/new", "team=%20" + team + "%0A&name=%20%20Drills%20");
+  EXPECT_EQ(made.status, 303);
+  EXPECT_EQ(made.header("location"), "/dashboard/my-sets/" + kSet + "?section=team");
+  EXPECT_EQ(state->take_flash(), std::nullopt);
+  auto created = sent("POST", "/v1/sets");
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0].query, "team=" + team);
+  EXPECT_EQ(created[0].body, R"({"Name":"Drills","ArenaIds":[]})");
+
+  std::string letters;
+  for (int i = 0; i < 80; ++i) letters += "%C4%85";
+  EXPECT_EQ(post("/dashboard/team/sets/new", "team=" + team + "&name=" + letters).status, 303);
+  EXPECT_EQ(sent("POST", "/v1/sets").size(), 2u);
+
+  const std::string back = "/dashboard/team/sets?team=" + team;
+  for (std::string name : {std::string(81, 'a'), std::string(), std::string("%20%20")}) {
+    auto refused = post("/dashboard/team/sets/new", "team=" + team + "&name=" + name);
+    EXPECT_EQ(refused.header("location"), back) << name;
+    EXPECT_EQ(state->take_flash(), web::Flash("builder-error-name", true)) << name;
+  }
+  EXPECT_EQ(post("/dashboard/team/sets/new", "name=x").status, 404);
+  EXPECT_EQ(post("/dashboard/team/sets/new", "team=nope&name=").status, 404);
+  EXPECT_EQ(sent("POST", "/v1/sets").size(), 2u);
+
+  fake.set("POST", "/v1/sets", FakeResponse::problem(404, "team.not_found"));
+  auto missing = post("/dashboard/team/sets/new", "team=" + team + "&name=x");
+  EXPECT_EQ(missing.header("location"), back);
+  EXPECT_EQ(state->take_flash(), web::Flash("error-team-not_found"));
+}
+
+TEST_F(Copies, a_set_copied_to_a_team_lands_on_the_teams_tab_and_refusals_go_back) {
+  const std::string path = "/dashboard/sets/" + kSet + "/copy-to-team";
+  const std::string service = "/v1/sets/" + kSet + "/copy";
+  serve();
+  auto copied = post(path, "team=" + team + "&next=/dashboard/sets/" + kSet);
+  EXPECT_EQ(copied.header("location"), "/dashboard/team/sets?team=" + team);
+  EXPECT_EQ(state->take_flash(), web::Flash("flash-team-set-copied"));
+  EXPECT_EQ(only_body("POST", service), R"({"team_id":")" + team + R"("})");
+
+  struct Case {
+    FakeResponse answer;
+    std::string next;
+    int status;
+    std::string location;
+    std::optional<web::Flash> flash;
+  } cases[] = {
+      {FakeResponse::problem(403, "set.not_owner"), "/dashboard/sets", 303, "/dashboard/sets",
+       web::Flash("error-set-not_owner")},
+      {FakeResponse::problem(409, "set.too_many_arenas"), "//evil.example/", 303, "/dashboard/sets/" + kSet,
+       web::Flash("error-set-too_many_arenas")},
+      {FakeResponse::problem(429, "set.not_owner"), "/dashboard", 303, "/dashboard", web::Flash("error-rate_limited")},
+      {FakeResponse::problem(404, "other.code"), "/dashboard", 404, "", std::nullopt},
+  };
+  for (auto& c : cases) {
+    fake.set("POST", service, c.answer);
+    auto reply = post(path, "team=" + team + "&next=" + c.next);
+    EXPECT_EQ(reply.status, c.status) << c.next;
+    if (c.status == 303) {
+      EXPECT_EQ(reply.header("location"), c.location) << c.next;
+    }
+    EXPECT_EQ(state->take_flash(), c.flash) << c.next;
+  }
+  fake.clear_requests();
+  EXPECT_EQ(post("/dashboard/sets/%20" + kSet + "/copy-to-team", "team=" + team).status, 404);
+  EXPECT_EQ(post(path, "team=").status, 404);
+  EXPECT_EQ(post(path, "team=" + team + "&team=" + team).status, 422);
+  EXPECT_TRUE(sent("POST", service).empty());
+}
+
+TEST_F(Copies, arena_copies_send_their_team_or_null) {
+  const std::string arena(samples::kArenaSlug);
+  const std::string service = "/v1/arenas/" + arena + "/copy";
+  fake.set("POST", service, record_response(contract::arenas::ArenaSaved{"copy/1", 1, "r1", {}}));
+  serve();
+  auto mine = post("/dashboard/arenas/" + arena + "/copy-to-mine", "team=junk&next=/dashboard");
+  EXPECT_EQ(mine.header("location"), "/dashboard/arenas/copy%2F1");
+  EXPECT_EQ(state->take_flash(), web::Flash("flash-arena-copied-out"));
+  EXPECT_EQ(only_body("POST", service), R"({"team_id":null})");
+
+  fake.clear_requests();
+  auto theirs = post("/dashboard/arenas/" + arena + "/copy-to-team", "team=" + team + "&next=/dashboard");
+  EXPECT_EQ(theirs.header("location"), "/dashboard/team/arenas?team=" + team);
+  EXPECT_EQ(state->take_flash(), web::Flash("flash-team-arena-copied"));
+  EXPECT_EQ(only_body("POST", service), R"({"team_id":")" + team + R"("})");
+
+  fake.set("POST", service, FakeResponse::problem(409, "arena.format_mismatch"));
+  auto old = post("/dashboard/arenas/" + arena + "/copy-to-mine", "next=https://x.example/");
+  EXPECT_EQ(old.header("location"), "/dashboard/arenas/" + arena);
+  EXPECT_EQ(state->take_flash(), web::Flash("error-arena-format_mismatch"));
+  EXPECT_EQ(post("/dashboard/arenas/" + arena + "/copy-to-team", "team=%20").status, 404);
 }
 
 }  // namespace
