@@ -7,7 +7,11 @@
 #include "contract/records/record.hpp"
 #include "i18n/locale.hpp"
 #include "i18n/texts.hpp"
+#include "core/training/sets/lists.hpp"
+#include "core/training/team.hpp"
 #include "core/training/tests/page_server.hpp"
+#include "core/web/extractors.hpp"
+#include "core/web/page.hpp"
 #include "core/web/flash.hpp"
 #include "tests/fakes/fixtures.hpp"
 
@@ -387,6 +391,55 @@ TEST_F(SetPage, bad_ids_and_failed_reads_give_their_error_pages) {
   document(R"({"Name":"x","ArenaIds":["a"]})");
   fake.set_query("GET", "/v1/arenas", "ids=a&per_page=200", FakeResponse::empty(503));
   EXPECT_EQ(get("/dashboard/sets/" + kSet).status, 503);
+}
+
+// The team library's list, run as the team tab runs it once a team is chosen.
+class TeamLibrary : public SetLists {
+ protected:
+  http::Response list(std::string target, std::vector<contract::teams::Team> teams) {
+    http::Request request;
+    request.method = "GET";
+    request.target = target;
+    request.path = target.substr(0, target.find('?'));
+    if (target.find('?') != std::string::npos) request.query = target.substr(target.find('?') + 1);
+    auto page = runtime.run(web::PlayerPage::from(*state, request));
+    EXPECT_TRUE(page);
+    std::optional<std::string_view> query;
+    if (target.find('?') != std::string::npos) query = request.query;
+    auto tab = team::pick(page->shell.l10n(), std::move(teams), "sets", "/dashboard/team/sets", query);
+    auto answer = runtime.run(sets::list(*state, std::move(*page), query, contract::arenas::ArenaSection::team, tab));
+    return std::move(answer).into_response();
+  }
+};
+
+TEST_F(TeamLibrary, two_teams_carry_the_shown_team_in_the_bar_and_the_pager) {
+  auto first = samples::my_teams().teams[0];
+  auto second = first;
+  second.id = samples::id(samples::kMatchId);
+  second.name = "Second";
+  const std::string shown(samples::kMatchId);
+  std::vector<SetSummary> items(24, samples::set());
+  items[0].team = contract::teams::TeamRef{samples::id(samples::kMatchId), "Second"};
+  fake.set("GET", "/v1/sets", record_response(sets_of(items, 25)));
+
+  auto reply = list("/dashboard/team/sets?team=" + shown + "&q=x", {first, second});
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(list_queries(), std::vector<std::string>{"section=team&team=" + shown +
+                                                     "&q=x&sort=name&page=1&per_page=24"});
+  for (std::string_view text : {"data-auto-submit>\n<input type=\"hidden\" name=\"team\" value=\"12345678-1234-4234-8234-123456789abc\">",
+                                "href=\"/dashboard/team/sets?q=x&#38;page=2&#38;team=12345678-1234-4234-8234-123456789abc\"",
+                                "href=\"/dashboard/team/sets?team=12345678-1234-4234-8234-123456789abc\" class=\"link",
+                                "action=\"/dashboard/team/sets/new\""})
+    EXPECT_TRUE(shows(reply.body, text)) << text;
+  EXPECT_FALSE(shows(reply.body, "badge badge-muted\">Second<"));
+
+  fake.clear_requests();
+  fake.set("GET", "/v1/sets", record_response(sets_of({}, 0)));
+  auto one = list("/dashboard/team/sets", {first});
+  EXPECT_EQ(list_queries(), std::vector<std::string>{"section=team&team=" + std::string(samples::kTeamId) +
+                                                     "&sort=name&page=1&per_page=24"});
+  EXPECT_TRUE(shows(one.body, "The team&#39;s library is empty."));
+  EXPECT_TRUE(shows(one.body, "data-auto-submit>\n<label class=\"filter-search\">"));
 }
 
 }  // namespace
