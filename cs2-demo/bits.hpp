@@ -29,24 +29,13 @@ class BitReader {
     if (n == 0) return 0;
     if (n > 32) bad("bit read wider than 32");
     if (n > remaining()) bad("bit stream ends early");
-    size_t byte = pos_ >> 3;
-    unsigned shift = pos_ & 7;
-    uint64_t word = 0;
-    size_t avail = data_.size() - byte;
-    std::memcpy(&word, data_.data() + byte, avail < 8 ? avail : 8);
+    uint64_t word = load();
     pos_ += n;
-    return static_cast<uint32_t>((word >> shift) & ((uint64_t{1} << n) - 1));
+    return static_cast<uint32_t>(word & ((uint64_t{1} << n) - 1));
   }
   bool bit() { return bits(1) != 0; }
   // The next n bits (at most 32, at most those left) without reading them.
-  uint32_t peek(unsigned n) const {
-    size_t byte = pos_ >> 3;
-    unsigned shift = pos_ & 7;
-    uint64_t word = 0;
-    size_t avail = data_.size() - byte;
-    std::memcpy(&word, data_.data() + byte, avail < 8 ? avail : 8);
-    return static_cast<uint32_t>((word >> shift) & ((uint64_t{1} << n) - 1));
-  }
+  uint32_t peek(unsigned n) const { return static_cast<uint32_t>(load() & ((uint64_t{1} << n) - 1)); }
   void skip(unsigned n) { pos_ += n; }
 
   uint64_t bits64() {
@@ -184,6 +173,21 @@ class BitReader {
   float angle(unsigned n) { return static_cast<float>(bits(n)) * 360.0f / static_cast<float>(uint64_t{1} << n); }
 
  private:
+  // At least the next 57 bits from the position on, zeros past the end;
+  // one eight-byte load unless the data ends within it.
+  uint64_t load() const {
+    size_t byte = pos_ >> 3;
+    unsigned shift = pos_ & 7;
+    uint64_t word = 0;
+    if (data_.size() - byte >= 8) {
+      std::memcpy(&word, data_.data() + byte, 8);
+    } else {
+      size_t avail = data_.size() - byte;
+      for (size_t i = 0; i < avail; ++i) word |= uint64_t{data_[byte + i]} << (8 * i);
+    }
+    return word >> shift;
+  }
+
   std::span<const uint8_t> data_;
   size_t bits_;
   size_t pos_ = 0;
