@@ -45,6 +45,15 @@ class BitReader {
   }
 
   uint32_t ubitvar() {
+    if (remaining() >= 34) {
+      uint64_t w = load();
+      uint32_t v = static_cast<uint32_t>(w & 63);
+      static constexpr unsigned kMore[4] = {0, 4, 8, 28};
+      unsigned more = kMore[v >> 4];
+      pos_ += 6 + more;
+      if (more) v = (v & 15) | static_cast<uint32_t>((w >> 6) & ((uint64_t{1} << more) - 1)) << 4;
+      return v;
+    }
     uint32_t v = bits(6);
     switch (v & 0x30) {
       case 16: v = (v & 15) | (bits(4) << 4); break;
@@ -55,6 +64,16 @@ class BitReader {
   }
 
   uint32_t ubitvar_fp() {
+    if (remaining() >= 35) {
+      // The prefix bits and the value in one load.
+      uint64_t w = load();
+      unsigned ones = static_cast<unsigned>(__builtin_ctzll(w | 16));
+      static constexpr unsigned kWidth[5] = {2, 4, 10, 17, 31};
+      unsigned prefix = ones < 4 ? ones + 1 : 4;
+      unsigned width = kWidth[ones < 4 ? ones : 4];
+      pos_ += prefix + width;
+      return static_cast<uint32_t>((w >> prefix) & ((uint64_t{1} << width) - 1));
+    }
     if (bit()) return bits(2);
     if (bit()) return bits(4);
     if (bit()) return bits(10);
@@ -63,6 +82,20 @@ class BitReader {
   }
 
   uint32_t varu32() {
+    if (remaining() >= 40) {
+      uint64_t w = load();
+      uint32_t v = 0;
+      for (int i = 0; i < 5; ++i) {
+        uint32_t b = static_cast<uint32_t>(w >> (8 * i)) & 0xFF;
+        v |= (b & 0x7F) << (7 * i);
+        if (!(b & 0x80)) {
+          pos_ += 8 * static_cast<size_t>(i + 1);
+          return v;
+        }
+      }
+      pos_ += 40;
+      return v;
+    }
     uint32_t v = 0;
     for (int i = 0; i < 5; ++i) {
       uint32_t b = bits(8);
