@@ -355,10 +355,10 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
 
 int32_t Entity::index() const { return d_->index; }
 uint32_t Entity::serial() const { return d_->serial; }
-const std::string& Entity::class_name() const {
-  static const std::string none;
+std::string_view Entity::class_name() const {
   const auto& classes = p_->impl()->classes;
-  return static_cast<size_t>(d_->class_id) < classes.size() ? classes[static_cast<size_t>(d_->class_id)].name : none;
+  return static_cast<size_t>(d_->class_id) < classes.size() ? std::string_view(classes[static_cast<size_t>(d_->class_id)].name)
+                                                            : std::string_view();
 }
 
 const FieldRef& Entity::ref(const Prop& prop) const {

@@ -96,7 +96,7 @@ class Entity {
  public:
   int32_t index() const;
   uint32_t serial() const;
-  const std::string& class_name() const;
+  std::string_view class_name() const;
   // A property by its path, e.g. "m_pWeaponServices.m_hActiveWeapon".
   std::optional<Value> get(const Prop& prop) const;
   std::optional<Value> get(std::string_view path) const { return get(Prop(path)); }

@@ -132,7 +132,7 @@ void Reader::on_entity(Change c, const Entity& e, uint32_t tick) {
   size_t idx = static_cast<size_t>(e.index());
   if (c == Change::Created) {
     FKind kind = FKind::None;
-    const std::string& cls = e.class_name();
+    std::string_view cls = e.class_name();
     int grenade_kind = -1;
     if (cls == "CCSPlayerController") kind = FKind::Controller;
     else if (cls == "CCSTeam") kind = FKind::Team;
