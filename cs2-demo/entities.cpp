@@ -14,11 +14,14 @@ constexpr size_t kMaxEntities = 1 << 14;
 // Property values held across all entities; far above any real match.
 constexpr size_t kMaxStateValues = size_t{16} << 20;
 
-// Where one changed field goes: its decoder, and its slot or -1 for a
-// loose value kept by its path.
+// Where one changed field goes: its decoder, and its slot, or the length
+// slot and index of a fixed-place array's element, or neither for a loose
+// value kept by its path.
 struct Target {
   const Decoder* dec;
   int64_t slot;
+  int64_t array = -1;
+  uint32_t element = 0;
 };
 
 uint64_t selector(const EntityState& st, const FieldPath& fp, int pos, int64_t slot, bool flat) {
@@ -37,7 +40,7 @@ Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState&
   const Serializer* s = &sc.serializers[static_cast<size_t>(ser)];
   int pos = 0;
   int64_t slot = 0;
-  bool flat = true;
+  bool flat = true, polymorphic = false;
   for (;;) {
     int32_t idx = fp.path[static_cast<size_t>(pos)];
     if (idx < 0 || static_cast<size_t>(idx) >= s->fields.size()) bad("a field path names a missing field");
@@ -55,6 +58,7 @@ Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState&
         if (fp.last == pos) return {f.polymorphic.empty() ? &kPresence : &kPolyHead, flat ? slot : -1};
         int child = f.serializer;
         if (!f.polymorphic.empty()) {
+          polymorphic = true;
           // 0 is the declared type, n the n-th of the listed ones.
           uint64_t sel = selector(st, fp, pos, slot, flat);
           if (sel > 0) {
@@ -72,6 +76,8 @@ Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState&
       case Model::VarArray:
         if (fp.last == pos) return {&kLength, flat ? slot : -1};
         if (static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]) >= kMaxArray) bad("a field path indexes past an array");
+        if (flat && !polymorphic && fp.last == pos + 1)
+          return {&f.dec, -1, slot, static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)])};
         return {&f.dec, -1};
       case Model::VarTable:
         if (fp.last == pos) return {&kLength, flat ? slot : -1};
@@ -105,13 +111,14 @@ Value value_of(uint8_t kind_byte, const Cell& c, std::string_view text) {
   return v;
 }
 
-std::optional<Value> loose_value(const EntityState& st, const FieldKey& key) {
-  const Loose* l = st.loose.find(key);
+std::optional<Value> loose_value(const EntityState& st, const Loose* l) {
   if (!l || l->kind == CellKind::Absent) return std::nullopt;
   std::string_view text;
   if (l->kind == CellKind::Str) text = st.texts[static_cast<size_t>(l->cell.n.i)];
   return value_of(static_cast<uint8_t>(static_cast<uint8_t>(l->kind) | l->n << 4), l->cell, text);
 }
+
+std::optional<Value> loose_value(const EntityState& st, const FieldKey& key) { return loose_value(st, st.loose.find(key)); }
 
 std::optional<Value> slot_value(const EntityState& st, int64_t slot) {
   if (slot < 0 || static_cast<size_t>(slot) >= st.cells.size()) return std::nullopt;
@@ -197,6 +204,7 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   // The paths first, then one value per path.
   read_paths(r, paths);
   const Serializer& top = schema.serializers[static_cast<size_t>(ser)];
+  size_t array_hint = 0;
   for (const auto& p : paths) {
     // Most changed fields are plain fields of the class itself.
     Target t{nullptr, -1};
@@ -220,7 +228,7 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
         kind = static_cast<uint8_t>(static_cast<uint8_t>(read_value(r, *t.dec, cell, text_scratch, n)) | n << 4);
       }
     } else {
-      Loose& l = st.loose[p.key()];
+      Loose& l = t.array >= 0 ? st.element(static_cast<uint32_t>(t.array), t.element, array_hint) : st.loose[p.key()];
       if (is_text(*t.dec)) {
         size_t text = l.kind == CellKind::Str ? static_cast<size_t>(l.cell.n.i) : st.texts.size();
         if (text == st.texts.size()) st.texts.emplace_back();
@@ -427,6 +435,7 @@ std::optional<Value> Entity::element(const Prop& prop, size_t i) const {
   if (!r.ok || r.key.len >= kMaxDepth) return std::nullopt;
   if (r.fixed_array) return i < r.count ? slot_value(d_->state, int64_t{r.slot} + static_cast<int64_t>(i)) : std::nullopt;
   if (!r.var_array || i > 0xFFFF) return std::nullopt;
+  if (!r.polymorphic) return loose_value(d_->state, d_->state.element(static_cast<uint32_t>(r.slot), i));
   FieldKey k = r.key;
   k.p[k.len++] = static_cast<uint16_t>(i);
   return loose_value(d_->state, k);
