@@ -420,6 +420,41 @@ std::optional<Scalar> Entity::scalar(const Prop& prop) const {
   return Scalar{v->kind, v->i, v->u, v->f};
 }
 
+std::optional<double> Entity::number(const Prop& prop) const {
+  const FieldRef& r = ref(prop);
+  if (!r.ok) return std::nullopt;
+  const EntityState& st = d_->state;
+  if (!r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
+    uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
+    if (k) {
+      const Cell& c = st.cells[static_cast<size_t>(r.slot)];
+      switch (static_cast<CellKind>(k & 15)) {
+        case CellKind::Bool:
+        case CellKind::I32:
+        case CellKind::I64: return static_cast<double>(c.n.i);
+        case CellKind::U32:
+        case CellKind::U64: return static_cast<double>(c.n.u);
+        case CellKind::F32: return static_cast<double>(c.v[0]);
+        case CellKind::Str:
+        case CellKind::Vec: return std::nullopt;
+        case CellKind::Absent: break;
+      }
+    }
+  }
+  if (r.slot >= 0 && !r.polymorphic && !r.fixed_array) return std::nullopt;
+  auto v = loose_value(st, r.key);
+  if (!v) return std::nullopt;
+  switch (v->kind) {
+    case Value::Kind::Bool:
+    case Value::Kind::I32:
+    case Value::Kind::I64: return static_cast<double>(v->i);
+    case Value::Kind::U32:
+    case Value::Kind::U64: return static_cast<double>(v->u);
+    case Value::Kind::F32: return static_cast<double>(v->f);
+    default: return std::nullopt;
+  }
+}
+
 size_t Entity::length(const Prop& prop) const {
   const FieldRef& r = ref(prop);
   if (!r.ok || r.key.len >= kMaxDepth) return 0;

@@ -102,6 +102,8 @@ class Entity {
   std::optional<Value> get(std::string_view path) const { return get(Prop(path)); }
   // The same as get, for a number, a flag, or only what kind a value is.
   std::optional<Scalar> scalar(const Prop& prop) const;
+  // A number or a flag as a double; none for text, a vector or nothing.
+  std::optional<double> number(const Prop& prop) const;
   // The number of elements of an array property (fixed or variable), and
   // one element; a missing element is none.
   size_t length(const Prop& prop) const;

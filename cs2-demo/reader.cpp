@@ -50,19 +50,7 @@ std::string Error::message() const {
 
 // ------------------------------------------------------------ property reads
 
-std::optional<double> f(const Entity& e, const Prop& p) {
-  auto v = e.scalar(p);
-  if (!v) return std::nullopt;
-  switch (v->kind) {
-    case Value::Kind::Bool:
-    case Value::Kind::I32:
-    case Value::Kind::I64: return static_cast<double>(v->i);
-    case Value::Kind::U32:
-    case Value::Kind::U64: return static_cast<double>(v->u);
-    case Value::Kind::F32: return static_cast<double>(v->f);
-    default: return std::nullopt;
-  }
-}
+std::optional<double> f(const Entity& e, const Prop& p) { return e.number(p); }
 
 uint64_t sat_u64(double d) {
   if (!(d > 0)) return 0;
