@@ -420,9 +420,9 @@ std::optional<Scalar> Entity::scalar(const Prop& prop) const {
   return Scalar{v->kind, v->i, v->u, v->f};
 }
 
-std::optional<double> Entity::number(const Prop& prop) const {
+bool Entity::number(const Prop& prop, double& out) const {
   const FieldRef& r = ref(prop);
-  if (!r.ok) return std::nullopt;
+  if (!r.ok) return false;
   const EntityState& st = d_->state;
   if (!r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
     uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
@@ -431,27 +431,27 @@ std::optional<double> Entity::number(const Prop& prop) const {
       switch (static_cast<CellKind>(k & 15)) {
         case CellKind::Bool:
         case CellKind::I32:
-        case CellKind::I64: return static_cast<double>(c.n.i);
+        case CellKind::I64: out = static_cast<double>(c.n.i); return true;
         case CellKind::U32:
-        case CellKind::U64: return static_cast<double>(c.n.u);
-        case CellKind::F32: return static_cast<double>(c.v[0]);
+        case CellKind::U64: out = static_cast<double>(c.n.u); return true;
+        case CellKind::F32: out = static_cast<double>(c.v[0]); return true;
         case CellKind::Str:
-        case CellKind::Vec: return std::nullopt;
+        case CellKind::Vec: return false;
         case CellKind::Absent: break;
       }
     }
   }
-  if (r.slot >= 0 && !r.polymorphic && !r.fixed_array) return std::nullopt;
+  if (r.slot >= 0 && !r.polymorphic && !r.fixed_array) return false;
   auto v = loose_value(st, r.key);
-  if (!v) return std::nullopt;
+  if (!v) return false;
   switch (v->kind) {
     case Value::Kind::Bool:
     case Value::Kind::I32:
-    case Value::Kind::I64: return static_cast<double>(v->i);
+    case Value::Kind::I64: out = static_cast<double>(v->i); return true;
     case Value::Kind::U32:
-    case Value::Kind::U64: return static_cast<double>(v->u);
-    case Value::Kind::F32: return static_cast<double>(v->f);
-    default: return std::nullopt;
+    case Value::Kind::U64: out = static_cast<double>(v->u); return true;
+    case Value::Kind::F32: out = static_cast<double>(v->f); return true;
+    default: return false;
   }
 }
 

@@ -50,8 +50,6 @@ std::string Error::message() const {
 
 // ------------------------------------------------------------ property reads
 
-std::optional<double> f(const Entity& e, const Prop& p) { return e.number(p); }
-
 uint64_t sat_u64(double d) {
   if (!(d > 0)) return 0;
   if (d >= 18446744073709551615.0) return std::numeric_limits<uint64_t>::max();
