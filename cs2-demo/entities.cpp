@@ -130,6 +130,34 @@ std::optional<Value> slot_value(const EntityState& st, int64_t slot) {
   return value_of(k, c, text);
 }
 
+// A resolved property's number, flag or kind: its slot's cell, else its
+// loose value where it may have one; false when it has none.
+[[gnu::always_inline]] inline bool scalar_of(const FieldRef& r, const EntityState& st, Scalar& out) {
+  if (!r.ok) return false;
+  if (!r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
+    uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
+    if (k) {
+      const Cell& c = st.cells[static_cast<size_t>(r.slot)];
+      switch (static_cast<CellKind>(k & 15)) {
+        case CellKind::Bool: out = Scalar{Value::Kind::Bool, c.n.i, c.n.u, 0}; return true;
+        case CellKind::I32: out = Scalar{Value::Kind::I32, c.n.i, 0, 0}; return true;
+        case CellKind::I64: out = Scalar{Value::Kind::I64, c.n.i, 0, 0}; return true;
+        case CellKind::U32: out = Scalar{Value::Kind::U32, 0, c.n.u, 0}; return true;
+        case CellKind::U64: out = Scalar{Value::Kind::U64, 0, c.n.u, 0}; return true;
+        case CellKind::F32: out = Scalar{Value::Kind::F32, 0, 0, c.v[0]}; return true;
+        case CellKind::Str: out = Scalar{Value::Kind::Str, 0, 0, 0}; return true;
+        case CellKind::Vec: out = Scalar{Value::Kind::Vec, 0, 0, 0}; return true;
+        case CellKind::Absent: break;
+      }
+    }
+  }
+  if (r.slot >= 0 && !r.polymorphic && !r.fixed_array) return false;
+  auto v = loose_value(st, r.key);
+  if (!v) return false;
+  out = Scalar{v->kind, v->i, v->u, v->f};
+  return true;
+}
+
 }  // namespace
 
 void Parser::Impl::account(size_t before, size_t after) {
@@ -394,63 +422,21 @@ std::optional<Value> Entity::get(const Prop& prop) const {
 }
 
 std::optional<Scalar> Entity::scalar(const Prop& prop) const {
-  const FieldRef& r = ref(prop);
-  if (!r.ok) return std::nullopt;
-  const EntityState& st = d_->state;
-  if (!r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
-    uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
-    if (k) {
-      const Cell& c = st.cells[static_cast<size_t>(r.slot)];
-      switch (static_cast<CellKind>(k & 15)) {
-        case CellKind::Bool: return Scalar{Value::Kind::Bool, c.n.i, c.n.u, 0};
-        case CellKind::I32: return Scalar{Value::Kind::I32, c.n.i, 0, 0};
-        case CellKind::I64: return Scalar{Value::Kind::I64, c.n.i, 0, 0};
-        case CellKind::U32: return Scalar{Value::Kind::U32, 0, c.n.u, 0};
-        case CellKind::U64: return Scalar{Value::Kind::U64, 0, c.n.u, 0};
-        case CellKind::F32: return Scalar{Value::Kind::F32, 0, 0, c.v[0]};
-        case CellKind::Str: return Scalar{Value::Kind::Str, 0, 0, 0};
-        case CellKind::Vec: return Scalar{Value::Kind::Vec, 0, 0, 0};
-        case CellKind::Absent: break;
-      }
-    }
-  }
-  if (r.slot >= 0 && !r.polymorphic && !r.fixed_array) return std::nullopt;
-  auto v = loose_value(st, r.key);
-  if (!v) return std::nullopt;
-  return Scalar{v->kind, v->i, v->u, v->f};
+  Scalar s;
+  if (!scalar_of(ref(prop), d_->state, s)) return std::nullopt;
+  return s;
 }
 
 bool Entity::number(const Prop& prop, double& out) const {
-  const FieldRef& r = ref(prop);
-  if (!r.ok) return false;
-  const EntityState& st = d_->state;
-  if (!r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
-    uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
-    if (k) {
-      const Cell& c = st.cells[static_cast<size_t>(r.slot)];
-      switch (static_cast<CellKind>(k & 15)) {
-        case CellKind::Bool:
-        case CellKind::I32:
-        case CellKind::I64: out = static_cast<double>(c.n.i); return true;
-        case CellKind::U32:
-        case CellKind::U64: out = static_cast<double>(c.n.u); return true;
-        case CellKind::F32: out = static_cast<double>(c.v[0]); return true;
-        case CellKind::Str:
-        case CellKind::Vec: return false;
-        case CellKind::Absent: break;
-      }
-    }
-  }
-  if (r.slot >= 0 && !r.polymorphic && !r.fixed_array) return false;
-  auto v = loose_value(st, r.key);
-  if (!v) return false;
-  switch (v->kind) {
+  Scalar s;
+  if (!scalar_of(ref(prop), d_->state, s)) return false;
+  switch (s.kind) {
     case Value::Kind::Bool:
     case Value::Kind::I32:
-    case Value::Kind::I64: out = static_cast<double>(v->i); return true;
+    case Value::Kind::I64: out = static_cast<double>(s.i); return true;
     case Value::Kind::U32:
-    case Value::Kind::U64: out = static_cast<double>(v->u); return true;
-    case Value::Kind::F32: out = static_cast<double>(v->f); return true;
+    case Value::Kind::U64: out = static_cast<double>(s.u); return true;
+    case Value::Kind::F32: out = static_cast<double>(s.f); return true;
     default: return false;
   }
 }
