@@ -287,10 +287,13 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
   if (updates < 0 || static_cast<size_t>(updates) > kMaxEntities) bad("too many entity updates");
   BitReader r(data);
   int64_t index = -1;
-  if (entities.size() < kMaxEntities) entities.resize(kMaxEntities);
   for (int32_t u = 0; u < updates; ++u) {
     index += int64_t{r.ubitvar()} + 1;
     if (index < 0 || static_cast<size_t>(index) >= kMaxEntities) bad("an entity index is out of range");
+    // The table grows to the highest index seen (in whole steps, as few
+    // demos use more than a few thousand).
+    if (static_cast<size_t>(index) >= entities.size())
+      entities.resize(std::min(kMaxEntities, std::max<size_t>(static_cast<size_t>(index) + 1, entities.size() * 2)));
     uint32_t cmd = r.bits(2);
     auto& slot = entities[static_cast<size_t>(index)];
     if ((cmd & 1) == 0) {
