@@ -31,8 +31,8 @@ std::atomic<uint64_t> g_allocations{0};
 std::atomic<int64_t> g_live{0}, g_peak{0};
 
 void* counted(size_t n, size_t align = 0) {
-  void* p = align ? std::aligned_alloc(align, (n + align - 1) / align * align) : std::malloc(n ? n : 1);
-  if (!p) throw std::bad_alloc();
+  void* p = nullptr;
+  if (align ? posix_memalign(&p, align, n ? n : 1) != 0 : !(p = std::malloc(n ? n : 1))) throw std::bad_alloc();
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   int64_t live = g_live.fetch_add(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed) +
                  static_cast<int64_t>(malloc_usable_size(p));
