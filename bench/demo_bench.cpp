@@ -30,9 +30,9 @@ namespace {
 std::atomic<uint64_t> g_allocations{0};
 std::atomic<int64_t> g_live{0}, g_peak{0};
 
-void* counted(size_t n) {
-  void* p = std::malloc(n ? n : 1);
-  if (!p) throw std::bad_alloc();
+void* counted(size_t n, size_t align = 0) {
+  void* p = nullptr;
+  if (align ? posix_memalign(&p, align, n ? n : 1) != 0 : !(p = std::malloc(n ? n : 1))) throw std::bad_alloc();
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   int64_t live = g_live.fetch_add(static_cast<int64_t>(malloc_usable_size(p)), std::memory_order_relaxed) +
                  static_cast<int64_t>(malloc_usable_size(p));
@@ -124,6 +124,12 @@ void operator delete(void* p) noexcept { released(p); }
 void operator delete[](void* p) noexcept { released(p); }
 void operator delete(void* p, size_t) noexcept { released(p); }
 void operator delete[](void* p, size_t) noexcept { released(p); }
+void* operator new(size_t n, std::align_val_t a) { return counted(n, static_cast<size_t>(a)); }
+void* operator new[](size_t n, std::align_val_t a) { return counted(n, static_cast<size_t>(a)); }
+void operator delete(void* p, std::align_val_t) noexcept { released(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { released(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { released(p); }
+void operator delete[](void* p, size_t, std::align_val_t) noexcept { released(p); }
 
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--full-match") {

@@ -29,24 +29,13 @@ class BitReader {
     if (n == 0) return 0;
     if (n > 32) bad("bit read wider than 32");
     if (n > remaining()) bad("bit stream ends early");
-    size_t byte = pos_ >> 3;
-    unsigned shift = pos_ & 7;
-    uint64_t word = 0;
-    size_t avail = data_.size() - byte;
-    std::memcpy(&word, data_.data() + byte, avail < 8 ? avail : 8);
+    uint64_t word = load();
     pos_ += n;
-    return static_cast<uint32_t>((word >> shift) & ((uint64_t{1} << n) - 1));
+    return static_cast<uint32_t>(word & ((uint64_t{1} << n) - 1));
   }
   bool bit() { return bits(1) != 0; }
   // The next n bits (at most 32, at most those left) without reading them.
-  uint32_t peek(unsigned n) const {
-    size_t byte = pos_ >> 3;
-    unsigned shift = pos_ & 7;
-    uint64_t word = 0;
-    size_t avail = data_.size() - byte;
-    std::memcpy(&word, data_.data() + byte, avail < 8 ? avail : 8);
-    return static_cast<uint32_t>((word >> shift) & ((uint64_t{1} << n) - 1));
-  }
+  uint32_t peek(unsigned n) const { return static_cast<uint32_t>(load() & ((uint64_t{1} << n) - 1)); }
   void skip(unsigned n) { pos_ += n; }
 
   uint64_t bits64() {
@@ -56,6 +45,15 @@ class BitReader {
   }
 
   uint32_t ubitvar() {
+    if (remaining() >= 34) {
+      uint64_t w = load();
+      uint32_t v = static_cast<uint32_t>(w & 63);
+      static constexpr unsigned kMore[4] = {0, 4, 8, 28};
+      unsigned more = kMore[v >> 4];
+      pos_ += 6 + more;
+      if (more) v = (v & 15) | static_cast<uint32_t>((w >> 6) & ((uint64_t{1} << more) - 1)) << 4;
+      return v;
+    }
     uint32_t v = bits(6);
     switch (v & 0x30) {
       case 16: v = (v & 15) | (bits(4) << 4); break;
@@ -66,6 +64,16 @@ class BitReader {
   }
 
   uint32_t ubitvar_fp() {
+    if (remaining() >= 35) {
+      // The prefix bits and the value in one load.
+      uint64_t w = load();
+      unsigned ones = static_cast<unsigned>(__builtin_ctzll(w | 16));
+      static constexpr unsigned kWidth[5] = {2, 4, 10, 17, 31};
+      unsigned prefix = ones < 4 ? ones + 1 : 4;
+      unsigned width = kWidth[ones < 4 ? ones : 4];
+      pos_ += prefix + width;
+      return static_cast<uint32_t>((w >> prefix) & ((uint64_t{1} << width) - 1));
+    }
     if (bit()) return bits(2);
     if (bit()) return bits(4);
     if (bit()) return bits(10);
@@ -74,6 +82,20 @@ class BitReader {
   }
 
   uint32_t varu32() {
+    if (remaining() >= 40) {
+      uint64_t w = load();
+      uint32_t v = 0;
+      for (int i = 0; i < 5; ++i) {
+        uint32_t b = static_cast<uint32_t>(w >> (8 * i)) & 0xFF;
+        v |= (b & 0x7F) << (7 * i);
+        if (!(b & 0x80)) {
+          pos_ += 8 * static_cast<size_t>(i + 1);
+          return v;
+        }
+      }
+      pos_ += 40;
+      return v;
+    }
     uint32_t v = 0;
     for (int i = 0; i < 5; ++i) {
       uint32_t b = bits(8);
@@ -184,6 +206,21 @@ class BitReader {
   float angle(unsigned n) { return static_cast<float>(bits(n)) * 360.0f / static_cast<float>(uint64_t{1} << n); }
 
  private:
+  // At least the next 57 bits from the position on, zeros past the end;
+  // one eight-byte load unless the data ends within it.
+  uint64_t load() const {
+    size_t byte = pos_ >> 3;
+    unsigned shift = pos_ & 7;
+    uint64_t word = 0;
+    if (data_.size() - byte >= 8) {
+      std::memcpy(&word, data_.data() + byte, 8);
+    } else {
+      size_t avail = data_.size() - byte;
+      for (size_t i = 0; i < avail; ++i) word |= uint64_t{data_[byte + i]} << (8 * i);
+    }
+    return word >> shift;
+  }
+
   std::span<const uint8_t> data_;
   size_t bits_;
   size_t pos_ = 0;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/huge_pages.hpp"
+
 namespace cs2_demo {
 
 using Tick = uint32_t;
@@ -39,7 +41,7 @@ struct State {
 
 struct Player {
   std::string name;
-  std::vector<Frame> frames;
+  std::vector<Frame, common::HugePageAllocator<Frame>> frames;  // a full match's are tens of MiB
   std::vector<std::pair<Tick, uint16_t>> shots;
   std::vector<Tick> jumps;
   std::vector<State> states;

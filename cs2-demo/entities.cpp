@@ -14,11 +14,14 @@ constexpr size_t kMaxEntities = 1 << 14;
 // Property values held across all entities; far above any real match.
 constexpr size_t kMaxStateValues = size_t{16} << 20;
 
-// Where one changed field goes: its decoder, and its slot or -1 for a
-// loose value kept by its path.
+// Where one changed field goes: its decoder, and its slot, or the length
+// slot and index of a fixed-place array's element, or neither for a loose
+// value kept by its path.
 struct Target {
   const Decoder* dec;
   int64_t slot;
+  int64_t array = -1;
+  uint32_t element = 0;
 };
 
 uint64_t selector(const EntityState& st, const FieldPath& fp, int pos, int64_t slot, bool flat) {
@@ -37,7 +40,7 @@ Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState&
   const Serializer* s = &sc.serializers[static_cast<size_t>(ser)];
   int pos = 0;
   int64_t slot = 0;
-  bool flat = true;
+  bool flat = true, polymorphic = false;
   for (;;) {
     int32_t idx = fp.path[static_cast<size_t>(pos)];
     if (idx < 0 || static_cast<size_t>(idx) >= s->fields.size()) bad("a field path names a missing field");
@@ -55,6 +58,7 @@ Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState&
         if (fp.last == pos) return {f.polymorphic.empty() ? &kPresence : &kPolyHead, flat ? slot : -1};
         int child = f.serializer;
         if (!f.polymorphic.empty()) {
+          polymorphic = true;
           // 0 is the declared type, n the n-th of the listed ones.
           uint64_t sel = selector(st, fp, pos, slot, flat);
           if (sel > 0) {
@@ -72,6 +76,8 @@ Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState&
       case Model::VarArray:
         if (fp.last == pos) return {&kLength, flat ? slot : -1};
         if (static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]) >= kMaxArray) bad("a field path indexes past an array");
+        if (flat && !polymorphic && fp.last == pos + 1)
+          return {&f.dec, -1, slot, static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)])};
         return {&f.dec, -1};
       case Model::VarTable:
         if (fp.last == pos) return {&kLength, flat ? slot : -1};
@@ -105,13 +111,14 @@ Value value_of(uint8_t kind_byte, const Cell& c, std::string_view text) {
   return v;
 }
 
-std::optional<Value> loose_value(const EntityState& st, const FieldKey& key) {
-  const Loose* l = st.loose.find(key);
+std::optional<Value> loose_value(const EntityState& st, const Loose* l) {
   if (!l || l->kind == CellKind::Absent) return std::nullopt;
   std::string_view text;
   if (l->kind == CellKind::Str) text = st.texts[static_cast<size_t>(l->cell.n.i)];
   return value_of(static_cast<uint8_t>(static_cast<uint8_t>(l->kind) | l->n << 4), l->cell, text);
 }
+
+std::optional<Value> loose_value(const EntityState& st, const FieldKey& key) { return loose_value(st, st.loose.find(key)); }
 
 std::optional<Value> slot_value(const EntityState& st, int64_t slot) {
   if (slot < 0 || static_cast<size_t>(slot) >= st.cells.size()) return std::nullopt;
@@ -121,6 +128,34 @@ std::optional<Value> slot_value(const EntityState& st, int64_t slot) {
   std::string_view text;
   if ((k & 15) == static_cast<uint8_t>(CellKind::Str)) text = st.texts[static_cast<size_t>(c.n.i)];
   return value_of(k, c, text);
+}
+
+// A resolved property's number, flag or kind: its slot's cell, else its
+// loose value where it may have one; false when it has none.
+[[gnu::always_inline]] inline bool scalar_of(const FieldRef& r, const EntityState& st, Scalar& out) {
+  if (!r.ok) return false;
+  if (!r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
+    uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
+    if (k) {
+      const Cell& c = st.cells[static_cast<size_t>(r.slot)];
+      switch (static_cast<CellKind>(k & 15)) {
+        case CellKind::Bool: out = Scalar{Value::Kind::Bool, c.n.i, c.n.u, 0}; return true;
+        case CellKind::I32: out = Scalar{Value::Kind::I32, c.n.i, 0, 0}; return true;
+        case CellKind::I64: out = Scalar{Value::Kind::I64, c.n.i, 0, 0}; return true;
+        case CellKind::U32: out = Scalar{Value::Kind::U32, 0, c.n.u, 0}; return true;
+        case CellKind::U64: out = Scalar{Value::Kind::U64, 0, c.n.u, 0}; return true;
+        case CellKind::F32: out = Scalar{Value::Kind::F32, 0, 0, c.v[0]}; return true;
+        case CellKind::Str: out = Scalar{Value::Kind::Str, 0, 0, 0}; return true;
+        case CellKind::Vec: out = Scalar{Value::Kind::Vec, 0, 0, 0}; return true;
+        case CellKind::Absent: break;
+      }
+    }
+  }
+  if (r.slot >= 0 && !r.polymorphic && !r.fixed_array) return false;
+  auto v = loose_value(st, r.key);
+  if (!v) return false;
+  out = Scalar{v->kind, v->i, v->u, v->f};
+  return true;
 }
 
 }  // namespace
@@ -197,6 +232,7 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   // The paths first, then one value per path.
   read_paths(r, paths);
   const Serializer& top = schema.serializers[static_cast<size_t>(ser)];
+  size_t array_hint = 0;
   for (const auto& p : paths) {
     // Most changed fields are plain fields of the class itself.
     Target t{nullptr, -1};
@@ -220,7 +256,7 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
         kind = static_cast<uint8_t>(static_cast<uint8_t>(read_value(r, *t.dec, cell, text_scratch, n)) | n << 4);
       }
     } else {
-      Loose& l = st.loose[p.key()];
+      Loose& l = t.array >= 0 ? st.element(static_cast<uint32_t>(t.array), t.element, array_hint) : st.loose[p.key()];
       if (is_text(*t.dec)) {
         size_t text = l.kind == CellKind::Str ? static_cast<size_t>(l.cell.n.i) : st.texts.size();
         if (text == st.texts.size()) st.texts.emplace_back();
@@ -251,10 +287,13 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
   if (updates < 0 || static_cast<size_t>(updates) > kMaxEntities) bad("too many entity updates");
   BitReader r(data);
   int64_t index = -1;
-  if (entities.size() < kMaxEntities) entities.resize(kMaxEntities);
   for (int32_t u = 0; u < updates; ++u) {
     index += int64_t{r.ubitvar()} + 1;
     if (index < 0 || static_cast<size_t>(index) >= kMaxEntities) bad("an entity index is out of range");
+    // The table grows to the highest index seen (in whole steps, as few
+    // demos use more than a few thousand).
+    if (static_cast<size_t>(index) >= entities.size())
+      entities.resize(std::min(kMaxEntities, std::max<size_t>(static_cast<size_t>(index) + 1, entities.size() * 2)));
     uint32_t cmd = r.bits(2);
     auto& slot = entities[static_cast<size_t>(index)];
     if ((cmd & 1) == 0) {
@@ -355,10 +394,10 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
 
 int32_t Entity::index() const { return d_->index; }
 uint32_t Entity::serial() const { return d_->serial; }
-const std::string& Entity::class_name() const {
-  static const std::string none;
+std::string_view Entity::class_name() const {
   const auto& classes = p_->impl()->classes;
-  return static_cast<size_t>(d_->class_id) < classes.size() ? classes[static_cast<size_t>(d_->class_id)].name : none;
+  return static_cast<size_t>(d_->class_id) < classes.size() ? std::string_view(classes[static_cast<size_t>(d_->class_id)].name)
+                                                            : std::string_view();
 }
 
 const FieldRef& Entity::ref(const Prop& prop) const {
@@ -386,30 +425,23 @@ std::optional<Value> Entity::get(const Prop& prop) const {
 }
 
 std::optional<Scalar> Entity::scalar(const Prop& prop) const {
-  const FieldRef& r = ref(prop);
-  if (!r.ok) return std::nullopt;
-  const EntityState& st = d_->state;
-  if (!r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
-    uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
-    if (k) {
-      const Cell& c = st.cells[static_cast<size_t>(r.slot)];
-      switch (static_cast<CellKind>(k & 15)) {
-        case CellKind::Bool: return Scalar{Value::Kind::Bool, c.n.i, c.n.u, 0};
-        case CellKind::I32: return Scalar{Value::Kind::I32, c.n.i, 0, 0};
-        case CellKind::I64: return Scalar{Value::Kind::I64, c.n.i, 0, 0};
-        case CellKind::U32: return Scalar{Value::Kind::U32, 0, c.n.u, 0};
-        case CellKind::U64: return Scalar{Value::Kind::U64, 0, c.n.u, 0};
-        case CellKind::F32: return Scalar{Value::Kind::F32, 0, 0, c.v[0]};
-        case CellKind::Str: return Scalar{Value::Kind::Str, 0, 0, 0};
-        case CellKind::Vec: return Scalar{Value::Kind::Vec, 0, 0, 0};
-        case CellKind::Absent: break;
-      }
-    }
+  Scalar s;
+  if (!scalar_of(ref(prop), d_->state, s)) return std::nullopt;
+  return s;
+}
+
+bool Entity::number(const Prop& prop, double& out) const {
+  Scalar s;
+  if (!scalar_of(ref(prop), d_->state, s)) return false;
+  switch (s.kind) {
+    case Value::Kind::Bool:
+    case Value::Kind::I32:
+    case Value::Kind::I64: out = static_cast<double>(s.i); return true;
+    case Value::Kind::U32:
+    case Value::Kind::U64: out = static_cast<double>(s.u); return true;
+    case Value::Kind::F32: out = static_cast<double>(s.f); return true;
+    default: return false;
   }
-  if (r.slot >= 0 && !r.polymorphic && !r.fixed_array) return std::nullopt;
-  auto v = loose_value(st, r.key);
-  if (!v) return std::nullopt;
-  return Scalar{v->kind, v->i, v->u, v->f};
 }
 
 size_t Entity::length(const Prop& prop) const {
@@ -427,6 +459,7 @@ std::optional<Value> Entity::element(const Prop& prop, size_t i) const {
   if (!r.ok || r.key.len >= kMaxDepth) return std::nullopt;
   if (r.fixed_array) return i < r.count ? slot_value(d_->state, int64_t{r.slot} + static_cast<int64_t>(i)) : std::nullopt;
   if (!r.var_array || i > 0xFFFF) return std::nullopt;
+  if (!r.polymorphic) return loose_value(d_->state, d_->state.element(static_cast<uint32_t>(r.slot), i));
   FieldKey k = r.key;
   k.p[k.len++] = static_cast<uint16_t>(i);
   return loose_value(d_->state, k);

@@ -67,36 +67,59 @@ struct OpTree {
     fill_fast();
   }
 
-  // Codes of up to kFast bits are looked up by the next kFast bits at once.
+  // Codes are looked up kFast bits at a time: an entry gives the op and
+  // the bits its code takes, or the table of the code's next kFast bits.
   static constexpr unsigned kFast = 8;
   struct Entry {
     int8_t op = -1;
     uint8_t length = 0;
+    uint16_t next = 0;
   };
-  std::array<Entry, 1u << kFast> fast{};
+  struct Table {
+    int node;  // where the table's bits start from
+    std::array<Entry, 1u << kFast> entries;
+  };
+  std::vector<Table> tables;
 
-  void fill_fast() {
+  void fill_fast() { table_at(root); }
+
+  uint16_t table_at(int start) {
+    for (size_t t = 0; t < tables.size(); ++t)
+      if (tables[t].node == start) return static_cast<uint16_t>(t);
+    size_t t = tables.size();
+    tables.push_back(Table{start, {}});
     for (uint32_t bits = 0; bits < (1u << kFast); ++bits) {
-      int n = root;
+      int n = start;
       unsigned len = 0;
       while (nodes[static_cast<size_t>(n)].op < 0 && len < kFast) {
         n = (bits >> len) & 1 ? nodes[static_cast<size_t>(n)].right : nodes[static_cast<size_t>(n)].left;
         ++len;
       }
-      if (nodes[static_cast<size_t>(n)].op >= 0)
-        fast[bits] = Entry{static_cast<int8_t>(nodes[static_cast<size_t>(n)].op), static_cast<uint8_t>(len)};
+      Entry e;
+      if (nodes[static_cast<size_t>(n)].op >= 0) {
+        e.op = static_cast<int8_t>(nodes[static_cast<size_t>(n)].op);
+        e.length = static_cast<uint8_t>(len);
+      } else {
+        e.next = table_at(n);
+      }
+      tables[t].entries[bits] = e;
     }
+    return static_cast<uint16_t>(t);
   }
 
   int read(BitReader& r) const {
-    if (r.remaining() >= kFast) {
-      const Entry& e = fast[r.peek(kFast)];
+    const Table* t = &tables[0];
+    while (r.remaining() >= kFast) {
+      const Entry& e = t->entries[r.peek(kFast)];
       if (e.op >= 0) {
         r.skip(e.length);
         return e.op;
       }
+      r.skip(kFast);
+      t = &tables[e.next];
     }
-    int n = root;
+    // Near the end of the stream, bit by bit.
+    int n = t->node;
     while (nodes[static_cast<size_t>(n)].op < 0) n = r.bit() ? nodes[static_cast<size_t>(n)].right : nodes[static_cast<size_t>(n)].left;
     return nodes[static_cast<size_t>(n)].op;
   }

@@ -96,12 +96,15 @@ class Entity {
  public:
   int32_t index() const;
   uint32_t serial() const;
-  const std::string& class_name() const;
+  std::string_view class_name() const;
   // A property by its path, e.g. "m_pWeaponServices.m_hActiveWeapon".
   std::optional<Value> get(const Prop& prop) const;
   std::optional<Value> get(std::string_view path) const { return get(Prop(path)); }
   // The same as get, for a number, a flag, or only what kind a value is.
   std::optional<Scalar> scalar(const Prop& prop) const;
+  // A number or a flag as a double into `out`; false for text, a vector
+  // or nothing. (Not an optional: returned in a register, it stays cheap.)
+  bool number(const Prop& prop, double& out) const;
   // The number of elements of an array property (fixed or variable), and
   // one element; a missing element is none.
   size_t length(const Prop& prop) const;

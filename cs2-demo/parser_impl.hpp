@@ -73,21 +73,53 @@ class LooseMap {
   std::vector<int32_t> table_;
 };
 
+// The elements of one variable array that sits at a fixed place of its
+// class (beneath no polymorphic pointer), by their index.
+struct Elements {
+  uint32_t slot = 0;  // the slot of the array's length
+  std::vector<Loose> items;
+};
+
 // One entity's (or one baseline's) properties: a cell per slot of its
-// class's layout, with the kinds beside them, texts apart, and the loose
-// values by their path.
+// class's layout, with the kinds beside them, texts apart, the elements
+// of its fixed-place variable arrays, and the other loose values by their
+// path.
 struct EntityState {
   std::vector<Cell> cells;
   std::vector<uint8_t> kinds;  // CellKind | vector length << 4
   std::vector<std::string> texts;
+  std::vector<Elements> arrays;
+  size_t array_values = 0;
   LooseMap loose;
 
-  size_t values() const { return cells.size() + loose.size(); }
+  size_t values() const { return cells.size() + loose.size() + array_values; }
   void reset(uint32_t slots) {
     cells.assign(slots, Cell{});
     kinds.assign(slots, 0);
     texts.clear();
+    arrays.clear();
+    array_values = 0;
     loose.clear();
+  }
+  // Element i of the array whose length is at `slot`, made when missing;
+  // `hint` is where the last one was found.
+  Loose& element(uint32_t slot, uint32_t i, size_t& hint) {
+    if (hint >= arrays.size() || arrays[hint].slot != slot) {
+      hint = 0;
+      while (hint < arrays.size() && arrays[hint].slot != slot) ++hint;
+      if (hint == arrays.size()) arrays.push_back(Elements{slot, {}});
+    }
+    auto& items = arrays[hint].items;
+    if (items.size() <= i) {
+      array_values += i + 1 - items.size();
+      items.resize(size_t{i} + 1);
+    }
+    return items[i];
+  }
+  const Loose* element(uint32_t slot, size_t i) const {
+    for (const auto& a : arrays)
+      if (a.slot == slot) return i < a.items.size() ? &a.items[i] : nullptr;
+    return nullptr;
   }
 };
 

@@ -50,20 +50,6 @@ std::string Error::message() const {
 
 // ------------------------------------------------------------ property reads
 
-std::optional<double> f(const Entity& e, const Prop& p) {
-  auto v = e.scalar(p);
-  if (!v) return std::nullopt;
-  switch (v->kind) {
-    case Value::Kind::Bool:
-    case Value::Kind::I32:
-    case Value::Kind::I64: return static_cast<double>(v->i);
-    case Value::Kind::U32:
-    case Value::Kind::U64: return static_cast<double>(v->u);
-    case Value::Kind::F32: return static_cast<double>(v->f);
-    default: return std::nullopt;
-  }
-}
-
 uint64_t sat_u64(double d) {
   if (!(d > 0)) return 0;
   if (d >= 18446744073709551615.0) return std::numeric_limits<uint64_t>::max();
@@ -132,7 +118,7 @@ void Reader::on_entity(Change c, const Entity& e, uint32_t tick) {
   size_t idx = static_cast<size_t>(e.index());
   if (c == Change::Created) {
     FKind kind = FKind::None;
-    const std::string& cls = e.class_name();
+    std::string_view cls = e.class_name();
     int grenade_kind = -1;
     if (cls == "CCSPlayerController") kind = FKind::Controller;
     else if (cls == "CCSTeam") kind = FKind::Team;

@@ -49,7 +49,11 @@ struct Props {
 };
 
 // Typed reads of properties, as the observer needs them.
-std::optional<double> f(const Entity& e, const Prop& p);
+inline std::optional<double> f(const Entity& e, const Prop& p) {
+  double d;
+  if (!e.number(p, d)) return std::nullopt;
+  return d;
+}
 std::optional<uint64_t> u(const Entity& e, const Prop& p);
 bool set(const Entity& e, const Prop& p);  // present and not 0
 std::optional<Pos> origin(const Entity& e, const Props& props);

@@ -281,6 +281,18 @@ void Schema::read(std::span<const uint8_t> data) {
     std::vector<int32_t> fields;
   };
   std::vector<RawSer> sers;
+  {
+    // Counted first, so that each list is made once at its size.
+    size_t counts[4] = {};
+    ProtoReader c(data);
+    while (c.next()) {
+      if (c.field() < 4 && c.wire() == 2) ++counts[c.field()];
+      c.skip();
+    }
+    sers.reserve(counts[1]);
+    symbols.reserve(counts[2]);
+    raw.reserve(counts[3]);
+  }
   ProtoReader p(data);
   while (p.next()) {
     if (p.field() == 1 && p.wire() == 2) {
@@ -341,6 +353,8 @@ void Schema::read(std::span<const uint8_t> data) {
   std::map<std::pair<std::string_view, int32_t>, int> by_name_version;
   auto ser_key = [](std::string_view n, int32_t v) { return std::make_pair(n, v); };
   std::vector<int> field_made(raw.size(), -1);
+  fields.reserve(raw.size());
+  serializers.reserve(sers.size());
   for (const auto& rs : sers) {
     Serializer s;
     s.name = symbol(symbols, rs.name);
