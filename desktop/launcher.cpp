@@ -111,6 +111,7 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   updates::Settings update_settings;
   update_settings.current_version = program.config.version;
   update_settings.public_key = std::string(kUpdaterPublicKey);
+  if (!kUpdaterCaFile.empty()) update_settings.ca_file = std::string(kUpdaterCaFile);
   update_settings.program_file = program.program_file;
   update_settings.restart = [&program] {
     program.restart = true;

@@ -155,6 +155,22 @@ case $case_name in
       [ "$(xdotool search --onlyvisible --name '^Velmora$' | wc -l)" = 1 ] || fail "a second window after $href"
     done
     ;;
+  update_offer)
+    # The test build reads its release feed on loopback over TLS; the feed
+    # offers a release one step up, signed now with the build's throwaway key.
+    printf 'the new program' > "$work/package"
+    minisign -S -s "$TOVRIN_FEED_KEY" -m "$work/package" -x "$work/package.minisig" -t "version:0.3.0" > /dev/null \
+      || fail "the package could not be signed"
+    printf '{"version":"v0.3.0","notes":"n","pub_date":"2026-12-01T10:00:00Z","platforms":{"linux-x86_64":{"url":"https://127.0.0.1:%s/package","signature":"%s"}}}' \
+      "$TOVRIN_FEED_PORT" "$(base64 -w0 "$work/package.minisig")" > "$work/feed.json"
+    rm -f "$TOVRIN_FEED_CA"
+    "$TOVRIN_FEED_HOST" "$TOVRIN_FEED_PORT" "$work/feed.json" "$TOVRIN_FEED_CA" > "$work/feed.out" 2>&1 &
+    pids+=($!)
+    wait_for 10 grep -q 'release feed on' "$work/feed.out" || fail "the release feed did not start: $(cat "$work/feed.out")"
+    start_launcher
+    wait_for 60 log_has "update available version=0.3.0" || fail "no update offered"
+    ! log_has "update check failed" || fail "a check failed"
+    ;;
   vault_move)
     # The Secret Service of gnome-keyring, with a login keyring unlocked.
     printf 'test' | gnome-keyring-daemon --foreground --unlock --components=secrets > "$work/keyring.out" 2>&1 &
