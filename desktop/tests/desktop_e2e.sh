@@ -70,10 +70,12 @@ case $case_name in
     start_service
     start_launcher
     wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
-    sleep 2
-    shot=$("$xtool" shot "$artefacts/sign-in.png") || fail "no screenshot"
-    colours=${shot#colours }
-    [ "$colours" -gt 50 ] || fail "the window shows a bare page ($shot)"
+    # A loaded machine may paint the page a while after it has loaded.
+    styled() {
+      shot=$("$xtool" shot "$artefacts/sign-in.png") || fail "no screenshot"
+      [ "${shot#colours }" -gt 50 ]
+    }
+    wait_for 30 styled || fail "the window shows a bare page ($shot)"
     log_has "launcher starting version=0.2.0-staging.127 channel=Dev" || fail "no start line"
     close_and_wait
     [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window"
@@ -122,10 +124,13 @@ case $case_name in
       > "$XDG_CONFIG_HOME/mimeapps.list"
     touch "$work/opened"
     # Links are clicked in the page through WebKit's remote inspector.
-    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    # The system's Python: a version manager's wrapper would start slowly each time.
+    py=/usr/bin/python3
+    [ -x "$py" ] || py=python3
+    port=$("$py" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
     WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
     wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
-    page() { python3 "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
     first=$(page 'location.href') || fail "the page cannot be reached: $first"
     base=${first%/login\"}
     base=${base#\"}

@@ -2,13 +2,13 @@
 // serves the feed file at "/feed.json" on the given port and writes the
 // certificate authority that the test build trusts, until it is stopped.
 //   desktop_feed_host <port> <feed file> <certificate file to write>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 
 #include "tests/fakes/fake_web_service.hpp"
+#include "tests/fakes/stop_signal.hpp"
 #include "tests/fakes/temp_dir.hpp"
 #include "tests/fakes/tls_front.hpp"
 
@@ -17,11 +17,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <port> <feed file> <certificate file>\n", argv[0]);
     return 2;
   }
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGINT);
-  sigaddset(&stop, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+  const tovrin::fakes::StopSignal stop;
   try {
     tovrin::fakes::FakeWebService service;
     service.set("GET", "/feed.json",
@@ -30,8 +26,7 @@ int main(int argc, char** argv) {
     std::filesystem::copy_file(front.ca_file(), argv[3], std::filesystem::copy_options::overwrite_existing);
     std::printf("release feed on %sfeed.json\n", front.base_url().c_str());
     std::fflush(stdout);
-    int signal = 0;
-    sigwait(&stop, &signal);
+    stop.wait();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "the release feed could not start: %s\n", e.what());
     return 1;
