@@ -27,6 +27,7 @@
 #include "desktop/data_move.hpp"
 #include "desktop/deep_links.hpp"
 #include "desktop/followers.hpp"
+#include "desktop/layer.hpp"
 #include "desktop/opener.hpp"
 #include "desktop/shell/dialog.hpp"
 #include "desktop/vault.hpp"
@@ -102,12 +103,15 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   for (auto& c : id_user) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   auto vault = std::make_shared<SessionVault>(file_vault, secret_service(), std::string(core::file_word(channel)),
                                               id_user);
-  auto opener = std::make_shared<ShellOpener>(shell::open_default);
+  auto setup_store = std::make_shared<core::ports::MemorySetupStore>();
+  auto layer = LayerAnswer::for_this_computer(setup_store);
+  auto opener = std::make_shared<ShellOpener>(shell::open_default, layer);
 
   // Self-updates.
   updates::Settings update_settings;
   update_settings.current_version = program.config.version;
   update_settings.public_key = std::string(kUpdaterPublicKey);
+  if (!kUpdaterCaFile.empty()) update_settings.ca_file = std::string(kUpdaterCaFile);
   update_settings.program_file = program.program_file;
   update_settings.restart = [&program] {
     program.restart = true;
@@ -123,7 +127,10 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   // Application state and the page server.
   auto created = core::AppState::create(program.config, vault, opener, program.updates);
   if (!created) return std::unexpected(created.error());
-  core::AppState state = std::move(*created).with_folder_dialog(std::make_shared<shell::ShellFolderDialog>());
+  auto finder = created->cs2_finder;
+  core::AppState state = std::move(*created)
+                             .with_setup(setup_store, std::move(finder))
+                             .with_folder_dialog(std::make_shared<shell::ShellFolderDialog>());
   // The router keeps a reference to the state: it lives in program.running.
   auto ready = std::make_shared<ReadyFlag>();
   program.running = Running{state, "", ready};

@@ -36,7 +36,12 @@ std::expected<void, std::string> ShellOpener::open_steam_connect(const std::stri
     if (!fits) return std::unexpected(std::string("the password does not fit a Steam address"));
     link += "/" + *password;
   }
-  // This computer runs the game natively: no CrossOver bottle is looked for.
+  if (auto bottle = layer_ ? layer_->layer() : std::nullopt) {
+    if (auto started = start_(cs2_server_link::command::open_in_bottle(*bottle, link)); !started)
+      return std::unexpected("Steam did not open in the bottle: " + started.error().message());
+    return {};
+  }
+  if (layer_ && layer_->bottle_only()) return std::unexpected(std::string("no CrossOver bottle holds the game"));
   return open_steam(link);
 }
 

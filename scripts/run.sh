@@ -14,7 +14,8 @@ fi
 
 bash scripts/install-deps.sh
 cmake --preset release
-cmake --build build/release
+# Only the programs started below; the tests build with the sanitize preset.
+cmake --build build/release --target tovrin-launcher tovrin-fake-service
 
 if [ "$fake" = 1 ]; then
   build/release/tests/fakes/tovrin-fake-service 8000 &

@@ -5,6 +5,7 @@
 #   desktop_e2e.sh <case> <launcher> <fake service> <x tool> <artefact folder>
 set -uo pipefail
 case_name=$1 launcher=$2 fake=$3 xtool=$4 artefacts=$5
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${TOVRIN_E2E_WORK:-}" ]; then
   # Private folders for the program and for what the session bus starts.
@@ -69,10 +70,12 @@ case $case_name in
     start_service
     start_launcher
     wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
-    sleep 2
-    shot=$("$xtool" shot "$artefacts/sign-in.png") || fail "no screenshot"
-    colours=${shot#colours }
-    [ "$colours" -gt 50 ] || fail "the window shows a bare page ($shot)"
+    # A loaded machine may paint the page a while after it has loaded.
+    styled() {
+      shot=$("$xtool" shot "$artefacts/sign-in.png") || fail "no screenshot"
+      [ "${shot#colours }" -gt 50 ]
+    }
+    wait_for 30 styled || fail "the window shows a bare page ($shot)"
     log_has "launcher starting version=0.2.0-staging.127 channel=Dev" || fail "no start line"
     close_and_wait
     [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window"
@@ -109,6 +112,69 @@ case $case_name in
     start_launcher
     [ -f "$XDG_DATA_HOME/net.tovrin.launcher/matches/x" ] || fail "not moved"
     log_has "carried over the old data" || fail "no log line"
+    ;;
+  outside_links)
+    # A recording handler of web addresses, as the desktop's default.
+    mkdir -p "$XDG_DATA_HOME/applications"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s/opened"\n' "$work" > "$work/record.sh"
+    chmod +x "$work/record.sh"
+    printf '[Desktop Entry]\nType=Application\nName=Recorder\nExec=%s %%u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n' \
+      "$work/record.sh" > "$XDG_DATA_HOME/applications/recorder.desktop"
+    printf '[Default Applications]\nx-scheme-handler/http=recorder.desktop\nx-scheme-handler/https=recorder.desktop\n' \
+      > "$XDG_CONFIG_HOME/mimeapps.list"
+    touch "$work/opened"
+    # Links are clicked in the page through WebKit's remote inspector.
+    # The system's Python: a version manager's wrapper would start slowly each time.
+    py=/usr/bin/python3
+    [ -x "$py" ] || py=python3
+    port=$("$py" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    first=$(page 'location.href') || fail "the page cannot be reached: $first"
+    base=${first%/login\"}
+    base=${base#\"}
+    click() {
+      page "(() => { const a = document.createElement('a'); a.href = '$1'; a.target = '$2';
+                     document.body.append(a); a.click(); a.remove(); return true; })()" > /dev/null || fail "no click on $1"
+    }
+    # href, target, what the handler receives (empty: nothing opens)
+    cases=(
+      "$base/licences|_blank|"
+      "/licences|_blank|"
+      "https://example.org/a?b=1|_self|https://example.org/a?b=1"
+      "HTTPS://Example.org/Up|_self|https://example.org/Up"
+      "http://127.0.0.1:65000/other-port|_self|http://127.0.0.1:65000/other-port"
+      "https://example.org/new|_blank|https://example.org/new"
+    )
+    for c in "${cases[@]}"; do
+      IFS='|' read -r href target expected <<< "$c"
+      click "$href" "$target"
+      # An outside link clicked after it shows that the click was handled.
+      click "https://example.org/after" _self
+      wait_for 20 grep -qx "https://example.org/after" "$work/opened" || fail "nothing reached the handler after $href"
+      opened=$(grep -vx "https://example.org/after" "$work/opened")
+      [ "$opened" = "$expected" ] || fail "$href ($target) opened '$opened', not '$expected'"
+      : > "$work/opened"
+      [ "$(page 'location.href')" = "$first" ] || fail "the page moved after $href: $(page 'location.href')"
+      [ "$(xdotool search --onlyvisible --name '^Velmora$' | wc -l)" = 1 ] || fail "a second window after $href"
+    done
+    ;;
+  update_offer)
+    # The test build reads its release feed on loopback over TLS; the feed
+    # offers a release one step up, signed now with the build's throwaway key.
+    printf 'the new program' > "$work/package"
+    minisign -S -s "$TOVRIN_FEED_KEY" -m "$work/package" -x "$work/package.minisig" -t "version:0.3.0" > /dev/null \
+      || fail "the package could not be signed"
+    printf '{"version":"v0.3.0","notes":"n","pub_date":"2026-12-01T10:00:00Z","platforms":{"linux-x86_64":{"url":"https://127.0.0.1:%s/package","signature":"%s"}}}' \
+      "$TOVRIN_FEED_PORT" "$(base64 -w0 "$work/package.minisig")" > "$work/feed.json"
+    rm -f "$TOVRIN_FEED_CA"
+    "$TOVRIN_FEED_HOST" "$TOVRIN_FEED_PORT" "$work/feed.json" "$TOVRIN_FEED_CA" > "$work/feed.out" 2>&1 &
+    pids+=($!)
+    wait_for 10 grep -q 'release feed on' "$work/feed.out" || fail "the release feed did not start: $(cat "$work/feed.out")"
+    start_launcher
+    wait_for 60 log_has "update available version=0.3.0" || fail "no update offered"
+    ! log_has "update check failed" || fail "a check failed"
     ;;
   vault_move)
     # The Secret Service of gnome-keyring, with a login keyring unlocked.

@@ -2,7 +2,6 @@
 // for whole-program tests: the sample records on 127.0.0.1 at the given port
 // (8000, the address a build without a configured service calls, when no
 // port is given), until it is stopped.
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -10,6 +9,7 @@
 
 #include "tests/fakes/fake_web_service.hpp"
 #include "tests/fakes/fixtures.hpp"
+#include "tests/fakes/stop_signal.hpp"
 
 int main(int argc, char** argv) {
   const int port = argc > 1 ? std::atoi(argv[1]) : 8000;
@@ -17,18 +17,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [port]\n", argv[0]);
     return 2;
   }
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGINT);
-  sigaddset(&stop, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+  const tovrin::fakes::StopSignal stop;
   try {
     tovrin::fakes::FakeWebService service(static_cast<std::uint16_t>(port));
     tovrin::fakes::serve_samples(service);
     std::printf("fake web service with sample records on %s\n", service.base_url().c_str());
     std::fflush(stdout);
-    int signal = 0;
-    sigwait(&stop, &signal);
+    stop.wait();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "the fake web service could not start on port %d: %s\n", port, e.what());
     return 1;

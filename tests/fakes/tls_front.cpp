@@ -24,9 +24,12 @@ namespace {
 
 int listen_loopback(std::uint16_t* port) {
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  int reuse = 1;
+  if (fd >= 0) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(*port);
   if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 16) != 0)
     throw std::runtime_error("the TLS front could not listen");
   socklen_t len = sizeof addr;
@@ -117,8 +120,9 @@ struct TlsFront::Impl {
   }
 };
 
-TlsFront::TlsFront(std::uint16_t backend_port) : impl_(std::make_unique<Impl>()) {
+TlsFront::TlsFront(std::uint16_t backend_port, std::uint16_t port) : impl_(std::make_unique<Impl>()) {
   impl_->backend = backend_port;
+  impl_->port = port;
   EVP_PKEY* key = nullptr;
   X509* cert = nullptr;
   make_certificate(&key, &cert);

@@ -12,7 +12,9 @@ namespace tovrin::fakes {
 
 class TlsFront {
  public:
-  explicit TlsFront(std::uint16_t backend_port);
+  // Listens on 127.0.0.1 at port, or at a port the system chooses for 0;
+  // throws when it cannot.
+  explicit TlsFront(std::uint16_t backend_port, std::uint16_t port = 0);
   ~TlsFront();
   TlsFront(const TlsFront&) = delete;
   TlsFront& operator=(const TlsFront&) = delete;

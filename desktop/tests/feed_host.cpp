@@ -1,0 +1,35 @@
+// A release feed over TLS on loopback for the test build of the program:
+// serves the feed file at "/feed.json" on the given port and writes the
+// certificate authority that the test build trusts, until it is stopped.
+//   desktop_feed_host <port> <feed file> <certificate file to write>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+
+#include "tests/fakes/fake_web_service.hpp"
+#include "tests/fakes/stop_signal.hpp"
+#include "tests/fakes/temp_dir.hpp"
+#include "tests/fakes/tls_front.hpp"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s <port> <feed file> <certificate file>\n", argv[0]);
+    return 2;
+  }
+  const tovrin::fakes::StopSignal stop;
+  try {
+    tovrin::fakes::FakeWebService service;
+    service.set("GET", "/feed.json",
+                tovrin::fakes::FakeResponse::json(200, tovrin::fakes::files::read_text(argv[2])));
+    tovrin::fakes::TlsFront front(service.port(), static_cast<std::uint16_t>(std::atoi(argv[1])));
+    std::filesystem::copy_file(front.ca_file(), argv[3], std::filesystem::copy_options::overwrite_existing);
+    std::printf("release feed on %sfeed.json\n", front.base_url().c_str());
+    std::fflush(stdout);
+    stop.wait();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "the release feed could not start: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
