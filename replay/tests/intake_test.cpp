@@ -14,21 +14,15 @@
 #include "cs2-demo/tests/demo_writer.hpp"
 #include "tests/fakes/packing.hpp"
 
+#include "replay/tests/files.hpp"
+
 namespace replay {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-  fs::path path = fs::path(::testing::TempDir()) / ("intake-" + std::to_string(::getpid()));
-  TempDir() { fs::create_directories(path); }
-  ~TempDir() { fs::remove_all(path); }
-};
-
-void spit(const fs::path& p, const std::string& b) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(b.data(), static_cast<std::streamsize>(b.size()));
-}
+using test_files::spit;
+using test_files::TempDir;
 
 std::string str(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
 
