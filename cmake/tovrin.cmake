@@ -15,6 +15,22 @@ function(tovrin_test_settings target)
     TOVRIN_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endfunction()
 
+# tovrin_unity(<target>...)
+# Compiles each target's sources in batches (a unity build): the headers a
+# batch shares are read, and their templates and inline functions made, once
+# per batch instead of once per file. Off with -DTOVRIN_UNITY=OFF, which
+# names the single file an error is in.
+function(tovrin_unity)
+  if(NOT TOVRIN_UNITY)
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    if(TARGET ${target})
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TOVRIN_UNITY_BATCH})
+    endif()
+  endforeach()
+endfunction()
+
 # tovrin_tests(<name> SOURCES ... [LIBS ...])
 # One GoogleTest program per library, registered with CTest.
 function(tovrin_tests name)

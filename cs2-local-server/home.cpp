@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "common/ascii.hpp"
+#include "common/system_error.hpp"
 #include "common/utf8.hpp"
 #include "cs2-local-server/check.hpp"
 #include "cs2-local-server/crash_dumps.hpp"
@@ -25,7 +26,7 @@ using namespace std::chrono_literals;
 using K = HomeError::Kind;
 namespace home_files = cs2_server_link::home_files;
 
-std::error_code last_error() { return std::error_code(errno, std::generic_category()); }
+using ::common::last_error;
 
 std::unexpected<HomeError> fail(K kind, fs::path path = {}) { return std::unexpected(HomeError{kind, std::move(path)}); }
 

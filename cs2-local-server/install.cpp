@@ -14,6 +14,7 @@
 #include "common/ascii.hpp"
 #include "common/hex.hpp"
 #include "common/sha256.hpp"
+#include "common/system_error.hpp"
 #include "common/utf8.hpp"
 #include "contract/json/value.hpp"
 #include "cs2-local-server/feed.hpp"
@@ -32,7 +33,7 @@ using json::Value;
 using namespace std::chrono_literals;
 
 constexpr std::uint64_t kMiB = 1048576;
-std::error_code last_error() { return std::error_code(errno, std::generic_category()); }
+using ::common::last_error;
 
 // Objects, or arrays of the members in their order.
 const Value* member(const Value& v, std::string_view name, std::size_t index) {

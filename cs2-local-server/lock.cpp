@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <thread>
 
+#include "common/system_error.hpp"
+
 namespace cs2_local_server::lock {
 namespace {
 
-std::error_code last_error() { return std::error_code(errno, std::generic_category()); }
+using ::common::last_error;
 
 std::expected<int, std::error_code> open_lock_file(const std::filesystem::path& path) {
   struct stat st{};

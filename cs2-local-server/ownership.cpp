@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "common/system_error.hpp"
 #include "common/utf8.hpp"
 #include "cs2-server-link/home_files.hpp"
 #include "cs2-server-link/private_file.hpp"
@@ -17,7 +18,7 @@ namespace link_state = cs2_server_link::state_file;
 namespace private_file = cs2_server_link::private_file;
 using FK = FileState::Kind;
 
-std::error_code last_error() { return std::error_code(errno, std::generic_category()); }
+using ::common::last_error;
 const std::uint32_t kPid = static_cast<std::uint32_t>(::getpid());
 
 CreateError create_answer(const FileState& found) {

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "common/system_error.hpp"
 #include "cs2-assets/bytes.hpp"
 #include "cs2-server-link/home_files.hpp"
 #include "cs2-server-link/private_file.hpp"
@@ -33,7 +34,7 @@ constexpr std::size_t kHiddenMax = 4;
 constexpr std::size_t kLineMax = 65536;
 constexpr std::size_t kReadMax = 1048576;
 
-std::error_code last_error() { return std::error_code(errno, std::generic_category()); }
+using ::common::last_error;
 
 void close_fd(int& fd) {
   if (fd >= 0) ::close(fd);

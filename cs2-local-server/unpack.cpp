@@ -12,12 +12,13 @@
 #include <set>
 
 #include "common/ascii.hpp"
+#include "common/system_error.hpp"
 #include "common/utf8.hpp"
 
 namespace cs2_local_server::feed {
 namespace {
 
-std::error_code last_error() { return std::error_code(errno, std::generic_category()); }
+using ::common::last_error;
 std::unexpected<SetupCode> refuse() { return std::unexpected(SetupCode::Signature); }
 
 bool device_name(std::string_view component) {

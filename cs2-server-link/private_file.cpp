@@ -10,11 +10,12 @@
 #include <string>
 
 #include "common/private_file.hpp"
+#include "common/system_error.hpp"
 
 namespace cs2_server_link::private_file {
 namespace {
 
-std::error_code last_error() { return std::error_code(errno, std::generic_category()); }
+using ::common::last_error;
 
 std::expected<void, std::error_code> make_parents(const std::filesystem::path& path) {
   if (!path.has_parent_path()) return {};

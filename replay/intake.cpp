@@ -62,7 +62,6 @@ namespace unpack {
 
 namespace {
 
-constexpr uint64_t kMaxDemo = uint64_t{1} << 30;
 constexpr size_t kPiece = 64 * 1024;
 
 // The sniffed bytes, then the rest of the open file.
@@ -111,24 +110,24 @@ struct Stop {
   std::string text;
 };
 
-std::expected<void, Stop> grow(std::vector<uint8_t>& out, const char* p, size_t n) {
-  if (out.size() + n > kMaxDemo) return std::unexpected(Stop{Stop::Why::Other, "it unpacks to more than any demo holds"});
+std::expected<void, Stop> grow(std::vector<uint8_t>& out, uint64_t limit, const char* p, size_t n) {
+  if (out.size() + n > limit) return std::unexpected(Stop{Stop::Why::Other, "it unpacks to more than any demo holds"});
   out.insert(out.end(), p, p + n);
   return {};
 }
 
-std::expected<void, Stop> run_plain(Tracked& in, std::vector<uint8_t>& out) {
+std::expected<void, Stop> run_plain(Tracked& in, std::vector<uint8_t>& out, uint64_t limit) {
   std::vector<char> buf(kPiece);
   for (;;) {
     ssize_t r = in.read(buf.data(), buf.size());
     if (r < 0) return std::unexpected(Stop{Stop::Why::Io, in.error});
     if (r == 0) return {};
-    auto g = grow(out, buf.data(), static_cast<size_t>(r));
+    auto g = grow(out, limit, buf.data(), static_cast<size_t>(r));
     if (!g) return g;
   }
 }
 
-std::expected<void, Stop> run_zstd(Tracked& in, std::vector<uint8_t>& out) {
+std::expected<void, Stop> run_zstd(Tracked& in, std::vector<uint8_t>& out, uint64_t limit) {
   std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> ds(ZSTD_createDStream(), ZSTD_freeDStream);
   if (!ds) return std::unexpected(Stop{Stop::Why::Other, "zstd: cannot create a decoder"});
   std::vector<char> ibuf(kPiece), obuf(kPiece);
@@ -144,7 +143,7 @@ std::expected<void, Stop> run_zstd(Tracked& in, std::vector<uint8_t>& out) {
       ZSTD_outBuffer ob{obuf.data(), obuf.size(), 0};
       last = ZSTD_decompressStream(ds.get(), &ob, &ib);
       if (ZSTD_isError(last)) return std::unexpected(Stop{Stop::Why::Other, std::string("zstd: ") + ZSTD_getErrorName(last)});
-      auto g = grow(out, obuf.data(), ob.pos);
+      auto g = grow(out, limit, obuf.data(), ob.pos);
       if (!g) return g;
     }
   }
@@ -154,7 +153,7 @@ std::expected<void, Stop> run_zstd(Tracked& in, std::vector<uint8_t>& out) {
     ZSTD_outBuffer ob{obuf.data(), obuf.size(), 0};
     last = ZSTD_decompressStream(ds.get(), &ob, &ib);
     if (ZSTD_isError(last)) return std::unexpected(Stop{Stop::Why::Other, std::string("zstd: ") + ZSTD_getErrorName(last)});
-    auto g = grow(out, obuf.data(), ob.pos);
+    auto g = grow(out, limit, obuf.data(), ob.pos);
     if (!g) return g;
     if (ob.pos < ob.size) break;
   }
@@ -162,7 +161,7 @@ std::expected<void, Stop> run_zstd(Tracked& in, std::vector<uint8_t>& out) {
   return {};
 }
 
-std::expected<void, Stop> run_gzip(Tracked& in, std::vector<uint8_t>& out) {
+std::expected<void, Stop> run_gzip(Tracked& in, std::vector<uint8_t>& out, uint64_t limit) {
   z_stream z{};
   if (inflateInit2(&z, 15 + 16) != Z_OK) return std::unexpected(Stop{Stop::Why::Other, "gzip: cannot create a decoder"});
   std::unique_ptr<z_stream, decltype(&inflateEnd)> guard(&z, inflateEnd);
@@ -179,7 +178,7 @@ std::expected<void, Stop> run_gzip(Tracked& in, std::vector<uint8_t>& out) {
       z.next_out = reinterpret_cast<Bytef*>(obuf.data());
       z.avail_out = static_cast<uInt>(obuf.size());
       int rc = inflate(&z, Z_NO_FLUSH);
-      auto g = grow(out, obuf.data(), obuf.size() - z.avail_out);
+      auto g = grow(out, limit, obuf.data(), obuf.size() - z.avail_out);
       if (!g) return g;
       if (rc == Z_STREAM_END) {
         in_member = false;
@@ -194,7 +193,7 @@ std::expected<void, Stop> run_gzip(Tracked& in, std::vector<uint8_t>& out) {
   return {};
 }
 
-std::expected<void, Stop> run_bzip2(Tracked& in, std::vector<uint8_t>& out) {
+std::expected<void, Stop> run_bzip2(Tracked& in, std::vector<uint8_t>& out, uint64_t limit) {
   bz_stream z{};
   if (BZ2_bzDecompressInit(&z, 0, 0) != BZ_OK) return std::unexpected(Stop{Stop::Why::Other, "bzip2: cannot create a decoder"});
   std::unique_ptr<bz_stream, decltype(&BZ2_bzDecompressEnd)> guard(&z, BZ2_bzDecompressEnd);
@@ -218,7 +217,7 @@ std::expected<void, Stop> run_bzip2(Tracked& in, std::vector<uint8_t>& out) {
       z.next_out = obuf.data();
       z.avail_out = static_cast<unsigned>(obuf.size());
       int rc = BZ2_bzDecompress(&z);
-      auto g = grow(out, obuf.data(), obuf.size() - z.avail_out);
+      auto g = grow(out, limit, obuf.data(), obuf.size() - z.avail_out);
       if (!g) return g;
       if (rc == BZ_STREAM_END) {
         done = true;
@@ -233,7 +232,7 @@ std::expected<void, Stop> run_bzip2(Tracked& in, std::vector<uint8_t>& out) {
 
 }  // namespace
 
-std::expected<std::vector<uint8_t>, ReadError> unpack(const std::filesystem::path& path) {
+std::expected<std::vector<uint8_t>, ReadError> unpack(const std::filesystem::path& path, uint64_t limit) {
   using K = ReadError::Kind;
   Fd f;
   f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -277,14 +276,14 @@ std::expected<std::vector<uint8_t>, ReadError> unpack(const std::filesystem::pat
     return std::unexpected(ReadError{K::NotADemo, {}});
   }
   std::vector<uint8_t> out;
-  out.reserve(static_cast<size_t>(std::min({expected, 64 * size, kMaxDemo})));
+  out.reserve(static_cast<size_t>(std::min({expected, 64 * size, limit})));
   Tracked in{f.fd, head, 0, false, false, {}};
   std::expected<void, Stop> r;
   switch (kind) {
-    case Kind::Plain: r = run_plain(in, out); break;
-    case Kind::Zstd: r = run_zstd(in, out); break;
-    case Kind::Gzip: r = run_gzip(in, out); break;
-    case Kind::Bzip2: r = run_bzip2(in, out); break;
+    case Kind::Plain: r = run_plain(in, out, limit); break;
+    case Kind::Zstd: r = run_zstd(in, out, limit); break;
+    case Kind::Gzip: r = run_gzip(in, out, limit); break;
+    case Kind::Bzip2: r = run_bzip2(in, out, limit); break;
   }
   if (!r) {
     if (in.failed) return std::unexpected(ReadError{K::Io, r.error().text});

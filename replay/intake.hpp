@@ -39,8 +39,11 @@ struct NameHint {
 std::expected<MatchFile, ReadError> read_demo(const std::filesystem::path& path, std::optional<uint64_t> me);
 
 namespace unpack {
-std::expected<std::vector<uint8_t>, ReadError> unpack(const std::filesystem::path& path);
-}
+// No demo unpacks to more than this.
+inline constexpr uint64_t kMaxDemo = uint64_t{1} << 30;
+// The demo's bytes; more than `limit` of them is an Unreadable error.
+std::expected<std::vector<uint8_t>, ReadError> unpack(const std::filesystem::path& path, uint64_t limit = kMaxDemo);
+}  // namespace unpack
 
 namespace name {
 std::optional<std::string> stem(std::string_view file_name);

@@ -15,13 +15,6 @@ constexpr std::string_view kBuiltInModels =
 
 bool positive(double x) { return std::isfinite(x) && x > 0; }
 
-bool enabled_by_event(const Document& doc, std::string_view id) {
-  for (const auto& row : doc.events())
-    for (const auto& action : row.do_)
-      if (action.action && action.action->kind == events::ActionKind::Enable && action.action->text == id) return true;
-  return false;
-}
-
 struct SiteBox {
   double x0, x1, y0, y1, z0, z1;
   bool holds(const common::V3& p) const {

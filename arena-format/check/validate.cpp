@@ -219,13 +219,6 @@ void world_rules(const Document& doc, Found& found) {
   }
 }
 
-bool enabled_by_event(const Document& doc, std::string_view id) {
-  for (const auto& row : doc.events())
-    for (const auto& action : row.do_)
-      if (action.action && action.action->kind == events::ActionKind::Enable && action.action->text == id) return true;
-  return false;
-}
-
 void rule_rules(const Document& doc, Found& found) {
   const auto& rules = doc.arena.rules;
   if (!rules) return;
@@ -282,6 +275,13 @@ void walk_numbers(raw::Raw& node, Visit& visit) {
 }
 
 }  // namespace
+
+bool enabled_by_event(const Document& doc, std::string_view id) {
+  for (const auto& row : doc.events())
+    for (const auto& action : row.do_)
+      if (action.action && action.action->kind == events::ActionKind::Enable && action.action->text == id) return true;
+  return false;
+}
 
 std::size_t utf16_length(std::string_view text) {
   std::size_t units = 0;

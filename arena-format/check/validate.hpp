@@ -93,6 +93,8 @@ std::vector<std::string> tags_of(const arena::Arena& arena);
 
 std::vector<std::pair<std::string, std::string>> part_ids(const Document& document);
 IdKinds id_kinds(const Document& document);
+// Whether an Enable action of some event names the id.
+bool enabled_by_event(const Document& document, std::string_view id);
 // Unicode white space trimmed from both ends.
 std::string_view trim_blank(std::string_view text);
 

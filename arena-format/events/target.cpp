@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena-format/movement/geometry.hpp"
+
 namespace arena_format::targets {
 namespace {
 
@@ -24,8 +26,6 @@ constexpr FieldDesc kSet[] = {
     field<&TargetSet::respawn>("Respawn"), field<&TargetSet::lifetime>("Lifetime"), field<&TargetSet::move>("Move"),
     field<&TargetSet::color>("Color"),
 };
-
-constexpr double kDegree = 0.017453292519943295;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ V3 TargetGrid::cell_pos(std::uint64_t index) const {
   const std::uint64_t col = index % d;
   const std::uint64_t row = index / d;
   const double s = spacing.value_or(32);
-  const double a = yaw ? *yaw * kDegree : 0.0;
+  const double a = yaw ? *yaw * sim::kDegToRad : 0.0;
   const double off = (static_cast<double>(d - 1) * -0.5 + static_cast<double>(col)) * s;
   return V3{origin.x - off * std::sin(a), origin.y + off * std::cos(a), origin.z + static_cast<double>(row) * s};
 }

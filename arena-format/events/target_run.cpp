@@ -5,10 +5,10 @@
 #include <limits>
 #include <string>
 
+#include "arena-format/movement/geometry.hpp"
+
 namespace arena_format::targets {
 namespace {
-
-constexpr double kDegree = 0.017453292519943295;
 
 // Valid documents stand at most 64 targets at once; a bound keeps a
 // document that reads but breaks that rule from claiming gigabytes.
@@ -73,7 +73,7 @@ V3 position_at(const SetRun& run, const LiveSlot& target, Tick now) {
   const double span = move->span;
   const double s = std::fmod(move->speed * std::max(age, 0.0) + span / 2, 2 * span);
   const double offset = s < span ? s - span / 2 : 1.5 * span - s;
-  const double r = a * kDegree;
+  const double r = a * sim::kDegToRad;
   return V3{target.pos.x + offset * std::cos(r), target.pos.y + offset * std::sin(r), target.pos.z};
 }
 
@@ -81,7 +81,7 @@ std::optional<V3> zone_spot(const parts::Zone& zone, Rng& rng, double lo, double
   if (zone.shape == parts::ZoneShape::Cylinder) {
     if (!zone.center || !zone.radius) return std::nullopt;
     const double u1 = rng.unit(), u2 = rng.unit(), u3 = rng.unit();
-    const double theta = 360 * u1 * kDegree;
+    const double theta = 360 * u1 * sim::kDegToRad;
     const double rho = *zone.radius * std::sqrt(u2);
     return V3{zone.center->x + rho * std::cos(theta), zone.center->y + rho * std::sin(theta),
               zone.center->z + lo + (hi - lo) * u3};
@@ -94,7 +94,7 @@ std::optional<V3> zone_spot(const parts::Zone& zone, Rng& rng, double lo, double
   const double py = mn.y + (mx.y - mn.y) * u2;
   const double cx = (mn.x + mx.x) / 2, cy = (mn.y + mx.y) / 2;
   const double dx = px - cx, dy = py - cy;
-  const double w = zone.yaw.value_or(0) * kDegree;
+  const double w = zone.yaw.value_or(0) * sim::kDegToRad;
   return V3{cx + dx * std::cos(w) - dy * std::sin(w), cy + dx * std::sin(w) + dy * std::cos(w),
             mn.z + lo + (hi - lo) * u3};
 }

@@ -25,14 +25,6 @@ double flat_distance(const D3& a, const D3& b) { return hspeed(a - b); }
 
 double flat_dot(const D3& a, const D3& b) { return a.x * b.x + a.y * b.y; }
 
-void express(Input& input, const D3& move) {
-  double r = input.yaw * kDegToRad;
-  double c = std::cos(r);
-  double s = std::sin(r);
-  input.forward = move.x * c + move.y * s;
-  input.side = move.x * s - move.y * c;
-}
-
 class Follower {
  public:
   Follower(const Params& params, const World& world, const Route& route, const Course& course, const Look& look,

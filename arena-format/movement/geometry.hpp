@@ -6,6 +6,8 @@
 
 namespace arena_format::sim {
 
+inline constexpr double kDegToRad = 0.017453292519943295;
+
 struct D3 {
   double x = 0;
   double y = 0;

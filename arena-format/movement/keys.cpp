@@ -5,9 +5,7 @@
 #include <limits>
 
 namespace arena_format::sim::follow {
-namespace {
 
-// A world-space move expressed as the keys of a view yaw.
 void express(Input& input, const D3& move) {
   double r = input.yaw * kDegToRad;
   double c = std::cos(r);
@@ -15,6 +13,8 @@ void express(Input& input, const D3& move) {
   input.forward = move.x * c + move.y * s;
   input.side = move.x * s - move.y * c;
 }
+
+namespace {
 
 D3 flat(const D3& v) { return {v.x, v.y, 0}; }
 

@@ -36,6 +36,9 @@ struct Keys {
   static Input blend(const Input& older, const Input& newer, double frac);
 };
 
+// A world-space move expressed as the keys of a view yaw.
+void express(Input& input, const D3& move);
+
 // Whole ticks and the rest of a latency, saturating; negative counts as 0.
 std::pair<std::uint64_t, double> split_latency(double latency);
 

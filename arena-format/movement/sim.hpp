@@ -61,7 +61,6 @@ struct Input {
 
 // Both keys of a diagonal press this much of the strength.
 inline constexpr double kDiagonal = 0.7071067811865476;
-inline constexpr double kDegToRad = 0.017453292519943295;
 
 // A raw hit (fraction along start to end, plane normal, start inside) made
 // into a trace that keeps the hull 1/32 unit off the plane.

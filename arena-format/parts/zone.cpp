@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena-format/movement/geometry.hpp"
+
 namespace arena_format::parts {
 namespace {
 
 constexpr std::string_view kShape[] = {"Box", "Cylinder"};
 constexpr std::string_view kRole[] = {"Fail", "Keep", "Checkpoint", "Finish", "Wake", "Marker"};
 constexpr std::string_view kOnLeave[] = {"Fail", "Push"};
-
-constexpr double kDegree = 0.017453292519943295;
 
 constexpr FieldDesc kZone[] = {
     field<&Zone::id>("Id"),         field<&Zone::name>("Name"),     field<&Zone::enabled>("Enabled"),
@@ -41,7 +41,7 @@ bool Zone::contains(const V3& p) const {
       // Turning the point by -Yaw about the footprint's centre is turning
       // the box by +Yaw.
       const double cx = (lx + hx) / 2, cy = (ly + hy) / 2;
-      const double a = -*yaw * kDegree;
+      const double a = -*yaw * sim::kDegToRad;
       const double dx = p.x - cx, dy = p.y - cy;
       x = cx + dx * std::cos(a) - dy * std::sin(a);
       y = cy + dx * std::sin(a) + dy * std::cos(a);

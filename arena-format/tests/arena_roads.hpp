@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,22 @@ void expect_round_trip(std::string_view text, std::string_view compact) {
   auto from_value = read_json<T>(json_of(*a));
   ASSERT_TRUE(from_value) << from_value.error().display();
   EXPECT_EQ(to_compact(*from_value), compact);
+}
+
+// A document text and what a check expects of it.
+struct TextCase {
+  const char* text;
+  const char* expected;
+};
+
+template <class T>
+void expect_json_errors(std::initializer_list<TextCase> cases) {
+  for (const auto& c : cases) EXPECT_EQ(json_error<T>(c.text), c.expected) << c.text;
+}
+
+template <class T>
+void expect_round_trips(std::initializer_list<TextCase> cases) {
+  for (const auto& c : cases) expect_round_trip<T>(c.text, c.expected);
 }
 
 }  // namespace arena_format::testing

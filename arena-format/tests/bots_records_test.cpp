@@ -13,12 +13,12 @@
 namespace arena_format::bot {
 namespace {
 
-using testing::expect_round_trip;
-using testing::lenient;
-using testing::lenient_error;
-using testing::pretty;
-using testing::strict;
-using testing::strict_error;
+using record_testing::expect_round_trip;
+using record_testing::lenient;
+using record_testing::lenient_error;
+using record_testing::pretty;
+using record_testing::strict;
+using record_testing::strict_error;
 
 constexpr std::string_view kPos = R"("Pos": {"X": 0, "Y": 0, "Z": 0})";
 
@@ -71,7 +71,7 @@ TEST(BotRecord, EveryMemberRoundTripsInDeclaredOrderWithExtrasLast) {
       R"("Zeta":[1,{"b":null}],"Alpha":"a"})");
   auto bot = lenient<Bot>(text);
   ASSERT_TRUE(bot);
-  const Json json = testing::as_json(*bot);
+  const Json json = record_testing::as_json(*bot);
   EXPECT_TRUE(json["Layout"].is_number_integer());
   EXPECT_TRUE(json["Yaw"].is_number_float());
   EXPECT_EQ(json["Skill"]["Weapon"], "weapon_m4a1");
@@ -138,7 +138,7 @@ TEST(BotRecord, NullReadsAsAbsentAndEmptyListsStayPresent) {
   // Only Layout stays whole; a non-finite number becomes null.
   bot->yaw = std::numeric_limits<double>::infinity();
   bot->layout = 3;
-  const Json json = testing::as_json(*bot);
+  const Json json = record_testing::as_json(*bot);
   EXPECT_TRUE(json.contains("Yaw"));
   EXPECT_TRUE(json["Yaw"].is_null());
   EXPECT_TRUE(json["Layout"].is_number_integer());
@@ -336,13 +336,13 @@ std::string with_deep_extra(int levels) {
 }
 
 TEST(BotRecord, TheValueRoadRefusesKeptValuesDeeperThanTheStrictReader) {
-  auto within = testing::lenient<Bot>(with_deep_extra(64));
+  auto within = record_testing::lenient<Bot>(with_deep_extra(64));
   ASSERT_TRUE(within) << within.error().display();
   const Bot copy = *within;
   EXPECT_TRUE(copy == *within);
-  EXPECT_EQ(testing::lenient_error<Bot>(with_deep_extra(65)), "more than 64 levels deep");
+  EXPECT_EQ(record_testing::lenient_error<Bot>(with_deep_extra(65)), "more than 64 levels deep");
   // Deep enough that copying it recursively would run out of stack.
-  EXPECT_EQ(testing::lenient_error<Bot>(with_deep_extra(300000)), "more than 64 levels deep");
+  EXPECT_EQ(record_testing::lenient_error<Bot>(with_deep_extra(300000)), "more than 64 levels deep");
 }
 
 }  // namespace
@@ -368,7 +368,7 @@ const RecordDesc& record_desc(std::type_identity<BotsOnly>) {
 }
 
 std::string canonical_of(std::string_view bot) {
-  auto arena = testing::strict<BotsOnly>(R"({"Bots": [)" + std::string(bot) + "]}");
+  auto arena = record_testing::strict<BotsOnly>(R"({"Bots": [)" + std::string(bot) + "]}");
   if (!arena) return "<" + arena.error().display() + ">";
   auto text = revision::canonical(*arena);
   return text ? *text : "<" + text.error() + ">";

@@ -12,7 +12,7 @@
 #include "arena-format/raw.hpp"
 #include "arena-format/record.hpp"
 
-namespace arena_format::testing {
+namespace arena_format::record_testing {
 
 template <class T>
 DeResult<T> strict(std::string_view text) {
@@ -79,4 +79,4 @@ void expect_round_trip(std::string_view text, std::string_view compact) {
   EXPECT_TRUE(*from_json == *a);
 }
 
-}  // namespace arena_format::testing
+}  // namespace arena_format::record_testing

@@ -18,10 +18,7 @@ namespace {
 
 using namespace arena_format::events;
 
-struct Case {
-  const char* text;
-  const char* expected;
-};
+using Case = TextCase;
 
 TEST(EventsActions, RoundTripInDeclaredOrder) {
   const Case cases[] = {

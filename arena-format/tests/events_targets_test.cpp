@@ -21,10 +21,7 @@ using namespace arena_format::targets;
 using props::Prop;
 using props::PropForce;
 
-struct Case {
-  const char* text;
-  const char* expected;
-};
+using Case = TextCase;
 
 TEST(EventsProps, RoundTripsAndMessages) {
   const Case trips[] = {

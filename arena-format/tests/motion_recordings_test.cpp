@@ -17,12 +17,12 @@ namespace {
 
 using inputs::InputTick;
 using inputs::Inputs;
-using testing::expect_round_trip;
-using testing::lenient;
-using testing::lenient_error;
-using testing::pretty;
-using testing::strict;
-using testing::strict_error;
+using record_testing::expect_round_trip;
+using record_testing::lenient;
+using record_testing::lenient_error;
+using record_testing::pretty;
+using record_testing::strict;
+using record_testing::strict_error;
 
 TEST(Timeline, MembersInTableOrderAbsentLeftOutExtrasLast) {
   expect_round_trip<Timeline>("{}", "{}");
@@ -42,7 +42,7 @@ TEST(Timeline, MembersInTableOrderAbsentLeftOutExtrasLast) {
       R"("Weapon":[{"T":0,"V":""}],"Fire":[{"T":1,"t":2,"o":{}}],"Throws":[{"T":2,"Item":"weapon_hegrenade"}],"pos":1})");
   Timeline timeline;
   timeline.hold = std::nan("");
-  EXPECT_TRUE(testing::as_json(timeline)["Hold"].is_null());
+  EXPECT_TRUE(record_testing::as_json(timeline)["Hold"].is_null());
   EXPECT_EQ(to_compact(timeline), R"({"Hold":null})");
 }
 
@@ -265,7 +265,7 @@ TEST(InputRecording, WritesTheTicksAsThePartsShowThem) {
             "}");
   EXPECT_EQ(to_compact(InputTick{9, -2.5, 90}), "[9,-2.5,90]");
   EXPECT_EQ(to_compact(InputTick{0, 0, 90}), "[0,0,90]");
-  const Json tick = testing::as_json(InputTick{8, -3.5, 90});
+  const Json tick = record_testing::as_json(InputTick{8, -3.5, 90});
   EXPECT_TRUE(tick[0].is_number_unsigned());
   EXPECT_TRUE(tick[2].is_number_float());
   expect_round_trip<Inputs>(R"({"Rate": 64, "Ticks": [], "Source": "x", "A": 1})",
@@ -281,7 +281,7 @@ TEST(InputRecording, KeyMasksKeepAllSixtyFourBits) {
   auto inputs = lenient<Inputs>(kTop);
   ASSERT_TRUE(inputs);
   EXPECT_EQ(inputs->ticks[1].keys, 9007199254740993u);
-  EXPECT_EQ(testing::as_json(*inputs).dump(), R"({"Rate":64.0,"Ticks":[[18446744073709551615,0.0,0.0],[9007199254740993,0.0,0.0]]})");
+  EXPECT_EQ(record_testing::as_json(*inputs).dump(), R"({"Rate":64.0,"Ticks":[[18446744073709551615,0.0,0.0],[9007199254740993,0.0,0.0]]})");
   EXPECT_NE(pretty(*inputs).find("18446744073709551615,"), std::string::npos);
 }
 
@@ -337,7 +337,7 @@ TEST(InputRecording, NonFiniteNumbers) {
   inputs.ticks.push_back(InputTick{8, std::nan(""), 90});
   EXPECT_EQ(pretty(inputs), "<a number that is not finite can't be stored>");
   EXPECT_EQ(to_compact(inputs), R"({"Rate":null,"Ticks":[[8,null,90]]})");
-  EXPECT_EQ(testing::as_json(inputs).dump(), R"({"Rate":null,"Ticks":[[8,null,90.0]]})");
+  EXPECT_EQ(record_testing::as_json(inputs).dump(), R"({"Rate":null,"Ticks":[[8,null,90.0]]})");
 }
 
 Inputs ticks(double rate, int count) {

@@ -11,12 +11,12 @@
 namespace arena_format::motion {
 namespace {
 
-using testing::expect_round_trip;
-using testing::lenient;
-using testing::lenient_error;
-using testing::pretty;
-using testing::strict;
-using testing::strict_error;
+using record_testing::expect_round_trip;
+using record_testing::lenient;
+using record_testing::lenient_error;
+using record_testing::pretty;
+using record_testing::strict;
+using record_testing::strict_error;
 
 std::string plan(std::string_view steps) { return R"({"Steps": [)" + std::string(steps) + "]}"; }
 
@@ -133,7 +133,7 @@ TEST(MotionPlan, PathSpansAndGaits) {
   const auto& move = std::get<MoveStep>(back->steps[0].content);
   EXPECT_EQ(move.path, (PathSpan{3, 1}));
   EXPECT_EQ(move.gait, Gait::Walk);
-  EXPECT_TRUE(testing::as_json(*back)["Steps"][0]["Move"]["Path"][0].is_number_unsigned());
+  EXPECT_TRUE(record_testing::as_json(*back)["Steps"][0]["Move"]["Path"][0].is_number_unsigned());
 
   EXPECT_EQ(strict_error<Motion>(plan(R"({"Move": {"Path": [0, 1], "Gait": {"Walk": 0}}})")),
             "Steps[0].Move.Gait.Walk: invalid type: floating point `0.0`, expected null");

@@ -17,20 +17,7 @@ namespace {
 
 using namespace arena_format::parts;
 
-struct Case {
-  const char* text;
-  const char* expected;
-};
-
-template <class T>
-void expect_json_errors(std::initializer_list<Case> cases) {
-  for (const auto& c : cases) EXPECT_EQ(json_error<T>(c.text), c.expected) << c.text;
-}
-
-template <class T>
-void expect_round_trips(std::initializer_list<Case> cases) {
-  for (const auto& c : cases) expect_round_trip<T>(c.text, c.expected);
-}
+using Case = TextCase;
 
 TEST(PartsZones, RoundTripKeepingAbsenceOrderAndUnknownMembers) {
   expect_round_trips<Zone>({

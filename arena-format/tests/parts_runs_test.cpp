@@ -18,20 +18,7 @@ namespace {
 using namespace arena_format::parts;
 using course::CourseRun;
 
-struct Case {
-  const char* text;
-  const char* expected;
-};
-
-template <class T>
-void expect_json_errors(std::initializer_list<Case> cases) {
-  for (const auto& c : cases) EXPECT_EQ(json_error<T>(c.text), c.expected) << c.text;
-}
-
-template <class T>
-void expect_round_trips(std::initializer_list<Case> cases) {
-  for (const auto& c : cases) expect_round_trip<T>(c.text, c.expected);
-}
+using Case = TextCase;
 
 constexpr const char* kRecording = R"({"Rate":32,"Frames":[{"x":0,"y":0,"z":0,"p":0,"w":0}]})";
 

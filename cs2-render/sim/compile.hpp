@@ -7,6 +7,7 @@
 #include <expected>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -21,6 +22,9 @@ namespace cs2_render::sim {
 namespace motion = arena_format::motion;
 using arena_format::bot::OnSightMode;
 using arena_format::sim::World;
+
+// A step holding one of the step kinds.
+inline motion::Step step_of(motion::Step::Content content) { return motion::Step{std::move(content)}; }
 
 struct BotIn {
   std::string weapon;  // class name

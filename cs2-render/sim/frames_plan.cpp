@@ -16,8 +16,6 @@ using Kind = motion::Step::Kind;
 
 std::uint64_t tick_of(double t, double rate) { return saturating_u64(t * rate); }
 
-motion::Step step_of(motion::Step::Content content) { return motion::Step{std::move(content)}; }
-
 Note no_flight(const std::string& item, double t) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.2f", t);

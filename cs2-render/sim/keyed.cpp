@@ -18,8 +18,6 @@ struct Ev {
   motion::Step step;
 };
 
-motion::Step step_of(motion::Step::Content content) { return motion::Step{std::move(content)}; }
-
 motion::Step wait_of(double seconds) {
   const double v = round4(seconds);
   return step_of(motion::WaitStep{{v, v}, {}});

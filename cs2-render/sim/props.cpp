@@ -4,6 +4,7 @@
 
 #include "arena-format/events/prop.hpp"
 #include "arena-format/json.hpp"
+#include "arena-format/movement/geometry.hpp"
 #include "cs2-render/sim/doc.hpp"
 
 namespace cs2_render::sim::props {
@@ -11,7 +12,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr double kDegToRad = 0.017453292519943295;
 
 // Corner k takes x, y and z from the maximum where bits 0, 1 and 2 are set.
 constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
@@ -46,7 +46,7 @@ std::optional<std::array<Vec3, 8>> box_of(const Json& prop) {
   if (!(scale > 0 && scale <= 16)) return std::nullopt;
   double yaw = 0;
   if (auto y = prop.find("Yaw"); y != prop.end() && y->is_number()) yaw = y->get<double>();
-  const double r = yaw * kDegToRad;
+  const double r = yaw * arena_format::sim::kDegToRad;
   const double c = std::cos(r);
   const double s = std::sin(r);
   std::array<Vec3, 8> corners;

@@ -16,7 +16,6 @@ using arena_format::sim::Floor;
 using arena_format::sim::PlayerState;
 
 constexpr double kRadToDeg = 57.29577951308232;
-constexpr double kDegToRad = 0.017453292519943295;
 
 motion::Step step_of(motion::Step::Content content) { return motion::Step{std::move(content)}; }
 
@@ -138,7 +137,7 @@ class RecipeCompiler {
     const NumRange side = recipe_.side.value_or(NumRange{16, 48});
     const double near = std::fmin(std::fabs(side.low), std::fabs(side.high));
     const double far = std::fmax(std::fabs(side.low), std::fabs(side.high));
-    const double angle = (side.low + side.high >= 0 ? psi_ + 90 : psi_ - 90) * kDegToRad;
+    const double angle = (side.low + side.high >= 0 ? psi_ + 90 : psi_ - 90) * arena_format::sim::kDegToRad;
     D3 end{bot_.pos.x + far * std::cos(angle), bot_.pos.y + far * std::sin(angle), bot_.pos.z};
     if (auto f = floor_z(world_, end); f && std::fabs(*f - bot_.pos.z) < 48) end.z = *f;
     walk_line(end);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <zlib.h>
-#include <zstd.h>
 
 #include <sys/wait.h>
 
@@ -15,21 +14,15 @@
 #include "cs2-demo/tests/demo_writer.hpp"
 #include "tests/fakes/packing.hpp"
 
+#include "replay/tests/files.hpp"
+
 namespace replay {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-  fs::path path = fs::path(::testing::TempDir()) / ("intake-" + std::to_string(::getpid()));
-  TempDir() { fs::create_directories(path); }
-  ~TempDir() { fs::remove_all(path); }
-};
-
-void spit(const fs::path& p, const std::string& b) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(b.data(), static_cast<std::streamsize>(b.size()));
-}
+using test_files::spit;
+using test_files::TempDir;
 
 std::string str(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
 
@@ -92,34 +85,36 @@ TEST(Intake, files_are_classified_by_what_they_hold) {
   }
 }
 
-TEST(Intake, unpacking_stops_at_a_gibibyte) {
-  TempDir dir;
-  // One zstd frame of 1 GiB + 1 zero bytes, made in pieces.
-  ZSTD_CCtx* c = ZSTD_createCCtx();
-  std::string zeros(1 << 20, '\0');
-  std::string out;
-  std::string buf(ZSTD_CStreamOutSize(), '\0');
-  std::string first = "PBDEMS2";
-  first.push_back('\0');
-  auto feed = [&](const std::string& piece, ZSTD_EndDirective end) {
-    ZSTD_inBuffer in{piece.data(), piece.size(), 0};
-    size_t left;
-    do {
-      ZSTD_outBuffer o{buf.data(), buf.size(), 0};
-      left = ZSTD_compressStream2(c, &o, &in, end);
-      out.append(buf.data(), o.pos);
-    } while (in.pos < in.size || (end == ZSTD_e_end && left != 0));
+TEST(Intake, unpacking_stops_at_the_limit) {
+  EXPECT_EQ(unpack::kMaxDemo, uint64_t{1} << 30);
+  // A small limit stands in for the gibibyte: a demo of exactly the limit
+  // unpacks, one byte more is refused, whatever the packing.
+  constexpr uint64_t kLimit = uint64_t{1} << 20;
+  struct Case {
+    const char* name;
+    std::string (*pack)(const std::string&);
   };
-  feed(first, ZSTD_e_continue);
-  for (int i = 0; i < 1024; ++i) feed(zeros, ZSTD_e_continue);
-  feed(std::string(1, '\0'), ZSTD_e_continue);
-  feed(std::string(), ZSTD_e_end);
-  ZSTD_freeCCtx(c);
-  spit(dir.path / "big.dem.zst", out);
-  auto r = unpack::unpack(dir.path / "big.dem.zst");
-  ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().code(), "demo.unreadable");
-  EXPECT_TRUE(r.error().message().ends_with("it unpacks to more than any demo holds")) << r.error().message();
+  const Case cases[] = {
+      {"plain.dem", [](const std::string& b) { return b; }},
+      {"big.dem.zst", zstd},
+      {"big.dem.gz", gzip},
+      {"big.dem.bz2", bzip2},
+  };
+  TempDir dir;
+  std::string demo = "PBDEMS2";
+  demo.push_back('\0');
+  demo.resize(kLimit, '\0');
+  for (const auto& c : cases) {
+    spit(dir.path / c.name, c.pack(demo));
+    auto fits = unpack::unpack(dir.path / c.name, kLimit);
+    ASSERT_TRUE(fits) << c.name << ": " << fits.error().message();
+    EXPECT_EQ(fits->size(), kLimit) << c.name;
+    spit(dir.path / c.name, c.pack(demo + '\0'));
+    auto r = unpack::unpack(dir.path / c.name, kLimit);
+    ASSERT_FALSE(r) << c.name;
+    EXPECT_EQ(r.error().code(), "demo.unreadable") << c.name;
+    EXPECT_TRUE(r.error().message().ends_with("it unpacks to more than any demo holds")) << r.error().message();
+  }
 }
 
 TEST(Intake, file_names_tell_source_and_match_id) {

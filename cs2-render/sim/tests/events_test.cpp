@@ -10,6 +10,7 @@
 
 #include "arena-format/json.hpp"
 #include "cs2-render/sim/run/sim_run.hpp"
+#include "cs2-render/sim/tests/arena_doc.hpp"
 
 namespace cs2_render::sim {
 namespace {
@@ -18,13 +19,7 @@ using Json = nlohmann::ordered_json;
 using events::EventKind;
 using events::GameEvent;
 
-// An arena without bots is cleared at once unless its win rule says
-// otherwise: the tests' arenas survive for a long time unless they say.
-Json arena(const std::string& members) {
-  const std::string rules =
-      members.find("\"Rules\"") == std::string::npos ? R"("Rules": {"Win": {"When": "Survive", "N": 1000}}, )" : "";
-  return Json::parse(R"({"Id": "a1", "Map": "de_mirage", "Name": "Test", "Format": 2, )" + rules + members + "}");
-}
+using test_docs::arena;
 
 const Bvh& ground() {
   static const Bvh tree = Bvh::build({{Vec3{-4096, -4096, 0}, Vec3{4096, -4096, 0}, Vec3{4096, 4096, 0}},

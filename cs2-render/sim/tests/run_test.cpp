@@ -12,19 +12,14 @@
 
 #include "cs2-render/sim/run/dump.hpp"
 #include "cs2-render/sim/run/sim_run.hpp"
+#include "cs2-render/sim/tests/arena_doc.hpp"
 
 namespace cs2_render::sim {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-// An arena without bots is cleared at once unless its win rule says
-// otherwise: the tests' arenas survive for a long time unless they say.
-Json arena(const std::string& members) {
-  std::string rules = members.find("\"Rules\"") == std::string::npos ? R"("Rules": {"Win": {"When": "Survive", "N": 1000}})" : "";
-  if (!rules.empty() && !members.empty()) rules += ", ";
-  return Json::parse(R"({"Id": "a1", "Map": "de_mirage", "Name": "Test", "Format": 2, )" + rules + members + "}");
-}
+using test_docs::arena;
 
 SimRun make(const Json& document, std::uint64_t seed = 7) {
   auto run = SimRun::create(document, seed, 1, std::nullopt, true, 1000);
