@@ -8,6 +8,7 @@ target_sources(core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vote_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalog_filters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filter_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/filters_cache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/notice_cache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/posters.cpp
@@ -23,6 +24,7 @@ target_link_libraries(core PUBLIC i18n PRIVATE ICU::uc)
 tovrin_tests(core_training_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/views_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/filter_bar_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/queries_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/caches_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/actions_test.cpp
