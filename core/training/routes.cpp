@@ -2,9 +2,11 @@
 
 #include "common/uuid.hpp"
 #include "core/http/extract.hpp"
+#include "core/training/copies.hpp"
 #include "core/training/notice_cache.hpp"
 #include "core/training/play/play.hpp"
 #include "core/training/sets/actions.hpp"
+#include "core/training/sets/lists.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/lang.hpp"
 #include "core/web/page.hpp"
@@ -126,6 +128,65 @@ Task<web::Page> play_start(AppState& state, http::Request& request) {
   co_return ended(state, co_await play::start(state, std::move(player), std::move(form)));
 }
 
+// The set lists and the set page, with the copies into libraries.
+std::optional<std::string_view> query_of(const http::Request& request) {
+  if (request.target.find('?') == std::string::npos) return std::nullopt;
+  return std::string_view(request.query);
+}
+
+// GET "/dashboard/sets" and "/dashboard/community".
+Task<web::Page> official_sets(AppState& state, http::Request& request) {
+  auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
+  co_return co_await sets::list(state, std::move(page), query_of(request), contract::arenas::ArenaSection::official,
+                                std::nullopt);
+}
+Task<web::Page> community_sets(AppState& state, http::Request& request) {
+  auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
+  co_return co_await sets::list(state, std::move(page), query_of(request),
+                                contract::arenas::ArenaSection::community, std::nullopt);
+}
+
+struct CopyForm {
+  std::string team;
+  std::optional<std::string> next;
+};
+const http::Fields<CopyForm> kCopyForm{http::text("team", &CopyForm::team), http::field("next", &CopyForm::next)};
+
+struct NewTeamSetForm {
+  std::string team;
+  std::string name;
+};
+const http::Fields<NewTeamSetForm> kNewTeamSetForm{http::text("team", &NewTeamSetForm::team),
+                                                   http::text("name", &NewTeamSetForm::name)};
+
+// POST "/dashboard/team/sets/new".
+Task<web::Page> new_team_set(AppState& state, http::Request& request) {
+  auto session = CO_TRY(co_await web::WebSession::from(state, request));
+  auto form = CO_TRY(http::read_form(request, kNewTeamSetForm));
+  co_return ended(state, co_await copies::new_team_set(state, session.context, form.team, form.name));
+}
+
+// POST "/dashboard/sets/{id}/copy-to-team".
+Task<web::Page> copy_set_to_team(AppState& state, http::Request& request) {
+  auto session = CO_TRY(co_await web::WebSession::from(state, request));
+  auto form = CO_TRY(http::read_form(request, kCopyForm));
+  co_return ended(state,
+                  co_await copies::copy_set_to_team(state, session.context, id_of(request), form.team, form.next));
+}
+
+// POST "/dashboard/arenas/{id}/copy-to-mine" and "/copy-to-team".
+Task<web::Page> copy_arena_to_mine(AppState& state, http::Request& request) {
+  auto session = CO_TRY(co_await web::WebSession::from(state, request));
+  auto form = CO_TRY(http::read_form(request, kCopyForm));
+  co_return ended(state, co_await copies::copy_arena_to_mine(state, session.context, id_of(request), form.next));
+}
+Task<web::Page> copy_arena_to_team(AppState& state, http::Request& request) {
+  auto session = CO_TRY(co_await web::WebSession::from(state, request));
+  auto form = CO_TRY(http::read_form(request, kCopyForm));
+  co_return ended(state,
+                  co_await copies::copy_arena_to_team(state, session.context, id_of(request), form.team, form.next));
+}
+
 }  // namespace
 
 http::Router training_sections(AppState& state) {
@@ -139,6 +200,13 @@ http::Router training_sections(AppState& state) {
   router.post("/dashboard/sets/{id}/vote", web::page(state, vote_set));
   router.post("/dashboard/notices/read", web::page(state, read_notices));
   router.post("/dashboard/play", web::page(state, play_start));
+  // The set lists and the set page, with the copies into libraries.
+  router.get("/dashboard/sets", web::page(state, official_sets));
+  router.get("/dashboard/community", web::page(state, community_sets));
+  router.post("/dashboard/team/sets/new", web::page(state, new_team_set));
+  router.post("/dashboard/sets/{id}/copy-to-team", web::page(state, copy_set_to_team));
+  router.post("/dashboard/arenas/{id}/copy-to-mine", web::page(state, copy_arena_to_mine));
+  router.post("/dashboard/arenas/{id}/copy-to-team", web::page(state, copy_arena_to_team));
   return router;
 }
 

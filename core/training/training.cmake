@@ -14,9 +14,11 @@ target_sources(core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/posters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cards.cpp
   ${CMAKE_CURRENT_LIST_DIR}/team.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/copies.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/search_query.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sets/actions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sets/reads.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sets/lists.cpp
   ${CMAKE_CURRENT_LIST_DIR}/play/play.cpp
   ${CMAKE_CURRENT_LIST_DIR}/routes.cpp)
 target_link_libraries(core PUBLIC i18n PRIVATE ICU::uc)
@@ -30,4 +32,5 @@ tovrin_tests(core_training_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/actions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/play_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/pages_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/set_pages_test.cpp
   LIBS core fake_web_service)

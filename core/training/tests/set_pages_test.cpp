@@ -1,0 +1,239 @@
+// The set lists, the set page and the copies into libraries, served by the
+// page server's whole stack against the fake web service.
+#include <gtest/gtest.h>
+
+#include "contract/records/record.hpp"
+#include "i18n/locale.hpp"
+#include "i18n/texts.hpp"
+#include "core/training/tests/page_server.hpp"
+#include "core/web/flash.hpp"
+#include "tests/fakes/fixtures.hpp"
+
+namespace tovrin::core::training {
+namespace {
+
+using contract::arenas::SetListResponse;
+using contract::arenas::SetSummary;
+using fakes::FakeResponse;
+using fakes::record_response;
+using testing::TrainingPages;
+namespace samples = fakes::samples;
+const std::string kSet(samples::kSetId);
+
+bool shows(const std::string& body, std::string_view text) { return body.find(text) != std::string::npos; }
+
+SetListResponse sets_of(std::vector<SetSummary> items, std::uint64_t total) {
+  return {std::move(items), 1, 24, total};
+}
+
+// Pages in English: the player's own language would take over.
+class SetLists : public TrainingPages {
+ protected:
+  void SetUp() override {
+    TrainingPages::SetUp();
+    state->texts->set_locales(i18n::Locales({{"en", "English", "en", i18n::LocaleStatus::Public, {}, 1}}));
+    auto me = samples::me();
+    me.locale = "en";
+    fake.set("GET", "/v1/me", record_response(me));
+  }
+
+  // The queries of the set lists asked, in order.
+  std::vector<std::string> list_queries() const {
+    std::vector<std::string> out;
+    for (const auto& r : sent("GET", "/v1/sets")) out.push_back(r.query);
+    return out;
+  }
+};
+
+TEST_F(SetLists, each_list_asks_for_its_section_and_order) {
+  serve();
+  struct Case {
+    std::string_view target;
+    std::string_view query;
+  } cases[] = {
+      {"/dashboard/sets", "section=official&sort=recommended&page=1&per_page=24"},
+      {"/dashboard/community", "section=community&sort=popular&page=1&per_page=24"},
+      {"/dashboard/community?sort=recommended&page=0", "section=community&sort=popular&page=1&per_page=24"},
+      {"/dashboard/sets?q=ab%20c&map=de_mirage&category=aim&page=x",
+       "section=official&map=de_mirage&q=ab+c&category=aim&sort=recommended&page=1&per_page=24"},
+  };
+  for (const auto& c : cases) {
+    fake.clear_requests();
+    auto reply = get(c.target);
+    EXPECT_EQ(reply.status, 200) << c.target;
+    EXPECT_EQ(list_queries(), std::vector<std::string>{std::string(c.query)}) << c.target;
+  }
+}
+
+TEST_F(SetLists, the_page_shows_its_cards_bar_and_count) {
+  auto mine = samples::set();
+  mine.owner = samples::me().steam.steam_id64;
+  mine.owner_name = "Ola";
+  mine.visibility = contract::arenas::ArenaVisibility::published;
+  fake.set("GET", "/v1/sets", record_response(sets_of({mine}, 1)));
+  serve();
+
+  auto official = get("/dashboard/sets");
+  ASSERT_EQ(official.status, 200);
+  for (std::string_view text : {"Warm-up", "Your set", "1 set", "List filters", "Recommended", "All maps",
+                                "action=\"/dashboard/sets\"", "name=\"next\" value=\"/dashboard/sets\""})
+    EXPECT_TRUE(shows(official.body, text)) << text;
+  EXPECT_FALSE(shows(official.body, "By Ola"));
+  EXPECT_FALSE(shows(official.body, "Clear filters"));
+  EXPECT_FALSE(shows(official.body, "rel=\"next\""));
+
+  auto community = get("/dashboard/community?q=warm");
+  ASSERT_EQ(community.status, 200);
+  for (std::string_view text : {"By Ola", "Build your own set", "aria-current=\"page\">Sets</a>", "Clear filters",
+                                "name=\"next\" value=\"/dashboard/community\"", "value=\"warm\""})
+    EXPECT_TRUE(shows(community.body, text)) << text;
+  EXPECT_FALSE(shows(community.body, "Recommended"));
+}
+
+TEST_F(SetLists, pages_beyond_one_get_a_pager_that_keeps_the_filters) {
+  std::vector<SetSummary> items(24, samples::set());
+  fake.set_query("GET", "/v1/sets", "section=official&q=a&sort=recommended&page=1&per_page=24",
+                 record_response(sets_of(items, 25)));
+  fake.set_query("GET", "/v1/sets", "section=official&q=a&sort=recommended&page=2&per_page=24",
+                 record_response(sets_of({}, 25)));
+  serve();
+  auto first = get("/dashboard/sets?q=a");
+  EXPECT_TRUE(shows(first.body, "Page 1 of 2"));
+  EXPECT_TRUE(shows(first.body, "href=\"/dashboard/sets?q=a&#38;page=2\""));
+  EXPECT_FALSE(shows(first.body, "rel=\"prev\""));
+  EXPECT_TRUE(shows(first.body, "25 sets"));
+
+  auto beyond = get("/dashboard/sets?q=a&page=2");
+  EXPECT_TRUE(shows(beyond.body, "No set matches these filters."));
+  EXPECT_TRUE(shows(beyond.body, "25 sets"));
+  EXPECT_TRUE(shows(beyond.body, "href=\"/dashboard/sets?q=a\""));
+  EXPECT_FALSE(shows(beyond.body, "rel=\"next\""));
+}
+
+TEST_F(SetLists, empty_lists_and_missing_filters_still_render) {
+  fake.set("GET", "/v1/sets", record_response(sets_of({}, 0)));
+  fake.set("GET", "/v1/training/filters", FakeResponse::empty(500));
+  serve();
+  auto empty = get("/dashboard/sets");
+  ASSERT_EQ(empty.status, 200);
+  EXPECT_TRUE(shows(empty.body, "There are no sets here yet."));
+  EXPECT_TRUE(shows(empty.body, "Filters are unavailable for now"));
+  EXPECT_FALSE(shows(empty.body, "filter-count"));
+  EXPECT_FALSE(shows(empty.body, "All maps"));
+  EXPECT_TRUE(shows(get("/dashboard/community?map=de_dust2").body, "No set matches these filters."));
+}
+
+TEST_F(SetLists, a_failed_list_is_the_error_page) {
+  fake.set("GET", "/v1/sets", FakeResponse::empty(503));
+  serve();
+  auto reply = get("/dashboard/sets");
+  EXPECT_EQ(reply.status, 503);
+  EXPECT_FALSE(shows(reply.body, "set-grid"));
+}
+
+
+class Copies : public TrainingPages {
+ protected:
+  const std::string team = std::string(samples::kTeamId);
+  std::string only_body(std::string_view method, std::string_view path) const {
+    auto all = sent(method, path);
+    return all.size() == 1 ? all[0].body : "(" + std::to_string(all.size()) + " requests)";
+  }
+};
+
+TEST_F(Copies, a_new_team_set_sends_its_trimmed_name_or_flashes_the_name_error) {
+  serve();
+  auto made = post("/dashboard/team/sets/new", "team=%20" + team + "%0A&name=%20%20Drills%20");
+  EXPECT_EQ(made.status, 303);
+  EXPECT_EQ(made.header("location"), "/dashboard/my-sets/" + kSet + "?section=team");
+  EXPECT_EQ(state->take_flash(), std::nullopt);
+  auto created = sent("POST", "/v1/sets");
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0].query, "team=" + team);
+  EXPECT_EQ(created[0].body, R"({"Name":"Drills","ArenaIds":[]})");
+
+  std::string letters;
+  for (int i = 0; i < 80; ++i) letters += "%C4%85";
+  EXPECT_EQ(post("/dashboard/team/sets/new", "team=" + team + "&name=" + letters).status, 303);
+  EXPECT_EQ(sent("POST", "/v1/sets").size(), 2u);
+
+  const std::string back = "/dashboard/team/sets?team=" + team;
+  for (std::string name : {std::string(81, 'a'), std::string(), std::string("%20%20")}) {
+    auto refused = post("/dashboard/team/sets/new", "team=" + team + "&name=" + name);
+    EXPECT_EQ(refused.header("location"), back) << name;
+    EXPECT_EQ(state->take_flash(), web::Flash("builder-error-name", true)) << name;
+  }
+  EXPECT_EQ(post("/dashboard/team/sets/new", "name=x").status, 404);
+  EXPECT_EQ(post("/dashboard/team/sets/new", "team=nope&name=").status, 404);
+  EXPECT_EQ(sent("POST", "/v1/sets").size(), 2u);
+
+  fake.set("POST", "/v1/sets", FakeResponse::problem(404, "team.not_found"));
+  auto missing = post("/dashboard/team/sets/new", "team=" + team + "&name=x");
+  EXPECT_EQ(missing.header("location"), back);
+  EXPECT_EQ(state->take_flash(), web::Flash("error-team-not_found"));
+}
+
+TEST_F(Copies, a_set_copied_to_a_team_lands_on_the_teams_tab_and_refusals_go_back) {
+  const std::string path = "/dashboard/sets/" + kSet + "/copy-to-team";
+  const std::string service = "/v1/sets/" + kSet + "/copy";
+  serve();
+  auto copied = post(path, "team=" + team + "&next=/dashboard/sets/" + kSet);
+  EXPECT_EQ(copied.header("location"), "/dashboard/team/sets?team=" + team);
+  EXPECT_EQ(state->take_flash(), web::Flash("flash-team-set-copied"));
+  EXPECT_EQ(only_body("POST", service), R"({"team_id":")" + team + R"("})");
+
+  struct Case {
+    FakeResponse answer;
+    std::string next;
+    int status;
+    std::string location;
+    std::optional<web::Flash> flash;
+  } cases[] = {
+      {FakeResponse::problem(403, "set.not_owner"), "/dashboard/sets", 303, "/dashboard/sets",
+       web::Flash("error-set-not_owner")},
+      {FakeResponse::problem(409, "set.too_many_arenas"), "//evil.example/", 303, "/dashboard/sets/" + kSet,
+       web::Flash("error-set-too_many_arenas")},
+      {FakeResponse::problem(429, "set.not_owner"), "/dashboard", 303, "/dashboard", web::Flash("error-rate_limited")},
+      {FakeResponse::problem(404, "other.code"), "/dashboard", 404, "", std::nullopt},
+  };
+  for (auto& c : cases) {
+    fake.set("POST", service, c.answer);
+    auto reply = post(path, "team=" + team + "&next=" + c.next);
+    EXPECT_EQ(reply.status, c.status) << c.next;
+    if (c.status == 303) {
+      EXPECT_EQ(reply.header("location"), c.location) << c.next;
+    }
+    EXPECT_EQ(state->take_flash(), c.flash) << c.next;
+  }
+  fake.clear_requests();
+  EXPECT_EQ(post("/dashboard/sets/%20" + kSet + "/copy-to-team", "team=" + team).status, 404);
+  EXPECT_EQ(post(path, "team=").status, 404);
+  EXPECT_EQ(post(path, "team=" + team + "&team=" + team).status, 422);
+  EXPECT_TRUE(sent("POST", service).empty());
+}
+
+TEST_F(Copies, arena_copies_send_their_team_or_null) {
+  const std::string arena(samples::kArenaSlug);
+  const std::string service = "/v1/arenas/" + arena + "/copy";
+  fake.set("POST", service, record_response(contract::arenas::ArenaSaved{"copy/1", 1, "r1", {}}));
+  serve();
+  auto mine = post("/dashboard/arenas/" + arena + "/copy-to-mine", "team=junk&next=/dashboard");
+  EXPECT_EQ(mine.header("location"), "/dashboard/arenas/copy%2F1");
+  EXPECT_EQ(state->take_flash(), web::Flash("flash-arena-copied-out"));
+  EXPECT_EQ(only_body("POST", service), R"({"team_id":null})");
+
+  fake.clear_requests();
+  auto theirs = post("/dashboard/arenas/" + arena + "/copy-to-team", "team=" + team + "&next=/dashboard");
+  EXPECT_EQ(theirs.header("location"), "/dashboard/team/arenas?team=" + team);
+  EXPECT_EQ(state->take_flash(), web::Flash("flash-team-arena-copied"));
+  EXPECT_EQ(only_body("POST", service), R"({"team_id":")" + team + R"("})");
+
+  fake.set("POST", service, FakeResponse::problem(409, "arena.format_mismatch"));
+  auto old = post("/dashboard/arenas/" + arena + "/copy-to-mine", "next=https://x.example/");
+  EXPECT_EQ(old.header("location"), "/dashboard/arenas/" + arena);
+  EXPECT_EQ(state->take_flash(), web::Flash("error-arena-format_mismatch"));
+  EXPECT_EQ(post("/dashboard/arenas/" + arena + "/copy-to-team", "team=%20").status, 404);
+}
+
+}  // namespace
+}  // namespace tovrin::core::training
