@@ -113,8 +113,13 @@ TEST_F(TrainingPages, search_asks_the_three_lists_or_only_the_chosen_group) {
   EXPECT_FALSE(holds(all.body, "showcase.js"));
 
   fake.clear_requests();
+  fake.set_query("GET", "/v1/sets", "section=published&q=x&sort=voted&page=2&per_page=24",
+                 fakes::record_response(contract::arenas::SetListResponse{{fakes::samples::set()}, 2, 24, 60}));
   auto one = get("/dashboard/search?q=x&group=sets&page=2&sort=voted");
   ASSERT_EQ(one.status, 200) << one.body;
+  EXPECT_TRUE(holds(one.body, "href=\"/dashboard/search?q=x&#38;group=sets&#38;sort=voted\" class=\"app-btn app-btn-muted\" rel=\"prev\""))
+      << "the pager keeps the text, the group and the order";
+  EXPECT_TRUE(holds(one.body, "href=\"/dashboard/search?q=x&#38;group=sets&#38;page=3&#38;sort=voted\""));
   EXPECT_EQ(queries("/v1/sets"), Strings{"section=published&q=x&sort=voted&page=2&per_page=24"});
   EXPECT_TRUE(queries("/v1/arenas").empty());
   EXPECT_TRUE(queries("/v1/lineups").empty());
