@@ -194,6 +194,11 @@ TEST_F(TrainingPages, the_team_sets_tab_shows_the_owned_team_or_sends_to_the_tea
   auto lists = sent("GET", "/v1/sets");
   ASSERT_EQ(lists.size(), 1u);
   EXPECT_TRUE(holds(lists[0].query, "team=" + owned_id)) << lists[0].query;
+
+  fake.set("GET", "/v1/me/teams", FakeResponse::problem(401, "auth.unauthenticated"));
+  auto refused = get("/dashboard/team/sets");
+  EXPECT_EQ(refused.status, 303);
+  EXPECT_EQ(refused.header("location"), "/login") << "a refused token signs out, not an empty library";
 }
 
 }  // namespace
