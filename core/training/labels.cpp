@@ -1,10 +1,13 @@
 #include "core/training/labels.hpp"
 
+#include <charconv>
+
 #include <unicode/unistr.h>
 #include <unicode/locid.h>
 
 #include "common/utf8.hpp"
 #include "core/http/extract.hpp"
+#include "i18n/localizer.hpp"
 
 namespace tovrin::core::training {
 namespace {
@@ -88,6 +91,46 @@ std::vector<std::string> arena_ids(const contract::json::Value& document) {
   for (const auto& item : member->items)
     if (item.kind == contract::json::Kind::String) ids.push_back(item.text);
   return ids;
+}
+
+namespace {
+
+// A JSON boolean, else false.
+bool flag(const contract::json::Value& document, std::string_view key) {
+  const auto* value = document.find(key);
+  return value != nullptr && value->kind == contract::json::Kind::Bool && value->boolean;
+}
+
+// A non-negative JSON integer, else none.
+std::optional<std::uint64_t> count(const contract::json::Value& document, std::string_view key) {
+  const auto* value = document.find(key);
+  if (value == nullptr || value->kind != contract::json::Kind::Number) return std::nullopt;
+  const std::string& text = value->text;
+  std::uint64_t n = 0;
+  auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (err != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return n;
+}
+
+}  // namespace
+
+SetPlay SetPlay::of(const contract::json::Value& document) {
+  SetPlay play;
+  play.random_order = flag(document, "RandomOrder");
+  play.repeat = count(document, "Repeat").value_or(1);
+  if (play.repeat == 0) play.repeat = 1;
+  play.endless = flag(document, "Endless");
+  play.auto_skip_after = count(document, "AutoSkipAfter").value_or(0);
+  return play;
+}
+
+std::vector<std::string> SetPlay::lines(const i18n::Localizer& l10n) const {
+  std::vector<std::string> out;
+  out.push_back(l10n.t(random_order ? "set-order-random" : "set-order-fixed"));
+  out.push_back(l10n.tn("set-repeat", {{"count", repeat}}));
+  if (endless) out.push_back(l10n.t("set-endless"));
+  if (auto_skip_after != 0) out.push_back(l10n.tn("set-skip", {{"count", auto_skip_after}}));
+  return out;
 }
 
 }  // namespace tovrin::core::training

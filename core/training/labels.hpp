@@ -3,6 +3,7 @@
 // without the training filters, falling back to a plain form.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@
 
 #include "contract/json/value.hpp"
 #include "contract/records/training.hpp"
+
+namespace tovrin::i18n {
+class Localizer;
+}
 
 namespace tovrin::core::training {
 
@@ -32,6 +37,17 @@ std::string maps_text(const std::vector<std::string>& labels);
 std::optional<std::string> text_of(const contract::json::Value& document, std::string_view key);
 // The string elements of the document's "ArenaIds" array.
 std::vector<std::string> arena_ids(const contract::json::Value& document);
+
+// The play settings of a set document and the lines that tell them.
+struct SetPlay {
+  std::uint64_t repeat = 1;
+  std::uint64_t auto_skip_after = 0;
+  bool random_order = false;
+  bool endless = false;
+
+  static SetPlay of(const contract::json::Value& document);
+  std::vector<std::string> lines(const i18n::Localizer& l10n) const;
+};
 
 // Text that holds anything but Unicode white space.
 bool not_blank(std::string_view text);

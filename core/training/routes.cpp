@@ -9,6 +9,7 @@
 #include "core/training/team_tabs.hpp"
 #include "core/training/sets/actions.hpp"
 #include "core/training/sets/lists.hpp"
+#include "core/training/sets/show.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/lang.hpp"
 #include "core/web/page.hpp"
@@ -148,6 +149,13 @@ Task<web::Page> community_sets(AppState& state, http::Request& request) {
                                 contract::arenas::ArenaSection::community, std::nullopt);
 }
 
+// GET "/dashboard/sets/{id}".
+Task<web::Page> set_page(AppState& state, http::Request& request) {
+  auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
+  const std::string id = id_of(request);
+  co_return co_await sets::show(state, std::move(page), id);
+}
+
 struct CopyForm {
   std::string team;
   std::optional<std::string> next;
@@ -214,6 +222,7 @@ http::Router training_sections(AppState& state) {
   // The set lists and the set page, with the copies into libraries.
   router.get("/dashboard/sets", web::page(state, official_sets));
   router.get("/dashboard/community", web::page(state, community_sets));
+  router.get("/dashboard/sets/{id}", web::page(state, set_page));
   router.post("/dashboard/team/sets/new", web::page(state, new_team_set));
   router.post("/dashboard/sets/{id}/copy-to-team", web::page(state, copy_set_to_team));
   router.post("/dashboard/arenas/{id}/copy-to-mine", web::page(state, copy_arena_to_mine));

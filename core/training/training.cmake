@@ -22,6 +22,7 @@ target_sources(core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sets/actions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sets/reads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sets/lists.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sets/show.cpp
   ${CMAKE_CURRENT_LIST_DIR}/play/play.cpp
   ${CMAKE_CURRENT_LIST_DIR}/routes.cpp)
 target_link_libraries(core PUBLIC i18n PRIVATE ICU::uc)

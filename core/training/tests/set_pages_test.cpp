@@ -1,11 +1,17 @@
 // The set lists, the set page and the copies into libraries, served by the
 // page server's whole stack against the fake web service.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "contract/records/record.hpp"
 #include "i18n/locale.hpp"
 #include "i18n/texts.hpp"
+#include "core/training/sets/lists.hpp"
+#include "core/training/team.hpp"
 #include "core/training/tests/page_server.hpp"
+#include "core/web/extractors.hpp"
+#include "core/web/page.hpp"
 #include "core/web/flash.hpp"
 #include "tests/fakes/fixtures.hpp"
 
@@ -233,6 +239,207 @@ TEST_F(Copies, arena_copies_send_their_team_or_null) {
   EXPECT_EQ(old.header("location"), "/dashboard/arenas/" + arena);
   EXPECT_EQ(state->take_flash(), web::Flash("error-arena-format_mismatch"));
   EXPECT_EQ(post("/dashboard/arenas/" + arena + "/copy-to-team", "team=%20").status, 404);
+}
+
+// The set page in English, with a document of five arena ids of which the
+// service still answers three.
+class SetPage : public SetLists {
+ protected:
+  void SetUp() override {
+    SetLists::SetUp();
+    document(R"({"Name":" Warm-up ","Description":"  ","Owner":"7656","ArenaIds":["a","b",5,"c","d","e"],"Repeat":2})");
+    fake.set_query("GET", "/v1/arenas", "ids=a%2Cb%2Cc%2Cd%2Ce&per_page=200",
+                   record_response(contract::arenas::ArenaListResponse{{arena("e", "Echo"), arena("a", "Alpha"),
+                                                                        arena("c", "Charlie")}, 1, 200, 3}));
+    auto run = samples::run();
+    run.arena_id = "a";
+    fake.set("GET", "/v1/me/runs", record_response(std::vector<contract::arenas::RunSummary>{run}));
+    auto own = samples::set();
+    own.id = samples::id(samples::kMatchId);
+    own.name = "My drills";
+    fake.set_query("GET", "/v1/sets", "section=mine&per_page=200", record_response(sets_of({own}, 1)));
+    fake.set_query("GET", "/v1/sets", "section=team&per_page=200", record_response(sets_of({}, 0)));
+  }
+  void document(std::string json) { fake.set("GET", "/v1/sets/" + kSet, FakeResponse::json(200, std::move(json))); }
+  static contract::arenas::ArenaSummary arena(std::string id, std::string name) {
+    auto a = samples::arena();
+    a.id = std::move(id);
+    a.name = std::move(name);
+    a.team.reset();
+    return a;
+  }
+  std::vector<std::string> queries(std::string_view path) const {
+    std::vector<std::string> out;
+    for (const auto& r : sent("GET", path)) out.push_back(r.query);
+    return out;
+  }
+  std::size_t at(const std::string& body, std::string_view text) const { return body.find(text); }
+};
+
+TEST_F(SetPage, joins_its_reads_and_lists_the_answered_arenas_in_the_sets_order) {
+  serve();
+  std::string upper = kSet;
+  std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+  auto reply = get("/dashboard/sets/" + upper);
+  ASSERT_EQ(reply.status, 200);
+  EXPECT_EQ(sent("GET", "/v1/sets/" + kSet).size(), 1u);
+  auto lists = queries("/v1/sets");
+  std::sort(lists.begin(), lists.end());
+  EXPECT_EQ(lists, (std::vector<std::string>{"ids=" + kSet + "&per_page=1", "section=mine&per_page=200",
+                                              "section=team&per_page=200"}));
+  EXPECT_EQ(queries("/v1/arenas"), std::vector<std::string>{"ids=a%2Cb%2Cc%2Cd%2Ce&per_page=200"});
+  EXPECT_EQ(queries("/v1/me/runs"), std::vector<std::string>{"limit=500"});
+  EXPECT_TRUE(sent("GET", "/v1/me/teams").empty());
+
+  const auto& body = reply.body;
+  for (std::string_view text : {"<title>Warm-up · ", "5 arenas", "2 arenas of this set are no longer available.",
+                                "Arenas in a fixed order", "Mirage", "Cleared", "Not played", "My drills",
+                                "name=\"set\" value=\"new\"", "Report this arena", "Report this set",
+                                "href=\"/dashboard/community\" class=\"page-back\""})
+    EXPECT_NE(at(body, text), std::string::npos) << text;
+  EXPECT_EQ(at(body, "page-lead"), std::string::npos);
+  EXPECT_EQ(at(body, "Your set"), std::string::npos);
+  EXPECT_LT(at(body, "data-arena=\"a\""), at(body, "data-arena=\"c\""));
+  EXPECT_LT(at(body, "data-arena=\"c\""), at(body, "data-arena=\"e\""));
+  EXPECT_NE(at(body, "action=\"/dashboard/sets/" + kSet + "/save\""), std::string::npos);
+  EXPECT_NE(at(body, "name=\"next\" value=\"/dashboard/sets/" + upper + "\""), std::string::npos);
+}
+
+TEST_F(SetPage, an_owned_set_offers_its_team_libraries) {
+  document(R"({"Name":"Mine","Owner":" 76561198000000000 ","ArenaIds":[]})");
+  auto teams = samples::my_teams();
+  auto second = teams.teams[0];
+  second.id = samples::id(samples::kMatchId);
+  second.name.reset();
+  second.i_own = false;
+  struct Case {
+    FakeResponse answer;
+    int status;
+    std::vector<std::string_view> shown;
+    std::vector<std::string_view> absent;
+  } cases[] = {
+      {record_response(teams), 200, {"name=\"team\" value=\"aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee\""}, {"<select name=\"team\""}},
+      {record_response(contract::teams::MyTeams{{second, teams.teams[0]}}), 200,
+       {"<select name=\"team\"", "team of Ola"}, {}},
+      {FakeResponse::problem(500, "oops"), 200, {"This set has no arenas yet."}, {"copy-to-team"}},
+      {FakeResponse::problem(401, "auth.expired"), 303, {}, {}},
+  };
+  serve();
+  for (auto& c : cases) {
+    fake.set("GET", "/v1/me/teams", c.answer);
+    auto reply = get("/dashboard/sets/" + kSet);
+    EXPECT_EQ(reply.status, c.status);
+    for (auto text : c.shown) EXPECT_NE(at(reply.body, text), std::string::npos) << text;
+    for (auto text : c.absent) EXPECT_EQ(at(reply.body, text), std::string::npos) << text;
+    if (c.status == 200) {
+      EXPECT_NE(at(reply.body, "Your set"), std::string::npos);
+      EXPECT_NE(at(reply.body, "href=\"/dashboard/my-sets\" class=\"page-back\""), std::string::npos);
+      EXPECT_NE(at(reply.body, "href=\"/dashboard/my-sets/" + kSet + "\""), std::string::npos);
+    }
+  }
+  auto choices = sent("GET", "/v1/me/teams");
+  EXPECT_EQ(choices.size(), 4u);
+}
+
+TEST_F(SetPage, a_team_set_hides_saving_copying_and_reporting) {
+  auto team = samples::set();
+  team.team = contract::teams::TeamRef{samples::id(samples::kTeamId), " "};
+  team.visibility = contract::arenas::ArenaVisibility::published;
+  fake.set_query("GET", "/v1/sets", "ids=" + kSet + "&per_page=1", record_response(sets_of({team}, 1)));
+  serve();
+  auto reply = get("/dashboard/sets/" + kSet);
+  ASSERT_EQ(reply.status, 200);
+  EXPECT_NE(at(reply.body, "<span class=\"badge badge-muted\">Team</span>"), std::string::npos);
+  for (std::string_view text : {"/save\"", "/copy\"", "Report this set", "<span class=\"field\">Your vote</span>"})
+    EXPECT_EQ(at(reply.body, text), std::string::npos) << text;
+}
+
+TEST_F(SetPage, a_published_set_shows_its_vote_block) {
+  auto published = samples::set();
+  published.visibility = contract::arenas::ArenaVisibility::published;
+  published.owner = "someone";
+  published.votes_up = 1;
+  published.votes_down = 7;
+  fake.set_query("GET", "/v1/sets", "ids=" + kSet + "&per_page=1", record_response(sets_of({published}, 1)));
+  serve();
+  auto reply = get("/dashboard/sets/" + kSet);
+  const auto block = at(reply.body, "<span class=\"field\">Your vote</span>");
+  ASSERT_NE(block, std::string::npos);
+  const auto rest = reply.body.substr(block, reply.body.find("</header>", block) - block);
+  EXPECT_NE(rest.find("title=\"Play one of its arenas to vote\" disabled"), std::string::npos);
+  EXPECT_NE(rest.find("13% · 8 votes"), std::string::npos);
+  EXPECT_NE(rest.find("name=\"value\" value=\"none\""), std::string::npos);
+}
+
+TEST_F(SetPage, without_a_summary_the_page_still_renders) {
+  fake.set_query("GET", "/v1/sets", "ids=" + kSet + "&per_page=1", record_response(sets_of({}, 0)));
+  serve();
+  auto reply = get("/dashboard/sets/" + kSet);
+  ASSERT_EQ(reply.status, 200);
+  EXPECT_NE(at(reply.body, "/save\""), std::string::npos);
+  EXPECT_EQ(at(reply.body, "0 saves"), std::string::npos);
+  EXPECT_EQ(at(reply.body, "<span class=\"field\">Your vote</span>"), std::string::npos);
+}
+
+TEST_F(SetPage, bad_ids_and_failed_reads_give_their_error_pages) {
+  serve();
+  fake.clear_requests();
+  EXPECT_EQ(get("/dashboard/sets/abc").status, 404);
+  EXPECT_TRUE(sent("GET", "/v1/sets/abc").empty());
+  fake.set("GET", "/v1/sets/" + kSet, FakeResponse::problem(404, "set.not_found"));
+  EXPECT_EQ(get("/dashboard/sets/" + kSet).status, 404);
+  document(R"({"Name":"x","ArenaIds":["a"]})");
+  fake.set_query("GET", "/v1/arenas", "ids=a&per_page=200", FakeResponse::empty(503));
+  EXPECT_EQ(get("/dashboard/sets/" + kSet).status, 503);
+}
+
+// The team library's list, run as the team tab runs it once a team is chosen.
+class TeamLibrary : public SetLists {
+ protected:
+  http::Response list(std::string target, std::vector<contract::teams::Team> teams) {
+    http::Request request;
+    request.method = "GET";
+    request.target = target;
+    request.path = target.substr(0, target.find('?'));
+    if (target.find('?') != std::string::npos) request.query = target.substr(target.find('?') + 1);
+    auto page = runtime.run(web::PlayerPage::from(*state, request));
+    EXPECT_TRUE(page);
+    std::optional<std::string_view> query;
+    if (target.find('?') != std::string::npos) query = request.query;
+    auto tab = team::pick(page->shell.l10n(), std::move(teams), "sets", "/dashboard/team/sets", query);
+    auto answer = runtime.run(sets::list(*state, std::move(*page), query, contract::arenas::ArenaSection::team, tab));
+    return std::move(answer).into_response();
+  }
+};
+
+TEST_F(TeamLibrary, two_teams_carry_the_shown_team_in_the_bar_and_the_pager) {
+  auto first = samples::my_teams().teams[0];
+  auto second = first;
+  second.id = samples::id(samples::kMatchId);
+  second.name = "Second";
+  const std::string shown(samples::kMatchId);
+  std::vector<SetSummary> items(24, samples::set());
+  items[0].team = contract::teams::TeamRef{samples::id(samples::kMatchId), "Second"};
+  fake.set("GET", "/v1/sets", record_response(sets_of(items, 25)));
+
+  auto reply = list("/dashboard/team/sets?team=" + shown + "&q=x", {first, second});
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(list_queries(), std::vector<std::string>{"section=team&team=" + shown +
+                                                     "&q=x&sort=name&page=1&per_page=24"});
+  for (std::string_view text : {"data-auto-submit>\n<input type=\"hidden\" name=\"team\" value=\"12345678-1234-4234-8234-123456789abc\">",
+                                "href=\"/dashboard/team/sets?q=x&#38;page=2&#38;team=12345678-1234-4234-8234-123456789abc\"",
+                                "href=\"/dashboard/team/sets?team=12345678-1234-4234-8234-123456789abc\" class=\"link",
+                                "action=\"/dashboard/team/sets/new\""})
+    EXPECT_TRUE(shows(reply.body, text)) << text;
+  EXPECT_FALSE(shows(reply.body, "badge badge-muted\">Second<"));
+
+  fake.clear_requests();
+  fake.set("GET", "/v1/sets", record_response(sets_of({}, 0)));
+  auto one = list("/dashboard/team/sets", {first});
+  EXPECT_EQ(list_queries(), std::vector<std::string>{"section=team&team=" + std::string(samples::kTeamId) +
+                                                     "&sort=name&page=1&per_page=24"});
+  EXPECT_TRUE(shows(one.body, "The team&#39;s library is empty."));
+  EXPECT_TRUE(shows(one.body, "data-auto-submit>\n<label class=\"filter-search\">"));
 }
 
 }  // namespace
