@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
 
   fakes::FakeWebService fake;
   fakes::serve_samples(fake);
+  // A set page with one arena row beside the missing ones.
+  fake.set("GET", "/v1/sets/" + std::string(fakes::samples::kSetId),
+           fakes::FakeResponse::json(200, R"({"Name":"Warm-up","ArenaIds":[")" + std::string(fakes::samples::kArenaSlug) +
+                                              R"(","gone"]})"));
   fakes::files::TempDir folder;
   auto config = LauncherConfig::from_values(BuildValues{.api_url = fake.base_url(), .version = "0.0.1"});
   auto vault = std::make_shared<session::FileVault>("pages", folder.path());
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
       {"team-sets", "/dashboard/team/sets"},
       {"sets", "/dashboard/sets"},
       {"community", "/dashboard/community?sort=voted"},
+      {"set", "/dashboard/sets/" + std::string(fakes::samples::kSetId)},
   };
   int failed = 0;
   for (const auto& [name, target] : pages) {

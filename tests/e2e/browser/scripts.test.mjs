@@ -19,7 +19,7 @@ const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
 const dashboardPage = artefacts && path.join(artefacts, "dashboard.html");
 const trainingPages = artefacts && path.join(artefacts, "training");
 // The training pages the page server wrote (tests/e2e/training_pages.cpp).
-const trainingNames = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community"];
+const trainingNames = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set"];
 const bridgeMessages = JSON.parse(readFileSync(path.join(here, "bridge_messages.json"), "utf8"));
 
 let browser;
