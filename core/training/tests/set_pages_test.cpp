@@ -94,6 +94,41 @@ TEST_F(SetLists, the_page_shows_its_cards_bar_and_count) {
                                 "name=\"next\" value=\"/dashboard/community\"", "value=\"warm\""})
     EXPECT_TRUE(shows(community.body, text)) << text;
   EXPECT_FALSE(shows(community.body, "Recommended"));
+
+  auto ticked = get("/dashboard/sets?category=aim&tag=fun");
+  for (std::string_view text : {"<details class=\"filter-more group/more\" open>", "More filters · 2<",
+                                "name=\"tag\" value=\"fun\" class=\"sr-only\" checked>fun</label>",
+                                "name=\"category\" value=\"aim\" class=\"sr-only\" checked>Aim</label>"})
+    EXPECT_TRUE(shows(ticked.body, text)) << text;
+}
+
+TEST_F(SetLists, each_card_offers_the_actions_its_set_allows) {
+  const std::string save = "action=\"/dashboard/sets/" + kSet + "/save\"";
+  const std::string unsave = "action=\"/dashboard/sets/" + kSet + "/unsave\"";
+  const std::string edit = "href=\"/dashboard/my-sets/" + kSet + "\" class=\"app-btn app-btn-muted\">";
+  struct Case {
+    std::string_view name;
+    void (*change)(SetSummary&);
+    std::vector<std::string> shown;
+    std::vector<std::string> absent;
+  } cases[] = {
+      {"team", [](SetSummary& s) { s.team = contract::teams::TeamRef{samples::id(samples::kTeamId), "Crew"}; },
+       {"badge badge-muted\">Crew<"}, {save, unsave, edit}},
+      {"saved", [](SetSummary& s) { s.saved = true; }, {unsave, ">Saved</button>"}, {save, edit}},
+      {"editable", [](SetSummary& s) { s.may_change = true; }, {edit}, {save, unsave}},
+      {"two maps", [](SetSummary& s) { s.maps = {"de_mirage", "de_dust2"}; },
+       {"<div class=\"map-tile\"><span>Mirage, Dust2</span>", save}, {"<img class=\"map-art\""}},
+  };
+  serve();
+  for (const auto& c : cases) {
+    auto set = samples::set();
+    c.change(set);
+    fake.set("GET", "/v1/sets", record_response(sets_of({set}, 1)));
+    auto body = get("/dashboard/sets").body;
+    for (const auto& text : c.shown) EXPECT_TRUE(shows(body, text)) << c.name << ": " << text;
+    for (const auto& text : c.absent) EXPECT_FALSE(shows(body, text)) << c.name << ": " << text;
+    EXPECT_TRUE(shows(body, "disabled>Play<span class=\"soon-pill\">coming soon</span>")) << c.name;
+  }
 }
 
 TEST_F(SetLists, pages_beyond_one_get_a_pager_that_keeps_the_filters) {

@@ -37,6 +37,26 @@ TEST(MapLabels, read_map_ids_and_fall_back_to_plain_forms) {
   EXPECT_EQ(maps_text({"A", "B", "C", "D", "E"}), "A, B, C +2");
 }
 
+TEST(SetPlay, reads_the_play_settings_leniently_and_tells_them_in_order) {
+  struct Case {
+    std::string_view document;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {R"({})", {"Arenas in a fixed order", "Each arena has to be cleared 1 time."}},
+      {R"({"Repeat":0,"RandomOrder":"yes","Endless":1})", {"Arenas in a fixed order", "Each arena has to be cleared 1 time."}},
+      {R"({"Repeat":-2})", {"Arenas in a fixed order", "Each arena has to be cleared 1 time."}},
+      {R"({"Repeat":2.5})", {"Arenas in a fixed order", "Each arena has to be cleared 1 time."}},
+      {R"({"Repeat":3,"RandomOrder":true,"Endless":true,"AutoSkipAfter":30})",
+       {"Arenas in random order", "Each arena has to be cleared 3 times.", "Endless: starts again after the last arena.",
+        "An arena is skipped after 30 failed attempts."}},
+  };
+  for (const auto& c : cases) {
+    auto document = contract::json::parse(c.document);
+    ASSERT_TRUE(document) << c.document;
+    EXPECT_EQ(SetPlay::of(*document).lines(english()), c.lines) << c.document;
+  }
+}
+
 TEST(Pager, pages_clamp_and_link_only_neighbours) {
   std::vector<std::uint32_t> asked;
   auto link = [&](std::uint32_t n) {
