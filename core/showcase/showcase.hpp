@@ -22,6 +22,8 @@ class Showcase {
   void end_helper();
 
   const std::optional<std::filesystem::path>& folder() const { return folder_; }
+  // Pictures can be made: a folder, and a render helper that reports a version.
+  bool can_render() const { return folder_ && helper_ && helper_->render_version(); }
 
   Showcase(std::shared_ptr<ports::RenderHelper> helper, std::shared_ptr<ports::GameWatch> watch,
            std::optional<std::filesystem::path> data_folder)

@@ -5,6 +5,8 @@
 #include "core/training/copies.hpp"
 #include "core/training/notice_cache.hpp"
 #include "core/training/play/play.hpp"
+#include "core/training/search/search.hpp"
+#include "core/training/team_tabs.hpp"
 #include "core/training/sets/actions.hpp"
 #include "core/training/sets/lists.hpp"
 #include "core/training/sets/show.hpp"
@@ -195,6 +197,15 @@ Task<web::Page> copy_arena_to_team(AppState& state, http::Request& request) {
                   co_await copies::copy_arena_to_team(state, session.context, id_of(request), form.team, form.next));
 }
 
+// The team library's tabs: a player in no team is sent to the team page.
+Task<web::Page> team_sets(AppState& state, http::Request& request) {
+  auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
+  auto tab = CO_TRY(co_await team::pick(state, page, "sets", "/dashboard/team/sets", query_of(request)));
+  if (!tab) co_return http::Response::redirect("/dashboard/team");
+  co_return co_await sets::list(state, std::move(page), query_of(request), contract::arenas::ArenaSection::team,
+                                std::move(*tab));
+}
+
 }  // namespace
 
 http::Router training_sections(AppState& state) {
@@ -216,6 +227,9 @@ http::Router training_sections(AppState& state) {
   router.post("/dashboard/sets/{id}/copy-to-team", web::page(state, copy_set_to_team));
   router.post("/dashboard/arenas/{id}/copy-to-mine", web::page(state, copy_arena_to_mine));
   router.post("/dashboard/arenas/{id}/copy-to-team", web::page(state, copy_arena_to_team));
+  // The search page and the team library's tabs.
+  router.get("/dashboard/search", web::page(state, search::index));
+  router.get("/dashboard/team/sets", web::page(state, team_sets));
   return router;
 }
 

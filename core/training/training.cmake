@@ -12,10 +12,13 @@ target_sources(core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/filters_cache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/notice_cache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/posters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/poster_fill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cards.cpp
   ${CMAKE_CURRENT_LIST_DIR}/team.cpp
   ${CMAKE_CURRENT_LIST_DIR}/copies.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/team_tabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/search_query.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/search.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sets/actions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sets/reads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sets/lists.cpp
@@ -29,6 +32,7 @@ tovrin_tests(core_training_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/views_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/filter_bar_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/queries_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/poster_fill_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/caches_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/actions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/play_test.cpp

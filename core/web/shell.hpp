@@ -44,6 +44,10 @@ struct GameStatus {
   std::string_view pill_dot() const;
   // The launch question's dot: by the tone alone, never pulsing.
   std::string_view state_dot() const;
+
+  // The message key of why a play press is refused in this server state;
+  // none when play may go ahead.
+  static std::optional<std::string> press(const server::ServerState& state);
 };
 
 // An address from the service that may stand in an href or src: only one

@@ -11,6 +11,7 @@
 #include "core/setup/setup_file.hpp"
 #include "core/state/app_state.hpp"
 #include "core/web/flash.hpp"
+#include "core/web/shell.hpp"
 
 namespace tovrin::core::training::play {
 namespace {
@@ -56,7 +57,8 @@ std::optional<std::uint64_t> steam_id_of(std::string_view text) {
 std::optional<sets::Ending> turned_away(const AppState& state, const std::string& back) {
   if (!state.game->available()) return sets::Ending{web::Flash("play-soon"), back};
   if (!state.setup->load().complete()) return sets::Ending{std::nullopt, "/setup"};
-  // The refusal by the game server's state comes with the game-server pages.
+  if (auto refused = web::GameStatus::press(state.game_server->state()))
+    return sets::Ending{web::Flash(std::move(*refused), true), back};
   return std::nullopt;
 }
 

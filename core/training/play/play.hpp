@@ -32,7 +32,8 @@ std::optional<PlayTarget> target_from_form(std::optional<std::string_view> set, 
 std::optional<std::uint64_t> steam_id_of(std::string_view text);
 
 // The refusal when play must not go ahead: not available here, set-up
-// incomplete; none when it may.
+// incomplete, or the game server's state refuses a press (an error flash);
+// none when it may.
 std::optional<sets::Ending> turned_away(const AppState& state, const std::string& back);
 // Hands the request to the game starter; the flash and the way back by its answer.
 sets::Ending begin(const AppState& state, ports::PlayRequest request, std::string key, const std::string& back);

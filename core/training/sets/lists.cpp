@@ -1,6 +1,7 @@
 #include "core/training/sets/lists.hpp"
 
 #include "core/training/filters_cache.hpp"
+#include "core/training/poster_fill.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/page.hpp"
 #include "core/web/service.hpp"
@@ -39,6 +40,9 @@ Task<web::Page> list(AppState& state, web::PlayerPage page, std::optional<std::s
     model.cards.push_back(SetCard::make(l10n, set, dictionaries.get(), player));
     if (tab) model.cards.back().show_team = false;
   }
+  std::vector<ArenaRow> no_rows;
+  std::vector<LineupRow> no_lineups;
+  model.shell.showcase = co_await posters::fill(state, page.context, model.cards, no_rows, no_lineups);
 
   const bool filtered =
       !filters.q.empty() || !filters.map.empty() || !filters.categories.empty() || !filters.tags.empty();

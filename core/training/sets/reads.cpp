@@ -13,11 +13,11 @@ namespace {
 
 constexpr std::string_view kTarget = "tovrin_launcher_core::routes::training::sets";
 
+}  // namespace
+
 bool refused_session(const ClientError& error) {
   return error.kind() == ClientError::Kind::Api && error.status() == 401;
 }
-
-}  // namespace
 
 ArenaRow ArenaRow::make(std::string_view prefix, const i18n::Localizer& l10n, const ArenaSummary& arena,
                         const contract::training::TrainingFilters* filters, const Progress* progress,

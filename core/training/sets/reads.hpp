@@ -67,6 +67,9 @@ struct ArenaRow {
   std::vector<OwnSet> targets(const std::vector<OwnSet>& sets) const;
 };
 
+// The service refused the player's token (401).
+bool refused_session(const ClientError& error);
+
 inline constexpr std::uint32_t kRunsLimit = 500;
 inline constexpr std::uint32_t kOwnSetsPage = 200;
 inline constexpr std::size_t kArenasAsked = 200;

@@ -6,6 +6,7 @@
 #include "core/training/copies.hpp"
 #include "core/training/filters_cache.hpp"
 #include "core/training/labels.hpp"
+#include "core/training/poster_fill.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/page.hpp"
 #include "core/web/service.hpp"
@@ -89,6 +90,11 @@ Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id)
     model.can_edit = owned || set->may_change;
     model.saved = set->saved;
   }
+  // No showcase stage is made while the showcase cannot answer; the rows
+  // ask for their posters.
+  std::vector<SetCard> no_cards;
+  std::vector<LineupRow> no_lineups;
+  model.shell.showcase = co_await posters::fill_arenas(state, page.context, no_cards, model.rows, no_lineups, 0);
   co_return CO_TRY(web::render_page<templates::training::set>(model));
 }
 

@@ -1,5 +1,6 @@
 // A game server for the play tests: the player stands where it is told,
-// the questions and plays are counted, everything else is the default's.
+// the server is in the state it is told (the default's when none), the
+// questions and plays are counted, everything else is the default's.
 #pragma once
 
 #include <atomic>
@@ -14,7 +15,7 @@ namespace tovrin::core::training::testing {
 class PresenceServer final : public ports::GameServer {
  public:
   explicit PresenceServer(server::Presence where) : where_(where) {}
-  server::ServerState state() const override { return inner_.state(); }
+  server::ServerState state() const override { return standing ? *standing : inner_.state(); }
   server::PlayState play_state() const override { return inner_.play_state(); }
   std::optional<server::UnavailableReason> local_available() const override { return inner_.local_available(); }
   void prepare() override {}
@@ -39,6 +40,7 @@ class PresenceServer final : public ports::GameServer {
   }
   std::optional<server::ConnectCommand> take_connect_command() override { return std::nullopt; }
   std::optional<ports::path> home() const override { return std::nullopt; }
+  std::optional<server::ServerState> standing;
   mutable std::vector<std::optional<std::uint64_t>> asked;
   std::atomic<int> plays{0};
 

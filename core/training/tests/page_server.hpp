@@ -61,6 +61,13 @@ class TrainingPages : public ::testing::Test {
     return raw_http::send(port, "GET", target, {{"Host", host}, {"Cookie", cookie}});
   }
 
+  // The queries of the GET requests sent to the path, in order.
+  std::vector<std::string> queries(std::string_view path) const {
+    std::vector<std::string> out;
+    for (auto& r : sent("GET", path)) out.push_back(r.query);
+    return out;
+  }
+
   std::vector<fakes::RecordedRequest> sent(std::string_view method, std::string_view path) const {
     std::vector<fakes::RecordedRequest> out;
     for (auto& r : fake.requests())

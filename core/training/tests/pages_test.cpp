@@ -93,5 +93,113 @@ TEST_F(TrainingPages, set_actions_answer_with_their_redirects) {
   EXPECT_EQ(sent("POST", "/v1/sets/" + kSet + "/reports").size(), 1u);
 }
 
+bool holds(const std::string& body, std::string_view text) { return body.find(text) != std::string::npos; }
+
+TEST_F(TrainingPages, search_asks_the_three_lists_or_only_the_chosen_group) {
+  using Strings = std::vector<std::string>;
+  fake.set("GET", "/v1/arenas", fakes::record_response(contract::arenas::ArenaListResponse{{}, 1, 6, 0}));
+  serve();
+  auto all = get("/dashboard/search?q=x");
+  ASSERT_EQ(all.status, 200) << all.body;
+  EXPECT_EQ(queries("/v1/sets"), Strings{"section=published&q=x&page=1&per_page=6"});
+  EXPECT_EQ(queries("/v1/arenas"), Strings{"section=published&q=x&page=1&per_page=6"});
+  EXPECT_EQ(queries("/v1/lineups"), Strings{"q=x&page=1&per_page=6"});
+  EXPECT_TRUE(sent("GET", "/v1/me/runs").empty()) << "no arenas, no progress";
+  EXPECT_TRUE(holds(all.body, "data-group=\"sets\""));
+  EXPECT_TRUE(holds(all.body, "data-group=\"lineups\""));
+  EXPECT_FALSE(holds(all.body, "data-group=\"arenas\"")) << "a group without results is not shown";
+  EXPECT_TRUE(holds(all.body, "value=\"x\""));
+  EXPECT_FALSE(holds(all.body, "data-showcase-slot")) << "no picture service: no posters";
+  EXPECT_FALSE(holds(all.body, "showcase.js"));
+
+  fake.clear_requests();
+  fake.set_query("GET", "/v1/sets", "section=published&q=x&sort=voted&page=2&per_page=24",
+                 fakes::record_response(contract::arenas::SetListResponse{{fakes::samples::set()}, 2, 24, 60}));
+  auto one = get("/dashboard/search?q=x&group=sets&page=2&sort=voted");
+  ASSERT_EQ(one.status, 200) << one.body;
+  EXPECT_TRUE(holds(one.body, "href=\"/dashboard/search?q=x&#38;group=sets&#38;sort=voted\" class=\"app-btn app-btn-muted\" rel=\"prev\""))
+      << "the pager keeps the text, the group and the order";
+  EXPECT_TRUE(holds(one.body, "href=\"/dashboard/search?q=x&#38;group=sets&#38;page=3&#38;sort=voted\""));
+  EXPECT_EQ(queries("/v1/sets"), Strings{"section=published&q=x&sort=voted&page=2&per_page=24"});
+  EXPECT_TRUE(queries("/v1/arenas").empty());
+  EXPECT_TRUE(queries("/v1/lineups").empty());
+  EXPECT_FALSE(holds(one.body, "data-group=\"lineups\""));
+  EXPECT_TRUE(holds(one.body, "href=\"/dashboard/search?q=x&#38;sort=voted\""))
+      << "the link back to all groups keeps the order";
+
+  fake.clear_requests();
+  auto blank = get("/dashboard/search?q=%20%20");
+  ASSERT_EQ(blank.status, 200);
+  EXPECT_TRUE(queries("/v1/sets").empty());
+  EXPECT_TRUE(queries("/v1/arenas").empty());
+  EXPECT_TRUE(queries("/v1/lineups").empty());
+  EXPECT_TRUE(holds(blank.body, "class=\"empty-state\""));
+  EXPECT_TRUE(holds(blank.body, " autofocus"));
+}
+
+TEST_F(TrainingPages, search_shows_a_failed_group_and_reads_progress_only_with_arenas) {
+  fake.set("GET", "/v1/lineups", FakeResponse::problem(500, "internal"));
+  fake.set("GET", "/v1/sets", fakes::record_response(contract::arenas::SetListResponse{{fakes::samples::set()}, 1, 6, 7}));
+  serve();
+  auto page = get("/dashboard/search?q=x");
+  ASSERT_EQ(page.status, 200) << page.body;
+  EXPECT_TRUE(holds(page.body, "data-group=\"lineups\""));
+  EXPECT_TRUE(holds(page.body, "<p class=\"app-card p-4 text-sm text-fg-muted\">")) << "the failed group's line";
+  EXPECT_TRUE(holds(page.body, "href=\"/dashboard/search?q=x&#38;group=sets\"")) << "seven sets show all";
+  EXPECT_FALSE(holds(page.body, "group=arenas")) << "one arena does not";
+  EXPECT_EQ(sent("GET", "/v1/me/runs").size(), 1u);
+  EXPECT_EQ(queries("/v1/sets").size(), 3u) << "the list, then the own and team sets for the menus";
+
+  fake.set("GET", "/v1/sets", FakeResponse::problem(502, "upstream"));
+  fake.set("GET", "/v1/arenas", FakeResponse::problem(500, "internal"));
+  EXPECT_NE(get("/dashboard/search?q=x").status, 200) << "every group failed";
+}
+
+TEST_F(TrainingPages, a_refused_token_from_any_search_list_signs_the_player_out) {
+  for (std::string_view path : {"/v1/sets", "/v1/arenas", "/v1/lineups"}) {
+    SCOPED_TRACE(path);
+    fakes::serve_samples(fake);
+    fake.set("GET", std::string(path), FakeResponse::problem(401, "auth.unauthenticated"));
+    ASSERT_TRUE(state->session->store("tok-1"));
+    if (port == 0) serve();
+    auto reply = get("/dashboard/search?q=x");
+    EXPECT_EQ(reply.status, 303);
+    EXPECT_EQ(reply.header("location"), "/login");
+    EXPECT_FALSE(state->session->token());
+  }
+}
+
+TEST_F(TrainingPages, the_team_sets_tab_shows_the_owned_team_or_sends_to_the_team_page) {
+  fake.set("GET", "/v1/me/teams", FakeResponse::json(200, R"({"teams":[]})"));
+  serve();
+  auto none = get("/dashboard/team/sets");
+  EXPECT_EQ(none.status, 303);
+  EXPECT_EQ(none.header("location"), "/dashboard/team");
+  EXPECT_TRUE(sent("GET", "/v1/sets").empty());
+
+  auto joined = fakes::samples::my_teams().teams.front();
+  joined.id = fakes::samples::id("bbbbbbbb-cccc-4ddd-8eee-ffffffffffff");
+  joined.name = "Joined";
+  joined.i_own = false;
+  auto owned = fakes::samples::my_teams().teams.front();
+  owned.name = "Owned";
+  const std::string owned_id = owned.id.text();
+  fake.set("GET", "/v1/me/teams", fakes::record_response(contract::teams::MyTeams{{joined, owned}}));
+  auto page = get("/dashboard/team/sets");
+  ASSERT_EQ(page.status, 200) << page.body;
+  for (std::string_view tab : {"/dashboard/team", "/dashboard/team/sets", "/dashboard/team/arenas",
+                               "/dashboard/team/lineups"})
+    EXPECT_TRUE(holds(page.body, "href=\"" + std::string(tab) + "?team=" + owned_id + "\"")) << tab;
+  EXPECT_TRUE(holds(page.body, "<option value=\"" + owned_id + "\" selected>Owned</option>"));
+  auto lists = sent("GET", "/v1/sets");
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_TRUE(holds(lists[0].query, "team=" + owned_id)) << lists[0].query;
+
+  fake.set("GET", "/v1/me/teams", FakeResponse::problem(401, "auth.unauthenticated"));
+  auto refused = get("/dashboard/team/sets");
+  EXPECT_EQ(refused.status, 303);
+  EXPECT_EQ(refused.header("location"), "/login") << "a refused token signs out, not an empty library";
+}
+
 }  // namespace
 }  // namespace tovrin::core::training

@@ -145,5 +145,52 @@ TEST_F(PlayStart, presence_decides_the_hand_over) {
   EXPECT_EQ(*press({kSet, std::nullopt, std::nullopt, "1", std::nullopt}), (sets::Ending{std::nullopt, "/setup"}));
 }
 
+TEST_F(PlayStart, a_server_state_that_refuses_a_press_flashes_its_error_and_plays_nothing) {
+  using namespace server::state;
+  using server::ServerError;
+  struct Case {
+    server::ServerState standing;
+    std::optional<std::string> refusal;
+  } cases[] = {
+      {NotChosen{}, std::nullopt},
+      {Stopped{}, std::nullopt},
+      {Starting{}, std::nullopt},
+      {Ready{27015}, std::nullopt},
+      {RemoteOk{"1.2"}, std::nullopt},
+      {Unavailable{server::UnavailableReason::NoLayer}, "setup-server-unavailable-layer"},
+      {Unavailable{server::UnavailableReason::Soon}, "setup-server-unavailable-soon"},
+      {Unavailable{server::UnavailableReason::NoFeed}, "setup-server-unavailable-soon"},
+      {Preparing{server::PrepareStep::Verify}, "server-preparing"},
+      {PrepareFailed{ServerError::DiskFull}, "server-error-disk-full"},
+      {Stopping{}, "server-stopping"},
+      {WaitingForUpdate{}, "server-waiting-update"},
+      {Failed{{"line"}, ServerError::Cs2Updating}, "server-error-cs2-updating"},
+      {Failed{{}, ServerError::Exited}, std::nullopt},
+      {RemoteProblem{ServerError::RefusedPassword}, "server-error-refused-password"},
+      {RemoteProblem{ServerError::Unreachable}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    ready(server::Presence::OnServer);
+    server_->standing = c.standing;
+    auto end = press({kSet, std::nullopt, std::nullopt, "1", "/dashboard/sets"});
+    ASSERT_TRUE(end) << c.standing.index();
+    if (c.refusal) {
+      EXPECT_EQ(*end, (sets::Ending{web::Flash(*c.refusal, true), "/dashboard/sets"})) << c.standing.index();
+      EXPECT_EQ(end->flash->tone(), "error");
+      EXPECT_TRUE(starter_->requests.empty()) << c.standing.index();
+    } else {
+      EXPECT_EQ(*end, (sets::Ending{web::Flash("play-starting"), "/dashboard/sets"})) << c.standing.index();
+      EXPECT_EQ(starter_->requests.size(), 1u) << c.standing.index();
+    }
+  }
+  // A refusal comes before the presence question.
+  ready(server::Presence::Away);
+  server_->standing = Stopping{};
+  auto end = press({kSet, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
+  EXPECT_EQ(*end, (sets::Ending{web::Flash("server-stopping", true), "/dashboard"}));
+  EXPECT_TRUE(server_->asked.empty());
+  EXPECT_EQ(state_.take_launch_ask(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tovrin::core::training::play
