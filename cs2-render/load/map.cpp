@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "common/private_file.hpp"
-#include "cs2-assets/map.hpp"
+#include "cs2-assets/map/map.hpp"
 #include "cs2-render/load/textures.hpp"
 
 namespace cs2_render::load {
