@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/json.hpp"
 
 namespace arena_format::events {
 namespace {

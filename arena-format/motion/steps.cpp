@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/json.hpp"
 
 namespace arena_format {
 namespace motion {

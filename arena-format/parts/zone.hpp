@@ -9,8 +9,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "arena-format/common.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/common.hpp"
+#include "arena-format/records/record.hpp"
 
 namespace arena_format::parts {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "arena-format/doc.hpp"
-#include "arena-format/json.hpp"
-#include "arena-format/raw.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/write/doc.hpp"
+#include "arena-format/records/json.hpp"
+#include "arena-format/read/raw.hpp"
+#include "arena-format/records/record.hpp"
 
 namespace arena_format::testing {
 

@@ -1,4 +1,4 @@
-#include "arena-format/compact.hpp"
+#include "arena-format/write/compact.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "arena-format/json.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/json.hpp"
+#include "arena-format/records/record.hpp"
 #include "arena-format/tests/test_records.hpp"
 
 namespace arena_format {

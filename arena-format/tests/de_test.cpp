@@ -1,13 +1,13 @@
-#include "arena-format/de.hpp"
+#include "arena-format/read/de.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "arena-format/json.hpp"
-#include "arena-format/raw.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/json.hpp"
+#include "arena-format/read/raw.hpp"
+#include "arena-format/records/record.hpp"
 #include "arena-format/tests/test_records.hpp"
 
 namespace arena_format {

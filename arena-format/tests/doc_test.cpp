@@ -1,4 +1,4 @@
-#include "arena-format/doc.hpp"
+#include "arena-format/write/doc.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <limits>
 #include <string>
 
-#include "arena-format/json.hpp"
-#include "arena-format/key_tracks.hpp"
-#include "arena-format/raw.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/json.hpp"
+#include "arena-format/write/key_tracks.hpp"
+#include "arena-format/read/raw.hpp"
+#include "arena-format/records/record.hpp"
 #include "arena-format/tests/test_records.hpp"
 
 namespace arena_format::doc {

@@ -1,4 +1,4 @@
-#include "arena-format/net.hpp"
+#include "arena-format/write/net.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "arena-format/raw.hpp"
+#include "arena-format/read/raw.hpp"
 
 #include <gtest/gtest.h>
 

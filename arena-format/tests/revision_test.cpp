@@ -1,4 +1,4 @@
-#include "arena-format/revision.hpp"
+#include "arena-format/write/revision.hpp"
 #include "common/hex.hpp"
 #include "common/sha256.hpp"
 
@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "arena-format/de.hpp"
-#include "arena-format/json.hpp"
-#include "arena-format/raw.hpp"
+#include "arena-format/read/de.hpp"
+#include "arena-format/records/json.hpp"
+#include "arena-format/read/raw.hpp"
 
 namespace arena_format::revision {
 namespace {

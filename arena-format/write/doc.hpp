@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "arena-format/json_value.hpp"
-#include "arena-format/raw.hpp"
+#include "arena-format/records/json_value.hpp"
+#include "arena-format/read/raw.hpp"
 
 namespace arena_format::doc {
 

@@ -1,9 +1,9 @@
-#include "arena-format/compact.hpp"
+#include "arena-format/write/compact.hpp"
 
 #include <cmath>
 
-#include "arena-format/json.hpp"
-#include "arena-format/raw.hpp"
+#include "arena-format/records/json.hpp"
+#include "arena-format/read/raw.hpp"
 
 namespace arena_format {
 

@@ -1,13 +1,13 @@
-#include "arena-format/json_road.hpp"
+#include "arena-format/records/json_road.hpp"
 
 #include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
 
-#include "arena-format/de.hpp"
-#include "arena-format/json.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/read/de.hpp"
+#include "arena-format/records/json.hpp"
+#include "arena-format/records/record.hpp"
 
 namespace arena_format::json_road {
 namespace {

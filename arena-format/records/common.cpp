@@ -1,6 +1,6 @@
-#include "arena-format/common.hpp"
+#include "arena-format/records/common.hpp"
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/json.hpp"
 
 namespace arena_format {
 namespace common {

@@ -5,7 +5,7 @@
 
 #include <type_traits>
 
-#include "arena-format/record.hpp"
+#include "arena-format/records/record.hpp"
 
 namespace arena_format::common {
 

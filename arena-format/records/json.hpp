@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "arena-format/json_value.hpp"
+#include "arena-format/records/json_value.hpp"
 
 namespace arena_format {
 

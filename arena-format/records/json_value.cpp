@@ -1,8 +1,8 @@
-#include "arena-format/json_value.hpp"
+#include "arena-format/records/json_value.hpp"
 
 #include <utility>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/json.hpp"
 
 namespace arena_format {
 

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "arena-format/de_error.hpp"
-#include "arena-format/json_value.hpp"
-#include "arena-format/raw.hpp"
+#include "arena-format/read/de_error.hpp"
+#include "arena-format/records/json_value.hpp"
+#include "arena-format/read/raw.hpp"
 
 namespace arena_format::raw {
 

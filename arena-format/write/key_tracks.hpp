@@ -8,7 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "arena-format/doc.hpp"
+#include "arena-format/write/doc.hpp"
 
 namespace arena_format::doc {
 

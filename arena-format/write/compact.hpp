@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "arena-format/json_value.hpp"
+#include "arena-format/records/json_value.hpp"
 
 namespace arena_format {
 

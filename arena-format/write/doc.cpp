@@ -1,11 +1,11 @@
-#include "arena-format/doc.hpp"
+#include "arena-format/write/doc.hpp"
 
 #include <cmath>
 #include <utility>
 
-#include "arena-format/json.hpp"
-#include "arena-format/key_tracks.hpp"
-#include "arena-format/net.hpp"
+#include "arena-format/records/json.hpp"
+#include "arena-format/write/key_tracks.hpp"
+#include "arena-format/write/net.hpp"
 
 namespace arena_format::doc {
 

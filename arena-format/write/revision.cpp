@@ -1,4 +1,4 @@
-#include "arena-format/revision.hpp"
+#include "arena-format/write/revision.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,9 @@
 #include "common/sha256.hpp"
 #include "common/utf8.hpp"
 
-#include "arena-format/json.hpp"
-#include "arena-format/net.hpp"
-#include "arena-format/raw.hpp"
+#include "arena-format/records/json.hpp"
+#include "arena-format/write/net.hpp"
+#include "arena-format/read/raw.hpp"
 
 namespace arena_format::revision {
 namespace {

@@ -1,4 +1,4 @@
-#include "arena-format/record.hpp"
+#include "arena-format/records/record.hpp"
 
 #include <utility>
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "arena-format/common.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/common.hpp"
+#include "arena-format/records/record.hpp"
 
 namespace arena_format::bomb {
 

@@ -25,8 +25,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "arena-format/de_error.hpp"
-#include "arena-format/json_value.hpp"
+#include "arena-format/read/de_error.hpp"
+#include "arena-format/records/json_value.hpp"
 
 namespace arena_format {
 

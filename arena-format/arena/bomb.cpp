@@ -1,4 +1,4 @@
-#include "arena-format/bomb.hpp"
+#include "arena-format/arena/bomb.hpp"
 
 #include <algorithm>
 #include <cmath>

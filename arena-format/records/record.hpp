@@ -30,13 +30,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "arena-format/compact.hpp"
-#include "arena-format/de.hpp"
-#include "arena-format/de_error.hpp"
-#include "arena-format/doc.hpp"
-#include "arena-format/json_road.hpp"
-#include "arena-format/json_value.hpp"
-#include "arena-format/raw.hpp"
+#include "arena-format/write/compact.hpp"
+#include "arena-format/read/de.hpp"
+#include "arena-format/read/de_error.hpp"
+#include "arena-format/write/doc.hpp"
+#include "arena-format/records/json_road.hpp"
+#include "arena-format/records/json_value.hpp"
+#include "arena-format/read/raw.hpp"
 
 namespace arena_format {
 

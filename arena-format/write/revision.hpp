@@ -13,8 +13,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "arena-format/compact.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/write/compact.hpp"
+#include "arena-format/records/record.hpp"
 
 namespace arena_format::revision {
 
