@@ -28,7 +28,7 @@
 #include "arena-format/parts/solution.hpp"
 #include "arena-format/parts/world.hpp"
 #include "arena-format/parts/zone.hpp"
-#include "arena-format/records/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::arena {
 

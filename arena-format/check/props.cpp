@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "arena-format/check/validate.hpp"
-#include "arena-format/write/net.hpp"
+#include "arena-format/write/editor_text.hpp"
 #include "arena-format/write/revision.hpp"
 
 namespace arena_format::validate {

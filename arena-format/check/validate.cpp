@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <set>
 
-#include "arena-format/read/de.hpp"
-#include "arena-format/write/doc.hpp"
-#include "arena-format/write/net.hpp"
+#include "arena-format/read/node_readers.hpp"
+#include "arena-format/write/document.hpp"
+#include "arena-format/write/editor_text.hpp"
 #include "arena-format/write/revision.hpp"
 #include "common/hex.hpp"
 #include "common/sha256.hpp"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "arena-format/records/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 
 namespace arena_format::events {
 namespace {

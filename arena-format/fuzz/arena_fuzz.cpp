@@ -5,9 +5,9 @@
 
 #include "arena-format/arena/arena.hpp"
 #include "arena-format/arena/bomb.hpp"
-#include "arena-format/write/doc.hpp"
-#include "arena-format/records/json.hpp"
-#include "arena-format/read/raw.hpp"
+#include "arena-format/write/document.hpp"
+#include "arena-format/records/ordered_json.hpp"
+#include "arena-format/read/strict_json.hpp"
 #include "arena-format/write/revision.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

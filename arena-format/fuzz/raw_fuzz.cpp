@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "arena-format/write/compact.hpp"
-#include "arena-format/read/de.hpp"
-#include "arena-format/write/doc.hpp"
-#include "arena-format/read/raw.hpp"
-#include "arena-format/records/record.hpp"
+#include "arena-format/read/node_readers.hpp"
+#include "arena-format/write/document.hpp"
+#include "arena-format/read/strict_json.hpp"
+#include "arena-format/records/record_table.hpp"
 #include "arena-format/write/revision.hpp"
 #include "arena-format/tests/test_records.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "arena-format/records/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 
 namespace arena_format {
 namespace motion {

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "arena-format/arena/arena.hpp"
-#include "arena-format/write/doc.hpp"
-#include "arena-format/read/raw.hpp"
-#include "arena-format/records/record.hpp"
+#include "arena-format/write/document.hpp"
+#include "arena-format/read/strict_json.hpp"
+#include "arena-format/records/record_table.hpp"
 #include "arena-format/write/revision.hpp"
 
 namespace {

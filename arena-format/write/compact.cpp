@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "arena-format/records/json.hpp"
-#include "arena-format/read/raw.hpp"
+#include "arena-format/records/ordered_json.hpp"
+#include "arena-format/read/strict_json.hpp"
 
 namespace arena_format {
 

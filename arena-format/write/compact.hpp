@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "arena-format/records/json_value.hpp"
+#include "arena-format/records/kept_json.hpp"
 
 namespace arena_format {
 

@@ -1,6 +1,6 @@
 #include "arena-format/write/key_tracks.hpp"
 
-#include "arena-format/records/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "arena-format/motion/keys.hpp"
 
 namespace arena_format::doc {

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "arena-format/write/doc.hpp"
+#include "arena-format/write/document.hpp"
 
 namespace arena_format::doc {
 

@@ -10,9 +10,9 @@
 #include "common/sha256.hpp"
 #include "common/utf8.hpp"
 
-#include "arena-format/records/json.hpp"
-#include "arena-format/write/net.hpp"
-#include "arena-format/read/raw.hpp"
+#include "arena-format/records/ordered_json.hpp"
+#include "arena-format/write/editor_text.hpp"
+#include "arena-format/read/strict_json.hpp"
 
 namespace arena_format::revision {
 namespace {

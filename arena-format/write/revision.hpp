@@ -14,7 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "arena-format/write/compact.hpp"
-#include "arena-format/records/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::revision {
 

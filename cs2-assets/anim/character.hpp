@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cs2-assets/anim/anim.hpp"
+#include "cs2-assets/anim/clips.hpp"
 #include "cs2-assets/error.hpp"
-#include "cs2-assets/packs/files.hpp"
+#include "cs2-assets/packs/file_sources.hpp"
 #include "cs2-assets/model/material.hpp"
 #include "cs2-assets/model/mesh.hpp"
 #include "cs2-assets/model/model.hpp"

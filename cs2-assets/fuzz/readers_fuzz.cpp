@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cs2-assets/anim/anim.hpp"
-#include "cs2-assets/model/buffers.hpp"
+#include "cs2-assets/anim/clips.hpp"
+#include "cs2-assets/model/vertex_buffers.hpp"
 #include "cs2-assets/map/entities.hpp"
 #include "cs2-assets/map/lighting.hpp"
 #include "cs2-assets/model/material.hpp"

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "cs2-assets/anim/anim.hpp"
+#include "cs2-assets/anim/clips.hpp"
 #include "cs2-assets/error.hpp"
-#include "cs2-assets/packs/files.hpp"
+#include "cs2-assets/packs/file_sources.hpp"
 #include "cs2-assets/resource/kv3_value.hpp"
 #include "cs2-assets/map/lighting.hpp"
 

@@ -10,7 +10,7 @@
 
 #include "cs2-assets/map/entities.hpp"
 #include "cs2-assets/error.hpp"
-#include "cs2-assets/packs/files.hpp"
+#include "cs2-assets/packs/file_sources.hpp"
 #include "cs2-assets/model/material.hpp"
 #include "cs2-assets/model/physics.hpp"
 

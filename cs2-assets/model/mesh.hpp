@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cs2-assets/model/buffers.hpp"
+#include "cs2-assets/model/vertex_buffers.hpp"
 #include "cs2-assets/error.hpp"
 #include "cs2-assets/resource/kv3_value.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cs2-assets/anim/anim.hpp"
+#include "cs2-assets/anim/clips.hpp"
 #include "cs2-assets/resource/kv3_value.hpp"
 
 namespace cs2_assets {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "common/try.hpp"
-#include "cs2-assets/codec.hpp"
+#include "cs2-assets/decompress.hpp"
 
 namespace cs2_assets::kv3 {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "cs2-assets/model/buffers.hpp"
+#include "cs2-assets/model/vertex_buffers.hpp"
 #include "cs2-assets/model/mesh.hpp"
 #include "cs2-assets/tests/writers.hpp"
 

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "cs2-assets/packs/files.hpp"
+#include "cs2-assets/packs/file_sources.hpp"
 #include "cs2-assets/install/install.hpp"
 #include "cs2-assets/resource/kv3.hpp"
 #include "cs2-assets/resource/resource.hpp"

@@ -3,7 +3,7 @@
 #include <lz4.h>
 #include <zstd.h>
 
-#include "cs2-assets/texture/bcn.hpp"
+#include "cs2-assets/texture/block_compression.hpp"
 #include "cs2-assets/texture/texture.hpp"
 #include "cs2-assets/tests/writers.hpp"
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <thread>
 
-#include "cs2-assets/packs/files.hpp"
+#include "cs2-assets/packs/file_sources.hpp"
 #include "cs2-assets/resource/kv3.hpp"
 #include "cs2-assets/packs/vpk.hpp"
 #include "cs2-assets/tests/writers.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/try.hpp"
-#include "cs2-assets/texture/bcn.hpp"
-#include "cs2-assets/codec.hpp"
+#include "cs2-assets/texture/block_compression.hpp"
+#include "cs2-assets/decompress.hpp"
 
 namespace cs2_assets {
 namespace {

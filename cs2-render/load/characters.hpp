@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cs2-assets/anim/anim.hpp"
+#include "cs2-assets/anim/clips.hpp"
 #include "cs2-assets/anim/character.hpp"
 #include "cs2-render/gpu/vertex.hpp"
 #include "cs2-render/load/map.hpp"

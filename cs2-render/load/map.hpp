@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "cs2-assets/map/entities.hpp"
-#include "cs2-assets/packs/files.hpp"
+#include "cs2-assets/packs/file_sources.hpp"
 #include "cs2-assets/install/install.hpp"
 #include "cs2-assets/map/lighting.hpp"
 #include "cs2-render/bvh.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cs2-assets/packs/files.hpp"
+#include "cs2-assets/packs/file_sources.hpp"
 #include "cs2-assets/model/material.hpp"
 #include "cs2-assets/texture/texture.hpp"
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "cs2-assets/anim/anim.hpp"
+#include "cs2-assets/anim/clips.hpp"
 #include "cs2-assets/anim/character.hpp"
 #include "cs2-render/pose/figure.hpp"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "arena-format/events/prop.hpp"
-#include "arena-format/records/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "cs2-render/sim/doc.hpp"
 
 namespace cs2_render::sim::props {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cs2-assets/anim/anim.hpp"
+#include "cs2-assets/anim/clips.hpp"
 #include "cs2-assets/anim/character.hpp"
 
 namespace cs2_render::testing {

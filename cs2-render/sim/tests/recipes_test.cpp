@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "arena-format/records/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "arena-format/movement/rng.hpp"
 #include "cs2-render/bvh.hpp"
 #include "cs2-render/sim/compile.hpp"

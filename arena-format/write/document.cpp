@@ -1,11 +1,11 @@
-#include "arena-format/write/doc.hpp"
+#include "arena-format/write/document.hpp"
 
 #include <cmath>
 #include <utility>
 
-#include "arena-format/records/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "arena-format/write/key_tracks.hpp"
-#include "arena-format/write/net.hpp"
+#include "arena-format/write/editor_text.hpp"
 
 namespace arena_format::doc {
 

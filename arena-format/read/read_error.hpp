@@ -1,6 +1,6 @@
 // The one error of arena record reading: a message and the member path where
 // it happened, printed as "Bots[3].Name: message". Made by the readers of
-// de.hpp and extended by every record reader on the way out.
+// node_readers.hpp and extended by every record reader on the way out.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cs2-assets/codec.hpp"
+#include "cs2-assets/decompress.hpp"
 
 #include <lz4.h>
 // ZSTD_findDecompressedSize sums the sizes that every frame states.

@@ -1,6 +1,6 @@
-#include "arena-format/records/common.hpp"
+#include "arena-format/records/shared_values.hpp"
 
-#include "arena-format/records/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 
 namespace arena_format {
 namespace common {

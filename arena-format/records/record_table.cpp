@@ -1,4 +1,4 @@
-#include "arena-format/records/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 #include <utility>
 

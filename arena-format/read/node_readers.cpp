@@ -1,4 +1,4 @@
-#include "arena-format/read/de.hpp"
+#include "arena-format/read/node_readers.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "arena-format/records/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 
 namespace arena_format::raw {
 namespace {

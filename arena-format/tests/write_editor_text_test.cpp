@@ -1,4 +1,4 @@
-#include "arena-format/write/net.hpp"
+#include "arena-format/write/editor_text.hpp"
 
 #include <gtest/gtest.h>
 

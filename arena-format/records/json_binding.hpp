@@ -3,7 +3,7 @@
 // read arenas this way), and writing one into such a value. Failures use the
 // strict road's message templates but never carry a member path.
 //
-// Every value type with a `Codec` (record.hpp) has a `JsonCodec` beside it:
+// Every value type with a `Codec` (record_table.hpp) has a `JsonCodec` beside it:
 //   static DeResult<T> read(const nlohmann::ordered_json&);
 //   static void write(const T&, nlohmann::ordered_json& out);
 // Records with a table and enums with variant names get theirs here; value
@@ -25,8 +25,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "arena-format/read/de_error.hpp"
-#include "arena-format/records/json_value.hpp"
+#include "arena-format/read/read_error.hpp"
+#include "arena-format/records/kept_json.hpp"
 
 namespace arena_format {
 

@@ -1,4 +1,4 @@
-#include "arena-format/read/de_error.hpp"
+#include "arena-format/read/read_error.hpp"
 
 #include <utility>
 

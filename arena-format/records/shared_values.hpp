@@ -5,7 +5,7 @@
 
 #include <type_traits>
 
-#include "arena-format/records/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::common {
 

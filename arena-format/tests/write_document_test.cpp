@@ -1,4 +1,4 @@
-#include "arena-format/write/doc.hpp"
+#include "arena-format/write/document.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <limits>
 #include <string>
 
-#include "arena-format/records/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "arena-format/write/key_tracks.hpp"
-#include "arena-format/read/raw.hpp"
-#include "arena-format/records/record.hpp"
+#include "arena-format/read/strict_json.hpp"
+#include "arena-format/records/record_table.hpp"
 #include "arena-format/tests/test_records.hpp"
 
 namespace arena_format::doc {

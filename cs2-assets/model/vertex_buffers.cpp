@@ -1,4 +1,4 @@
-#include "cs2-assets/model/buffers.hpp"
+#include "cs2-assets/model/vertex_buffers.hpp"
 
 #include <meshoptimizer.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "common/try.hpp"
-#include "cs2-assets/codec.hpp"
+#include "cs2-assets/decompress.hpp"
 
 namespace cs2_assets {
 namespace {

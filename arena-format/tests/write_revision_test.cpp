@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "arena-format/read/de.hpp"
-#include "arena-format/records/json.hpp"
-#include "arena-format/read/raw.hpp"
+#include "arena-format/read/node_readers.hpp"
+#include "arena-format/records/ordered_json.hpp"
+#include "arena-format/read/strict_json.hpp"
 
 namespace arena_format::revision {
 namespace {

@@ -1,7 +1,7 @@
 // The strict JSON reader of arena documents: text to the shared tree, which
 // keeps every number as written and every object's members in written order,
-// with this library's message texts. Used by the record readers (de.hpp) and
-// re-emitted by the document writer (doc.hpp).
+// with this library's message texts. Used by the record readers
+// (node_readers.hpp) and re-emitted by the document writer (document.hpp).
 #pragma once
 
 #include <expected>

@@ -31,12 +31,12 @@
 #include <vector>
 
 #include "arena-format/write/compact.hpp"
-#include "arena-format/read/de.hpp"
-#include "arena-format/read/de_error.hpp"
-#include "arena-format/write/doc.hpp"
-#include "arena-format/records/json_road.hpp"
-#include "arena-format/records/json_value.hpp"
-#include "arena-format/read/raw.hpp"
+#include "arena-format/read/node_readers.hpp"
+#include "arena-format/read/read_error.hpp"
+#include "arena-format/write/document.hpp"
+#include "arena-format/records/json_binding.hpp"
+#include "arena-format/records/kept_json.hpp"
+#include "arena-format/read/strict_json.hpp"
 
 namespace arena_format {
 
@@ -56,7 +56,7 @@ struct FieldOps {
   bool (*absent)(const void* field);
   doc::Result<doc::Out> (*to_doc)(const void* field);
   void (*to_compact)(CompactWriter& out, const void* field);
-  // The JSON-value road (json_road.hpp).
+  // The JSON-value road (json_binding.hpp).
   DeResult<void> (*read_json)(const nlohmann::ordered_json& value, void* field);
   void (*write_json)(const void* field, nlohmann::ordered_json& out);
 };

@@ -1,13 +1,13 @@
-#include "arena-format/records/json_road.hpp"
+#include "arena-format/records/json_binding.hpp"
 
 #include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
 
-#include "arena-format/read/de.hpp"
-#include "arena-format/records/json.hpp"
-#include "arena-format/records/record.hpp"
+#include "arena-format/read/node_readers.hpp"
+#include "arena-format/records/ordered_json.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::json_road {
 namespace {

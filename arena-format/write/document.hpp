@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "arena-format/records/json_value.hpp"
-#include "arena-format/read/raw.hpp"
+#include "arena-format/records/kept_json.hpp"
+#include "arena-format/read/strict_json.hpp"
 
 namespace arena_format::doc {
 

@@ -1,8 +1,8 @@
-#include "arena-format/records/json_value.hpp"
+#include "arena-format/records/kept_json.hpp"
 
 #include <utility>
 
-#include "arena-format/records/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 
 namespace arena_format {
 

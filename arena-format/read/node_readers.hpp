@@ -1,7 +1,7 @@
 // Readers of one node of the strict tree: numbers by receiving type, texts,
 // booleans, fixed number arrays, lists, enums and JSON values, each giving
-// its value or a DeError with an empty path. The record tables of record.hpp
-// are built from these.
+// its value or a DeError with an empty path. The record tables of
+// record_table.hpp are built from these.
 #pragma once
 
 #include <algorithm>
@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "arena-format/read/de_error.hpp"
-#include "arena-format/records/json_value.hpp"
-#include "arena-format/read/raw.hpp"
+#include "arena-format/read/read_error.hpp"
+#include "arena-format/records/kept_json.hpp"
+#include "arena-format/read/strict_json.hpp"
 
 namespace arena_format::raw {
 

@@ -1,13 +1,13 @@
-#include "arena-format/read/de.hpp"
+#include "arena-format/read/node_readers.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "arena-format/records/json.hpp"
-#include "arena-format/read/raw.hpp"
-#include "arena-format/records/record.hpp"
+#include "arena-format/records/ordered_json.hpp"
+#include "arena-format/read/strict_json.hpp"
+#include "arena-format/records/record_table.hpp"
 #include "arena-format/tests/test_records.hpp"
 
 namespace arena_format {

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "arena-format/records/json.hpp"
-#include "arena-format/records/record.hpp"
+#include "arena-format/records/ordered_json.hpp"
+#include "arena-format/records/record_table.hpp"
 #include "arena-format/tests/test_records.hpp"
 
 namespace arena_format {

@@ -1,4 +1,4 @@
-#include "cs2-assets/texture/bcn.hpp"
+#include "cs2-assets/texture/block_compression.hpp"
 
 #include <algorithm>
 #include <array>

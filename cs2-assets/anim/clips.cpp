@@ -1,4 +1,4 @@
-#include "cs2-assets/anim/anim.hpp"
+#include "cs2-assets/anim/clips.hpp"
 
 #include <algorithm>
 #include <bit>

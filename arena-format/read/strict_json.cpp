@@ -1,4 +1,4 @@
-#include "arena-format/read/raw.hpp"
+#include "arena-format/read/strict_json.hpp"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // JSON values held inside arena records: a member of any JSON, and the map of
 // members a record keeps without knowing them. Kept light for record headers;
-// include "arena-format/records/json.hpp" to reach the values themselves.
+// include "arena-format/records/ordered_json.hpp" to reach the values themselves.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "cs2-assets/packs/files.hpp"
+#include "cs2-assets/packs/file_sources.hpp"
 
 #include <algorithm>
 #include <cerrno>

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "arena-format/records/json_value.hpp"
+#include "arena-format/records/kept_json.hpp"
 
 namespace arena_format {
 
