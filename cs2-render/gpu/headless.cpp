@@ -237,7 +237,7 @@ void raise_open_file_limit() {
   if (target == 0) return;
   lim.rlim_cur = target;
   if (::setrlimit(RLIMIT_NOFILE, &lim) != 0)
-    common::log::warn("gpu::headless", "couldn't raise the open file limit to " + std::to_string(target));
+    common::log::warn("cs2_render::gpu::headless", "couldn't raise the open file limit to " + std::to_string(target));
 }
 
 }  // namespace cs2_render::gpu
