@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/json.hpp"
+#include "common/try.hpp"
 
 namespace tovrin::i18n::json {
 
@@ -73,9 +74,8 @@ class Fields {
   std::expected<std::optional<T>, std::string> optional(std::string_view name, const Reader<T>& read) const {
     const Value* value = get(name);
     if (value == nullptr) return std::optional<T>{};
-    auto read_value = read(*value);
-    if (!read_value) return std::unexpected(read_value.error());
-    return std::optional<T>(std::move(*read_value));
+    auto read_value = TRY(read(*value));
+    return std::optional<T>(std::move(read_value));
   }
 
   template <typename T>
@@ -84,9 +84,8 @@ class Fields {
     std::vector<T> out;
     out.reserve(value.items.size());
     for (const Value& item : value.items) {
-      auto element = read(item);
-      if (!element) return std::unexpected(element.error());
-      out.push_back(std::move(*element));
+      auto element = TRY(read(item));
+      out.push_back(std::move(element));
     }
     return out;
   }

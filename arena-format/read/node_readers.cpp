@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "arena-format/records/ordered_json.hpp"
+#include "common/try.hpp"
 
 namespace arena_format::raw {
 namespace {
@@ -284,10 +285,9 @@ DeResult<VariantValue> variant_seed(const Raw& node, std::span<const std::string
 }
 
 DeResult<std::size_t> read_unit_enum(const Raw& node, std::span<const std::string_view> names) {
-  auto variant = variant_seed(node, names, false);
-  if (!variant) return std::unexpected(std::move(variant).error());
-  if (auto unit = variant->unit_variant(); !unit) return std::unexpected(std::move(unit).error());
-  return variant->index;
+  auto variant = TRY(variant_seed(node, names, false));
+  TRY(variant.unit_variant());
+  return variant.index;
 }
 
 }  // namespace arena_format::raw

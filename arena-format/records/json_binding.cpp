@@ -8,6 +8,7 @@
 #include "arena-format/read/node_readers.hpp"
 #include "arena-format/records/ordered_json.hpp"
 #include "arena-format/records/record_table.hpp"
+#include "common/try.hpp"
 
 namespace arena_format::json_road {
 namespace {
@@ -21,9 +22,8 @@ DeResult<std::array<double, N>> read_fixed(const Json& value, std::string_view e
   std::array<double, N> out{};
   for (std::size_t i = 0; i < N; ++i) {
     if (value.size() == i) return std::unexpected(DeError::invalid_length(i, expected));
-    auto v = read_f64(value[i]);
-    if (!v) return std::unexpected(std::move(v).error());
-    out[i] = *v;
+    auto v = TRY(read_f64(value[i]));
+    out[i] = v;
   }
   if (value.size() > N) return std::unexpected(DeError::invalid_length(value.size(), "fewer elements in array"));
   return out;
@@ -166,9 +166,8 @@ DeResult<void> read_record(const Json& value, const RecordDesc& desc, void* reco
     }
     if (index == desc.fields.size()) {
       if (kept) {
-        auto copy = copy_value(it.value());
-        if (!copy) return std::unexpected(std::move(copy).error());
-        kept->set(key, std::move(*copy));
+        auto copy = TRY(copy_value(it.value()));
+        kept->set(key, std::move(copy));
       }
       continue;
     }

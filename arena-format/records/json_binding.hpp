@@ -27,6 +27,7 @@
 
 #include "arena-format/read/read_error.hpp"
 #include "arena-format/records/kept_json.hpp"
+#include "common/try.hpp"
 
 namespace arena_format {
 
@@ -163,9 +164,8 @@ template <class T>
 struct JsonCodec<std::optional<T>> {
   static DeResult<std::optional<T>> read(const json_road::Json& v) {
     if (json_road::is_null(v)) return std::optional<T>{};
-    auto value = JsonCodec<T>::read(v);
-    if (!value) return std::unexpected(std::move(value).error());
-    return std::optional<T>{std::move(*value)};
+    auto value = TRY(JsonCodec<T>::read(v));
+    return std::optional<T>{std::move(value)};
   }
   static void write(const std::optional<T>& v, json_road::Json& out) {
     if (!v) json_road::put_null(out);
@@ -182,9 +182,8 @@ struct JsonCodec<std::vector<T>> {
     std::vector<T> out;
     out.reserve(std::min(count, (std::size_t{1} << 20) / std::max<std::size_t>(sizeof(T), 1)));
     for (std::size_t i = 0; i < count; ++i) {
-      auto element = JsonCodec<T>::read(json_road::element(v, i));
-      if (!element) return std::unexpected(std::move(element).error());
-      out.push_back(std::move(*element));
+      auto element = TRY(JsonCodec<T>::read(json_road::element(v, i)));
+      out.push_back(std::move(element));
     }
     return out;
   }
@@ -199,9 +198,8 @@ template <class E>
 struct JsonCodec<E> {
   static std::span<const std::string_view> names() { return variant_names(std::type_identity<E>{}); }
   static DeResult<E> read(const json_road::Json& v) {
-    auto index = json_road::read_unit_enum(v, names());
-    if (!index) return std::unexpected(std::move(index).error());
-    return static_cast<E>(*index);
+    auto index = TRY(json_road::read_unit_enum(v, names()));
+    return static_cast<E>(index);
   }
   static void write(E v, json_road::Json& out) {
     json_road::put_string(out, names()[static_cast<std::size_t>(v)]);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/try.hpp"
+
 namespace arena_format {
 
 DeResult<void> read_record(const raw::Raw& node, const RecordDesc& desc, void* record) {
@@ -41,12 +43,11 @@ doc::Result<doc::Out> record_to_doc(const RecordDesc& desc, const void* record) 
   for (const auto& f : desc.fields) {
     const void* value = f.access(fields);
     if (f.ops->absent(value)) continue;
-    auto node = f.ops->to_doc(value);
-    if (!node) return std::unexpected(std::move(node).error());
-    map.serialize_entry(f.key, std::move(*node));
+    auto node = TRY(f.ops->to_doc(value));
+    map.serialize_entry(f.key, std::move(node));
   }
   if (desc.kept) {
-    if (auto done = map.write_extra(*desc.kept(fields)); !done) return std::unexpected(std::move(done).error());
+    TRY(map.write_extra(*desc.kept(fields)));
   }
   return std::move(map).end();
 }

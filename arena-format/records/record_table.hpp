@@ -37,6 +37,7 @@
 #include "arena-format/records/json_binding.hpp"
 #include "arena-format/records/kept_json.hpp"
 #include "arena-format/read/strict_json.hpp"
+#include "common/try.hpp"
 
 namespace arena_format {
 
@@ -99,9 +100,8 @@ void* access(void* record) {
 
 template <class V>
 DeResult<void> read_into(const raw::Raw& node, void* field) {
-  auto value = Codec<V>::read(node);
-  if (!value) return std::unexpected(std::move(value).error());
-  *static_cast<V*>(field) = std::move(*value);
+  auto value = TRY(Codec<V>::read(node));
+  *static_cast<V*>(field) = std::move(value);
   return {};
 }
 
@@ -122,9 +122,8 @@ void to_compact(CompactWriter& out, const void* field) {
 
 template <class V>
 DeResult<void> read_json_into(const nlohmann::ordered_json& value, void* field) {
-  auto read = JsonCodec<V>::read(value);
-  if (!read) return std::unexpected(std::move(read).error());
-  *static_cast<V*>(field) = std::move(*read);
+  auto read = TRY(JsonCodec<V>::read(value));
+  *static_cast<V*>(field) = std::move(read);
   return {};
 }
 
@@ -276,9 +275,8 @@ struct Codec<std::optional<T>> {
   static bool absent(const std::optional<T>& v) { return !v.has_value(); }
   static DeResult<std::optional<T>> read(const raw::Raw& node) {
     if (node.is_null()) return std::optional<T>{};
-    auto value = Codec<T>::read(node);
-    if (!value) return std::unexpected(std::move(value).error());
-    return std::optional<T>{std::move(*value)};
+    auto value = TRY(Codec<T>::read(node));
+    return std::optional<T>{std::move(value)};
   }
   static doc::Result<doc::Out> to_doc(const std::optional<T>& v) {
     if (!v) return doc::Out::absent();
@@ -322,9 +320,8 @@ template <class E>
 struct Codec<E> : PlainCodec<E> {
   static std::span<const std::string_view> names() { return variant_names(std::type_identity<E>{}); }
   static DeResult<E> read(const raw::Raw& node) {
-    auto index = raw::read_unit_enum(node, names());
-    if (!index) return std::unexpected(std::move(index).error());
-    return static_cast<E>(*index);
+    auto index = TRY(raw::read_unit_enum(node, names()));
+    return static_cast<E>(index);
   }
   static std::string_view name(E v) { return names()[static_cast<std::size_t>(v)]; }
   static doc::Result<doc::Out> to_doc(E v) { return doc::Out::string(std::string(name(v))); }
@@ -337,7 +334,7 @@ struct Codec<T> : PlainCodec<T> {
   static const RecordDesc& desc() { return record_desc(std::type_identity<T>{}); }
   static DeResult<T> read(const raw::Raw& node) {
     T record{};
-    if (auto done = read_record(node, desc(), &record); !done) return std::unexpected(std::move(done).error());
+    TRY(read_record(node, desc(), &record));
     return record;
   }
   static doc::Result<doc::Out> to_doc(const T& record) { return record_to_doc(desc(), &record); }

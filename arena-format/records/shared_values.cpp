@@ -1,6 +1,7 @@
 #include "arena-format/records/shared_values.hpp"
 
 #include "arena-format/records/ordered_json.hpp"
+#include "common/try.hpp"
 
 namespace arena_format {
 namespace common {
@@ -35,9 +36,8 @@ DeResult<common::V3> JsonCodec<common::V3>::read(const Json& value) {
   double parts[3] = {0, 0, 0};
   for (std::size_t i = 0; i < 3; ++i) {
     if (value.size() == i) return std::unexpected(DeError::invalid_length(i, "struct V3 with 3 elements"));
-    auto part = json_road::read_f64(value[i]);
-    if (!part) return std::unexpected(std::move(part).error());
-    parts[i] = *part;
+    auto part = TRY(json_road::read_f64(value[i]));
+    parts[i] = part;
   }
   if (value.size() > 3) return std::unexpected(DeError::invalid_length(value.size(), "fewer elements in array"));
   return common::V3{parts[0], parts[1], parts[2]};
@@ -78,9 +78,8 @@ DeResult<common::NumRange> JsonCodec<common::NumRange>::read(const Json& value) 
   double ends[2] = {0, 0};
   for (std::size_t i = 0; i < 2; ++i) {
     if (value.size() == i) return std::unexpected(DeError::invalid_length(i, common::kRangeLength));
-    auto end = json_road::read_f64(value[i]);
-    if (!end) return std::unexpected(std::move(end).error());
-    ends[i] = *end;
+    auto end = TRY(json_road::read_f64(value[i]));
+    ends[i] = end;
   }
   if (value.size() > 2) return std::unexpected(DeError::invalid_length(value.size(), "fewer elements in array"));
   return common::NumRange{ends[0], ends[1]};

@@ -6,6 +6,7 @@
 #include "arena-format/records/ordered_json.hpp"
 #include "arena-format/write/key_tracks.hpp"
 #include "arena-format/write/editor_text.hpp"
+#include "common/try.hpp"
 
 namespace arena_format::doc {
 
@@ -70,10 +71,9 @@ Result<Out> value_node(const Json& value, int level);
 Result<Out> object_node(const Json& value, int level) {
   MapSer map = MapSer::plain_map();
   for (auto it = value.begin(); it != value.end(); ++it) {
-    auto node = value_node(it.value(), level + 1);
-    if (!node) return std::unexpected(std::move(node).error());
+    auto node = TRY(value_node(it.value(), level + 1));
     // Kept-member entry of a plain map, with the key-track rewrite.
-    map.serialize_entry(it.key(), std::move(*node));
+    map.serialize_entry(it.key(), std::move(node));
   }
   Out out = std::move(map).end();
   return out;
@@ -97,9 +97,8 @@ Result<Out> value_node(const Json& value, int level) {
       std::vector<Out> items;
       items.reserve(value.size());
       for (const auto& item : value) {
-        auto node = value_node(item, level + 1);
-        if (!node) return std::unexpected(std::move(node).error());
-        items.push_back(std::move(*node));
+        auto node = TRY(value_node(item, level + 1));
+        items.push_back(std::move(node));
       }
       return Out::array(std::move(items));
     }
@@ -155,12 +154,11 @@ void MapSer::serialize_entry(std::string_view key, Out value) {
 void MapSer::serialize_field(std::string_view key, double value) { append(key, Out::from_number(value), false); }
 
 Result<void> MapSer::json_entry(std::string_view key, const Json& value) {
-  auto node = value_node(value, 1);
-  if (!node) return std::unexpected(std::move(node).error());
+  auto node = TRY(value_node(value, 1));
   if (kind_ == Kind::PlainMap) {
-    serialize_entry(key, std::move(*node));
+    serialize_entry(key, std::move(node));
   } else {
-    append(key, std::move(*node), kind_ == Kind::Record);
+    append(key, std::move(node), kind_ == Kind::Record);
   }
   return {};
 }
@@ -280,7 +278,7 @@ Result<void> write_node(const Out& node, const raw::Raw* input, int depth, std::
 
 Result<std::string> write(const Out& tree, const raw::Raw* input) {
   std::string out;
-  if (auto done = write_node(tree, input, 0, out); !done) return std::unexpected(std::move(done).error());
+  TRY(write_node(tree, input, 0, out));
   return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include "common/hex.hpp"
 #include "common/sha256.hpp"
+#include "common/try.hpp"
 #include "common/utf8.hpp"
 
 #include "arena-format/records/ordered_json.hpp"
@@ -302,16 +303,15 @@ std::expected<std::string, Error> canonical(const CompactWriter& compact) {
       }
     }
   }
-  if (auto done = normalize(value, "Arena"); !done) return std::unexpected(std::move(done).error());
+  TRY(normalize(value, "Arena"));
   std::string out;
-  if (auto done = write(value, out); !done) return std::unexpected(std::move(done).error());
+  TRY(write(value, out));
   return out;
 }
 
 std::expected<std::string, Error> compute(const CompactWriter& compact) {
-  auto text = canonical(compact);
-  if (!text) return std::unexpected(std::move(text).error());
-  return ::common::hex_lower(::common::Sha256::of(*text));
+  auto text = TRY(canonical(compact));
+  return ::common::hex_lower(::common::Sha256::of(text));
 }
 
 

@@ -193,12 +193,10 @@ Result<std::optional<Bytes>> Vpk::read(std::string_view name) const {
     char num[16];
     std::snprintf(num, sizeof num, "_%03u.vpk", unsigned{e.archive});
     std::string apath = *prefix_ + num;
-    auto f = with_context(vpk::File::open(apath), "opening " + apath);
-    if (!f) return std::unexpected(f.error());
-    auto sz = with_context(f->size(), "reading " + apath);
-    if (!sz) return std::unexpected(sz.error());
-    slot.file = std::move(*f);
-    slot.size = *sz;
+    auto f = TRY(with_context(vpk::File::open(apath), "opening " + apath));
+    auto sz = TRY(with_context(f.size(), "reading " + apath));
+    slot.file = std::move(f);
+    slot.size = sz;
   }
   if (std::uint64_t{e.offset} + e.length > slot.size)
     return fail("the VPK entry " + std::string(name) + " reaches past the end of archive " +
