@@ -80,9 +80,8 @@ std::expected<BlockKind, std::string> read_kind(std::size_t type, const Value& o
     case 3: {
       auto f = Fields::open(object, type == 2 ? "struct Image" : "struct Video", {"media_id", "caption"});
       if (!f) return std::unexpected(f.error());
-      auto id_value = f->required("media_id");
-      if (!id_value) return std::unexpected(id_value.error());
-      auto media_id = TRY(read_uuid(**id_value));
+      auto id_value = TRY(f->required("media_id"));
+      auto media_id = TRY(read_uuid(*id_value));
       auto caption = TRY(f->optional_string("caption"));
       if (type == 2) return block::Image{media_id, std::move(caption)};
       return block::Video{media_id, std::move(caption)};
@@ -90,9 +89,8 @@ std::expected<BlockKind, std::string> read_kind(std::size_t type, const Value& o
     case 4: {
       auto f = Fields::open(object, "struct Callout", {"tone", "title", "text"});
       if (!f) return std::unexpected(f.error());
-      auto tone_value = f->required("tone");
-      if (!tone_value) return std::unexpected(tone_value.error());
-      auto tone = TRY(read_enum<CalloutTone>(**tone_value, kTones));
+      auto tone_value = TRY(f->required("tone"));
+      auto tone = TRY(read_enum<CalloutTone>(*tone_value, kTones));
       auto title = TRY(f->optional_string("title"));
       auto text = TRY(f->string("text"));
       return block::Callout{tone, std::move(title), std::move(text)};

@@ -31,9 +31,8 @@ std::expected<LocaleInfo, std::string> read_info(const json::Value& value) {
   auto format_locale = fields->string("format_locale");
   if (!format_locale) return std::unexpected(format_locale.error());
   info.format_locale = std::move(*format_locale);
-  auto status_value = fields->required("status");
-  if (!status_value) return std::unexpected(status_value.error());
-  auto status = read_status(**status_value);
+  auto status_value = TRY(fields->required("status"));
+  auto status = read_status(*status_value);
   if (!status) return std::unexpected(status.error());
   info.status = *status;
   auto fallback = fields->optional_string("fallback");

@@ -138,9 +138,8 @@ std::expected<const Value*, std::string> Fields::required(std::string_view name)
 }
 
 std::expected<std::string, std::string> Fields::string(std::string_view name) const {
-  auto value = required(name);
-  if (!value) return std::unexpected(value.error());
-  return read_string(**value);
+  auto value = TRY(required(name));
+  return read_string(*value);
 }
 
 std::expected<std::optional<std::string>, std::string> Fields::optional_string(std::string_view name) const {
@@ -151,24 +150,21 @@ std::expected<std::optional<std::string>, std::string> Fields::optional_string(s
 }
 
 std::expected<bool, std::string> Fields::boolean(std::string_view name) const {
-  auto value = required(name);
-  if (!value) return std::unexpected(value.error());
-  if ((*value)->kind != Kind::Bool) return std::unexpected(invalid_type(**value, "a boolean"));
-  return (*value)->boolean;
+  auto value = TRY(required(name));
+  if (value->kind != Kind::Bool) return std::unexpected(invalid_type(*value, "a boolean"));
+  return value->boolean;
 }
 
 std::expected<std::int32_t, std::string> Fields::i32(std::string_view name) const {
-  auto value = required(name);
-  if (!value) return std::unexpected(value.error());
+  auto value = TRY(required(name));
   auto number =
-      TRY(read_signed(**value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+      TRY(read_signed(*value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
   return static_cast<std::int32_t>(number);
 }
 
 std::expected<std::uint32_t, std::string> Fields::u32(std::string_view name) const {
-  auto value = required(name);
-  if (!value) return std::unexpected(value.error());
-  auto number = TRY(read_unsigned(**value, std::numeric_limits<std::uint32_t>::max()));
+  auto value = TRY(required(name));
+  auto number = TRY(read_unsigned(*value, std::numeric_limits<std::uint32_t>::max()));
   return static_cast<std::uint32_t>(number);
 }
 
@@ -180,9 +176,8 @@ std::expected<std::optional<std::uint32_t>, std::string> Fields::optional_u32(st
 }
 
 std::expected<std::uint8_t, std::string> Fields::u8(std::string_view name) const {
-  auto value = required(name);
-  if (!value) return std::unexpected(value.error());
-  auto number = TRY(read_unsigned(**value, 255));
+  auto value = TRY(required(name));
+  auto number = TRY(read_unsigned(*value, 255));
   return static_cast<std::uint8_t>(number);
 }
 

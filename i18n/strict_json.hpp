@@ -59,9 +59,8 @@ class Fields {
   // A required array member whose elements read with `read`.
   template <typename T>
   std::expected<std::vector<T>, std::string> list(std::string_view name, const Reader<T>& read) const {
-    auto value = required(name);
-    if (!value) return std::unexpected(value.error());
-    return list_of<T>(**value, read);
+    auto value = TRY(required(name));
+    return list_of<T>(*value, read);
   }
   // An array member that is empty when absent and refuses null.
   template <typename T>
