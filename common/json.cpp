@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "common/try.hpp"
 #include "common/utf8.hpp"
 
 namespace common::json {
@@ -105,9 +106,8 @@ class Parser {
       if (level > options_.max_depth) return fail(Fault::TooDeep, where);
       node = c == '[' ? array(level) : object(level);
     } else if (c == '"') {
-      auto text = string(where);
-      if (!text) return std::unexpected(std::move(text).error());
-      node = Value::from_string(std::move(*text));
+      auto text = TRY(string(where));
+      node = Value::from_string(std::move(text));
     } else if (c == '-' || is_digit(c)) {
       node = number(where);
     } else if (c == 't') {
@@ -261,17 +261,15 @@ class Parser {
         case 't': out.push_back('\t'); break;
         case 'u': {
           ++pos_;
-          auto unit = hex4(where);
-          if (!unit) return std::unexpected(std::move(unit).error());
-          unsigned cp = *unit;
+          auto unit = TRY(hex4(where));
+          unsigned cp = unit;
           if (cp >= 0xDC00 && cp <= 0xDFFF) return fail(Fault::LoneTrailingSurrogate, where);
           if (cp >= 0xD800 && cp <= 0xDBFF) {
             if (text_.substr(pos_, 2) != "\\u") return fail(Fault::LoneLeadingSurrogate, where);
             pos_ += 2;
-            auto low = hex4(where);
-            if (!low) return std::unexpected(std::move(low).error());
-            if (*low < 0xDC00 || *low > 0xDFFF) return fail(Fault::BadLowSurrogate, where);
-            cp = 0x10000 + (cp - 0xD800) * 0x400 + (*low - 0xDC00);
+            auto low = TRY(hex4(where));
+            if (low < 0xDC00 || low > 0xDFFF) return fail(Fault::BadLowSurrogate, where);
+            cp = 0x10000 + (cp - 0xD800) * 0x400 + (low - 0xDC00);
           }
           append_utf8(out, cp);
           continue;  // pos_ is already past the escape

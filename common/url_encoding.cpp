@@ -26,8 +26,26 @@ std::string decode(std::string_view text, bool plus_is_space) {
 
 }  // namespace
 
-std::string form_encode(std::string_view text) {
+void append_percent_escape(std::string& out, unsigned char byte) {
   static constexpr char kHex[] = "0123456789ABCDEF";
+  out += '%';
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xF];
+}
+
+std::string percent_encode(std::string_view text, bool (*keep)(unsigned char)) {
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if (keep(c))
+      out += static_cast<char>(c);
+    else
+      append_percent_escape(out, c);
+  }
+  return out;
+}
+
+std::string form_encode(std::string_view text) {
   std::string out;
   for (unsigned char c : text) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
@@ -36,9 +54,7 @@ std::string form_encode(std::string_view text) {
     } else if (c == ' ') {
       out += '+';
     } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
+      append_percent_escape(out, c);
     }
   }
   return out;

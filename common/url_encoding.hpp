@@ -7,6 +7,18 @@
 
 namespace common {
 
+// Appends one byte as %XX (upper-case hex).
+void append_percent_escape(std::string& out, unsigned char byte);
+
+// Every byte that keep refuses as %XX (upper-case hex), the rest as it is.
+std::string percent_encode(std::string_view text, bool (*keep)(unsigned char));
+
+// Letters, digits and "-._~": what a URL path segment carries unescaped.
+constexpr bool is_url_unreserved(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '~';
+}
+
 // The application/x-www-form-urlencoded byte serializer: letters, digits and
 // "*-._" as they are, space as "+", every other byte as %XX (upper case).
 std::string form_encode(std::string_view text);

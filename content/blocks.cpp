@@ -1,5 +1,6 @@
 #include "content/blocks.hpp"
 
+#include "common/try.hpp"
 #include "i18n/strict_json.hpp"
 
 #include <array>
@@ -45,21 +46,17 @@ std::expected<Uuid, std::string> read_uuid(const Value& value) {
 std::expected<StepItem, std::string> read_step(const Value& value) {
   auto fields = Fields::open(value, "struct StepItem", {"title", "text"});
   if (!fields) return std::unexpected(fields.error());
-  auto title = fields->string("title");
-  if (!title) return std::unexpected(title.error());
-  auto text = fields->string("text");
-  if (!text) return std::unexpected(text.error());
-  return StepItem{std::move(*title), std::move(*text)};
+  auto title = TRY(fields->string("title"));
+  auto text = TRY(fields->string("text"));
+  return StepItem{std::move(title), std::move(text)};
 }
 
 std::expected<FaqItem, std::string> read_faq(const Value& value) {
   auto fields = Fields::open(value, "struct FaqItem", {"question", "answer"});
   if (!fields) return std::unexpected(fields.error());
-  auto question = fields->string("question");
-  if (!question) return std::unexpected(question.error());
-  auto answer = fields->string("answer");
-  if (!answer) return std::unexpected(answer.error());
-  return FaqItem{std::move(*question), std::move(*answer)};
+  auto question = TRY(fields->string("question"));
+  auto answer = TRY(fields->string("answer"));
+  return FaqItem{std::move(question), std::move(answer)};
 }
 
 // The members of one kind, read from the block object (id and type are not
@@ -69,73 +66,58 @@ std::expected<BlockKind, std::string> read_kind(std::size_t type, const Value& o
     case 0: {
       auto f = Fields::open(object, "struct Paragraph", {"text"});
       if (!f) return std::unexpected(f.error());
-      auto text = f->string("text");
-      if (!text) return std::unexpected(text.error());
-      return block::Paragraph{std::move(*text)};
+      auto text = TRY(f->string("text"));
+      return block::Paragraph{std::move(text)};
     }
     case 1: {
       auto f = Fields::open(object, "struct Heading", {"level", "text"});
       if (!f) return std::unexpected(f.error());
-      auto level = f->u8("level");
-      if (!level) return std::unexpected(level.error());
-      auto text = f->string("text");
-      if (!text) return std::unexpected(text.error());
-      return block::Heading{*level, std::move(*text)};
+      auto level = TRY(f->u8("level"));
+      auto text = TRY(f->string("text"));
+      return block::Heading{level, std::move(text)};
     }
     case 2:
     case 3: {
       auto f = Fields::open(object, type == 2 ? "struct Image" : "struct Video", {"media_id", "caption"});
       if (!f) return std::unexpected(f.error());
-      auto id_value = f->required("media_id");
-      if (!id_value) return std::unexpected(id_value.error());
-      auto media_id = read_uuid(**id_value);
-      if (!media_id) return std::unexpected(media_id.error());
-      auto caption = f->optional_string("caption");
-      if (!caption) return std::unexpected(caption.error());
-      if (type == 2) return block::Image{*media_id, std::move(*caption)};
-      return block::Video{*media_id, std::move(*caption)};
+      auto id_value = TRY(f->required("media_id"));
+      auto media_id = TRY(read_uuid(*id_value));
+      auto caption = TRY(f->optional_string("caption"));
+      if (type == 2) return block::Image{media_id, std::move(caption)};
+      return block::Video{media_id, std::move(caption)};
     }
     case 4: {
       auto f = Fields::open(object, "struct Callout", {"tone", "title", "text"});
       if (!f) return std::unexpected(f.error());
-      auto tone_value = f->required("tone");
-      if (!tone_value) return std::unexpected(tone_value.error());
-      auto tone = read_enum<CalloutTone>(**tone_value, kTones);
-      if (!tone) return std::unexpected(tone.error());
-      auto title = f->optional_string("title");
-      if (!title) return std::unexpected(title.error());
-      auto text = f->string("text");
-      if (!text) return std::unexpected(text.error());
-      return block::Callout{*tone, std::move(*title), std::move(*text)};
+      auto tone_value = TRY(f->required("tone"));
+      auto tone = TRY(read_enum<CalloutTone>(*tone_value, kTones));
+      auto title = TRY(f->optional_string("title"));
+      auto text = TRY(f->string("text"));
+      return block::Callout{tone, std::move(title), std::move(text)};
     }
     case 5: {
       auto f = Fields::open(object, "struct Steps", {"items"});
       if (!f) return std::unexpected(f.error());
-      auto items = f->list<StepItem>("items", read_step);
-      if (!items) return std::unexpected(items.error());
-      return block::Steps{std::move(*items)};
+      auto items = TRY(f->list<StepItem>("items", read_step));
+      return block::Steps{std::move(items)};
     }
     case 6: {
       auto f = Fields::open(object, "struct Faq", {"items"});
       if (!f) return std::unexpected(f.error());
-      auto items = f->list<FaqItem>("items", read_faq);
-      if (!items) return std::unexpected(items.error());
-      return block::Faq{std::move(*items)};
+      auto items = TRY(f->list<FaqItem>("items", read_faq));
+      return block::Faq{std::move(items)};
     }
     case 7: {
       auto f = Fields::open(object, "struct Button", {"label", "url", "style"});
       if (!f) return std::unexpected(f.error());
-      auto label = f->string("label");
-      if (!label) return std::unexpected(label.error());
-      auto url = f->string("url");
-      if (!url) return std::unexpected(url.error());
+      auto label = TRY(f->string("label"));
+      auto url = TRY(f->string("url"));
       ButtonStyle style = ButtonStyle::Primary;
       if (const Value* style_value = f->get("style")) {
-        auto read = read_enum<ButtonStyle>(*style_value, kStyles);
-        if (!read) return std::unexpected(read.error());
-        style = *read;
+        auto read = TRY(read_enum<ButtonStyle>(*style_value, kStyles));
+        style = read;
       }
-      return block::Button{std::move(*label), std::move(*url), style};
+      return block::Button{std::move(label), std::move(url), style};
     }
     default: return block::Divider{};
   }
@@ -173,9 +155,8 @@ std::expected<Block, std::string> read_block(const Value& value) {
   if (index == kTypes.size()) {
     return std::unexpected("unknown variant `" + type->text + "`, expected one of " + one_of(kTypes));
   }
-  auto kind = read_kind(index, value);
-  if (!kind) return std::unexpected(kind.error());
-  return Block{*id, std::move(*kind)};
+  auto kind = TRY(read_kind(index, value));
+  return Block{*id, std::move(kind)};
 }
 
 std::expected<std::vector<Block>, std::string> read_blocks(const Value& value) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 
+#include "common/url_encoding.hpp"
 #include "common/utf8.hpp"
 #include "common/white_space.hpp"
 
@@ -42,7 +43,6 @@ bool href_safe(unsigned char c) {
 }
 
 void escape_href(std::string& out, const char* url) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(url); *p != '\0'; ++p) {
     if (href_safe(*p)) {
       out += static_cast<char>(*p);
@@ -51,9 +51,7 @@ void escape_href(std::string& out, const char* url) {
     } else if (*p == '\'') {
       out += "&#x27;";
     } else {
-      out += '%';
-      out += kHex[*p >> 4];
-      out += kHex[*p & 0xF];
+      common::append_percent_escape(out, *p);
     }
   }
 }

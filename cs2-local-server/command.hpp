@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "cs2-assets/install.hpp"
+#include "cs2-assets/install/install.hpp"
 #include "cs2-local-server/feed.hpp"
 #include "cs2-server-link/command.hpp"
 #include "cs2-server-link/layer.hpp"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/minisign.hpp"
-#include "cs2-assets/install.hpp"
+#include "cs2-assets/install/install.hpp"
 #include "cs2-server-link/paths.hpp"
 
 namespace cs2_local_server {

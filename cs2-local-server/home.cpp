@@ -11,6 +11,7 @@
 
 #include "common/ascii.hpp"
 #include "common/system_error.hpp"
+#include "common/try.hpp"
 #include "common/utf8.hpp"
 #include "cs2-local-server/check.hpp"
 #include "cs2-local-server/crash_dumps.hpp"
@@ -197,9 +198,8 @@ std::expected<void, std::error_code> remove_tree_no_follow(const fs::path& path)
     if (::unlink(path.c_str()) != 0) return std::unexpected(last_error());
     return {};
   }
-  auto entries = cs2_server_link::private_file::list_names(path);
-  if (!entries) return std::unexpected(entries.error());
-  for (const auto& name : *entries)
+  auto entries = TRY(cs2_server_link::private_file::list_names(path));
+  for (const auto& name : entries)
     if (auto r = remove_tree_no_follow(path / name); !r) return r;
   if (::rmdir(path.c_str()) != 0) return std::unexpected(last_error());
   return {};
@@ -272,9 +272,8 @@ std::expected<void, std::error_code> remove_game(const fs::path& home, const std
 }
 
 std::expected<void, std::error_code> remove_installed(const fs::path& home) {
-  auto held = lock::lock_home(home, 5s);
-  if (!held) return std::unexpected(held.error());
-  if (std::holds_alternative<lock::TimedOut>(*held))
+  auto held = TRY(lock::lock_home(home, 5s));
+  if (std::holds_alternative<lock::TimedOut>(held))
     return std::unexpected(std::make_error_code(std::errc::device_or_resource_busy));
   if (auto mark = feed::keep_mark(ServerPlatform::Linux, home); !mark) return mark;
   if (auto r = remove_game(home, std::nullopt); !r) return r;
@@ -290,9 +289,8 @@ namespace {
 template <class Skip>
 std::expected<void, HomeError> link_entries(const GameLayout& layout, const fs::path& from, const fs::path& to,
                                             Skip skip) {
-  auto list = names(from);
-  if (!list) return std::unexpected(list.error());
-  for (const auto& name : *list) {
+  auto list = TRY(names(from));
+  for (const auto& name : list) {
     if (skip(name)) continue;
     if (auto l = link(layout.hard_links, from / name, to / name); !l) return l;
   }
@@ -377,9 +375,8 @@ std::expected<void, HomeError> rebuild_locked(ServerPlatform platform, const Gam
 
   const fs::path csgo = *game / "csgo";
   if (auto r = make_dir(csgo); !r) return r;
-  auto csgo_names = names(src_csgo);
-  if (!csgo_names) return std::unexpected(csgo_names.error());
-  for (const auto& n : *csgo_names) {
+  auto csgo_names = TRY(names(src_csgo));
+  for (const auto& n : csgo_names) {
     if (is_named(fold, n, "cfg") || is_named(fold, n, "addons") || is_named(fold, n, "gameinfo.gi") ||
         is_named(fold, n, "ServerConfig.vdf"))
       continue;
@@ -389,9 +386,8 @@ std::expected<void, HomeError> rebuild_locked(ServerPlatform platform, const Gam
   }
   if (auto r = make_dir(csgo / "cfg"); !r) return r;
   if (::stat((src_csgo / "cfg").c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    auto cfg_names = names(src_csgo / "cfg");
-    if (!cfg_names) return std::unexpected(cfg_names.error());
-    for (const auto& n : *cfg_names) {
+    auto cfg_names = TRY(names(src_csgo / "cfg"));
+    for (const auto& n : cfg_names) {
       if (reserved_cfg(n)) continue;
       if (auto r = copy_or_link(layout, src_csgo / "cfg" / n, csgo / "cfg" / n); !r) return r;
     }

@@ -15,6 +15,7 @@
 #include "common/hex.hpp"
 #include "common/sha256.hpp"
 #include "common/system_error.hpp"
+#include "common/try.hpp"
 #include "common/utf8.hpp"
 #include "contract/json/value.hpp"
 #include "cs2-local-server/feed.hpp"
@@ -143,15 +144,14 @@ std::expected<void, SetupCode> place(const Plan& plan, const fs::path& tree, con
 }
 
 std::expected<Installed, SetupCode> run(Job& job, const Plan& plan, const Progress& progress) {
-  auto archive = job.verified(plan.archive, 128 * kMiB, plan.version_text, progress);
-  if (!archive) return std::unexpected(archive.error());
+  auto archive = TRY(job.verified(plan.archive, 128 * kMiB, plan.version_text, progress));
   auto unique = fresh();
   if (!unique) return std::unexpected(file_error(unique.error()));
   const fs::path tree = job.downloads / ("tree-" + *unique);
   if (::mkdir(tree.c_str(), 0777) != 0) return std::unexpected(file_error(last_error()));
   const auto paths = addon_paths(plan.platform);
   UnpackLimits limits = plan.limits;
-  if (auto u = unpack_plugin_zip(*archive, tree, paths.plugin(), limits); !u) return std::unexpected(u.error());
+  TRY(unpack_plugin_zip(archive, tree, paths.plugin(), limits));
 
   auto manifest_text = private_file::read_all(tree / paths.manifest);
   auto manifest = manifest_text ? read_manifest(*manifest_text) : std::nullopt;
@@ -170,12 +170,11 @@ std::expected<Installed, SetupCode> run(Job& job, const Plan& plan, const Progre
   if (plan.installed && *plan.installed == id) return Installed{InstalledKind::Current, id};
 
   if (gd) {
-    auto file = job.verified(gd->entry, 4 * kMiB, plan.version_text, progress);
-    if (!file) return std::unexpected(file.error());
+    auto file = TRY(job.verified(gd->entry, 4 * kMiB, plan.version_text, progress));
     std::string bytes(4 * kMiB + 1, '\0');
     std::uint64_t got = 0;
     for (;;) {
-      auto n = file->read(bytes.data() + got, bytes.size() - got);
+      auto n = file.read(bytes.data() + got, bytes.size() - got);
       if (n < 0) return std::unexpected(SetupCode::Signature);
       if (n == 0 || got + static_cast<std::uint64_t>(n) == bytes.size()) {
         got += static_cast<std::uint64_t>(n);
@@ -189,24 +188,23 @@ std::expected<Installed, SetupCode> run(Job& job, const Plan& plan, const Progre
     auto n = rev ? cs2_server_link::json_util::as_unsigned(*rev) : std::nullopt;
     if (!n || *n != gd->revision) return std::unexpected(SetupCode::Signature);
     ::unlink((tree / paths.gamedata).c_str());
-    if (auto w = write_new(tree / paths.gamedata, bytes); !w) return std::unexpected(w.error());
+    TRY(write_new(tree / paths.gamedata, bytes));
   }
 
   const Value* versions = plan.feed.metamod.find(key);
   const Value* raw = versions ? versions->find(plan.platform_word) : nullptr;
   auto entry = raw ? read_entry(*raw) : std::nullopt;
   if (!entry) return std::unexpected(SetupCode::NoRelease);
-  auto package = job.verified(*entry, 128 * kMiB, key, progress);
-  if (!package) return std::unexpected(package.error());
-  const std::string name = common::ascii_lower(package->name());
+  auto package = TRY(job.verified(*entry, 128 * kMiB, key, progress));
+  const std::string name = common::ascii_lower(package.name());
   std::expected<void, SetupCode> unpacked;
-  if (name.ends_with(".tar.gz")) unpacked = unpack_tar_gz(*package, tree, paths.plugin(), limits);
-  else if (name.ends_with(".zip")) unpacked = unpack_zip_package(*package, tree, paths.plugin(), limits);
+  if (name.ends_with(".tar.gz")) unpacked = unpack_tar_gz(package, tree, paths.plugin(), limits);
+  else if (name.ends_with(".zip")) unpacked = unpack_zip_package(package, tree, paths.plugin(), limits);
   else return std::unexpected(SetupCode::Signature);
   if (!unpacked) return std::unexpected(unpacked.error());
   if (!whole_file(tree / paths.metamod)) return std::unexpected(SetupCode::Signature);
   if (progress) progress(PrepareStep::Folder);
-  if (auto p = place(plan, tree, id); !p) return std::unexpected(p.error());
+  TRY(place(plan, tree, id));
   return Installed{InstalledKind::New, id};
 }
 
@@ -395,7 +393,7 @@ std::expected<Installed, SetupCode> install_addons(Fetch& fetch, const FeedKey& 
     return std::unexpected(SetupCode::NoRelease);
   }
   const fs::path downloads = home / "downloads";
-  if (auto r = real_dir(downloads); !r) return std::unexpected(r.error());
+  TRY(real_dir(downloads));
   empty_dir(downloads);
   Job job{downloads, &fetch, key, std::string(cs2_server_link::channel_word(channel)), false};
   Plan plan;

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "common/system_error.hpp"
+#include "common/try.hpp"
 #include "cs2-assets/bytes.hpp"
 #include "cs2-server-link/home_files.hpp"
 #include "cs2-server-link/private_file.hpp"
@@ -481,10 +482,9 @@ std::expected<ServerProcess, std::error_code> ServerProcess::start(Launcher& lau
   if (!secret.empty()) masks.push_back(secret);
   if (command.rcon && !command.rcon->password.empty()) masks.push_back(command.rcon->password);
   for (const auto& h : hidden) masks.push_back(h);
-  auto child = launcher.spawn(command, masks);
-  if (!child) return std::unexpected(child.error());
+  auto child = TRY(launcher.spawn(command, masks));
   ServerProcess p;
-  p.child_ = std::move(*child);
+  p.child_ = std::move(child);
   for (auto& h : hidden) p.hide(h);
   p.command_ = command.display(secret);
   p.lines_.push_back("> " + p.command_);

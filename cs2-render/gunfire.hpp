@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "cs2-assets/kv3_value.hpp"
+#include "cs2-assets/resource/kv3_value.hpp"
 #include "cs2-render/camera.hpp"
 #include "cs2-render/gpu/vertex.hpp"
 

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "cs2-assets/install.hpp"
+#include "cs2-assets/install/install.hpp"
 
 namespace cs2_server_link {
 

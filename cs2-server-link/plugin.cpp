@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/try.hpp"
 #include "contract/records/values.hpp"
 #include "cs2-server-link/link.hpp"
 #include "cs2-server-link/word.hpp"
@@ -137,9 +138,8 @@ std::expected<Info, PluginError> parse_info(std::string_view payload) {
 }
 
 std::expected<Info, PluginError> ask_info(Rcon& link, std::string_view command) {
-  auto answer = run_checked(link, command);
-  if (!answer) return std::unexpected(answer.error());
-  auto line = reply_line(*answer, "info");
+  auto answer = TRY(run_checked(link, command));
+  auto line = reply_line(answer, "info");
   if (!line) return std::unexpected(PluginError::of(line.error()));
   if (!*line) return std::unexpected(unknown(link));
   return parse_info(**line);
@@ -152,10 +152,8 @@ std::expected<Info, PluginError> info_for(Rcon& link, std::uint64_t player) {
 }
 
 std::expected<void, PluginError> play_command(Rcon& link, std::string_view command) {
-  auto answer = run_checked(link, command);
-  if (!answer) return std::unexpected(answer.error());
-  auto ok = ok_or_code(link, *answer, "play");
-  if (!ok) return std::unexpected(ok.error());
+  auto answer = TRY(run_checked(link, command));
+  TRY(ok_or_code(link, answer, "play"));
   return {};
 }
 
@@ -172,9 +170,8 @@ std::expected<void, PluginError> play_arena(Rcon& link, std::string_view arena, 
 std::string token_set_command(std::string_view token) { return "qorva_token set " + word::encode_bytes(token); }
 
 std::expected<Timestamp, PluginError> token_set(Rcon& link, std::string_view token) {
-  auto answer = run_checked(link, token_set_command(token));
-  if (!answer) return std::unexpected(answer.error());
-  auto ok = ok_or_code(link, *answer, "token");
+  auto answer = TRY(run_checked(link, token_set_command(token)));
+  auto ok = ok_or_code(link, answer, "token");
   if (!ok) return std::unexpected(ok.error());
   std::string_view rest = *ok;
   if (rest.size() >= 11 && rest.starts_with("expires_at=")) {

@@ -11,6 +11,7 @@
 
 #include "common/private_file.hpp"
 #include "common/system_error.hpp"
+#include "common/try.hpp"
 
 namespace cs2_server_link::private_file {
 namespace {
@@ -101,10 +102,9 @@ std::expected<int, std::error_code> open_private(const std::filesystem::path& pa
 }
 
 std::expected<void, std::error_code> write_private(const std::filesystem::path& path, std::string_view bytes) {
-  auto fd = open_private(path);
-  if (!fd) return std::unexpected(fd.error());
-  auto written = write_all(*fd, bytes);
-  if (::close(*fd) != 0 && written) return std::unexpected(last_error());
+  auto fd = TRY(open_private(path));
+  auto written = write_all(fd, bytes);
+  if (::close(fd) != 0 && written) return std::unexpected(last_error());
   return written;
 }
 

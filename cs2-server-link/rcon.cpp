@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 
+#include "common/try.hpp"
 #include "cs2-assets/bytes.hpp"
 
 namespace cs2_server_link {
@@ -147,15 +148,14 @@ std::expected<Rcon, LinkError> Rcon::connect(std::string_view host, std::uint16_
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   Rcon link(fd);
   link.next_id_ = 10;
-  if (auto sent = link.send(1, 3, password); !sent) return std::unexpected(sent.error());
+  TRY(link.send(1, 3, password));
   // Servers send an empty command answer before the login answer; the
   // whole login shares one deadline, however much else arrives.
   const auto login_deadline = Clock::now() + kTimeout;
   for (;;) {
-    auto packet = link.recv_until(login_deadline);
-    if (!packet) return std::unexpected(packet.error());
-    if (packet->type != 2) continue;
-    if (packet->id == -1) return std::unexpected(LinkError::refused());
+    auto packet = TRY(link.recv_until(login_deadline));
+    if (packet.type != 2) continue;
+    if (packet.id == -1) return std::unexpected(LinkError::refused());
     return link;
   }
 }
@@ -194,11 +194,11 @@ std::expected<RconPacket, LinkError> Rcon::recv() { return recv_until(Clock::now
 std::expected<RconPacket, LinkError> Rcon::recv_until(Clock::time_point deadline) {
   deadline = std::min(deadline, Clock::now() + kTimeout);
   char head[4];
-  if (auto r = read_exact(fd_, head, 4, deadline); !r) return std::unexpected(r.error());
+  TRY(read_exact(fd_, head, 4, deadline));
   const std::int32_t size = get_le(head);
   if (size < 10 || size > kSizeMax) return std::unexpected(LinkError::protocol("packet size " + std::to_string(size)));
   std::string rest(static_cast<std::size_t>(size), '\0');
-  if (auto r = read_exact(fd_, rest.data(), rest.size(), deadline); !r) return std::unexpected(r.error());
+  TRY(read_exact(fd_, rest.data(), rest.size(), deadline));
   RconPacket p;
   p.id = get_le(rest.data());
   p.type = get_le(rest.data() + 4);
@@ -216,20 +216,18 @@ std::int32_t Rcon::take_id() {
 
 std::expected<std::string, LinkError> Rcon::exec(std::string_view command) {
   const std::string one(command);
-  auto answers = exec_all(std::span(&one, 1));
-  if (!answers) return std::unexpected(answers.error());
-  return std::move(answers->front());
+  auto answers = TRY(exec_all(std::span(&one, 1)));
+  return std::move(answers.front());
 }
 
 std::expected<std::vector<std::string>, LinkError> Rcon::exec_all(std::span<const std::string> commands) {
   for (const auto& command : commands)
-    if (auto sent = send(take_id(), 2, command); !sent) return std::unexpected(sent.error());
+    TRY(send(take_id(), 2, command));
   std::vector<std::string> answers;
   const auto deadline = Clock::now() + kTimeout;
   while (answers.size() < commands.size()) {
-    auto packet = recv_until(deadline);
-    if (!packet) return std::unexpected(packet.error());
-    if (packet->type == 0) answers.push_back(std::move(packet->body));
+    auto packet = TRY(recv_until(deadline));
+    if (packet.type == 0) answers.push_back(std::move(packet.body));
   }
   return answers;
 }

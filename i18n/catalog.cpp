@@ -3,6 +3,7 @@
 #include <set>
 
 #include "common/private_file.hpp"
+#include "common/try.hpp"
 
 namespace tovrin::i18n {
 
@@ -73,9 +74,8 @@ std::expected<std::vector<LanguageSource>, std::string> read_folder(const std::f
 }
 
 std::expected<Catalog, std::string> load_folder(const std::filesystem::path& root) {
-  auto sources = read_folder(root);
-  if (!sources) return std::unexpected(sources.error());
-  return Catalog::create(*sources);
+  auto sources = TRY(read_folder(root));
+  return Catalog::create(sources);
 }
 
 }  // namespace catalog

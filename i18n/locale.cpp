@@ -1,6 +1,7 @@
 #include "i18n/locale.hpp"
 
 #include "common/ascii.hpp"
+#include "common/try.hpp"
 #include "i18n/strict_json.hpp"
 
 #include <algorithm>
@@ -25,15 +26,13 @@ std::expected<LocaleInfo, std::string> read_info(const json::Value& value) {
   auto code = fields->string("code");
   if (!code) return std::unexpected(code.error());
   info.code = std::move(*code);
-  auto name = fields->string("native_name");
-  if (!name) return std::unexpected(name.error());
-  info.native_name = std::move(*name);
+  auto name = TRY(fields->string("native_name"));
+  info.native_name = std::move(name);
   auto format_locale = fields->string("format_locale");
   if (!format_locale) return std::unexpected(format_locale.error());
   info.format_locale = std::move(*format_locale);
-  auto status_value = fields->required("status");
-  if (!status_value) return std::unexpected(status_value.error());
-  auto status = read_status(**status_value);
+  auto status_value = TRY(fields->required("status"));
+  auto status = read_status(*status_value);
   if (!status) return std::unexpected(status.error());
   info.status = *status;
   auto fallback = fields->optional_string("fallback");
@@ -63,9 +62,8 @@ std::string_view to_string(LocaleStatus status) {
 }
 
 std::expected<std::vector<LocaleInfo>, std::string> read_registry(std::string_view body) {
-  auto value = json::parse(body);
-  if (!value) return std::unexpected(value.error());
-  return json::Fields::list_of<LocaleInfo>(*value, read_info);
+  auto value = TRY(json::parse(body));
+  return json::Fields::list_of<LocaleInfo>(value, read_info);
 }
 
 Locales::Locales(std::vector<LocaleInfo> entries) : entries_(std::move(entries)) {

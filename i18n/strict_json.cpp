@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "common/try.hpp"
 #include "contract/json/value.hpp"
 
 namespace tovrin::i18n::json {
@@ -137,56 +138,47 @@ std::expected<const Value*, std::string> Fields::required(std::string_view name)
 }
 
 std::expected<std::string, std::string> Fields::string(std::string_view name) const {
-  auto value = required(name);
-  if (!value) return std::unexpected(value.error());
-  return read_string(**value);
+  auto value = TRY(required(name));
+  return read_string(*value);
 }
 
 std::expected<std::optional<std::string>, std::string> Fields::optional_string(std::string_view name) const {
   const Value* value = get(name);
   if (value == nullptr) return std::optional<std::string>{};
-  auto text = read_string(*value);
-  if (!text) return std::unexpected(text.error());
-  return std::optional<std::string>(std::move(*text));
+  auto text = TRY(read_string(*value));
+  return std::optional<std::string>(std::move(text));
 }
 
 std::expected<bool, std::string> Fields::boolean(std::string_view name) const {
-  auto value = required(name);
-  if (!value) return std::unexpected(value.error());
-  if ((*value)->kind != Kind::Bool) return std::unexpected(invalid_type(**value, "a boolean"));
-  return (*value)->boolean;
+  auto value = TRY(required(name));
+  if (value->kind != Kind::Bool) return std::unexpected(invalid_type(*value, "a boolean"));
+  return value->boolean;
 }
 
 std::expected<std::int32_t, std::string> Fields::i32(std::string_view name) const {
-  auto value = required(name);
-  if (!value) return std::unexpected(value.error());
-  auto number = read_signed(**value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-  if (!number) return std::unexpected(number.error());
-  return static_cast<std::int32_t>(*number);
+  auto value = TRY(required(name));
+  auto number =
+      TRY(read_signed(*value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(number);
 }
 
 std::expected<std::uint32_t, std::string> Fields::u32(std::string_view name) const {
-  auto value = required(name);
-  if (!value) return std::unexpected(value.error());
-  auto number = read_unsigned(**value, std::numeric_limits<std::uint32_t>::max());
-  if (!number) return std::unexpected(number.error());
-  return static_cast<std::uint32_t>(*number);
+  auto value = TRY(required(name));
+  auto number = TRY(read_unsigned(*value, std::numeric_limits<std::uint32_t>::max()));
+  return static_cast<std::uint32_t>(number);
 }
 
 std::expected<std::optional<std::uint32_t>, std::string> Fields::optional_u32(std::string_view name) const {
   const Value* value = get(name);
   if (value == nullptr) return std::optional<std::uint32_t>{};
-  auto number = read_unsigned(*value, std::numeric_limits<std::uint32_t>::max());
-  if (!number) return std::unexpected(number.error());
-  return std::optional<std::uint32_t>(static_cast<std::uint32_t>(*number));
+  auto number = TRY(read_unsigned(*value, std::numeric_limits<std::uint32_t>::max()));
+  return std::optional<std::uint32_t>(static_cast<std::uint32_t>(number));
 }
 
 std::expected<std::uint8_t, std::string> Fields::u8(std::string_view name) const {
-  auto value = required(name);
-  if (!value) return std::unexpected(value.error());
-  auto number = read_unsigned(**value, 255);
-  if (!number) return std::unexpected(number.error());
-  return static_cast<std::uint8_t>(*number);
+  auto value = TRY(required(name));
+  auto number = TRY(read_unsigned(*value, 255));
+  return static_cast<std::uint8_t>(number);
 }
 
 std::expected<std::vector<std::string>, std::string> Fields::strings(std::string_view name) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/json.hpp"
+#include "common/try.hpp"
 
 namespace tovrin::i18n::json {
 
@@ -58,9 +59,8 @@ class Fields {
   // A required array member whose elements read with `read`.
   template <typename T>
   std::expected<std::vector<T>, std::string> list(std::string_view name, const Reader<T>& read) const {
-    auto value = required(name);
-    if (!value) return std::unexpected(value.error());
-    return list_of<T>(**value, read);
+    auto value = TRY(required(name));
+    return list_of<T>(*value, read);
   }
   // An array member that is empty when absent and refuses null.
   template <typename T>
@@ -73,9 +73,8 @@ class Fields {
   std::expected<std::optional<T>, std::string> optional(std::string_view name, const Reader<T>& read) const {
     const Value* value = get(name);
     if (value == nullptr) return std::optional<T>{};
-    auto read_value = read(*value);
-    if (!read_value) return std::unexpected(read_value.error());
-    return std::optional<T>(std::move(*read_value));
+    auto read_value = TRY(read(*value));
+    return std::optional<T>(std::move(read_value));
   }
 
   template <typename T>
@@ -84,9 +83,8 @@ class Fields {
     std::vector<T> out;
     out.reserve(value.items.size());
     for (const Value& item : value.items) {
-      auto element = read(item);
-      if (!element) return std::unexpected(element.error());
-      out.push_back(std::move(*element));
+      auto element = TRY(read(item));
+      out.push_back(std::move(element));
     }
     return out;
   }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "replay/json.hpp"
+#include "common/try.hpp"
 
 namespace replay::file {
 
@@ -259,9 +260,8 @@ std::expected<Points, json::Fault> read_points(const json::Value& v);
 // Reads a whole text with a row reader (for tests and the pages).
 template <typename F>
 auto read_text(std::string_view text, F reader) -> decltype(reader(std::declval<const json::Value&>())) {
-  auto v = json::parse(text);
-  if (!v) return std::unexpected(v.error());
-  return reader(*v);
+  auto v = TRY(json::parse(text));
+  return reader(v);
 }
 
 }  // namespace replay::file

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/ascii.hpp"
+#include "common/try.hpp"
 #include "cs2-demo/demo.hpp"
 #include "replay/convert.hpp"
 #include "common/hex.hpp"
@@ -408,11 +409,10 @@ bool is_id(std::string_view text) {
 }  // namespace fingerprint
 
 std::expected<MatchFile, ReadError> read_demo(const std::filesystem::path& path, std::optional<uint64_t> me) {
-  auto bytes = unpack::unpack(path);
-  if (!bytes) return std::unexpected(bytes.error());
+  auto bytes = TRY(unpack::unpack(path));
   std::expected<cs2_demo::Demo, cs2_demo::Error> demo = std::unexpected(cs2_demo::Error{});
   try {
-    demo = cs2_demo::read(std::move(*bytes));
+    demo = cs2_demo::read(std::move(bytes));
   } catch (...) {
     return std::unexpected(ReadError{ReadError::Kind::Unreadable, "the reader panicked"});
   }

@@ -17,7 +17,7 @@
 #include "arena-format/arena/rules.hpp"
 #include "arena-format/arena/skill.hpp"
 #include "arena-format/arena/source.hpp"
-#include "arena-format/bomb.hpp"
+#include "arena-format/arena/bomb.hpp"
 #include "arena-format/bots/bot.hpp"
 #include "arena-format/events/event.hpp"
 #include "arena-format/events/prop.hpp"
@@ -28,7 +28,7 @@
 #include "arena-format/parts/solution.hpp"
 #include "arena-format/parts/world.hpp"
 #include "arena-format/parts/zone.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::arena {
 

@@ -12,8 +12,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "arena-format/common.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/shared_values.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::arena {
 

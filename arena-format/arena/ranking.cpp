@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/try.hpp"
+
 namespace arena_format {
 namespace arena {
 namespace {
@@ -43,9 +45,8 @@ RankingJson Ranking::json() const {
 }  // namespace arena
 
 DeResult<arena::Ranking> Codec<arena::Ranking>::read(const raw::Raw& node) {
-  auto json = Codec<arena::RankingJson>::read(node);
-  if (!json) return std::unexpected(std::move(json).error());
-  return arena::Ranking::from(std::move(*json));
+  auto json = TRY(Codec<arena::RankingJson>::read(node));
+  return arena::Ranking::from(std::move(json));
 }
 
 doc::Result<doc::Out> Codec<arena::Ranking>::to_doc(const arena::Ranking& v) {
@@ -57,9 +58,8 @@ void Codec<arena::Ranking>::to_compact(CompactWriter& out, const arena::Ranking&
 }
 
 DeResult<arena::Ranking> JsonCodec<arena::Ranking>::read(const nlohmann::ordered_json& value) {
-  auto json = JsonCodec<arena::RankingJson>::read(value);
-  if (!json) return std::unexpected(std::move(json).error());
-  return arena::Ranking::from(std::move(*json));
+  auto json = TRY(JsonCodec<arena::RankingJson>::read(value));
+  return arena::Ranking::from(std::move(json));
 }
 
 void JsonCodec<arena::Ranking>::write(const arena::Ranking& v, nlohmann::ordered_json& out) {

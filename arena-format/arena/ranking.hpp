@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "arena-format/arena/skill.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::arena {
 

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "arena-format/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::arena {
 

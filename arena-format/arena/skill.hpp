@@ -11,7 +11,7 @@
 #include <type_traits>
 
 #include "arena-format/arena/player.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::arena {
 

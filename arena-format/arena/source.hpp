@@ -6,7 +6,7 @@
 #include <string>
 #include <type_traits>
 
-#include "arena-format/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::arena {
 

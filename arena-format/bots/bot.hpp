@@ -12,11 +12,11 @@
 
 #include "arena-format/arena/skill.hpp"
 #include "arena-format/bots/vocab.hpp"
-#include "arena-format/common.hpp"
+#include "arena-format/records/shared_values.hpp"
 #include "arena-format/motion/frames.hpp"
 #include "arena-format/motion/steps.hpp"
 #include "arena-format/motion/timeline.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::bot {
 

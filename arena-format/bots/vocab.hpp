@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "arena-format/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::bot {
 

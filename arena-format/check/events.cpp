@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "arena-format/check/validate.hpp"
-#include "arena-format/json.hpp"
-#include "arena-format/net.hpp"
+#include "arena-format/records/ordered_json.hpp"
+#include "arena-format/write/editor_text.hpp"
 
 namespace arena_format::validate {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "arena-format/check/validate.hpp"
-#include "arena-format/net.hpp"
-#include "arena-format/revision.hpp"
+#include "arena-format/write/editor_text.hpp"
+#include "arena-format/write/revision.hpp"
 
 namespace arena_format::validate {
 namespace {

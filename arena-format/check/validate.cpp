@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <set>
 
-#include "arena-format/de.hpp"
-#include "arena-format/doc.hpp"
-#include "arena-format/net.hpp"
-#include "arena-format/revision.hpp"
+#include "arena-format/read/node_readers.hpp"
+#include "arena-format/write/document.hpp"
+#include "arena-format/write/editor_text.hpp"
+#include "arena-format/write/revision.hpp"
 #include "common/hex.hpp"
 #include "common/sha256.hpp"
 

@@ -17,7 +17,7 @@
 #include "arena-format/arena/arena.hpp"
 #include "arena-format/motion/frames.hpp"
 #include "arena-format/motion/steps.hpp"
-#include "arena-format/raw.hpp"
+#include "arena-format/read/strict_json.hpp"
 
 namespace arena_format::validate {
 

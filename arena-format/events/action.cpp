@@ -3,7 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
+#include "common/try.hpp"
 
 namespace arena_format::events {
 namespace {
@@ -276,9 +277,8 @@ void JsonCodec<OrTrue>::write(const OrTrue& v, Json& out) {
 }
 
 DeResult<EventAction> Codec<EventAction>::read(const raw::Raw& node) {
-  auto json = Codec<events::ActionJson>::read(node);
-  if (!json) return std::unexpected(std::move(json).error());
-  auto action = EventAction::try_from(std::move(*json));
+  auto json = TRY(Codec<events::ActionJson>::read(node));
+  auto action = EventAction::try_from(std::move(json));
   if (!action) return std::unexpected(DeError::custom(std::move(action).error()));
   return std::move(*action);
 }
@@ -292,9 +292,8 @@ void Codec<EventAction>::to_compact(CompactWriter& out, const EventAction& v) {
 }
 
 DeResult<EventAction> JsonCodec<EventAction>::read(const Json& value) {
-  auto json = JsonCodec<events::ActionJson>::read(value);
-  if (!json) return std::unexpected(std::move(json).error());
-  auto action = EventAction::try_from(std::move(*json));
+  auto json = TRY(JsonCodec<events::ActionJson>::read(value));
+  auto action = EventAction::try_from(std::move(json));
   if (!action) return std::unexpected(DeError::custom(std::move(action).error()));
   return std::move(*action);
 }

@@ -13,7 +13,7 @@
 #include <type_traits>
 
 #include "arena-format/parts/world.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::events {
 

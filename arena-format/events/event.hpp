@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "arena-format/events/action.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::events {
 

@@ -13,7 +13,7 @@
 #include "arena-format/events/event.hpp"
 #include "arena-format/events/target.hpp"
 #include "arena-format/parts/zone.hpp"
-#include "arena-format/rng.hpp"
+#include "arena-format/movement/rng.hpp"
 
 namespace arena_format::targets {
 

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "arena-format/arena/arena.hpp"
-#include "arena-format/bomb.hpp"
-#include "arena-format/doc.hpp"
-#include "arena-format/json.hpp"
-#include "arena-format/raw.hpp"
-#include "arena-format/revision.hpp"
+#include "arena-format/arena/bomb.hpp"
+#include "arena-format/write/document.hpp"
+#include "arena-format/records/ordered_json.hpp"
+#include "arena-format/read/strict_json.hpp"
+#include "arena-format/write/revision.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace arena_format;

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "arena-format/compact.hpp"
-#include "arena-format/de.hpp"
-#include "arena-format/doc.hpp"
-#include "arena-format/raw.hpp"
-#include "arena-format/record.hpp"
-#include "arena-format/revision.hpp"
+#include "arena-format/write/compact.hpp"
+#include "arena-format/read/node_readers.hpp"
+#include "arena-format/write/document.hpp"
+#include "arena-format/read/strict_json.hpp"
+#include "arena-format/records/record_table.hpp"
+#include "arena-format/write/revision.hpp"
 #include "arena-format/tests/test_records.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
+#include "common/try.hpp"
 
 namespace arena_format {
 namespace motion {
@@ -55,9 +56,9 @@ const RecordDesc& record_desc(std::type_identity<FramesJson>) {
 
 std::expected<Frames, std::string> Frames::try_from(FramesJson json) {
   Frames out;
-  if (auto done = take_list<ThrowKey>(json.throws, kThrows, out.members); !done) return std::unexpected(done.error());
-  if (auto done = take_list<StrKey>(json.weapon, kWeapon, out.members); !done) return std::unexpected(done.error());
-  if (auto done = take_list<EvKey>(json.fire, kFire, out.members); !done) return std::unexpected(done.error());
+  TRY(take_list<ThrowKey>(json.throws, kThrows, out.members));
+  TRY(take_list<StrKey>(json.weapon, kWeapon, out.members));
+  TRY(take_list<EvKey>(json.fire, kFire, out.members));
   const Json& kept = json.kept.get();
   for (auto it = kept.begin(); it != kept.end(); ++it) out.members.set(it.key(), JsonValue(it.value()));
   out.rate = json.rate;
@@ -89,9 +90,8 @@ DeResult<std::vector<StrKey>> Frames::weapon() const { return read_keys<StrKey>(
 }  // namespace motion
 
 DeResult<motion::Frames> Codec<motion::Frames>::read(const raw::Raw& node) {
-  auto json = Codec<motion::FramesJson>::read(node);
-  if (!json) return std::unexpected(std::move(json).error());
-  auto frames = motion::Frames::try_from(std::move(*json));
+  auto json = TRY(Codec<motion::FramesJson>::read(node));
+  auto frames = motion::Frames::try_from(std::move(json));
   if (!frames) return std::unexpected(DeError::custom(std::move(frames).error()));
   return std::move(*frames);
 }
@@ -105,9 +105,8 @@ void Codec<motion::Frames>::to_compact(CompactWriter& out, const motion::Frames&
 }
 
 DeResult<motion::Frames> JsonCodec<motion::Frames>::read(const Json& value) {
-  auto json = JsonCodec<motion::FramesJson>::read(value);
-  if (!json) return std::unexpected(std::move(json).error());
-  auto frames = motion::Frames::try_from(std::move(*json));
+  auto json = TRY(JsonCodec<motion::FramesJson>::read(value));
+  auto frames = motion::Frames::try_from(std::move(json));
   if (!frames) return std::unexpected(DeError::custom(std::move(frames).error()));
   return std::move(*frames);
 }

@@ -13,7 +13,7 @@
 
 #include "arena-format/motion/inputs.hpp"
 #include "arena-format/motion/keys.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::motion {
 

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
+#include "common/try.hpp"
 
 namespace arena_format {
 namespace inputs {
@@ -101,9 +102,8 @@ DeResult<inputs::InputTick> JsonCodec<inputs::InputTick>::read(const Json& value
   double* angles[2] = {&tick.p, &tick.w};
   for (std::size_t i = 1; i < 3; ++i) {
     if (value.size() == i) return std::unexpected(DeError::invalid_length(i, kTickLength));
-    auto v = json_road::read_f64(value[i]);
-    if (!v) return std::unexpected(std::move(v).error());
-    *angles[i - 1] = *v;
+    auto v = TRY(json_road::read_f64(value[i]));
+    *angles[i - 1] = v;
   }
   if (value.size() > 3) return std::unexpected(DeError::invalid_length(value.size(), "fewer elements in array"));
   return tick;

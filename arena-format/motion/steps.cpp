@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
+#include "common/try.hpp"
 
 namespace arena_format {
 namespace motion {
@@ -78,14 +79,12 @@ template <std::size_t I>
 constexpr KindOps kind_ops() {
   return KindOps{
       [](const raw::Raw& content) -> DeResult<Step> {
-        auto v = Codec<Alt<I>>::read(content);
-        if (!v) return std::unexpected(std::move(v).error());
-        return Step{Step::Content(std::in_place_index<I>, std::move(*v))};
+        auto v = TRY(Codec<Alt<I>>::read(content));
+        return Step{Step::Content(std::in_place_index<I>, std::move(v))};
       },
       [](const Json& content) -> DeResult<Step> {
-        auto v = JsonCodec<Alt<I>>::read(content);
-        if (!v) return std::unexpected(std::move(v).error());
-        return Step{Step::Content(std::in_place_index<I>, std::move(*v))};
+        auto v = TRY(JsonCodec<Alt<I>>::read(content));
+        return Step{Step::Content(std::in_place_index<I>, std::move(v))};
       },
       [](const Step& step) { return Codec<Alt<I>>::to_doc(std::get<I>(step.content)); },
       [](CompactWriter& out, const Step& step) { Codec<Alt<I>>::to_compact(out, std::get<I>(step.content)); },
@@ -150,9 +149,8 @@ DeResult<motion::PathSpan> JsonCodec<motion::PathSpan>::read(const Json& value) 
   std::uint32_t ends[2] = {0, 0};
   for (std::size_t i = 0; i < 2; ++i) {
     if (value.size() == i) return std::unexpected(DeError::invalid_length(i, kSpanLength));
-    auto end = json_road::read_u32(value[i]);
-    if (!end) return std::unexpected(std::move(end).error());
-    ends[i] = *end;
+    auto end = TRY(json_road::read_u32(value[i]));
+    ends[i] = end;
   }
   if (value.size() > 2) return std::unexpected(DeError::invalid_length(value.size(), "fewer elements in array"));
   return motion::PathSpan{ends[0], ends[1]};
@@ -174,9 +172,8 @@ DeResult<Step> Codec<Step>::read(const raw::Raw& node) {
 
 doc::Result<doc::Out> Codec<Step>::to_doc(const Step& v) {
   const std::size_t kind = v.content.index();
-  auto content = kKinds[kind].to_doc(v);
-  if (!content) return std::unexpected(std::move(content).error());
-  return doc::Out::variant(motion::step_names()[kind], std::move(*content));
+  auto content = TRY(kKinds[kind].to_doc(v));
+  return doc::Out::variant(motion::step_names()[kind], std::move(content));
 }
 
 void Codec<Step>::to_compact(CompactWriter& out, const Step& v) {
@@ -189,8 +186,7 @@ void Codec<Step>::to_compact(CompactWriter& out, const Step& v) {
 
 DeResult<Step> JsonCodec<Step>::read(const Json& value) {
   if (value.is_string()) {
-    auto kind = match_step(value.get_ref<const std::string&>());
-    if (!kind) return std::unexpected(std::move(kind).error());
+    TRY(match_step(value.get_ref<const std::string&>()));
     return std::unexpected(DeError::invalid_type("unit variant", "newtype variant"));
   }
   if (!value.is_object()) return std::unexpected(DeError::invalid_type(json_road::describe(value), "string or map"));

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "arena-format/motion/keys.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::motion {
 

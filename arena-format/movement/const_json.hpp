@@ -1,6 +1,6 @@
 // A small JSON reader that also runs at compile time, so the movement table
 // carried in the program is proven readable when the program is built. Only
-// the movement table uses it; arena documents go through raw.hpp.
+// the movement table uses it; arena documents go through strict_json.hpp.
 #pragma once
 
 #include <cstddef>

@@ -9,6 +9,7 @@
 #include "arena-format/movement/keys.hpp"
 #include "arena-format/movement/replay.hpp"
 #include "arena-format/movement/table.hpp"
+#include "common/try.hpp"
 
 namespace arena_format::sim::plan {
 namespace {
@@ -73,7 +74,7 @@ class Player {
     const auto& steps = motion.steps;
     for (std::size_t i = 0; i < steps.size(); ++i) {
       const motion::Step* next = i + 1 < steps.size() ? &steps[i + 1] : nullptr;
-      if (auto done = play_step(steps[i], next); !done) return std::unexpected(std::move(done).error());
+      TRY(play_step(steps[i], next));
     }
     for (int i = 0; i < 128; ++i) {
       if (state_.on_ground && state_.vel.x == 0 && state_.vel.y == 0) break;

@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "arena-format/de.hpp"
+#include "arena-format/read/node_readers.hpp"
 #include "arena-format/movement/const_json.hpp"
 
 namespace arena_format::movement {

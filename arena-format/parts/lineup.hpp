@@ -8,9 +8,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "arena-format/common.hpp"
+#include "arena-format/records/shared_values.hpp"
 #include "arena-format/motion/throw.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::parts {
 

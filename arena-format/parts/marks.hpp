@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "arena-format/common.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/shared_values.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::parts {
 

@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "arena-format/motion/frames.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::parts {
 

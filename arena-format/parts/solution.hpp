@@ -11,7 +11,7 @@
 
 #include "arena-format/arena/skill.hpp"
 #include "arena-format/motion/frames.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::parts {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "arena-format/common.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/records/shared_values.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::parts {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "arena-format/bomb.hpp"
+#include "arena-format/arena/bomb.hpp"
 #include "arena-format/tests/arena_roads.hpp"
 
 namespace arena_format::testing {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "arena-format/arena/arena.hpp"
-#include "arena-format/revision.hpp"
+#include "arena-format/write/revision.hpp"
 #include "arena-format/tests/arena_roads.hpp"
 
 namespace arena_format::testing {

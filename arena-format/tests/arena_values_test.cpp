@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "arena-format/common.hpp"
+#include "arena-format/records/shared_values.hpp"
 #include "arena-format/tests/arena_roads.hpp"
 
 namespace arena_format::testing {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "arena-format/tests/bots_test_support.hpp"
 
 namespace arena_format::bot {
@@ -348,7 +348,7 @@ TEST(BotRecord, TheValueRoadRefusesKeptValuesDeeperThanTheStrictReader) {
 }  // namespace
 }  // namespace arena_format::bot
 
-#include "arena-format/revision.hpp"
+#include "arena-format/write/revision.hpp"
 
 namespace arena_format::bot {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "arena-format/doc.hpp"
-#include "arena-format/json.hpp"
-#include "arena-format/raw.hpp"
-#include "arena-format/record.hpp"
+#include "arena-format/write/document.hpp"
+#include "arena-format/records/ordered_json.hpp"
+#include "arena-format/read/strict_json.hpp"
+#include "arena-format/records/record_table.hpp"
 
 namespace arena_format::record_testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "arena-format/revision.hpp"
+#include "arena-format/write/revision.hpp"
 
 namespace arena_format::validate {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "arena-format/events/action.hpp"
 #include "arena-format/events/event.hpp"
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "arena-format/tests/arena_roads.hpp"
 
 namespace arena_format::testing {

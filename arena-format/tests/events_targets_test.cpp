@@ -11,7 +11,7 @@
 #include "arena-format/events/prop.hpp"
 #include "arena-format/events/target.hpp"
 #include "arena-format/events/target_run.hpp"
-#include "arena-format/rng.hpp"
+#include "arena-format/movement/rng.hpp"
 #include "arena-format/tests/arena_roads.hpp"
 
 namespace arena_format::testing {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "arena-format/motion/frames.hpp"
 #include "arena-format/motion/inputs.hpp"
 #include "arena-format/motion/timeline.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "arena-format/tests/bots_test_support.hpp"
 
 namespace arena_format::motion {

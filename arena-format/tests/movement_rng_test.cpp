@@ -1,4 +1,4 @@
-#include "arena-format/rng.hpp"
+#include "arena-format/movement/rng.hpp"
 
 #include <gtest/gtest.h>
 

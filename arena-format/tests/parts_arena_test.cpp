@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "arena-format/parts/arena_parts.hpp"
 
 namespace arena_format::parts_testing {

@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "arena-format/arena/arena.hpp"
-#include "arena-format/doc.hpp"
-#include "arena-format/raw.hpp"
-#include "arena-format/record.hpp"
-#include "arena-format/revision.hpp"
+#include "arena-format/write/document.hpp"
+#include "arena-format/read/strict_json.hpp"
+#include "arena-format/records/record_table.hpp"
+#include "arena-format/write/revision.hpp"
 
 namespace {
 

@@ -104,6 +104,30 @@ TEST(FormEncode, keeps_the_unreserved_bytes_only) {
   EXPECT_EQ(form_encode("a b*-._~+&=/\xc5\xbc"), "a+b*-._%7E%2B%26%3D%2F%C5%BC");
 }
 
+TEST(PercentEncode, escapes_in_upper_case_hex_what_the_test_refuses) {
+  struct Case {
+    std::string_view in;
+    std::string_view unreserved;  // percent_encode with is_url_unreserved
+    std::string_view visible;     // percent_encode keeping visible ASCII
+  };
+  const Case cases[] = {
+      {"a-._~Z09", "a-._~Z09", "a-._~Z09"},
+      {"a b/c?d", "a%20b%2Fc%3Fd", "a%20b/c?d"},
+      {"\xc5\xbc", "%C5%BC", "%C5%BC"},
+      {std::string_view("\0\x7f\xff", 3), "%00%7F%FF", "%00%7F%FF"},
+      {"%41", "%2541", "%41"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(percent_encode(c.in, is_url_unreserved), c.unreserved) << c.in;
+    EXPECT_EQ(percent_encode(c.in, [](unsigned char b) { return b > 0x20 && b < 0x7F; }), c.visible) << c.in;
+    EXPECT_EQ(percent_decode(percent_encode(c.in, is_url_unreserved)), c.in) << c.in;
+  }
+  std::string out = "x";
+  append_percent_escape(out, 0x0A);
+  EXPECT_EQ(out, "x%0A");
+}
+
 TEST(PercentDecode, decodes_escapes_and_keeps_malformed_ones_as_written) {
   struct Case {
     std::string_view in;

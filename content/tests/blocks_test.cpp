@@ -1,5 +1,6 @@
 #include "content/blocks.hpp"
 
+#include "common/try.hpp"
 #include "i18n/strict_json.hpp"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,8 @@ using namespace tovrin::content;
 namespace {
 
 std::expected<std::vector<Block>, std::string> read(std::string_view json) {
-  auto value = tovrin::i18n::json::parse(json);
-  if (!value) return std::unexpected(value.error());
-  return read_blocks(*value);
+  auto value = TRY(tovrin::i18n::json::parse(json));
+  return read_blocks(value);
 }
 
 const char* kUuid = "8F2B6A1C-1D2E-4F30-9A4B-5C6D7E8F9012";

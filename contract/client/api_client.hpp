@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "contract/client/error.hpp"
+#include "common/try.hpp"
 #include "contract/client/paths.hpp"
 #include "contract/http/http.hpp"
 #include "contract/json/value.hpp"
@@ -126,9 +127,8 @@ class ApiClient {
   std::expected<http::Response, ClientError> send(PreparedRequest request) const;
   template <class T>
   std::expected<T, ClientError> send_json(PreparedRequest request) const {
-    auto response = send(std::move(request));
-    if (!response) return std::unexpected(std::move(response.error()));
-    return decode<T>(std::move(*response));
+    auto response = TRY(send(std::move(request)));
+    return decode<T>(std::move(response));
   }
   std::expected<void, ClientError> send_empty(PreparedRequest request) const;
 
@@ -244,18 +244,15 @@ class ApiClient {
   // fails.
   template <class PageTree>
   std::expected<PageTree, ClientError> content_pages(const RequestContext& ctx, content::PageSection section) const {
-    auto prepared = request(http::Method::Get, content_pages_path(section), ctx);
-    if (!prepared) return std::unexpected(std::move(prepared.error()));
-    return send_json<PageTree>(std::move(*prepared));
+    auto prepared = TRY(request(http::Method::Get, content_pages_path(section), ctx));
+    return send_json<PageTree>(std::move(prepared));
   }
   template <class LessonView>
   std::expected<LessonView, ClientError> lesson(const RequestContext& ctx, std::string_view course,
                                                 std::string_view lesson) const {
-    auto path = lesson_path(course, lesson);
-    if (!path) return std::unexpected(std::move(path.error()));
-    auto prepared = request(http::Method::Get, *path, ctx);
-    if (!prepared) return std::unexpected(std::move(prepared.error()));
-    return send_json<LessonView>(std::move(*prepared));
+    auto path = TRY(lesson_path(course, lesson));
+    auto prepared = TRY(request(http::Method::Get, path, ctx));
+    return send_json<LessonView>(std::move(prepared));
   }
 
   // The player's matches.

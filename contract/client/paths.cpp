@@ -1,6 +1,7 @@
 #include "contract/client/paths.hpp"
 
 #include "common/try.hpp"
+#include "common/url_encoding.hpp"
 
 namespace tovrin::contract::client {
 
@@ -23,21 +24,7 @@ std::string connection_path(creators::CreatorPlatform platform, std::string_view
   return "v1/me/creator/connections/" + std::string(text_of(platform)) + std::string(rest);
 }
 
-std::string encode_segment(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    }
-  }
-  return out;
-}
+std::string encode_segment(std::string_view text) { return common::percent_encode(text, common::is_url_unreserved); }
 
 }  // namespace tovrin::contract::client
 

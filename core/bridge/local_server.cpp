@@ -26,7 +26,7 @@ using asio::ip::tcp;
 namespace tovrin::core::bridge {
 namespace {
 
-constexpr std::string_view kTarget = "tovrin::core::bridge";
+constexpr std::string_view kTarget = "tovrin_launcher_core::bridge";
 // A head (or the wait for the next one on a kept connection) must arrive in this time.
 constexpr auto kHeadTime = std::chrono::seconds(30);
 // A body must arrive within the request's time limit.

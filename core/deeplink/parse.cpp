@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/url_encoding.hpp"
 #include "core/http/extract.hpp"
 
 namespace tovrin::core::deeplink {
@@ -22,19 +23,7 @@ struct Parts {
 // Bytes the URL Standard percent-encodes in hosts, paths and queries of
 // these schemes: controls, space and everything outside ASCII.
 std::string encode_outside_ascii(std::string_view text) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  for (char ch : text) {
-    auto c = static_cast<unsigned char>(ch);
-    if (c <= 0x20 || c >= 0x7F) {
-      out.push_back('%');
-      out.push_back(kDigits[c >> 4]);
-      out.push_back(kDigits[c & 15]);
-    } else {
-      out.push_back(ch);
-    }
-  }
-  return out;
+  return common::percent_encode(text, [](unsigned char c) { return c > 0x20 && c < 0x7F; });
 }
 
 std::optional<Parts> split_url(std::string_view input) {

@@ -6,8 +6,8 @@
 namespace tovrin::core::http {
 namespace {
 
-constexpr std::string_view kTraceTarget = "tower_http::trace";
-constexpr std::string_view kPanicTarget = "tovrin::core::routes";
+constexpr std::string_view kTraceTarget = "tovrin_launcher_core::http::trace";
+constexpr std::string_view kPanicTarget = "tovrin_launcher_core::http::panic";
 
 Task<Response> set_header_step(Request request, Handler next, std::string name, std::string value) {
   Response response = co_await next(std::move(request));

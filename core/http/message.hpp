@@ -12,10 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "common/ascii.hpp"
+#include "common/url_encoding.hpp"
+
 namespace tovrin::core::http {
 
 // Header names compare without regard to ASCII case.
-bool iequals(std::string_view a, std::string_view b);
+using common::iequals;
 
 class Headers {
  public:
@@ -86,7 +89,6 @@ std::string_view reason_phrase(int status);
 // Visible ASCII and tab: what a header value may hold.
 bool is_visible_ascii(std::string_view text);
 
-// Percent-encodes (upper-case hex) every byte that keep refuses.
-std::string percent_encode(std::string_view text, bool (*keep)(unsigned char));
+using common::percent_encode;
 
 }  // namespace tovrin::core::http

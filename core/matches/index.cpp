@@ -27,10 +27,9 @@ using Read = std::expected<T, Fault>;
 bool is_null(const Value* v) { return !v || v->kind == Value::Kind::Null; }
 
 Read<Timestamp> read_time(const Value& v) {
-  auto text = json::as_string(v);
-  if (!text) return std::unexpected(text.error());
-  auto t = contract::parse_rfc3339(*text);
-  if (!t) return std::unexpected(json::fault_at(v, "invalid value: " + *text + ", expected an RFC 3339 date and time"));
+  auto text = TRY(json::as_string(v));
+  auto t = contract::parse_rfc3339(text);
+  if (!t) return std::unexpected(json::fault_at(v, "invalid value: " + text + ", expected an RFC 3339 date and time"));
   return *t;
 }
 
@@ -43,16 +42,14 @@ Read<Source> read_source(const Value& v) {
 template <class T>
 Read<std::optional<T>> optional_of(const Value* v, Read<T> (*read)(const Value&)) {
   if (is_null(v)) return std::optional<T>{};
-  auto r = read(*v);
-  if (!r) return std::unexpected(r.error());
-  return std::optional<T>(std::move(*r));
+  auto r = TRY(read(*v));
+  return std::optional<T>(std::move(r));
 }
 
 Read<std::string> text(const Value& v) { return json::as_string(v); }
 Read<std::uint32_t> u32(const Value& v) {
-  auto n = json::as_uint(v, UINT32_MAX);
-  if (!n) return std::unexpected(n.error());
-  return static_cast<std::uint32_t>(*n);
+  auto n = TRY(json::as_uint(v, UINT32_MAX));
+  return static_cast<std::uint32_t>(n);
 }
 Read<std::uint64_t> u64(const Value& v) { return json::as_uint(v, UINT64_MAX); }
 Read<bool> boolean(const Value& v) { return json::as_bool(v); }

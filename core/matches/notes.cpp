@@ -68,9 +68,8 @@ std::expected<std::vector<T>, Fault> list_of(const Value& v, F read) {
 }
 
 std::expected<std::uint32_t, Fault> u32(const Value& v) {
-  auto n = json::as_uint(v, UINT32_MAX);
-  if (!n) return std::unexpected(n.error());
-  return static_cast<std::uint32_t>(*n);
+  auto n = TRY(json::as_uint(v, UINT32_MAX));
+  return static_cast<std::uint32_t>(n);
 }
 
 std::expected<Note, Fault> read_note(const Value& v) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/log.hpp"
+#include "common/try.hpp"
 #include "core/matches/matches.hpp"
 #include "replay/store.hpp"
 
@@ -155,10 +156,9 @@ std::expected<std::vector<notes::Note>, notes::NoteError> Shared::add_note(const
   if (!o) return std::unexpected(notes::NoteError(notes::NoteError::Kind::no_match));
   std::lock_guard lock(notes_lock_);
   auto list = stored_notes(id);
-  auto made = notes::make(*o->header, list, note,
-                          std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now()));
-  if (!made) return std::unexpected(made.error());
-  list.push_back(std::move(*made));
+  const auto now = std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now());
+  auto made = TRY(notes::make(*o->header, list, note, now));
+  list.push_back(std::move(made));
   return store_notes(id, std::move(list));
 }
 

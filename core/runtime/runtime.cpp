@@ -92,9 +92,9 @@ void Runtime::spawn(Task<void> task) {
     try {
       outcome.take();
     } catch (const std::exception& e) {
-      common::log::error("tovrin::core::runtime", "background task failed", {{"error", e.what()}});
+      common::log::error("tovrin_launcher_core::runtime", "background task failed", {{"error", e.what()}});
     } catch (...) {
-      common::log::error("tovrin::core::runtime", "background task failed");
+      common::log::error("tovrin_launcher_core::runtime", "background task failed");
     }
   });
 }

@@ -81,11 +81,11 @@ class PlayerPages : public ::testing::Test {
     app.merge(std::move(pages));
     auto started = bridge::start(runtime, std::move(app));
     ASSERT_TRUE(started);
-    port = std::stoi(started->base_url.substr(started->base_url.rfind(':') + 1));
-    host = "127.0.0.1:" + std::to_string(port);
-    const std::string token = started->boot_url.substr(started->boot_url.rfind('/') + 1);
-    cookie = "tovrin_launch=" + token;
-    ASSERT_EQ(raw_http::send(port, "GET", "/__boot/" + token, {{"Host", host}}).status, 303);
+    auto window = raw_http::boot(started->base_url, started->boot_url);
+    ASSERT_EQ(window.boot_status, 303);
+    port = window.port;
+    host = window.host;
+    cookie = window.cookie;
   }
 
   void notices(int unread) {

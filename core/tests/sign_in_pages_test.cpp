@@ -145,11 +145,11 @@ class SignInPages : public ::testing::Test {
     make_state();
     auto started = bridge::start(runtime, routes::build_router(*state));
     ASSERT_TRUE(started);
-    port = std::stoi(started->base_url.substr(started->base_url.rfind(':') + 1));
-    host = "127.0.0.1:" + std::to_string(port);
-    const std::string token = started->boot_url.substr(started->boot_url.rfind('/') + 1);
-    cookie = "tovrin_launch=" + token;
-    ASSERT_EQ(raw_http::send(port, "GET", "/__boot/" + token, {{"Host", host}}).status, 303);
+    auto window = raw_http::boot(started->base_url, started->boot_url);
+    ASSERT_EQ(window.boot_status, 303);
+    port = window.port;
+    host = window.host;
+    cookie = window.cookie;
   }
 
   void make_state() {

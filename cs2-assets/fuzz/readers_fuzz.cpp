@@ -4,19 +4,19 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cs2-assets/anim.hpp"
-#include "cs2-assets/buffers.hpp"
-#include "cs2-assets/entities.hpp"
-#include "cs2-assets/lighting.hpp"
-#include "cs2-assets/material.hpp"
-#include "cs2-assets/mesh.hpp"
-#include "cs2-assets/model.hpp"
-#include "cs2-assets/physics.hpp"
-#include "cs2-assets/kv3.hpp"
-#include "cs2-assets/resource.hpp"
-#include "cs2-assets/texture.hpp"
-#include "cs2-assets/vdf.hpp"
-#include "cs2-assets/vpk.hpp"
+#include "cs2-assets/anim/clips.hpp"
+#include "cs2-assets/model/vertex_buffers.hpp"
+#include "cs2-assets/map/entities.hpp"
+#include "cs2-assets/map/lighting.hpp"
+#include "cs2-assets/model/material.hpp"
+#include "cs2-assets/model/mesh.hpp"
+#include "cs2-assets/model/model.hpp"
+#include "cs2-assets/model/physics.hpp"
+#include "cs2-assets/resource/kv3.hpp"
+#include "cs2-assets/resource/resource.hpp"
+#include "cs2-assets/texture/texture.hpp"
+#include "cs2-assets/install/vdf.hpp"
+#include "cs2-assets/packs/vpk.hpp"
 
 using namespace cs2_assets;
 

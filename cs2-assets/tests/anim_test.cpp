@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cs2-assets/anim.hpp"
+#include "cs2-assets/anim/clips.hpp"
 #include "cs2-assets/tests/support.hpp"
 #include "cs2-assets/tests/writers.hpp"
 

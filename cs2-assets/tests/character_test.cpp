@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "cs2-assets/character.hpp"
+#include "cs2-assets/anim/character.hpp"
 #include "cs2-assets/tests/writers.hpp"
 
 namespace cs2_assets {

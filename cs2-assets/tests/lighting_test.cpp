@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "cs2-assets/lighting.hpp"
-#include "cs2-assets/resource.hpp"
+#include "cs2-assets/map/lighting.hpp"
+#include "cs2-assets/resource/resource.hpp"
 #include "cs2-assets/tests/support.hpp"
 #include "cs2-assets/tests/writers.hpp"
 

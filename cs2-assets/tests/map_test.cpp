@@ -5,7 +5,7 @@
 #include <cmath>
 #include <mutex>
 
-#include "cs2-assets/map.hpp"
+#include "cs2-assets/map/map.hpp"
 #include "cs2-assets/tests/support.hpp"
 #include "cs2-assets/tests/writers.hpp"
 

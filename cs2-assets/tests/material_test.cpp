@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cs2-assets/material.hpp"
+#include "cs2-assets/model/material.hpp"
 #include "cs2-assets/tests/writers.hpp"
 
 namespace cs2_assets {

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "cs2-assets/buffers.hpp"
-#include "cs2-assets/mesh.hpp"
+#include "cs2-assets/model/vertex_buffers.hpp"
+#include "cs2-assets/model/mesh.hpp"
 #include "cs2-assets/tests/writers.hpp"
 
 namespace cs2_assets {

@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include "cs2-assets/kv3.hpp"
-#include "cs2-assets/mesh.hpp"
-#include "cs2-assets/model.hpp"
+#include "cs2-assets/resource/kv3.hpp"
+#include "cs2-assets/model/mesh.hpp"
+#include "cs2-assets/model/model.hpp"
 #include "cs2-assets/tests/support.hpp"
 #include "cs2-assets/tests/writers.hpp"
 

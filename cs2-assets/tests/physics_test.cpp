@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "cs2-assets/model.hpp"
-#include "cs2-assets/physics.hpp"
+#include "cs2-assets/model/model.hpp"
+#include "cs2-assets/model/physics.hpp"
 #include "cs2-assets/tests/support.hpp"
 #include "cs2-assets/tests/writers.hpp"
 

@@ -6,12 +6,12 @@
 
 #include <cstdlib>
 
-#include "cs2-assets/files.hpp"
-#include "cs2-assets/install.hpp"
-#include "cs2-assets/kv3.hpp"
-#include "cs2-assets/resource.hpp"
-#include "cs2-assets/texture.hpp"
-#include "cs2-assets/vpk.hpp"
+#include "cs2-assets/packs/file_sources.hpp"
+#include "cs2-assets/install/install.hpp"
+#include "cs2-assets/resource/kv3.hpp"
+#include "cs2-assets/resource/resource.hpp"
+#include "cs2-assets/texture/texture.hpp"
+#include "cs2-assets/packs/vpk.hpp"
 #include "cs2-assets/tests/support.hpp"
 
 namespace cs2_assets {
@@ -224,7 +224,7 @@ TEST(real_files, steam_library_lists_and_manifests_read) {
 }  // namespace
 }  // namespace cs2_assets
 
-#include "cs2-assets/material.hpp"
+#include "cs2-assets/model/material.hpp"
 
 namespace cs2_assets {
 namespace {

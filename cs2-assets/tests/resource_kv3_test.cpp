@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "cs2-assets/kv3.hpp"
-#include "cs2-assets/resource.hpp"
+#include "cs2-assets/resource/kv3.hpp"
+#include "cs2-assets/resource/resource.hpp"
 #include "cs2-assets/tests/writers.hpp"
 
 namespace cs2_assets {

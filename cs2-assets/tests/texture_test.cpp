@@ -3,8 +3,8 @@
 #include <lz4.h>
 #include <zstd.h>
 
-#include "cs2-assets/bcn.hpp"
-#include "cs2-assets/texture.hpp"
+#include "cs2-assets/texture/block_compression.hpp"
+#include "cs2-assets/texture/texture.hpp"
 #include "cs2-assets/tests/writers.hpp"
 
 namespace cs2_assets {

@@ -5,8 +5,8 @@
 #include <set>
 #include <unistd.h>
 
-#include "cs2-assets/install.hpp"
-#include "cs2-assets/vdf.hpp"
+#include "cs2-assets/install/install.hpp"
+#include "cs2-assets/install/vdf.hpp"
 
 namespace cs2_assets {
 namespace {

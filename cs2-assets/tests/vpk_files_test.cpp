@@ -3,9 +3,9 @@
 #include <fstream>
 #include <thread>
 
-#include "cs2-assets/files.hpp"
-#include "cs2-assets/kv3.hpp"
-#include "cs2-assets/vpk.hpp"
+#include "cs2-assets/packs/file_sources.hpp"
+#include "cs2-assets/resource/kv3.hpp"
+#include "cs2-assets/packs/vpk.hpp"
 #include "cs2-assets/tests/writers.hpp"
 
 namespace cs2_assets {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cs2-assets/bytes.hpp"
-#include "cs2-assets/kv3_value.hpp"
+#include "cs2-assets/resource/kv3_value.hpp"
 
 namespace cs2_assets::test {
 

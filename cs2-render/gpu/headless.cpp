@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/log.hpp"
+#include "common/try.hpp"
 #include "cs2-render/gpu/device.hpp"
 
 namespace cs2_render::gpu {
@@ -159,7 +160,7 @@ std::expected<Gpu, NoDevice> Gpu::headless(const Options& options) {
   adapter.max_storage_range = lim.maxStorageBufferRange;
   adapter.max_bound_sets = lim.maxBoundDescriptorSets;
   if (options.inspect) options.inspect(adapter);
-  if (auto ok = check_adapter(adapter, options.allow_software); !ok) return std::unexpected(ok.error());
+  TRY(check_adapter(adapter, options.allow_software));
   if (props.properties.apiVersion < VK_API_VERSION_1_3 || !f13.dynamicRendering || !f13.synchronization2 ||
       !f13.shaderDemoteToHelperInvocation || !f13.maintenance4)
     return std::unexpected(NoDevice{K::Device, "the adapter does not offer Vulkan 1.3 with dynamic rendering"});
@@ -237,7 +238,7 @@ void raise_open_file_limit() {
   if (target == 0) return;
   lim.rlim_cur = target;
   if (::setrlimit(RLIMIT_NOFILE, &lim) != 0)
-    common::log::warn("gpu::headless", "couldn't raise the open file limit to " + std::to_string(target));
+    common::log::warn("cs2_render::gpu::headless", "couldn't raise the open file limit to " + std::to_string(target));
 }
 
 }  // namespace cs2_render::gpu

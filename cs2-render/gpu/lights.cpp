@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "cs2-assets/entities.hpp"
+#include "cs2-assets/map/entities.hpp"
 
 namespace cs2_render::gpu::lights {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cs2-assets/anim.hpp"
-#include "cs2-assets/character.hpp"
+#include "cs2-assets/anim/clips.hpp"
+#include "cs2-assets/anim/character.hpp"
 #include "cs2-render/gpu/vertex.hpp"
 #include "cs2-render/load/map.hpp"
 #include "cs2-render/load/textures.hpp"

@@ -9,7 +9,8 @@
 #include <cstdio>
 
 #include "common/private_file.hpp"
-#include "cs2-assets/map.hpp"
+#include "common/try.hpp"
+#include "cs2-assets/map/map.hpp"
 #include "cs2-render/load/textures.hpp"
 
 namespace cs2_render::load {
@@ -19,9 +20,8 @@ using cs2_assets::Result;
 
 Result<std::vector<GameFiles::Pack>> PackCache::shared(const cs2_assets::Install& install) {
   if (key && key->lexically_normal() == install.root.lexically_normal()) return packs;
-  auto opened = GameFiles::shared(install.game_dir());
-  if (!opened) return std::unexpected(opened.error());
-  packs = std::move(*opened);
+  auto opened = TRY(GameFiles::shared(install.game_dir()));
+  packs = std::move(opened);
   key = install.root;
   return packs;
 }

@@ -14,10 +14,10 @@
 #include <tuple>
 #include <vector>
 
-#include "cs2-assets/entities.hpp"
-#include "cs2-assets/files.hpp"
-#include "cs2-assets/install.hpp"
-#include "cs2-assets/lighting.hpp"
+#include "cs2-assets/map/entities.hpp"
+#include "cs2-assets/packs/file_sources.hpp"
+#include "cs2-assets/install/install.hpp"
+#include "cs2-assets/map/lighting.hpp"
 #include "cs2-render/bvh.hpp"
 #include "cs2-render/gpu/vertex.hpp"
 #include "cs2-render/load/textures.hpp"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "cs2-assets/files.hpp"
-#include "cs2-assets/material.hpp"
-#include "cs2-assets/texture.hpp"
+#include "cs2-assets/packs/file_sources.hpp"
+#include "cs2-assets/model/material.hpp"
+#include "cs2-assets/texture/texture.hpp"
 
 namespace cs2_render::load {
 

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "cs2-assets/anim.hpp"
-#include "cs2-assets/character.hpp"
-#include "cs2-assets/files.hpp"
+#include "cs2-assets/anim/clips.hpp"
+#include "cs2-assets/anim/character.hpp"
+#include "cs2-assets/packs/file_sources.hpp"
 #include "cs2-render/pose/figure.hpp"
 
 namespace cs2_render::pose {

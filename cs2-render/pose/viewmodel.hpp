@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "cs2-assets/anim.hpp"
-#include "cs2-assets/character.hpp"
+#include "cs2-assets/anim/clips.hpp"
+#include "cs2-assets/anim/character.hpp"
 #include "cs2-render/pose/figure.hpp"
 
 namespace arena_format::arena {

@@ -7,7 +7,7 @@
 
 #include "arena-format/arena/arena.hpp"
 #include "common/log.hpp"
-#include "cs2-assets/texture.hpp"
+#include "cs2-assets/texture/texture.hpp"
 #include "cs2-render/faces.hpp"
 #include "cs2-render/load/characters.hpp"
 #include "cs2-render/pose/weapons.hpp"

@@ -10,6 +10,7 @@
 #include <jpeglib.h>
 
 #include "common/private_file.hpp"
+#include "common/try.hpp"
 
 namespace cs2_render::scene {
 namespace {
@@ -97,10 +98,9 @@ std::expected<std::string, IoError> encode_jpeg(const Frame& f, std::uint8_t qua
 }
 
 std::expected<void, IoError> write_jpeg(const Frame& frame, const std::filesystem::path& path, std::uint8_t quality) {
-  auto bytes = encode_jpeg(frame, quality);
-  if (!bytes) return std::unexpected(bytes.error());
+  auto bytes = TRY(encode_jpeg(frame, quality));
   const std::string temp = path.filename().string() + ".part";
-  auto done = common::write_file_atomic(path, *bytes, common::Privacy::Shared, temp);
+  auto done = common::write_file_atomic(path, bytes, common::Privacy::Shared, temp);
   if (!done) return std::unexpected(IoError{done.error().message});
   return {};
 }

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "common/log.hpp"
-#include "cs2-assets/texture.hpp"
+#include "cs2-assets/texture/texture.hpp"
 #include "cs2-render/load/characters.hpp"
 #include "cs2-render/pose/animation.hpp"
 

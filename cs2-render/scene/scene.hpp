@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "cs2-assets/install.hpp"
+#include "cs2-assets/install/install.hpp"
 #include "cs2-render/bvh.hpp"
 #include "cs2-render/camera.hpp"
 #include "cs2-render/gpu/renderer.hpp"

@@ -1,6 +1,6 @@
 #include "cs2-render/sim/compile.hpp"
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "cs2-render/pose/figure.hpp"
 #include "cs2-render/sim/doc.hpp"
 #include "cs2-render/sim/frames_plan.hpp"

@@ -1,6 +1,6 @@
 #include "cs2-render/sim/doc.hpp"
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 
 namespace cs2_render::sim::doc {
 

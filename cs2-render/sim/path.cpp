@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/try.hpp"
+
 namespace cs2_render::sim {
 namespace {
 
@@ -113,9 +115,8 @@ TakeOff Path::jump_plan(const Mover& mover, std::span<const double> pauses, std:
   }
   const bool crouch = *jumps[i + 1];
   auto planned = [&](const World& world, const D3& target) -> TakeOff {
-    auto plan = arena_format::sim::jump::plan_jump(mover.params, world, start, target, 0, crouch, walking);
-    if (!plan) return std::unexpected(plan.error());
-    return TakeOffAt{plan->run_up, crouch};
+    auto plan = TRY(arena_format::sim::jump::plan_jump(mover.params, world, start, target, 0, crouch, walking));
+    return TakeOffAt{plan.run_up, crouch};
   };
   if (mover.world) return planned(*mover.world, p1);
   const Floor floor(p0.z);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "arena-format/events/prop.hpp"
-#include "arena-format/json.hpp"
 #include "arena-format/movement/geometry.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "cs2-render/sim/doc.hpp"
 
 namespace cs2_render::sim::props {

@@ -15,7 +15,7 @@
 
 #include "arena-format/bots/bot.hpp"
 #include "arena-format/movement/plan.hpp"
-#include "arena-format/rng.hpp"
+#include "arena-format/movement/rng.hpp"
 #include "cs2-render/sim/bake.hpp"
 #include "cs2-render/sim/compile.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 
 namespace cs2_render::sim {
 

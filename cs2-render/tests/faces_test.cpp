@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "arena-format/arena/arena.hpp"
-#include "arena-format/json_road.hpp"
+#include "arena-format/records/json_binding.hpp"
 #include "cs2-render/faces.hpp"
 
 namespace cs2_render::faces {

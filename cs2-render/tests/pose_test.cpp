@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "cs2-render/pose/figure.hpp"
 #include "cs2-render/pose/weapons.hpp"
 

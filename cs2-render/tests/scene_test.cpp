@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "arena-format/arena/arena.hpp"
-#include "arena-format/json_road.hpp"
+#include "arena-format/records/json_binding.hpp"
 #include "common/log.hpp"
 #include "cs2-assets/tests/support.hpp"
 #include "cs2-render/faces.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cs2-assets/anim.hpp"
-#include "cs2-assets/character.hpp"
+#include "cs2-assets/anim/clips.hpp"
+#include "cs2-assets/anim/character.hpp"
 
 namespace cs2_render::testing {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cs2-assets/resource.hpp"
+#include "cs2-assets/resource/resource.hpp"
 #include "cs2-render/gpu/pipeline.hpp"
 #include "cs2-render/gpu/shaders.hpp"
 #include "cs2-render/gpu/texture.hpp"

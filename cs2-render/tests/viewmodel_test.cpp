@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "arena-format/arena/player.hpp"
-#include "arena-format/json_road.hpp"
+#include "arena-format/records/json_binding.hpp"
 #include "arena-format/motion/frames.hpp"
 #include "cs2-render/pose/viewmodel.hpp"
 

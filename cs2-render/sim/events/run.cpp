@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "arena-format/events/target.hpp"
-#include "arena-format/rng.hpp"
+#include "arena-format/movement/rng.hpp"
 
 namespace cs2_render::sim::events {
 namespace {

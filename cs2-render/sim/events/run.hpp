@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "arena-format/arena/arena.hpp"
-#include "arena-format/bomb.hpp"
+#include "arena-format/arena/bomb.hpp"
 #include "arena-format/events/target_run.hpp"
-#include "arena-format/json_value.hpp"
+#include "arena-format/records/kept_json.hpp"
 #include "arena-format/parts/course.hpp"
 #include "cs2-render/sim/pacing/run.hpp"
 

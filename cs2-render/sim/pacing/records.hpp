@@ -17,7 +17,7 @@
 #include "arena-format/arena/pacing.hpp"
 #include "arena-format/arena/rules.hpp"
 #include "arena-format/bots/bot.hpp"
-#include "arena-format/rng.hpp"
+#include "arena-format/movement/rng.hpp"
 #include "cs2-render/vec.hpp"
 
 namespace cs2_render::sim::pacing {

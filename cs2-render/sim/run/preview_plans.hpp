@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "arena-format/json_value.hpp"
+#include "arena-format/records/kept_json.hpp"
 #include "cs2-render/sim/bake.hpp"
 #include "cs2-render/sim/compile.hpp"
 #include "cs2-render/sim/pacing/records.hpp"

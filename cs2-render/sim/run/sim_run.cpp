@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "cs2-render/sim/props.hpp"
 #include "cs2-render/visibility.hpp"
 

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "arena-format/json_value.hpp"
+#include "arena-format/records/kept_json.hpp"
 #include "cs2-render/bvh.hpp"
 #include "cs2-render/sim/events/run.hpp"
 #include "cs2-render/sim/pacing/run.hpp"

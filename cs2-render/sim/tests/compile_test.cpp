@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "cs2-render/bvh.hpp"
 #include "cs2-render/sim/compile.hpp"
 #include "cs2-render/sim/frames_plan.hpp"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "cs2-render/sim/run/sim_run.hpp"
 #include "cs2-render/sim/tests/arena_doc.hpp"
 

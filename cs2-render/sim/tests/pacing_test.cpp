@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "cs2-render/bvh.hpp"
 #include "cs2-render/sim/pacing/run.hpp"
 #include "cs2-render/sim/run/preview_plans.hpp"

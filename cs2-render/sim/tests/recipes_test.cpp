@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "arena-format/json.hpp"
-#include "arena-format/rng.hpp"
+#include "arena-format/records/ordered_json.hpp"
+#include "arena-format/movement/rng.hpp"
 #include "cs2-render/bvh.hpp"
 #include "cs2-render/sim/compile.hpp"
 #include "cs2-render/sim/recipes.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "cs2-render/sim/bake.hpp"
 #include "cs2-render/sim/path.hpp"
 #include "cs2-render/sim/timeline.hpp"

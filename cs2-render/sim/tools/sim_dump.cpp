@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "arena-format/json.hpp"
+#include "arena-format/records/ordered_json.hpp"
 #include "common/private_file.hpp"
 #include "cs2-render/sim/run/dump.hpp"
 

@@ -1,0 +1,355 @@
+#include "cs2-assets/install/install.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <system_error>
+
+#include "common/private_file.hpp"
+#include "cs2-assets/bytes.hpp"
+
+namespace cs2_assets {
+namespace {
+
+const Vdf* find_obj(const Vdf* v, std::string_view key) {
+  if (!v) return nullptr;
+  const Vdf* f = v->find(key);
+  return f && f->is_obj() ? f : nullptr;
+}
+
+bool all_digits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Trims Unicode white space at both ends of valid UTF-8 text.
+std::string_view trim_unicode(std::string_view s) {
+  auto is_ws_at_front = [](std::string_view t) -> std::size_t {
+    if (t.empty()) return 0;
+    auto c = static_cast<unsigned char>(t[0]);
+    if (c == 0x09 || c == 0x0A || c == 0x0B || c == 0x0C || c == 0x0D || c == 0x20) return 1;
+    if (t.size() >= 2 && c == 0xC2 && (static_cast<unsigned char>(t[1]) == 0x85 ||
+                                        static_cast<unsigned char>(t[1]) == 0xA0))
+      return 2;
+    if (t.size() >= 3) {
+      auto b1 = static_cast<unsigned char>(t[1]), b2 = static_cast<unsigned char>(t[2]);
+      if (c == 0xE1 && b1 == 0x9A && b2 == 0x80) return 3;
+      if (c == 0xE2 && b1 == 0x80 && ((b2 >= 0x80 && b2 <= 0x8A) || b2 == 0xA8 || b2 == 0xA9 || b2 == 0xAF)) return 3;
+      if (c == 0xE2 && b1 == 0x81 && b2 == 0x9F) return 3;
+      if (c == 0xE3 && b1 == 0x80 && b2 == 0x80) return 3;
+    }
+    return 0;
+  };
+  while (std::size_t k = is_ws_at_front(s)) s.remove_prefix(k);
+  // From the back: try each suffix length 1..3.
+  for (bool again = true; again && !s.empty();) {
+    again = false;
+    for (std::size_t k = 1; k <= 3 && k <= s.size(); ++k) {
+      std::string_view tail = s.substr(s.size() - k);
+      if (is_ws_at_front(tail) == k) {
+        s.remove_suffix(k);
+        again = true;
+        break;
+      }
+    }
+  }
+  return s;
+}
+
+// A single plain path component without separators or drive marks.
+bool plain_component(std::string_view s) {
+  if (s.empty() || s == "." || s == "..") return false;
+  return s.find_first_of("/:\\") == std::string_view::npos;
+}
+
+}  // namespace
+
+bool RealFs::is_file(const fs::path& p) const {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+bool RealFs::is_dir(const fs::path& p) const {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+std::optional<std::string> RealFs::read(const fs::path& p) const {
+  auto text = common::read_file(p);
+  if (!text || !valid_utf8(*text)) return std::nullopt;
+  return std::move(*text);
+}
+fs::path RealFs::canonical(const fs::path& p) const {
+  std::error_code ec;
+  auto c = fs::canonical(p, ec);
+  if (ec) return p;
+  std::string s = c.string();
+  if (s.rfind("\\\\?\\", 0) == 0 && s.compare(4, 3, "UNC") != 0) return fs::path(s.substr(4));
+  return c;
+}
+std::vector<fs::path> RealFs::children(const fs::path& p) const {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  fs::directory_iterator it(p, ec);
+  if (ec) return out;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    out.push_back(it->path());
+  }
+  return out;
+}
+
+std::optional<fs::path> Install::map_pack(std::string_view map) const {
+  if (!safe_game_name(map)) return std::nullopt;
+  return maps_dir() / (std::string(map) + ".vpk");
+}
+
+std::vector<fs::path> steam_roots(const Fs& fs, Platform platform,
+                                  const std::optional<fs::path>& home, const EnvLookup& env) {
+  std::vector<fs::path> out;
+  switch (platform) {
+    case Platform::Windows: {
+      if (auto r = fs.steam_registry()) out.push_back(*r);
+      if (auto v = env("ProgramFiles(x86)")) out.push_back(fs::path(*v) / "Steam");
+      if (auto v = env("ProgramFiles")) out.push_back(fs::path(*v) / "Steam");
+      for (char d = 'C'; d <= 'Z'; ++d) {
+        fs::path root(std::string(1, d) + ":\\");
+        out.push_back(root / "SteamLibrary");
+        out.push_back(root / "Steam");
+        out.push_back(root / "Games" / "Steam");
+      }
+      break;
+    }
+    case Platform::Linux:
+      if (!home) break;
+      out.push_back(*home / ".steam/steam");
+      out.push_back(*home / ".steam/root");
+      out.push_back(*home / ".local/share/Steam");
+      out.push_back(*home / ".var/app/com.valvesoftware.Steam/.local/share/Steam");
+      out.push_back(*home / "snap/steam/common/.local/share/Steam");
+      break;
+    case Platform::MacOs: {
+      if (!home) break;
+      out.push_back(*home / "Library/Application Support/Steam");
+      for (const auto& b : fs.children(*home / "Library/Application Support/CrossOver/Bottles")) {
+        out.push_back(b / "drive_c" / "Program Files (x86)/Steam");
+        out.push_back(b / "drive_c" / "Program Files/Steam");
+      }
+      const fs::path bases[] = {
+          *home / ".wine/drive_c",
+          *home / "Library/Containers" / "com.isaacmarovitz.Whisky" / "Bottles",
+          *home / "Games/Heroic/Prefixes",
+      };
+      for (const auto& p : bases) {
+        out.push_back(p / "Program Files (x86)/Steam");
+        for (const auto& c : fs.children(p)) out.push_back(c / "drive_c/Program Files (x86)/Steam");
+      }
+      break;
+    }
+  }
+  return out;
+}
+
+std::vector<fs::path> libraries(const Fs& fs, const fs::path& root) {
+  std::vector<fs::path> out{root};
+  auto text = fs.read(root / "steamapps/libraryfolders.vdf");
+  if (!text) return out;
+  Vdf tree = parse_vdf(*text);
+  const Vdf* lf = tree.find("libraryfolders");
+  if (!lf || !lf->is_obj()) return out;
+
+  struct Listed {
+    std::string path;
+    std::optional<bool> has_app;
+  };
+  std::vector<Listed> listed;
+  for (const auto& [key, value] : *lf->obj()) {
+    if (value.is_obj()) {
+      const Vdf* p = value.find("path");
+      if (!p || !p->is_str()) continue;
+      std::optional<bool> has_app;
+      if (const Vdf* apps = value.find("apps")) {
+        if (apps->is_obj()) {
+          has_app = false;
+          for (const auto& [k, v] : *apps->obj())
+            if (k == kAppId) has_app = true;
+        }
+      }
+      listed.push_back({*p->str(), has_app});
+    } else if (all_digits(key)) {
+      listed.push_back({*value.str(), std::nullopt});
+    }
+  }
+
+  for (const auto& entry : listed) {
+    fs::path lib;
+    if (fs.is_dir(entry.path)) {
+      lib = entry.path;
+    } else {
+      std::optional<fs::path> drive_c;
+      for (fs::path p = root;; p = p.parent_path()) {
+        if (p.filename() == "drive_c") { drive_c = p; break; }
+        if (p == p.parent_path() || p.empty()) break;
+      }
+      if (!drive_c) continue;
+      const std::string& t = entry.path;
+      if (t.size() < 3 || !(t[0] == 'C' || t[0] == 'c') || t[1] != ':' || t[2] != '\\') continue;
+      std::string rest = t.substr(3);
+      std::replace(rest.begin(), rest.end(), '\\', '/');
+      lib = *drive_c / rest;
+    }
+    if (entry.has_app == false && !fs.is_file(lib / "steamapps/appmanifest_730.acf")) continue;
+    if (std::find(out.begin(), out.end(), lib) == out.end()) out.push_back(lib);
+  }
+  return out;
+}
+
+std::optional<Vdf> manifest(const Fs& fs, const fs::path& library) {
+  auto text = fs.read(library / "steamapps" / ("appmanifest_" + std::string(kAppId) + ".acf"));
+  if (!text) return std::nullopt;
+  return parse_vdf(*text);
+}
+
+std::optional<std::uint32_t> parse_state_flags(std::string_view text) {
+  std::string_view s = trim_unicode(text);
+  if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  std::uint64_t v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + static_cast<unsigned>(c - '0');
+    if (v > 0xFFFFFFFFull) return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(v);
+}
+
+std::optional<InstallState> install_state(const Fs& fs, const fs::path& library) {
+  auto m = manifest(fs, library);
+  if (!m) return std::nullopt;
+  const Vdf* app = find_obj(&*m, "appstate");
+  if (!app) return std::nullopt;
+  const Vdf* flags = app->find("stateflags");
+  if (!flags || !flags->is_str()) return std::nullopt;
+  auto v = parse_state_flags(*flags->str());
+  if (!v) return std::nullopt;
+  return InstallState{(*v & 0x00FF0FA4u) != 4u, *v};
+}
+
+std::string install_dir(const Fs& fs, const fs::path& library) {
+  auto m = manifest(fs, library);
+  if (m) {
+    if (const Vdf* app = find_obj(&*m, "appstate")) {
+      const Vdf* d = app->find("installdir");
+      if (d && d->is_str() && plain_component(*d->str())) return *d->str();
+    }
+  }
+  return std::string(kDefaultInstallDir);
+}
+
+std::vector<std::pair<fs::path, fs::path>> library_installs(const Fs& fs,
+                                                            const std::vector<fs::path>& libs) {
+  std::vector<std::pair<fs::path, fs::path>> out;
+  for (const auto& l : libs) out.emplace_back(l, l / "steamapps" / "common" / install_dir(fs, l));
+  return out;
+}
+
+bool is_install(const Fs& fs, const fs::path& folder) {
+  return fs.is_file(folder / "game/csgo/pak01_dir.vpk") && fs.is_dir(folder / "game/csgo/maps");
+}
+
+std::vector<Found> find_installs(const Fs& fs, Platform platform,
+                                 const std::optional<fs::path>& home, const EnvLookup& env) {
+  std::vector<Found> found;
+  std::set<fs::path> seen;
+  for (const auto& root : steam_roots(fs, platform, home, env)) {
+    if (!fs.is_dir(root)) continue;
+    for (const auto& [lib, folder] : library_installs(fs, libraries(fs, root))) {
+      if (!is_install(fs, folder)) continue;
+      if (!seen.insert(fs.canonical(folder)).second) continue;
+      found.push_back({folder, lib, install_state(fs, lib)});
+    }
+  }
+  std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    auto rank = [](const Found& f) { return f.state && !f.state->needs_attention ? 0 : 1; };
+    return rank(a) < rank(b);
+  });
+  return found;
+}
+
+std::vector<Install> detect_in(const Fs& fs, Platform platform,
+                               const std::optional<fs::path>& home, const EnvLookup& env) {
+  std::vector<Install> out;
+  for (auto& f : find_installs(fs, platform, home, env)) out.push_back({std::move(f.path)});
+  return out;
+}
+
+std::vector<Install> detect() {
+  EnvLookup env = [](std::string_view name) -> std::optional<std::string> {
+    const char* v = std::getenv(std::string(name).c_str());
+    if (!v || !valid_utf8(v)) return std::nullopt;
+    return std::string(v);
+  };
+  std::optional<fs::path> home;
+  if (auto h = env("HOME")) home = *h;
+  else if (auto u = env("USERPROFILE")) home = *u;
+  RealFs real;
+  return detect_in(real, Platform::Linux, home, env);
+}
+
+std::optional<std::pair<fs::path, fs::path>> server_binary(const Fs& fs, Platform platform,
+                                                           const fs::path& folder) {
+  switch (platform) {
+    case Platform::Windows: {
+      fs::path dir = folder / "game/bin/win64";
+      if (fs.is_file(dir / "cs2.exe")) return std::pair{dir / "cs2.exe", dir};
+      return std::nullopt;
+    }
+    case Platform::Linux: {
+      fs::path game = folder / "game";
+      if (fs.is_file(game / "cs2.sh")) return std::pair{game / "cs2.sh", game};
+      fs::path dir = folder / "game/bin/linuxsteamrt64";
+      if (fs.is_file(dir / "cs2")) return std::pair{dir / "cs2", dir};
+      return std::nullopt;
+    }
+    case Platform::MacOs:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> game_program(const Fs& fs, Platform platform, const fs::path& folder) {
+  if (platform == Platform::Linux) {
+    if (auto s = server_binary(fs, platform, folder)) return s->first;
+    return std::nullopt;
+  }
+  fs::path exe = folder / "game/bin/win64/cs2.exe";
+  if (fs.is_file(exe)) return exe;
+  return std::nullopt;
+}
+
+std::variant<fs::path, Missing> check_folder(const Fs& fs, Platform platform,
+                                             const fs::path& folder) {
+  if (!fs.is_file(folder / "game/csgo/pak01_dir.vpk")) return Missing::NoPak;
+  if (!fs.is_dir(folder / "game/csgo/maps")) return Missing::NoMaps;
+  if (!game_program(fs, platform, folder)) return Missing::NoProgram;
+  return folder;
+}
+
+bool steam_present(const Fs& fs, Platform platform, const std::optional<fs::path>& home,
+                   const EnvLookup& env) {
+  for (const auto& root : steam_roots(fs, platform, home, env))
+    if (fs.is_dir(root / "steamapps")) return true;
+  return false;
+}
+
+bool safe_game_name(std::string_view name) {
+  if (!name.empty() && (name[0] == '/' || name[0] == '\\')) return false;
+  if (name.find(':') != std::string_view::npos) return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = name.size();
+    if (name.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace cs2_assets
