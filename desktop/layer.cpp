@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/ports/ports.hpp"
-#include "cs2-assets/install.hpp"
+#include "cs2-assets/install/install.hpp"
 
 namespace tovrin::desktop {
 
