@@ -2,12 +2,17 @@
 # The page server under wrk, beside nginx serving the same not-found page
 # on the same machine: requests per second, p99 latency, and the server's
 # resident memory before and after the run.
-#   bench/page_server_load.sh [seconds] [connections]   (default 20, 64)
+#   bench/page_server_load.sh [seconds] [connections] [runs]   (default 20, 64, 1)
+# The servers run on core SERVER_CPU (default 0), wrk on WRK_CPU (default 1),
+# nginx with one worker, so both servers get the same core.
 # Needs wrk and nginx (Debian: apt-get install wrk nginx-light).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
 connections="${2:-64}"
+runs="${3:-1}"
+server_cpu="${SERVER_CPU:-0}"
+wrk_cpu="${WRK_CPU:-1}"
 command -v wrk >/dev/null || { echo "wrk is not installed" >&2; exit 2; }
 nginx_bin=$(command -v nginx || echo /usr/sbin/nginx)
 [ -x "$nginx_bin" ] || { echo "nginx is not installed" >&2; exit 2; }
@@ -28,7 +33,7 @@ trap cleanup EXIT
 mkfifo "$work/in"
 sleep 100000 >"$work/in" &
 holder=$!
-build/release/core/tovrin-page-server <"$work/in" >"$work/addresses" 2>/dev/null &
+taskset -c "$server_cpu" build/release/core/tovrin-page-server <"$work/in" >"$work/addresses" 2>/dev/null &
 server_pid=$!
 for _ in $(seq 50); do [ "$(wc -l <"$work/addresses")" -ge 2 ] && break; sleep 0.1; done
 base=$(sed -n 1p "$work/addresses")
@@ -40,7 +45,7 @@ curl -s -o /dev/null "$(sed -n 2p "$work/addresses")"
 curl -s -H "$cookie" "$base/no/such/page" >"$work/page.html"
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 cat >"$work/nginx.conf" <<EOF
-worker_processes 2;
+worker_processes 1;
 daemon off;
 pid $work/nginx.pid;
 error_log $work/nginx-error.log;
@@ -59,21 +64,23 @@ http {
   }
 }
 EOF
-"$nginx_bin" -c "$work/nginx.conf" -p "$work" &
+taskset -c "$server_cpu" "$nginx_bin" -c "$work/nginx.conf" -p "$work" &
 nginx_pid=$!
 sleep 0.5
 
 rss() { awk '/VmRSS/ {print $2}' "/proc/$server_pid/status"; }
 run() {  # url, extra header
-  wrk -t2 -c"$connections" -d"${seconds}s" --latency -H "$2" "$1" |
+  taskset -c "$wrk_cpu" wrk -t1 -c"$connections" -d"${seconds}s" --latency -H "$2" "$1" |
     awk '/Requests\/sec/ {rps=$2} /^ +99%/ {p99=$2} END {print rps, p99}'
 }
 before=$(rss)
-read -r ours ours_p99 < <(run "$base/no/such/page" "$cookie")
+printf '%-12s %12s %10s %12s %10s %7s\n' run page-server p99 nginx p99 ratio
+for round in $(seq "$runs"); do
+  read -r ours ours_p99 < <(run "$base/no/such/page" "$cookie")
+  read -r theirs theirs_p99 < <(run "http://127.0.0.1:$port/no/such/page" "X-Bench: 1")
+  printf '%-12s %12s %10s %12s %10s %7.2f\n' "$round" "$ours" "$ours_p99" "$theirs" "$theirs_p99" \
+    "$(echo "$ours / $theirs" | bc -l)"
+done
 after=$(rss)
-read -r theirs theirs_p99 < <(run "http://127.0.0.1:$port/no/such/page" "X-Bench: 1")
-printf '%-12s %12s %10s\n' server requests/s p99
-printf '%-12s %12s %10s\n' page-server "$ours" "$ours_p99" nginx "$theirs" "$theirs_p99"
-printf 'ratio %.2f; page-server resident memory %d KiB before, %d KiB after\n' \
-  "$(echo "$ours / $theirs" | bc -l)" "$before" "$after"
+printf 'page-server resident memory %d KiB before, %d KiB after\n' "$before" "$after"
 kill "$holder" 2>/dev/null || true

@@ -1,5 +1,11 @@
 #include "common/uuid.hpp"
 
+#include <pthread.h>
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+
 #include "common/hex.hpp"
 #include "common/random.hpp"
 #include "common/try.hpp"
@@ -52,9 +58,40 @@ std::optional<Uuid> Uuid::parse_any(std::string_view text) {
   return read_digits(text);
 }
 
+namespace {
+
+// Random bytes drawn from the kernel a page at a time, per thread: one
+// system call per 256 identifiers. A forked child draws its own, so parent
+// and child never hand out the same identifier.
+std::atomic<unsigned> g_fork_generation{0};
+
+struct RandomPool {
+  std::uint8_t bytes[4096];
+  std::size_t used = sizeof bytes;
+  unsigned generation = 0;
+};
+
+std::expected<void, std::error_code> pooled_random(std::span<std::uint8_t> out) {
+  static std::once_flag registered;
+  std::call_once(registered, [] { pthread_atfork(nullptr, nullptr, [] { g_fork_generation.fetch_add(1); }); });
+  thread_local RandomPool pool;
+  const unsigned generation = g_fork_generation.load(std::memory_order_relaxed);
+  if (pool.used + out.size() > sizeof pool.bytes || pool.generation != generation) {
+    TRY(random_bytes(pool.bytes));
+    pool.used = 0;
+    pool.generation = generation;
+  }
+  std::memcpy(out.data(), pool.bytes + pool.used, out.size());
+  std::memset(pool.bytes + pool.used, 0, out.size());
+  pool.used += out.size();
+  return {};
+}
+
+}  // namespace
+
 std::expected<Uuid, std::error_code> Uuid::random() {
   Uuid uuid;
-  TRY(random_bytes(uuid.bytes));
+  TRY(pooled_random(uuid.bytes));
   uuid.bytes[6] = static_cast<std::uint8_t>((uuid.bytes[6] & 0x0F) | 0x40);
   uuid.bytes[8] = static_cast<std::uint8_t>((uuid.bytes[8] & 0x3F) | 0x80);
   return uuid;

@@ -21,7 +21,8 @@ struct Uuid {
   // Any standard spelling: the hyphenated form, 32 bare digits, hyphenated
   // in braces, or behind "urn:uuid:" (either case).
   static std::optional<Uuid> parse_any(std::string_view text);
-  // A fresh random UUID (version 4), or the error of the random source.
+  // A fresh random UUID (version 4), or the error of the random source. The
+  // kernel's bytes are drawn a page at a time per thread.
   static std::expected<Uuid, std::error_code> random();
   // Lower-case hyphenated form.
   std::string text() const;

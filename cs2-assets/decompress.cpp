@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
 
 namespace cs2_assets::codec {
@@ -37,13 +38,43 @@ Result<Bytes> zstd(ByteView src, std::uint64_t capacity) {
   if (stated != ZSTD_CONTENTSIZE_UNKNOWN) {
     if (stated > capacity) return fail("zstd: Destination buffer is too small");
     cap = std::min<std::uint64_t>(cap, stated);
-  } else if (capacity > kMaxOutput) {
-    cap = kMaxOutput;
   }
-  Bytes out(cap);
-  std::size_t r = ZSTD_decompress(out.data(), out.size(), src.data(), src.size());
-  if (ZSTD_isError(r)) return fail(std::string("zstd: ") + ZSTD_getErrorName(r));
-  out.resize(r);
+  // The output grows as it is produced: a stated size is only a ceiling, so
+  // a few header bytes cannot make the reader reserve the whole cap.
+  std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), &ZSTD_freeDCtx);
+  if (!context) return fail("zstd: Allocation error : not enough memory");
+  // Frames whose window is as large as the cap are read, as a one-shot decode would.
+  ZSTD_DCtx_setParameter(context.get(), ZSTD_d_windowLogMax, ZSTD_WINDOWLOG_MAX);
+  Bytes out(std::min<std::uint64_t>(cap, std::max<std::uint64_t>(64 * 1024, 16 * std::uint64_t{src.size()})));
+  ZSTD_inBuffer in{src.data(), src.size(), 0};
+  std::size_t produced = 0;
+  std::size_t hint = 1;
+  while (hint != 0 || in.pos < in.size) {
+    if (produced == out.size()) {
+      if (out.size() < cap) {
+        out.resize(std::min<std::uint64_t>(cap, 2 * std::uint64_t{out.size()}));
+      } else {
+        // Full: any further byte is over the cap.
+        std::uint8_t extra;
+        ZSTD_outBuffer probe{&extra, 1, 0};
+        const std::size_t before = in.pos;
+        hint = ZSTD_decompressStream(context.get(), &probe, &in);
+        if (ZSTD_isError(hint)) return fail(std::string("zstd: ") + ZSTD_getErrorName(hint));
+        if (probe.pos > 0) return fail("zstd: Destination buffer is too small");
+        if (in.pos == before && hint != 0) return fail("zstd: Src size is incorrect");
+        continue;
+      }
+    }
+    ZSTD_outBuffer o{out.data(), out.size(), produced};
+    const std::size_t before = in.pos;
+    hint = ZSTD_decompressStream(context.get(), &o, &in);
+    if (ZSTD_isError(hint)) return fail(std::string("zstd: ") + ZSTD_getErrorName(hint));
+    const bool moved = o.pos > produced || in.pos > before;
+    produced = o.pos;
+    // The input ended inside a frame.
+    if (!moved && hint != 0) return fail("zstd: Src size is incorrect");
+  }
+  out.resize(produced);
   return out;
 }
 

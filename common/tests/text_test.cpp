@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
 #include <string>
 
 #include "common/hex.hpp"
@@ -168,6 +172,34 @@ TEST(RandomBytes, make_version_four_uuids) {
   EXPECT_EQ(text[14], '4') << text;
   EXPECT_NE(std::string_view("89ab").find(text[19]), std::string_view::npos) << text;
   EXPECT_EQ(Uuid::parse(text), first);
+}
+
+TEST(RandomBytes, uuids_stay_distinct_across_refills_and_forks) {
+  std::set<std::string> seen;
+  for (int k = 0; k < 1000; ++k) {
+    auto id = Uuid::random();
+    ASSERT_TRUE(id);
+    EXPECT_TRUE(seen.insert(id->text()).second) << id->text();
+  }
+  // Parent and child go on from the same point; each draws its own bytes.
+  int link[2];
+  ASSERT_EQ(pipe(link), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto id = Uuid::random();
+    const std::string text = id ? id->text() : "";
+    _exit(write(link[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1);
+  }
+  close(link[1]);
+  auto ours = Uuid::random();
+  ASSERT_TRUE(ours);
+  char theirs[36] = {};
+  ASSERT_EQ(read(link[0], theirs, sizeof theirs), 36);
+  close(link[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_NE(std::string(theirs, 36), ours->text());
 }
 
 }  // namespace

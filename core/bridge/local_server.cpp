@@ -101,6 +101,11 @@ bool bad_framing(const http::Headers& headers) {
   return codings.size() != 1 || !http::iequals(trim(codings.front()), "chunked");
 }
 
+bool expects_continue(const http::Headers& headers) {
+  auto expect = headers.get("expect");
+  return expect && http::iequals(trim(*expect), "100-continue");
+}
+
 http::Request head_request(const Parser::value_type& head) {
   http::Request request;
   request.method = std::string(head.method_string());
@@ -202,6 +207,13 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
       const auto length = parser.content_length();
       bool too_large = length && *length > route.body_limit();
       if (!too_large && !parser.is_done()) {
+        // The head is admitted and its body fits: a client that waits for
+        // leave to send it gets it now (never an HTTP/1.0 one).
+        if (version >= 11 && expects_continue(request.headers)) {
+          bhttp::response<bhttp::empty_body> go_on{bhttp::status::continue_, version};
+          stream.expires_after(kWriteTime);
+          co_await bhttp::async_write(stream, go_on, asio::use_awaitable);
+        }
         parser.body_limit(route.body_limit());
         stream.expires_after(kBodyTime);
         co_await bhttp::async_read(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));

@@ -1,5 +1,7 @@
 #include "core/http/layers.hpp"
 
+#include <memory>
+
 #include "common/log.hpp"
 #include "common/uuid.hpp"
 
@@ -9,30 +11,40 @@ namespace {
 constexpr std::string_view kTraceTarget = "tovrin_launcher_core::http::trace";
 constexpr std::string_view kPanicTarget = "tovrin_launcher_core::http::panic";
 
-Task<Response> set_header_step(Request request, Handler next, std::string name, std::string value) {
-  Response response = co_await next(std::move(request));
-  response.headers.set(name, std::move(value));
+// The handler beneath a layer, shared by its calls: a call copies a pointer,
+// not the chain of handlers with what each one holds.
+using Next = std::shared_ptr<const Handler>;
+
+struct HeaderStep {
+  Handler next;
+  std::string name;
+  std::string value;
+};
+
+Task<Response> set_header_step(Request request, std::shared_ptr<const HeaderStep> step) {
+  Response response = co_await step->next(std::move(request));
+  response.headers.set(step->name, step->value);
   co_return response;
 }
 
-Task<Response> request_id_step(Request request, Handler next) {
+Task<Response> request_id_step(Request request, Next next) {
   if (!request.headers.contains(kRequestIdHeader)) {
     // Without random bytes the request goes on without an id.
     if (auto id = common::Uuid::random()) request.headers.set(kRequestIdHeader, id->text());
     else common::log::warn(kTraceTarget, "no request id was made", {{"error", id.error().message()}});
   }
-  co_return co_await next(std::move(request));
+  co_return co_await (*next)(std::move(request));
 }
 
-Task<Response> propagate_step(Request request, Handler next) {
+Task<Response> propagate_step(Request request, Next next) {
   std::optional<std::string> id;
   if (auto value = request.headers.get(kRequestIdHeader)) id = std::string(*value);
-  Response response = co_await next(std::move(request));
+  Response response = co_await (*next)(std::move(request));
   if (id) response.headers.set(kRequestIdHeader, std::move(*id));
   co_return response;
 }
 
-Task<Response> trace_step(Request request, Handler next) {
+Task<Response> trace_step(Request request, Next next) {
   std::string method = request.method;
   std::string path = request.path.empty() ? "/" : request.path;
   std::string id = "-";
@@ -43,7 +55,7 @@ Task<Response> trace_step(Request request, Handler next) {
   if (debug)
     common::log::debug(kTraceTarget, "started processing request",
                        {{"span", "http"}, {"method", method}, {"path", path}, {"request_id", id}});
-  Response response = co_await next(std::move(request));
+  Response response = co_await (*next)(std::move(request));
   auto latency = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   const std::string ms = std::to_string(latency.count()) + " ms";
   if (response.status >= 500) {
@@ -59,10 +71,10 @@ Task<Response> trace_step(Request request, Handler next) {
   co_return response;
 }
 
-Task<Response> panic_step(Request request, Handler next) {
+Task<Response> panic_step(Request request, Next next) {
   std::string message;
   try {
-    co_return co_await next(std::move(request));
+    co_return co_await (*next)(std::move(request));
   } catch (const std::exception& e) {
     message = e.what();
   } catch (...) {
@@ -72,8 +84,8 @@ Task<Response> panic_step(Request request, Handler next) {
   co_return Response::text(500, "Service panicked");
 }
 
-Task<Response> timeout_step(Request request, Handler next, std::chrono::nanoseconds limit) {
-  auto result = co_await with_timeout(next(std::move(request)), limit);
+Task<Response> timeout_step(Request request, Next next, std::chrono::nanoseconds limit) {
+  auto result = co_await with_timeout((*next)(std::move(request)), limit);
   if (!result) co_return Response::empty(408);
   co_return std::move(*result);
 }
@@ -82,37 +94,48 @@ Task<Response> timeout_step(Request request, Handler next, std::chrono::nanoseco
 
 Layer set_response_header(std::string name, std::string value) {
   return [name, value](Handler inner) -> Handler {
-    return [name, value, inner](Request request) { return set_header_step(std::move(request), inner, name, value); };
+    auto step = std::make_shared<const HeaderStep>(HeaderStep{std::move(inner), name, value});
+    return [step](Request request) { return set_header_step(std::move(request), step); };
   };
 }
 
 Layer request_id() {
   return [](Handler inner) -> Handler {
-    return [inner](Request request) { return request_id_step(std::move(request), inner); };
+    return [next = std::make_shared<const Handler>(std::move(inner))](Request request) {
+      return request_id_step(std::move(request), next);
+    };
   };
 }
 
 Layer propagate_request_id() {
   return [](Handler inner) -> Handler {
-    return [inner](Request request) { return propagate_step(std::move(request), inner); };
+    return [next = std::make_shared<const Handler>(std::move(inner))](Request request) {
+      return propagate_step(std::move(request), next);
+    };
   };
 }
 
 Layer trace_requests() {
   return [](Handler inner) -> Handler {
-    return [inner](Request request) { return trace_step(std::move(request), inner); };
+    return [next = std::make_shared<const Handler>(std::move(inner))](Request request) {
+      return trace_step(std::move(request), next);
+    };
   };
 }
 
 Layer catch_panic() {
   return [](Handler inner) -> Handler {
-    return [inner](Request request) { return panic_step(std::move(request), inner); };
+    return [next = std::make_shared<const Handler>(std::move(inner))](Request request) {
+      return panic_step(std::move(request), next);
+    };
   };
 }
 
 Layer time_out(std::chrono::nanoseconds limit) {
   return [limit](Handler inner) -> Handler {
-    return [inner, limit](Request request) { return timeout_step(std::move(request), inner, limit); };
+    return [next = std::make_shared<const Handler>(std::move(inner)), limit](Request request) {
+      return timeout_step(std::move(request), next, limit);
+    };
   };
 }
 

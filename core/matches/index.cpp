@@ -73,7 +73,13 @@ Read<DemoFile> read_demo(const Value& v) {
                              {"ours", Presence::Required},
                              {"bytes", Presence::Required},
                              {"gone", Presence::Required}}));
-  return DemoFile{TRY(text(*f[0])), TRY(boolean(*f[1])), TRY(u64(*f[2])), TRY(boolean(*f[3]))};
+  // Each member is read before the value is built: a TRY that returns from
+  // inside a braced list would leave the members built so far undestroyed.
+  auto path = TRY(text(*f[0]));
+  const bool ours = TRY(boolean(*f[1]));
+  const std::uint64_t bytes = TRY(u64(*f[2]));
+  const bool gone = TRY(boolean(*f[3]));
+  return DemoFile{std::move(path), ours, bytes, gone};
 }
 
 Read<Entry> read_entry_value(const Value& v) {
@@ -127,7 +133,11 @@ Read<SourceGone> read_gone_value(const Value& v) {
                             {{"source", Presence::Required},
                              {"source_match_id", Presence::Required},
                              {"at", Presence::Required}}));
-  return SourceGone{TRY(read_source(*f[0])), TRY(text(*f[1])), TRY(read_time(*f[2]))};
+  // Read before building, as in read_demo.
+  const Source source = TRY(read_source(*f[0]));
+  auto id = TRY(text(*f[1]));
+  const Timestamp at = TRY(read_time(*f[2]));
+  return SourceGone{source, std::move(id), at};
 }
 
 Read<std::vector<SourceGone>> read_gone_list(const Value& v) {

@@ -1,5 +1,7 @@
 #include "core/runtime/runtime.hpp"
 
+#include <sched.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -28,11 +30,22 @@ struct Runtime::Impl {
   int running = 0;
 };
 
+namespace {
+
+// The cores this process may run on: more workers than that only take turns.
+int usable_cores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+}  // namespace
+
 Runtime::Runtime() : Runtime(Options{}) {}
 
 Runtime::Runtime(Options options) : impl_(std::make_unique<Impl>()) {
-  int workers = options.workers > 0 ? options.workers
-                                    : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int workers = options.workers > 0 ? options.workers : usable_cores();
   int blocking = options.blocking_threads > 0 ? options.blocking_threads : 16;
   impl_->pool = std::make_unique<asio::thread_pool>(static_cast<std::size_t>(blocking));
   impl_->drain = options.drain;

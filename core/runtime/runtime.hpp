@@ -18,7 +18,7 @@ namespace tovrin::core {
 class Runtime {
  public:
   struct Options {
-    int workers = 0;           // 0: one per processor core
+    int workers = 0;           // 0: one per core the process may run on
     int blocking_threads = 0;  // 0: 16
     // On destruction, how long work in flight may go on before it is dropped.
     std::chrono::milliseconds drain{1000};

@@ -1,5 +1,5 @@
 // The page server's connection handling on loopback: refused heads, body
-// limits, the guard before the body, the connection cap, descriptor
+// limits, the guard before the body, 100 Continue, the connection cap, descriptor
 // exhaustion and close-on-exec.
 #include <gtest/gtest.h>
 
@@ -148,6 +148,56 @@ TEST_F(LocalServerTest, the_guard_answers_on_the_head_and_reads_no_body) {
   EXPECT_EQ(reply.status, 403);
   EXPECT_LT(took, 8s);
   EXPECT_EQ(runs, 0);
+}
+
+// Bytes from the peer up to the end of the first head.
+std::string read_head_of(int fd) {
+  std::string in;
+  char c;
+  while (in.find("\r\n\r\n") == std::string::npos && ::recv(fd, &c, 1, 0) == 1) in += c;
+  return in;
+}
+
+TEST_F(LocalServerTest, a_client_expecting_continue_gets_it_once_the_head_is_admitted) {
+  // Admitted and within the limit: 100 Continue before any body byte is sent.
+  int fd = raw_http::connect_to(port);
+  ASSERT_GE(fd, 0);
+  ASSERT_TRUE(raw_http::send_all(
+      fd, head("POST", "/small") + "Expect: 100-Continue\r\nContent-Length: 5\r\nConnection: close\r\n\r\n"));
+  EXPECT_EQ(read_head_of(fd), "HTTP/1.1 100 Continue\r\n\r\n");
+  ASSERT_TRUE(raw_http::send_all(fd, "hello"));
+  auto reply = raw_http::parse(raw_http::read_all(fd));
+  ::close(fd);
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body, "5");
+  EXPECT_EQ(runs, 1);
+
+  // Refused heads get their final answer at once; the body is never asked for.
+  struct Row {
+    std::string name;
+    std::string request;
+    int status;
+  };
+  const std::vector<Row> refused = {
+      {"over the route's limit", head("POST", "/small") + "Content-Length: 1048576\r\n", 413},
+      {"without the cookie", "POST /small HTTP/1.1\r\nHost: " + host + "\r\nContent-Length: 5\r\n", 403},
+  };
+  for (const auto& row : refused) {
+    fd = raw_http::connect_to(port);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(raw_http::send_all(fd, row.request + "Expect: 100-continue\r\n\r\n"));
+    auto answer = raw_http::parse(raw_http::read_all(fd));
+    ::close(fd);
+    EXPECT_EQ(answer.status, row.status) << row.name;
+  }
+  EXPECT_EQ(runs, 1);
+
+  // An HTTP/1.0 client is never sent 100.
+  std::string old = head("POST", "/small") + "Expect: 100-continue\r\nContent-Length: 5\r\n\r\nhello";
+  old.replace(old.find("HTTP/1.1"), 8, "HTTP/1.0");
+  auto answer = raw_http::send_raw(port, old);
+  EXPECT_EQ(answer.status, 200);
+  EXPECT_EQ(answer.body, "5");
 }
 
 TEST_F(LocalServerTest, connections_over_the_cap_are_closed_at_once_and_service_resumes) {

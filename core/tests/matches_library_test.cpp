@@ -172,6 +172,11 @@ TEST(MatchIndex, entries_are_read_by_the_record_rules) {
       {R"(["0123456789abcdef0123456789abcdef","","valve",null,null,"2026-01-01T00:00:00Z","2026-01-01T00:00:00Z",)" + demo + R"(,"queued"])", true},
       {R"(["0123456789abcdef0123456789abcdef","","valve",null,null,"2026-01-01T00:00:00Z","2026-01-01T00:00:00Z",)" + demo + "]", false},
       {"{" + base.substr(0, base.find(",\"demo\"")) + R"(,"demo":{"path":"/d","ours":false,"gone":false},"state":"ready"})", false},
+      // A member after a long text fails: the text read so far is freed (the
+      // sanitizers' leak check watches).
+      {"{" + base.substr(0, base.find(",\"demo\"")) +
+           R"(,"demo":{"path":"/a/path/longer/than/a/short/string.dem","ours":false,"bytes":"1","gone":false},"state":"ready"})",
+       false},
   };
   for (const auto& row : rows) EXPECT_EQ(index::read_entry(row.json).has_value(), row.reads) << row.json;
   auto e = index::read_entry("{" + base + R"(,"state":"ready"})").value();
@@ -180,6 +185,8 @@ TEST(MatchIndex, entries_are_read_by_the_record_rules) {
   EXPECT_FALSE(e.mine);
   EXPECT_EQ(contract::format_rfc3339(e.added_at), "2026-01-01T08:00:00Z");
   EXPECT_FALSE(index::read_source_gone(R"([{"source":"valve","source_match_id":"1","at":"2026-01-01T00:00:00Z"},{"source":"valve","source_match_id":"2"}])"));
+  EXPECT_FALSE(index::read_source_gone(
+      R"([{"source":"valve","source_match_id":"an-id-longer-than-a-short-string","at":"2026-01)01T00:00:-0Z"}])"));
 
   // In a file, one bad entry is left out with one error line.
   TempDir dir;

@@ -51,10 +51,10 @@ http::Response update_required(const std::optional<std::string>& min_version) {
   return http::Response::redirect("/update-required?min=" + common::form_encode(*min_version));
 }
 
-Task<http::Response> render_step(AppState* state, http::Request request, http::Handler next) {
+Task<http::Response> render_step(AppState* state, http::Request request, std::shared_ptr<const http::Handler> next) {
   Taken taken{request_id(request.headers), back_path(request.method, request.target),
               return_path(request.method, request.target), state->session->token()};
-  http::Response response = co_await next(std::move(request));
+  http::Response response = co_await (*next)(std::move(request));
   auto error = take_web_error(response);
   if (!error) co_return response;
   switch (error->kind) {
@@ -99,7 +99,10 @@ http::Response error_page(const WebError& error, std::optional<std::string> requ
 
 http::Layer render_errors(AppState& state) {
   return [state = &state](http::Handler inner) -> http::Handler {
-    return [state, inner](http::Request request) { return render_step(state, std::move(request), inner); };
+    // Shared by the calls: each copies a pointer, not the chain beneath.
+    return [state, next = std::make_shared<const http::Handler>(std::move(inner))](http::Request request) {
+      return render_step(state, std::move(request), next);
+    };
   };
 }
 

@@ -88,15 +88,21 @@ Result<Bytes> unpack(std::uint64_t count, std::uint64_t size, ByteView stored, b
     if (expected > kMaxBufferBytes)
       return fail("mesh buffer of " + std::to_string(expected) + " bytes is over the limit of " +
                   std::to_string(kMaxBufferBytes));
+    // The decoder asserts on element sizes it cannot handle; refuse them here.
+    if (is_vertex && (size == 0 || size > 256 || size % 4 != 0)) return fail("meshopt vertex decode failed (-1)");
+    // The decoder asserts on these too: whole triangles of 16- or 32-bit indices only.
+    if (!is_vertex && ((size != 2 && size != 4) || count % 3 != 0)) return fail("meshopt index decode failed (-1)");
+    // Data too short for its element count fails in the decoder anyway (-2);
+    // refusing it first keeps the output from outgrowing the input. Encoded
+    // vertices take at least 2 bits per 16 bytes, indices a byte per triangle
+    // and a 17-byte frame.
+    if (is_vertex && expected / 64 > data.size()) return fail("meshopt vertex decode failed (-2)");
+    if (!is_vertex && count / 3 + 17 > data.size()) return fail("meshopt index decode failed (-2)");
     Bytes out(expected);
     if (is_vertex) {
-      // The decoder asserts on element sizes it cannot handle; refuse them here.
-      if (size == 0 || size > 256 || size % 4 != 0) return fail("meshopt vertex decode failed (-1)");
       int r = meshopt_decodeVertexBuffer(out.data(), count, size, data.data(), data.size());
       if (r != 0) return fail("meshopt vertex decode failed (" + std::to_string(r) + ")");
     } else {
-      // The decoder asserts on these too: whole triangles of 16- or 32-bit indices only.
-      if ((size != 2 && size != 4) || count % 3 != 0) return fail("meshopt index decode failed (-1)");
       int r = meshopt_decodeIndexBuffer(out.data(), count, size, data.data(), data.size());
       if (r != 0) return fail("meshopt index decode failed (" + std::to_string(r) + ")");
     }

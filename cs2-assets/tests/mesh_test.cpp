@@ -180,6 +180,44 @@ TEST(mesh_buffers, kv3_descriptions) {
   EXPECT_EQ(unpack(4, 4, Bytes{1, 2, 3}, true, true, false).error().text(), "meshopt vertex decode failed (-2)");
 }
 
+TEST(mesh_buffers, data_too_short_for_its_count_is_refused_before_the_output_is_made) {
+  // The most compact encodings still decode: zero vertices and a strip of
+  // repeated triangles.
+  const Bytes zeros(16 * 4096);
+  Bytes enc(meshopt_encodeVertexBufferBound(4096, 16));
+  enc.resize(meshopt_encodeVertexBuffer(enc.data(), enc.size(), zeros.data(), 4096, 16));
+  auto vertices = unpack(4096, 16, enc, true, true, false);
+  ASSERT_TRUE(vertices) << vertices.error().text();
+  EXPECT_EQ(*vertices, zeros);
+  std::vector<unsigned> same(3 * 3000);
+  for (std::size_t k = 0; k < same.size(); ++k) same[k] = k % 3;
+  Bytes ienc(meshopt_encodeIndexBufferBound(same.size(), 3));
+  ienc.resize(meshopt_encodeIndexBuffer(ienc.data(), ienc.size(), same.data(), same.size()));
+  auto indices = unpack(same.size(), 4, ienc, false, true, false);
+  ASSERT_TRUE(indices) << indices.error().text();
+  EXPECT_EQ(indices->size(), 4 * same.size());
+
+  // A few bytes naming up to 256 MiB of elements: refused as the decoder
+  // would, without making the output first.
+  Bytes tiny(200);
+  tiny[0] = 0xa0;
+  const struct {
+    std::uint64_t count, size;
+    bool vertex;
+    const char* message;
+  } cases[] = {
+      {(256u << 20) / 16, 16, true, "meshopt vertex decode failed (-2)"},
+      {(256u << 20) / 256, 256, true, "meshopt vertex decode failed (-2)"},
+      {(256u << 20) / 4 / 3 * 3, 4, false, "meshopt index decode failed (-2)"},
+      {3 * 200, 2, false, "meshopt index decode failed (-2)"},
+  };
+  for (const auto& c : cases) {
+    auto out = unpack(c.count, c.size, tiny, c.vertex, true, false);
+    ASSERT_FALSE(out) << c.count;
+    EXPECT_EQ(out.error().text(), c.message) << c.count;
+  }
+}
+
 TEST(mesh_primitives, attributes_and_errors) {
   // Stride 32: position f32x3 @0, packed normal @12 (format 28), uv half2 @16,
   // joints u8x4 @20, blend @24 (format 28), lightmap uv f32x2? (TEXCOORD 3 as R16G16_UNORM @28).
