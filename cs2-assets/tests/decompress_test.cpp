@@ -2,7 +2,7 @@
 
 #include <zstd.h>
 
-#include "cs2-assets/codec.hpp"
+#include "cs2-assets/decompress.hpp"
 
 namespace cs2_assets {
 namespace {
