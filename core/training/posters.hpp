@@ -36,13 +36,35 @@ struct StillState {
   bool done = false;
 };
 
-// What the showcase answers for one ask (the members posters read).
+// The run clip of an entry: frame pictures "gameplay/{n}.jpg" under the
+// entry's folder.
+struct GameplayState {
+  std::uint32_t frames = 0;  // frames the clip will have
+  std::uint32_t done = 0;    // frames rendered so far
+  std::uint32_t first = 0;   // number of the clip's first frame
+  std::uint32_t fps = 0;
+  float seconds = 0;         // length of the recorded run
+  std::vector<float> marks;  // moments of the run in seconds
+  std::string difficulty;
+  std::uint32_t kills = 0;
+};
+
+// What the showcase answers for one ask.
 struct ShowcaseState {
   std::string status;  // "preparing", "rendering", "paused", "ready", "unavailable", "off"
   std::optional<std::string> key;
   std::vector<StillState> stills;
   std::optional<std::string> poster;
+  std::string arena = {};
+  std::optional<std::string> lineup = std::nullopt;
+  // "no_install", "no_map", "no_device", "refused", "not_found", "failed"
+  std::optional<std::string> reason = std::nullopt;
+  std::optional<GameplayState> gameplay = std::nullopt;
 };
+
+// Compact JSON, keys in the order arena, lineup, status, reason, key,
+// stills, poster, gameplay; absent values as null.
+std::string state_json(const ShowcaseState& state);
 
 // The poster element of one card or row.
 struct PosterView {

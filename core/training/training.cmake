@@ -13,6 +13,7 @@ target_sources(core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/notice_cache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/posters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/poster_fill.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cards.cpp
   ${CMAKE_CURRENT_LIST_DIR}/team.cpp
   ${CMAKE_CURRENT_LIST_DIR}/copies.cpp
@@ -33,6 +34,7 @@ tovrin_tests(core_training_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/filter_bar_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/queries_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/poster_fill_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/stage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/caches_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/actions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/play_test.cpp

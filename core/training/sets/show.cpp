@@ -15,6 +15,18 @@
 
 namespace tovrin::core::training::sets {
 
+showcase::SetStage set_stage(const std::vector<ArenaRow>& rows, std::vector<showcase::ShowcaseState> states,
+                             std::string maps, std::size_t total) {
+  showcase::SetStage stage;
+  for (std::size_t i = 0; i < rows.size() && i < kStageArenas; ++i)
+    stage.arenas.push_back({rows[i].id, rows[i].name, rows[i].map, rows[i].revision});
+  stage.states = std::move(states);
+  if (stage.states.size() > stage.arenas.size()) stage.states.resize(stage.arenas.size());
+  stage.title = std::move(maps);
+  stage.total = total;
+  return stage;
+}
+
 Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id) {
   const auto uuid = contract::Uuid::parse_any(id);
   if (!uuid) co_return web::WebError::not_found();
@@ -90,11 +102,22 @@ Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id)
     model.can_edit = owned || set->may_change;
     model.saved = set->saved;
   }
-  // No showcase stage is made while the showcase cannot answer; the rows
-  // ask for their posters.
+  if (posters::can_render(state) && !model.rows.empty()) {
+    // The showcase answers no states yet, so no stage is made.
+    std::vector<showcase::ShowcaseState> states;
+    const auto query_at = model.shell.path.find('?');
+    const auto query = query_at == std::string::npos ? std::optional<std::string_view>()
+                                                     : std::string_view(model.shell.path).substr(query_at + 1);
+    model.stage = showcase::set(l10n, set_stage(model.rows, std::move(states), model.maps, ids.size()),
+                                showcase::view_of(query), "/dashboard/game");
+  }
+  if (model.stage)
+    for (std::size_t i = 0; i < model.rows.size(); ++i) model.rows[i].slot = static_cast<std::uint32_t>(i + 1);
   std::vector<SetCard> no_cards;
   std::vector<LineupRow> no_lineups;
-  model.shell.showcase = co_await posters::fill_arenas(state, page.context, no_cards, model.rows, no_lineups, 0);
+  const bool answered = co_await posters::fill_arenas(state, page.context, no_cards, model.rows, no_lineups,
+                                                     model.stage ? kStageArenas : 0);
+  model.shell.showcase = model.stage.has_value() || answered;
   co_return CO_TRY(web::render_page<templates::training::set>(model));
 }
 

@@ -11,6 +11,7 @@
 #include "core/runtime/task.hpp"
 #include "core/training/catalog_filters.hpp"
 #include "core/training/sets/reads.hpp"
+#include "core/training/stage.hpp"
 #include "core/training/vote_view.hpp"
 #include "core/web/dashboard.hpp"
 #include "core/web/shell.hpp"
@@ -48,11 +49,20 @@ struct SetPage {
   std::optional<std::string> missing_text;
   std::vector<OwnSet> own_sets;
   std::optional<VoteView> vote;
+  std::optional<showcase::StageView> stage;
   bool official = false;
   bool owned = false;
   bool can_edit = false;
   bool saved = false;
 };
+
+// Arenas a set page's stage shows at most.
+inline constexpr std::size_t kStageArenas = 20;
+
+// The stage input of a set page: its first arenas with their states, the
+// set's maps text and its number of arenas.
+showcase::SetStage set_stage(const std::vector<ArenaRow>& rows, std::vector<showcase::ShowcaseState> states,
+                             std::string maps, std::size_t total);
 
 // GET "/dashboard/sets/{id}".
 Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id);
