@@ -183,6 +183,7 @@ case $case_name in
     WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
     wait_for 60 log_has "update available version=0.3.0" || fail "no update offered"
     ! log_has "update check failed" || fail "a check failed"
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
     # A signed-in page opened after the offer shows its banner, in the page's language.
     page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
     origin=$(page 'location.origin') || fail "the page cannot be reached: $origin"
