@@ -63,6 +63,11 @@ close_and_wait() {
   exit_code=0
   wait "$launcher_pid" || exit_code=$?
 }
+# The page is read and clicked through WebKit's remote inspector, with the
+# system's Python: a version manager's wrapper would start slowly each time.
+py=/usr/bin/python3
+[ -x "$py" ] || py=python3
+free_port() { "$py" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 geometry() { xdotool getwindowgeometry "$(the_window)" | sed -n 's/.*Geometry: //p'; }
 
 case $case_name in
@@ -124,10 +129,7 @@ case $case_name in
       > "$XDG_CONFIG_HOME/mimeapps.list"
     touch "$work/opened"
     # Links are clicked in the page through WebKit's remote inspector.
-    # The system's Python: a version manager's wrapper would start slowly each time.
-    py=/usr/bin/python3
-    [ -x "$py" ] || py=python3
-    port=$("$py" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    port=$(free_port)
     WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
     wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
     page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
@@ -172,9 +174,29 @@ case $case_name in
     "$TOVRIN_FEED_HOST" "$TOVRIN_FEED_PORT" "$work/feed.json" "$TOVRIN_FEED_CA" > "$work/feed.out" 2>&1 &
     pids+=($!)
     wait_for 10 grep -q 'release feed on' "$work/feed.out" || fail "the release feed did not start: $(cat "$work/feed.out")"
-    start_launcher
+    # Signed in against the fake web service: the session file as the vault
+    # keeps it, holding the token the service hands out.
+    start_service
+    mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
+    (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
+    port=$(free_port)
+    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
     wait_for 60 log_has "update available version=0.3.0" || fail "no update offered"
     ! log_has "update check failed" || fail "a check failed"
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    # A signed-in page opened after the offer shows its banner, in the page's language.
+    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    origin=$(page 'location.origin') || fail "the page cannot be reached: $origin"
+    page "location.href = $origin + '/dashboard/sets'; true" > /dev/null || fail "no move to a signed-in page"
+    on_sets() { [ "$(page 'document.readyState + " " + location.pathname')" = '"complete /dashboard/sets"' ]; }
+    wait_for 30 on_sets || fail "no signed-in page: $(page 'location.href')"
+    banner=$(page "(() => { const form = document.querySelector('form[action\$=\"/update\"]');
+                            return form ? form.parentElement.querySelector('span').textContent : ''; })()")
+    lang=$(page 'document.documentElement.lang' | tr -d '"')
+    text=$(sed -n 's/^launcher-update-available = //p' "$here/../../locales/$lang/launcher.ftl")
+    [ -n "$text" ] || fail "no banner text for the page's language '$lang'"
+    expected=$("$py" -c 'import json, sys; print(json.dumps(sys.argv[1].replace("{ $version }", "0.3.0")))' "$text")
+    [ "$banner" = "$expected" ] || fail "the banner says $banner, not $expected"
     ;;
   vault_move)
     # The Secret Service of gnome-keyring, with a login keyring unlocked.
