@@ -20,13 +20,14 @@ void* allocate_huge(std::size_t bytes) {
   return p;
 }
 
+// Unsized forms: clang 16 has no sized deallocation unless asked for it.
 void release_huge(void* p, std::size_t bytes) noexcept {
   if (!p) return;
   if (bytes < kHuge) {
-    ::operator delete(p, bytes);
+    ::operator delete(p);
     return;
   }
-  ::operator delete(p, bytes, std::align_val_t{kHuge});
+  ::operator delete(p, std::align_val_t{kHuge});
 }
 
 }  // namespace common
