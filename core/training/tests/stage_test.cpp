@@ -6,6 +6,12 @@
 #include "core/training/sets/show.hpp"
 #include "core/training/stage.hpp"
 #include "core/training/tests/support.hpp"
+#include "core/web/dashboard.hpp"
+#include "core/web/html.hpp"
+#include "core/web/shell.hpp"
+#include "i18n/texts.hpp"
+#include "templates/training/_showcase.hpp"
+#include "templates/training/set.hpp"
 
 namespace tovrin::core::training {
 namespace {
@@ -267,6 +273,146 @@ TEST(SetStageView, the_set_page_stages_its_first_twenty_arenas) {
   EXPECT_EQ(stage.arenas[19].map, "Nuke");
   EXPECT_EQ(stage.total, 30u);
   EXPECT_EQ(stage.title, "Nuke");
+}
+
+
+// The pages in English; `prefix` stands before the page links.
+web::Lang english_lang(std::string prefix = "") {
+  static const i18n::Catalog catalog =
+      *i18n::catalog::load_folder(std::filesystem::path(TOVRIN_SOURCE_DIR) / "locales");
+  auto lang = web::Lang::make(
+      i18n::TextSet::build(catalog, i18n::Locales({{"en", "English", "en", i18n::LocaleStatus::Public, {}, 1}})), "en");
+  lang.prefix = std::move(prefix);
+  return lang;
+}
+
+std::string set_page(std::optional<StageView> stage) {
+  sets::SetPage page;
+  page.shell = web::Shell::make(english_lang(), nullptr, "Ana", "/dashboard/sets/s", "1.2.3", std::nullopt);
+  page.section = "community";
+  page.nav = dashboard::nav_item("community");
+  page.id = "s";
+  page.name = "Warm-up";
+  page.stage = std::move(stage);
+  auto body = web::render<templates::training::set>(page);
+  EXPECT_TRUE(body) << body.error().message;
+  return body.value_or("");
+}
+
+TEST(SetStageMarkup, the_stage_stands_between_the_back_link_and_the_header) {
+  const auto plain = set_page(std::nullopt);
+  EXPECT_NE(plain.find("<header class=\"page-header\">\n<a href=\"/dashboard/community\" class=\"page-back\">"),
+            std::string::npos);
+  EXPECT_EQ(plain.find("showcase"), std::string::npos);
+
+  auto states = started(3);
+  states[1].stills[0].done = false;
+  states[1].status = "rendering";
+  const auto body = set_page(set(english(), stage_of(3, 3, states), std::nullopt, "/dashboard/game"));
+  const std::vector<std::string> in_order{
+      "class=\"page-back\">",
+      "<div class=\"showcase-hero\">\n<figure class=\"showcase\" data-showcase=\"{&#34;kind&#34;:&#34;set&#34;,",
+      "\" data-showcase-kind=\"set\">\n<div class=\"showcase__frame\" data-showcase-frame>",
+      "<div class=\"showcase__view\" data-showcase-view tabindex=\"-1\"><img src=\"/showcase/arena/a0/k/s.jpg\" alt=\"" +
+          english().t("showcase-alt-start") + "\" data-showcase-picture>",
+      "<canvas class=\"showcase__canvas\" width=\"960\" height=\"540\" hidden data-showcase-canvas></canvas>",
+      "<span class=\"showcase__tag\" data-showcase-tag>" + english().t("showcase-still-start") + "</span>",
+      "<button type=\"button\" class=\"showcase__play\" aria-label=\"Play the gameplay\" hidden data-showcase-play>",
+      "<div class=\"showcase__bar\" hidden data-showcase-bar><button type=\"button\" aria-label=\"Pause\" "
+      "data-showcase-toggle>",
+      "data-showcase-toggle-icon/></svg></button><span data-showcase-time>0:00 / 0:00</span>"
+      "<div class=\"showcase__track\" data-showcase-track><input type=\"range\" min=\"0\" max=\"1000\" value=\"0\" "
+      "step=\"1\" aria-label=\"Gameplay time\" data-showcase-seek><i data-showcase-fill></i></div>"
+      "<button type=\"button\" aria-label=\"Full screen\" data-showcase-fullscreen>",
+      "<ol class=\"showcase__strip showcase__strip--chapters\" data-showcase-strip>",
+      "<li><a href=\"?view=a0\" class=\"showcase__pick\" aria-current=\"true\" data-showcase-pick=\"0\"><span>"
+      "<img src=\"/showcase/arena/a0/k/s.thumb.jpg\" alt=\"\"></span><span>1</span></a></li>",
+      "<li><span class=\"showcase__pick\" aria-disabled=\"true\"><span><span class=\"showcase__more\">\u2026</span>"
+      "</span><span>2</span></span></li>",
+      "<li><a href=\"?view=a2\" class=\"showcase__pick\" data-showcase-pick=\"2\"><span>",
+      "</ol>\n<figcaption class=\"showcase__caption\" data-showcase-caption><span>1 of 3</span><span>Arena 0</span>"
+      "<span>Mirage</span></figcaption>\n</figure>\n<header class=\"page-header\">",
+      "<h1 class=\"page-title\">Warm-up</h1>",
+      "</header>\n</div>\n<section",
+  };
+  std::size_t at = 0;
+  for (const auto& text : in_order) {
+    const auto found = body.find(text, at);
+    ASSERT_NE(found, std::string::npos) << text << "\n" << body.substr(at, 600);
+    at = found + text.size();
+  }
+  EXPECT_EQ(body.find("class=\"page-back\">", body.find("showcase-hero")), std::string::npos);
+  EXPECT_EQ(body.find("showcase__empty"), std::string::npos);
+  EXPECT_EQ(body.find("showcase__note"), std::string::npos);
+}
+
+TEST(SetStageMarkup, the_figure_draws_each_part_of_its_view_escaped) {
+  StageView empty_linked;
+  empty_linked.kind = "set";
+  empty_linked.data = "{}";
+  empty_linked.view.empty = Empty{"Mirage", "No game.", StageLink{"/dashboard/game", "Set it up"}};
+  empty_linked.chapters = true;
+
+  StageView empty_plain = empty_linked;
+  empty_plain.view.empty->link.reset();
+  empty_plain.view.empty->title = "<Nuke>";
+
+  StageView full;
+  full.kind = "lineup";
+  full.data = R"({"a":"<'&>"})";
+  full.view.picture = "/p\"q.jpg";
+  full.view.alt = "a <b>";
+  full.view.tag = "Tag & more";
+  full.picks.push_back({"Live", std::nullopt, std::nullopt, "40%", false, false, true});
+  full.picks.push_back({"Clip", "?view=g&x=\"1\"", "/t.thumb.jpg", std::nullopt, false, true, false});
+  full.picks.push_back({"Wait", std::nullopt, std::nullopt, std::nullopt, false, false, false});
+  full.more = StageLink{"#arenas-heading", "+5"};
+  full.caption = {"a", "b<", "c"};
+  full.live_line = 1;
+  full.note = "n & m";
+
+  struct Case {
+    const char* name;
+    StageView stage;
+    std::vector<std::string_view> shown;
+    std::vector<std::string_view> absent;
+  } cases[] = {
+      {"empty with a link",
+       empty_linked,
+       {"<figure class=\"showcase\" data-showcase=\"{}\" data-showcase-kind=\"set\">\n"
+        "<div class=\"showcase__frame\" data-showcase-frame>\n<div class=\"showcase__empty map-tile\" data-showcase-empty>"
+        "<strong>Mirage</strong><span>No game. <a href=\"/pl/dashboard/game\" class=\"text-accent\">Set it up</a></span>"
+        "</div>\n</div>\n</figure>"},
+       {"showcase__view", "showcase__strip", "figcaption", "showcase__note"}},
+      {"empty without a link",
+       empty_plain,
+       {"<strong>&#60;Nuke&#62;</strong><span>No game.</span></div>"},
+       {"text-accent"}},
+      {"picture without a player",
+       full,
+       {"data-showcase=\"{&#34;a&#34;:&#34;&#60;&#39;&#38;&#62;&#34;}\" data-showcase-kind=\"lineup\"",
+        "<img src=\"/p&#34;q.jpg\" alt=\"a &#60;b&#62;\" data-showcase-picture>"
+        "<span class=\"showcase__tag\" data-showcase-tag>Tag &#38; more</span>\n</div>",
+        "<ol class=\"showcase__strip\" data-showcase-strip>",
+        "<li><span class=\"showcase__pick\" aria-disabled=\"true\"><span><span class=\"showcase__more\" "
+        "data-showcase-progress>40%</span></span><span>Live</span></span></li>",
+        "<li><a href=\"?view=g&#38;x=&#34;1&#34;\" class=\"showcase__pick\" data-showcase-pick=\"1\"><span>"
+        "<img src=\"/t.thumb.jpg\" alt=\"\"><svg",
+        "<li><span class=\"showcase__pick\" aria-disabled=\"true\"><span><span class=\"showcase__more\"></span></span>"
+        "<span>Wait</span></span></li>",
+        "<li><a href=\"#arenas-heading\" class=\"showcase__more\">+5</a></li>\n</ol>",
+        "<figcaption class=\"showcase__caption\" data-showcase-caption><span>a</span>"
+        "<span data-showcase-progress>b&#60;</span><span>c</span></figcaption>",
+        "<p class=\"showcase__note\">n &#38; m</p>\n</figure>"},
+       {"showcase__canvas", "data-showcase-play", "data-showcase-bar", "showcase__empty", "aria-current"}},
+  };
+  const auto lang = english_lang("/pl");
+  for (const auto& c : cases) {
+    auto drawn = web::render<templates::training::_showcase>(c.stage, lang);
+    ASSERT_TRUE(drawn) << c.name;
+    for (auto text : c.shown) EXPECT_NE(drawn->find(text), std::string::npos) << c.name << ": " << text << "\n" << *drawn;
+    for (auto text : c.absent) EXPECT_EQ(drawn->find(text), std::string::npos) << c.name << ": " << text;
+  }
 }
 
 }  // namespace
