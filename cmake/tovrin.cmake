@@ -58,7 +58,7 @@ function(tovrin_tests name)
     PROPERTIES TIMEOUT 300)
 endfunction()
 
-# tovrin_fuzz_target(<name> SOURCES ... [LIBS ...] [SEEDS dir] [SECONDS n])
+# tovrin_fuzz_target(<name> SOURCES ... [LIBS ...] [SEEDS dir...] [SECONDS n])
 # A fuzz entry (LLVMFuzzerTestOneInput) and a short run of it registered with
 # CTest. In the fuzz build it links libFuzzer and grows a corpus from the
 # seeds in the build folder; elsewhere it links the project's own mutation
@@ -70,7 +70,7 @@ function(tovrin_fuzz_target name)
   if(NOT TOVRIN_TESTS)
     return()
   endif()
-  cmake_parse_arguments(arg "" "SEEDS;SECONDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(arg "" "SECONDS" "SOURCES;LIBS;SEEDS" ${ARGN})
   if(NOT arg_SECONDS)
     set(arg_SECONDS 15)
   endif()
@@ -96,7 +96,8 @@ function(tovrin_fuzz_target name)
   if(TOVRIN_FUZZ)
     set(kind libfuzzer)
   endif()
-  set_property(GLOBAL APPEND PROPERTY TOVRIN_FUZZ_LIST "${name}\t${kind}\t$<TARGET_FILE:${name}>\t${arg_SEEDS}\n")
+  string(REPLACE ";" " " seeds "${arg_SEEDS}")
+  set_property(GLOBAL APPEND PROPERTY TOVRIN_FUZZ_LIST "${name}\t${kind}\t$<TARGET_FILE:${name}>\t${seeds}\n")
 endfunction()
 
 # Writes <build>/fuzz/targets.tsv (name, kind, program, seeds) for
