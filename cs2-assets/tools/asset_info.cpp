@@ -92,11 +92,13 @@ class TreePrinter {
         }
         // Each key once, where it first stands, with the value it last has.
         std::vector<std::size_t> last(members.size());
-        std::unordered_map<std::string_view, std::size_t> seen;
-        for (std::size_t i = 0; i < members.size(); ++i) {
-          auto [it, fresh] = seen.try_emplace(*members[i].first, i);
-          last[it->second] = i;
-          last[i] = fresh ? i : members.size();
+        {
+          std::unordered_map<std::string_view, std::size_t> seen;
+          for (std::size_t i = 0; i < members.size(); ++i) {
+            auto [it, fresh] = seen.try_emplace(*members[i].first, i);
+            last[it->second] = i;
+            last[i] = fresh ? i : members.size();
+          }
         }
         os_ << '{';
         bool first = true;
