@@ -11,10 +11,10 @@
 namespace cs2_assets {
 namespace {
 
-const Vdf* find_obj(const Vdf* v, std::string_view key) {
-  if (!v) return nullptr;
-  const Vdf* f = v->find(key);
-  return f && f->is_obj() ? f : nullptr;
+std::optional<VdfValue> find_obj(VdfValue v, std::string_view key) {
+  auto f = v.find(key);
+  if (f && f->is_obj()) return f;
+  return std::nullopt;
 }
 
 bool all_digits(std::string_view s) {
@@ -152,29 +152,29 @@ std::vector<fs::path> libraries(const Fs& fs, const fs::path& root) {
   auto text = fs.read(root / "steamapps/libraryfolders.vdf");
   if (!text) return out;
   Vdf tree = parse_vdf(*text);
-  const Vdf* lf = tree.find("libraryfolders");
-  if (!lf || !lf->is_obj()) return out;
+  auto lf = find_obj(tree.root(), "libraryfolders");
+  if (!lf) return out;
 
   struct Listed {
     std::string path;
     std::optional<bool> has_app;
   };
   std::vector<Listed> listed;
-  for (const auto& [key, value] : *lf->obj()) {
+  for (const auto& [key, value] : lf->pairs()) {
     if (value.is_obj()) {
-      const Vdf* p = value.find("path");
+      auto p = value.find("path");
       if (!p || !p->is_str()) continue;
       std::optional<bool> has_app;
-      if (const Vdf* apps = value.find("apps")) {
+      if (auto apps = value.find("apps")) {
         if (apps->is_obj()) {
           has_app = false;
-          for (const auto& [k, v] : *apps->obj())
+          for (const auto& [k, v] : apps->pairs())
             if (k == kAppId) has_app = true;
         }
       }
-      listed.push_back({*p->str(), has_app});
+      listed.push_back({std::string(*p->str()), has_app});
     } else if (all_digits(key)) {
-      listed.push_back({*value.str(), std::nullopt});
+      listed.push_back({std::string(*value.str()), std::nullopt});
     }
   }
 
@@ -223,9 +223,9 @@ std::optional<std::uint32_t> parse_state_flags(std::string_view text) {
 std::optional<InstallState> install_state(const Fs& fs, const fs::path& library) {
   auto m = manifest(fs, library);
   if (!m) return std::nullopt;
-  const Vdf* app = find_obj(&*m, "appstate");
+  auto app = find_obj(m->root(), "appstate");
   if (!app) return std::nullopt;
-  const Vdf* flags = app->find("stateflags");
+  auto flags = app->find("stateflags");
   if (!flags || !flags->is_str()) return std::nullopt;
   auto v = parse_state_flags(*flags->str());
   if (!v) return std::nullopt;
@@ -235,9 +235,9 @@ std::optional<InstallState> install_state(const Fs& fs, const fs::path& library)
 std::string install_dir(const Fs& fs, const fs::path& library) {
   auto m = manifest(fs, library);
   if (m) {
-    if (const Vdf* app = find_obj(&*m, "appstate")) {
-      const Vdf* d = app->find("installdir");
-      if (d && d->is_str() && plain_component(*d->str())) return *d->str();
+    if (auto app = find_obj(m->root(), "appstate")) {
+      auto d = app->find("installdir");
+      if (d && d->is_str() && plain_component(*d->str())) return std::string(*d->str());
     }
   }
   return std::string(kDefaultInstallDir);

@@ -75,6 +75,17 @@ Result<std::int32_t> rd_i32(ByteView b, std::uint64_t off) {
   return static_cast<std::int32_t>(TRY(rd_u32(b, off)));
 }
 
+// Room to reserve for a container of `n` values, charged to `room`, what is
+// left for the whole block: an honest block gets each container's exact
+// room, and counts that lie reserve no more in all than the block's budget
+// of values.
+std::size_t room_for(std::uint64_t& room, std::int64_t n) {
+  if (n <= 0) return 0;
+  std::uint64_t r = std::min(static_cast<std::uint64_t>(n), room);
+  room -= r;
+  return static_cast<std::size_t>(r);
+}
+
 struct Range {
   std::uint64_t pos = 0;
   std::uint64_t end = 0;
@@ -131,29 +142,50 @@ Result<std::pair<StringTable, std::uint64_t>> read_strings(ByteView buf, std::ui
   return std::pair{std::move(table), pos - start};
 }
 
+// The bytes of a buffer: a view of the block where it is stored as it is,
+// else the decompressed copy it owns.
+struct Buffer {
+  Bytes own;
+  ByteView view;
+};
+
+Result<void> unpack(std::uint32_t method, ByteView src, std::uint64_t expected, Buffer& out) {
+  if (method == 0) {
+    if (src.size() < expected) return fail("KV3 buffer truncated");
+    out.view = src.first(expected);
+    return {};
+  }
+  out.own = TRY(decompress(method, src, expected));
+  out.view = out.own;
+  return {};
+}
+
 struct Ctx {
   StringTable strings;
   std::vector<Blob> blobs;
-  Bytes buf1;
-  Bytes buf2;
+  Buffer b1;
+  Buffer b2;
+  ByteView buf1;
+  ByteView buf2;
   Lanes main;
   Lanes aux;
   Range types;
   Range objects;
   std::size_t blob_cursor = 0;
   std::uint64_t budget = 0;
+  std::uint64_t room = 0;
   int version = 0;
   int depth = 0;
 
   bool above4() const { return version > 4; }
-  const Bytes& main_buf() const { return above4() ? buf2 : buf1; }
-  const Bytes& types_buf() const { return above4() ? buf2 : buf1; }
-  const Bytes& lane_buf(int set) const { return set == 0 ? main_buf() : buf1; }
+  ByteView main_buf() const { return above4() ? buf2 : buf1; }
+  ByteView types_buf() const { return above4() ? buf2 : buf1; }
+  ByteView lane_buf(int set) const { return set == 0 ? main_buf() : buf1; }
   Lanes& lanes(int set) { return set == 0 ? main : aux; }
 
   Result<ByteView> take_n(int set, int width_log2, std::uint64_t count) {
     Range& r = lanes(set).lane[width_log2];
-    const Bytes& b = lane_buf(set);
+    const ByteView b = lane_buf(set);
     std::uint64_t width = 1u << width_log2;
     if (count > (std::numeric_limits<std::uint64_t>::max() / width)) goto exhausted;
     {
@@ -173,7 +205,7 @@ struct Ctx {
   Result<std::int32_t> main_i32() { return static_cast<std::int32_t>(TRY(lane_u32(0))); }
 
   Result<std::uint8_t> type_byte() {
-    const Bytes& b = types_buf();
+    const ByteView b = types_buf();
     if (types.pos >= types.end) return fail("KV3 types exhausted");
     if (types.pos >= b.size()) return fail("KV3 types");
     return b[types.pos++];
@@ -245,7 +277,7 @@ struct Ctx {
       }
       return Value(std::move(out));
     }
-    out.reserve(std::min<std::uint64_t>(count, kReserveCap));
+    out.reserve(count);  // charged to the budget above
     for (std::uint64_t i = 0; i < count; ++i) out.push_back(TRY(nested(et, set)));
     return Value(std::move(out));
   }
@@ -276,7 +308,7 @@ struct Ctx {
       case 8: {
         std::int32_t n = TRY(main_i32());
         Array out;
-        if (n > 0) out.reserve(std::min<std::size_t>(n, kReserveCap));
+        out.reserve(room_for(room, n));
         for (std::int32_t i = 0; i < n; ++i) {
           auto [et, flag] = TRY(read_type());
           (void)flag;
@@ -295,7 +327,7 @@ struct Ctx {
           n = TRY(main_i32());
         }
         Object out;
-        if (n > 0) out.reserve(std::min<std::size_t>(n, kReserveCap));
+        out.reserve(room_for(room, n));
         for (std::int32_t i = 0; i < n; ++i) {
           auto [et, flag] = TRY(read_type());
           (void)flag;
@@ -451,7 +483,8 @@ Result<Value> parse_v(ByteView bytes, int version, std::uint64_t limit) {
   ByteView main_src = TRY(c.take(main_src_len));
   std::uint64_t main_expected = static_cast<std::uint64_t>(main_size);
   if (h.method == 2 && version < 5) main_expected += static_cast<std::uint64_t>(h.blob_total);
-  ctx.buf1 = TRY(decompress(h.method, main_src, main_expected));
+  TRY(unpack(h.method, main_src, main_expected, ctx.b1));
+  ctx.buf1 = ctx.b1.view;
 
   const std::int64_t shorts = version >= 4 ? h.shorts_count : 0;
   Lanes l1;
@@ -485,7 +518,8 @@ Result<Value> parse_v(ByteView bytes, int version, std::uint64_t limit) {
     ctx.aux.lane[0].pos = used;
     std::uint64_t b2_len = h.method == 0 ? h.b2_uncompressed : h.b2_compressed;
     ByteView b2_src = TRY(c.take(b2_len));
-    ctx.buf2 = TRY(decompress(h.method, b2_src, static_cast<std::uint64_t>(h.b2_uncompressed)));
+    TRY(unpack(h.method, b2_src, static_cast<std::uint64_t>(h.b2_uncompressed), ctx.b2));
+    ctx.buf2 = ctx.b2.view;
     std::uint64_t objects_end = std::uint64_t{4} * static_cast<std::uint64_t>(h.object_count);
     ctx.objects = {0, objects_end};
     Lanes l2;
@@ -532,6 +566,7 @@ Result<Value> parse_v(ByteView bytes, int version, std::uint64_t limit) {
 
   const std::uint64_t blob_total = static_cast<std::uint64_t>(h.blob_total);
   ctx.budget = std::min(limit, sat_add(sat_add(sat_add(blob_total, ctx.buf2.size()), ctx.buf1.size()), 65536));
+  ctx.room = ctx.budget;
   auto [root_type, flag] = TRY(ctx.read_type());
   (void)flag;
   return ctx.read_value(root_type);
@@ -542,6 +577,7 @@ struct Legacy {
   Cursor s;
   const StringTable& strings;
   std::uint64_t budget;
+  std::uint64_t room;
 
   Result<Value> val(std::uint8_t t, int depth) {
     if (budget == 0) return fail("KV3 block holds more values than its size allows");
@@ -567,7 +603,7 @@ struct Legacy {
         if (depth > kMaxDepth - 1) return fail("KV3 nested deeper than " + std::to_string(kMaxDepth));
         std::int32_t n = TRY(s.usize());
         Array out;
-        out.reserve(std::min<std::size_t>(n, kReserveCap));
+        out.reserve(room_for(room, n));
         for (std::int32_t i = 0; i < n; ++i) {
           std::uint8_t et = TRY(type());
           out.push_back(TRY(val(et, depth + 1)));
@@ -578,7 +614,7 @@ struct Legacy {
         if (depth > kMaxDepth - 1) return fail("KV3 nested deeper than " + std::to_string(kMaxDepth));
         std::int32_t n = TRY(s.usize());
         Object out;
-        out.reserve(std::min<std::size_t>(n, kReserveCap));
+        out.reserve(room_for(room, n));
         for (std::int32_t i = 0; i < n; ++i) {
           Str key = str(TRY(s.i32()));
           std::uint8_t et = TRY(type());
@@ -593,7 +629,7 @@ struct Legacy {
         std::int32_t n = TRY(s.usize());
         std::uint8_t et = TRY(type());
         Array out;
-        out.reserve(std::min<std::size_t>(n, kReserveCap));
+        out.reserve(room_for(room, n));
         for (std::int32_t i = 0; i < n; ++i) out.push_back(TRY(val(et, depth + 1)));
         return Value(std::move(out));
       }
@@ -655,37 +691,40 @@ Result<Value> parse_old(ByteView bytes, std::uint64_t limit) {
   Cursor c{bytes, 4};
   ByteView encoding = TRY(c.take(16));
   TRY(c.take(16));
-  Bytes payload;
+  Bytes own;
+  ByteView payload;
   auto is = [&](const std::uint8_t (&id)[16]) { return std::memcmp(encoding.data(), id, 16) == 0; };
   if (is(kEncodingBinary)) {
     // Stored: the payload follows the two identifiers directly.
-    ByteView rest = bytes.subspan(36);
-    payload.assign(rest.begin(), rest.end());
+    payload = bytes.subspan(36);
   } else if (is(kEncodingBlockCompressed)) {
     std::uint32_t size = TRY(c.u32());
-    payload = TRY(legacy_lzss(c, size));
+    own = TRY(legacy_lzss(c, size));
+    payload = own;
   } else if (is(kEncodingLz4)) {
     std::uint32_t size = TRY(c.u32());
     auto out = codec::lz4_block(bytes.subspan(40), size);
     if (!out) return std::unexpected(std::move(out).error().context("legacy KV3 LZ4"));
     if (out->size() != size) return fail("legacy KV3 LZ4 size mismatch");
-    payload = std::move(*out);
+    own = std::move(*out);
+    payload = own;
   } else {
     std::uint32_t flags = TRY(c.u32());
     if (flags & 0x80000000u) return fail("legacy KV3 with unknown flags");
     if (flags & 1u) {
       std::uint32_t size = TRY(c.u32());
-      payload = TRY(legacy_lzss(c, size));
+      own = TRY(legacy_lzss(c, size));
+      payload = own;
     } else {
-      ByteView rest = bytes.subspan(40);
-      payload.assign(rest.begin(), rest.end());
+      payload = bytes.subspan(40);
     }
   }
   Cursor s{payload, 0};
   std::int32_t count = TRY(s.usize());
   auto [table, used] = TRY(read_strings(payload, 4, count));
   s.pos = 4 + used;
-  Legacy reader{s, table, std::min(limit, sat_add(payload.size(), 65536))};
+  const std::uint64_t budget = std::min(limit, sat_add(payload.size(), 65536));
+  Legacy reader{s, table, budget, budget};
   std::uint8_t root = TRY(reader.type());
   return reader.val(root, 0);
 }

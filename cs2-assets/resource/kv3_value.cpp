@@ -4,9 +4,11 @@
 
 namespace cs2_assets::kv3 {
 
+static_assert(sizeof(Value) == 16, "a value is a kind and one word");
+
 const Value kNull{};
 
-Str make_str(std::string s) { return std::make_shared<const std::string>(std::move(s)); }
+Str make_str(std::string s) { return Str(new Str::Rep{{1}, std::move(s)}); }
 
 std::int64_t saturate_i64(double d) {
   if (std::isnan(d)) return 0;

@@ -214,7 +214,7 @@ TEST(real_files, steam_library_lists_and_manifests_read) {
       auto text = fs.read(f.path());
       ASSERT_TRUE(text) << f.path();
       Vdf tree = parse_vdf(*text);
-      const Vdf* app = tree.find("AppState");
+      auto app = tree.find("AppState");
       ASSERT_TRUE(app && app->is_obj()) << f.path();
       EXPECT_TRUE(app->find("appid")) << f.path();
     }

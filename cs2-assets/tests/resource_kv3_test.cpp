@@ -232,6 +232,38 @@ TEST(kv3_value, lookups_and_vectors) {
   EXPECT_EQ(d(-2.9).as_int(), -2);
 }
 
+// A stored block is read in place: the tree must own all it holds. Copies
+// share strings and copy containers, so each outlives the other.
+TEST(kv3_value, trees_outlive_their_block_and_their_copies) {
+  const kv3::Value tree = sample_tree(true);
+  const std::string want = dump(tree);
+  for (int version : {1, 2, 5}) {
+    SCOPED_TRACE("v" + std::to_string(version));
+    auto block = std::make_unique<Bytes>(kv3_bytes(tree, version, 0));
+    auto v = kv3::parse(*block);
+    ASSERT_TRUE(v) << err(v);
+    std::fill(block->begin(), block->end(), std::uint8_t{0xEE});
+    block.reset();
+    EXPECT_EQ(dump(*v), want);
+
+    auto original = std::make_unique<kv3::Value>(std::move(*v));
+    kv3::Value copy = *original;
+    kv3::Value assigned;
+    assigned = copy;
+    original.reset();
+    EXPECT_EQ(dump(copy), want);
+    copy = kv3::Value();
+    EXPECT_EQ(dump(assigned), want);
+    ASSERT_NE(assigned.get("empty").object(), nullptr);
+    EXPECT_TRUE(assigned.get("empty").object()->empty());
+  }
+  kv3::Value empty = arr({});
+  kv3::Value empty_copy = empty;
+  EXPECT_EQ(empty_copy.kind(), kv3::Kind::Array);
+  ASSERT_NE(empty_copy.array(), nullptr);
+  EXPECT_TRUE(empty_copy.array()->empty());
+}
+
 TEST(resource, container_header_and_blocks) {
   Bytes data = kv3_bytes(obj({{"x", i(1)}}), 4, 1);
   Bytes file = resource_bytes({{"RED2", {1, 2, 3}}, {"DATA", data}, {"DATA", {0, 0, 0, 0}}});

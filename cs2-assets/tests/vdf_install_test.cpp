@@ -13,10 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string render(const Vdf& v) {
-  if (const auto* s = v.str()) return "'" + *s + "'";
+std::string render(VdfValue v) {
+  if (auto s = v.str()) return "'" + std::string(*s) + "'";
   std::string out = "{";
-  for (const auto& [k, e] : *v.obj()) out += k + ":" + render(e) + " ";
+  for (const auto& [k, e] : v.pairs()) out += std::string(k) + ":" + render(e) + " ";
   return out + "}";
 }
 
@@ -36,7 +36,7 @@ TEST(vdf, lenient_key_value_text) {
       {"\"//q\" v", "{//q:'v' }"},
       {"\xE2\x80\x83k\xC2\xA0v", "{k:'v' }"},
   };
-  for (const auto& [text, want] : cases) EXPECT_EQ(render(parse_vdf(text)), want) << text;
+  for (const auto& [text, want] : cases) EXPECT_EQ(render(parse_vdf(text).root()), want) << text;
 
   std::string deep, close;
   for (int k = 0; k < 65; ++k) {
@@ -44,16 +44,32 @@ TEST(vdf, lenient_key_value_text) {
     close += "} ";
   }
   Vdf tree = parse_vdf(deep + "\"leaf\" \"x\" " + close + "\"after\" \"y\"");
-  const Vdf* v = &tree;
+  VdfValue v = tree.root();
   int levels = 0;
-  while (v->obj() && !v->obj()->empty() && v->obj()->front().second.is_obj()) {
-    v = &v->obj()->front().second;
+  while (v.is_obj() && !v.pairs().empty() && v.pairs().front().second.is_obj()) {
+    v = v.pairs().front().second;
     ++levels;
   }
   EXPECT_EQ(levels, 64);
-  EXPECT_TRUE(v->obj()->empty());
+  EXPECT_TRUE(v.is_obj() && v.pairs().empty());
   ASSERT_TRUE(tree.find("after"));
   EXPECT_EQ(*tree.find("AFTER")->str(), "y");
+}
+
+// A document owns its words: the manifest reader parses a text it then drops.
+TEST(vdf, a_document_outlives_its_text_and_finds_the_first_of_a_repeated_key) {
+  auto text = std::make_unique<std::string>(R"("AppState" { "installdir" "first\"one" "InstallDir" "second" )"
+                                            R"("inner" { "x" "y" } } "tail" "a\)");
+  Vdf tree = parse_vdf(*text);
+  std::fill(text->begin(), text->end(), '#');
+  text.reset();
+  Vdf moved = std::move(tree);
+  auto app = moved.find("appstate");
+  ASSERT_TRUE(app && app->is_obj());
+  auto dir = app->find("INSTALLDIR");
+  ASSERT_TRUE(dir && dir->str());
+  EXPECT_EQ(*dir->str(), "first\"one");
+  EXPECT_EQ(render(moved.root()), R"({AppState:{installdir:'first"one' InstallDir:'second' inner:{x:'y' } } tail:'a\' })");
 }
 
 // An in-memory file system: files with text, folders, and links.

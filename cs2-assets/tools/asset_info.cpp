@@ -7,6 +7,9 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "common/hex.hpp"
 #include "common/private_file.hpp"
@@ -58,11 +61,121 @@ ordered_json kv3_json(const kv3::Value& v) {
   return nullptr;
 }
 
-ordered_json vdf_json(const Vdf& v) {
-  if (const auto* s = v.str()) return *s;
-  ordered_json o = ordered_json::array();
-  for (const auto& [k, e] : *v.obj()) o.push_back(ordered_json::array({k, vdf_json(e)}));
-  return o;
+// Prints a tree as `ordered_json::dump(2)` prints its JSON, without building
+// that JSON: it takes many times the memory of the file the tree came from.
+class TreePrinter {
+ public:
+  explicit TreePrinter(std::ostream& os) : os_(os) {}
+
+  void kv3(const kv3::Value& v, int indent) {
+    switch (v.kind()) {
+      case kv3::Kind::Array: {
+        const auto& items = *v.array();
+        if (items.empty()) {
+          os_ << "[]";
+          return;
+        }
+        os_ << '[';
+        for (std::size_t i = 0; i < items.size(); ++i) {
+          os_ << (i ? ",\n" : "\n");
+          pad(indent + 2);
+          kv3(items[i], indent + 2);
+        }
+        close(']', indent);
+        return;
+      }
+      case kv3::Kind::Object: {
+        const auto& members = *v.object();
+        if (members.empty()) {
+          os_ << "{}";
+          return;
+        }
+        // Each key once, where it first stands, with the value it last has.
+        std::vector<std::size_t> last(members.size());
+        {
+          std::unordered_map<std::string_view, std::size_t> seen;
+          for (std::size_t i = 0; i < members.size(); ++i) {
+            auto [it, fresh] = seen.try_emplace(*members[i].first, i);
+            last[it->second] = i;
+            last[i] = fresh ? i : members.size();
+          }
+        }
+        os_ << '{';
+        bool first = true;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+          if (last[i] == members.size()) continue;
+          os_ << (first ? "\n" : ",\n");
+          first = false;
+          pad(indent + 2);
+          os_ << ordered_json(*members[i].first).dump() << ": ";
+          kv3(members[last[i]].second, indent + 2);
+        }
+        close('}', indent);
+        return;
+      }
+      case kv3::Kind::Blob: {
+        os_ << "{\n";
+        pad(indent + 2);
+        os_ << "\"blob\": " << ordered_json(common::hex_lower(*v.blob())).dump();
+        close('}', indent);
+        return;
+      }
+      default:
+        os_ << kv3_json(v).dump();
+    }
+  }
+
+  // An object as a list of [key, value] lists: keys repeat.
+  void vdf(VdfValue v, int indent) {
+    if (auto s = v.str()) {
+      os_ << ordered_json(*s).dump();
+      return;
+    }
+    auto pairs = v.pairs();
+    if (pairs.empty()) {
+      os_ << "[]";
+      return;
+    }
+    os_ << '[';
+    bool first = true;
+    for (const auto& [k, e] : pairs) {
+      os_ << (first ? "\n" : ",\n");
+      first = false;
+      pad(indent + 2);
+      os_ << "[\n";
+      pad(indent + 4);
+      os_ << ordered_json(k).dump() << ",\n";
+      pad(indent + 4);
+      vdf(e, indent + 4);
+      close(']', indent + 2);
+    }
+    close(']', indent);
+  }
+
+ private:
+  void pad(int n) {
+    for (int i = 0; i < n; ++i) os_.put(' ');
+  }
+  void close(char c, int indent) {
+    os_.put('\n');
+    pad(indent);
+    os_.put(c);
+  }
+
+  std::ostream& os_;
+};
+
+// Prints `head` as `dump(2)` does, with one more member after its own whose
+// value `tail` prints at the first level of indentation.
+template <typename Tail>
+void print_with(std::ostream& os, const ordered_json& head, const char* key, Tail&& tail) {
+  std::string text = head.dump(2);  // whole before any output: a failure prints nothing
+  if (head.empty()) os << '{';
+  else os << std::string_view(text).substr(0, text.size() - 2) << ',';  // without its "\n}"
+  os << "\n  " << ordered_json(key).dump() << ": ";
+  TreePrinter printer(os);
+  tail(printer);
+  os << "\n}\n";
 }
 
 int error_exit(const Error& e) {
@@ -70,7 +183,9 @@ int error_exit(const Error& e) {
   return 1;
 }
 
-ordered_json resource_json(const Resource& res, const std::string& path, const char* rgba_out, int& rc) {
+// All but the DATA block's tree, which `data` is left holding.
+ordered_json resource_json(const Resource& res, const std::string& path, const char* rgba_out, int& rc,
+                           Result<kv3::Value>& data) {
   ordered_json out;
   out["kind"] = "resource";
   out["version"] = res.version;
@@ -125,7 +240,7 @@ ordered_json resource_json(const Resource& res, const std::string& path, const c
     return out;
   }
 
-  auto data = res.block(resource::fourcc("DATA")) ? res.data() : Result<kv3::Value>(std::unexpected(Error("no DATA block")));
+  data = res.block(resource::fourcc("DATA")) ? res.data() : Result<kv3::Value>(std::unexpected(Error("no DATA block")));
   auto primitives_json = [](const std::vector<const kv3::Value*>& calls, const Buffers& bufs) {
     ordered_json prims = ordered_json::array();
     for (const auto* dc : calls) {
@@ -224,10 +339,7 @@ ordered_json resource_json(const Resource& res, const std::string& path, const c
       break;
     }
   }
-  if (res.block(resource::fourcc("DATA"))) {
-    if (data) out["data"] = kv3_json(*data);
-    else out["data_error"] = data.error().text();
-  }
+  if (res.block(resource::fourcc("DATA")) && !data) out["data_error"] = data.error().text();
   return out;
 }
 
@@ -249,16 +361,15 @@ int main(int argc, char** argv) {
     std::cerr << "usage: asset-info PATH [--rgba OUT]\n";
     return 2;
   }
+  std::ios::sync_with_stdio(false);
   try {
-    Bytes bytes;
-    {
-      auto text = common::read_file(path);  // close-on-exec, like every read
-      if (!text) {
-        std::cerr << "opening " << path << ": cannot read the file\n";
-        return 1;
-      }
-      bytes.assign(text->begin(), text->end());
+    auto file = common::read_file(path);  // close-on-exec, like every read
+    if (!file) {
+      std::cerr << "opening " << path << ": cannot read the file\n";
+      return 1;
     }
+    std::string text = std::move(*file);
+    ByteView bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     ordered_json out;
     int rc = 0;
     if (bytes.size() >= 4 && le32(bytes.data()) == vpk::kMagic) {
@@ -282,19 +393,30 @@ int main(int argc, char** argv) {
       if (!v) return error_exit(v.error());
       out["kind"] = "kv3";
       out["kv3_version"] = *kv3::sniff(bytes);
-      out["tree"] = kv3_json(*v);
+      std::string().swap(text);
+      print_with(std::cout, out, "tree", [&](TreePrinter& p) { p.kv3(*v, 2); });
+      return rc;
     } else if (bytes.size() >= 16 && le16(bytes.data() + 4) == 12) {
-      auto res = Resource::parse(std::move(bytes));
+      Bytes own(bytes.begin(), bytes.end());
+      std::string().swap(text);  // the resource holds its own copy
+      auto res = Resource::parse(std::move(own));
       if (!res) return error_exit(res.error());
-      out = resource_json(*res, path, rgba_out, rc);
+      Result<kv3::Value> data = std::unexpected(Error("no DATA block"));
+      out = resource_json(*res, path, rgba_out, rc, data);
+      if (data) {
+        print_with(std::cout, out, "data", [&](TreePrinter& p) { p.kv3(*data, 2); });
+        return rc;
+      }
     } else {
-      std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
       if (!valid_utf8(text)) {
         std::cerr << path << ": not a VPK, KV3 block, compiled resource or key-value text\n";
         return 1;
       }
       out["kind"] = "vdf";
-      out["tree"] = vdf_json(parse_vdf(text));
+      Vdf tree = parse_vdf(text);
+      std::string().swap(text);  // the tree holds its own copy of the words
+      print_with(std::cout, out, "tree", [&](TreePrinter& p) { p.vdf(tree.root(), 2); });
+      return rc;
     }
     std::cout << out.dump(2) << "\n";
     return rc;
