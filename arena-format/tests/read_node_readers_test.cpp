@@ -20,7 +20,7 @@ using testing::Walker;
 
 raw::Raw tree(std::string_view text, bool unique = true) {
   auto node = raw::parse(text, unique);
-  EXPECT_TRUE(node) << node.error();
+  EXPECT_TRUE(node) << node.error().message;
   return node ? std::move(*node) : raw::Raw{};
 }
 
