@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/uuid.hpp"
+#include "content/error.hpp"
 
 #include <cstdint>
 #include <expected>
@@ -83,8 +84,8 @@ struct Block {
   BlockKind kind;
 };
 
-std::expected<Block, std::string> read_block(const i18n::json::Value& value);
+std::expected<Block, Error> read_block(const i18n::json::Value& value);
 // A JSON array of blocks; the first block that does not read fails the list.
-std::expected<std::vector<Block>, std::string> read_blocks(const i18n::json::Value& value);
+std::expected<std::vector<Block>, Error> read_blocks(const i18n::json::Value& value);
 
 }  // namespace tovrin::content

@@ -20,40 +20,39 @@ constexpr std::array<std::string_view, 2> kKinds{"image", "video"};
 constexpr std::array<std::string_view, 3> kLevels{"beginner", "intermediate", "advanced"};
 
 template <typename E, std::size_t N>
-std::expected<E, std::string> enum_member(const Fields& fields, std::string_view name,
+std::expected<E, Error> enum_member(const Fields& fields, std::string_view name,
                                           const std::array<std::string_view, N>& names) {
   const Value* value = TRY(fields.required(name));
   if (value->kind != Value::Kind::String) return std::unexpected(i18n::json::invalid_type(*value, "a string"));
   for (std::size_t i = 0; i < N; ++i) {
     if (value->text == names[i]) return static_cast<E>(i);
   }
-  std::string expected;
-  for (std::size_t i = 0; i < N; ++i) expected += (i > 0 ? ", `" : "`") + std::string(names[i]) + "`";
-  return std::unexpected("unknown variant `" + value->text + "`, expected one of " + expected);
+  return std::unexpected(i18n::json::unknown_variant(value->text, names));
 }
 
-std::expected<Uuid, std::string> uuid_member(const Fields& fields, std::string_view name) {
+std::expected<Uuid, Error> uuid_member(const Fields& fields, std::string_view name) {
   const Value* value = TRY(fields.required(name));
   if (value->kind != Value::Kind::String) return std::unexpected(i18n::json::invalid_type(*value, "a UUID string"));
   auto uuid = Uuid::parse_any(value->text);
-  if (!uuid) return std::unexpected("invalid value: string \"" + value->text + "\", expected a UUID");
+  if (!uuid) return std::unexpected(i18n::json::invalid_value("string \"" + value->text + "\"", "a UUID"));
   return *uuid;
 }
 
-std::expected<UtcTime, std::string> time_member(const Fields& fields, std::string_view name) {
+std::expected<UtcTime, Error> time_member(const Fields& fields, std::string_view name) {
   const Value* value = TRY(fields.required(name));
   if (value->kind != Value::Kind::String) return std::unexpected(i18n::json::invalid_type(*value, "an RFC 3339 date and time"));
   auto time = common::parse_rfc3339(value->text);
-  if (!time) return std::unexpected("invalid value: string \"" + value->text + "\", expected an RFC 3339 date and time");
+  if (!time)
+    return std::unexpected(i18n::json::invalid_value("string \"" + value->text + "\"", "an RFC 3339 date and time"));
   return *time;
 }
 
-std::expected<std::vector<Block>, std::string> blocks_member(const Fields& fields, std::string_view name) {
+std::expected<std::vector<Block>, Error> blocks_member(const Fields& fields, std::string_view name) {
   const Value* value = TRY(fields.required(name));
   return read_blocks(*value);
 }
 
-std::expected<VideoSource, std::string> read_video_source(const Value& value) {
+std::expected<VideoSource, Error> read_video_source(const Value& value) {
   auto fields = TRY(Fields::open(value, "struct VideoSource", {"quality", "url"}));
   VideoSource source;
   source.quality = TRY(fields.string("quality"));
@@ -61,7 +60,7 @@ std::expected<VideoSource, std::string> read_video_source(const Value& value) {
   return source;
 }
 
-std::expected<MediaRef, std::string> read_media_ref(const Value& value) {
+std::expected<MediaRef, Error> read_media_ref(const Value& value) {
   auto fields = TRY(Fields::open(value, "struct MediaRef",
                                  {"id", "kind", "width", "height", "alt", "url", "sources", "duration_seconds"}));
   MediaRef media;
@@ -76,7 +75,7 @@ std::expected<MediaRef, std::string> read_media_ref(const Value& value) {
   return media;
 }
 
-std::expected<PageTreeItem, std::string> read_tree_item(const Value& value) {
+std::expected<PageTreeItem, Error> read_tree_item(const Value& value) {
   auto fields = TRY(Fields::open(value, "struct PageTreeItem", {"slug", "title", "summary", "children"}));
   PageTreeItem item;
   item.slug = TRY(fields.string("slug"));
@@ -86,7 +85,7 @@ std::expected<PageTreeItem, std::string> read_tree_item(const Value& value) {
   return item;
 }
 
-std::expected<CourseProgress, std::string> read_progress(const Value& value) {
+std::expected<CourseProgress, Error> read_progress(const Value& value) {
   auto fields = TRY(Fields::open(value, "struct CourseProgress", {"completed", "total", "last_lesson_slug"}));
   CourseProgress progress;
   progress.completed = TRY(fields.u32("completed"));
@@ -95,7 +94,7 @@ std::expected<CourseProgress, std::string> read_progress(const Value& value) {
   return progress;
 }
 
-std::expected<CourseCard, std::string> read_card(const Value& value) {
+std::expected<CourseCard, Error> read_card(const Value& value) {
   auto fields = TRY(Fields::open(value, "struct CourseCard",
                                  {"slug", "title", "subtitle", "level", "cover", "instructor", "lesson_count",
                                   "duration_seconds", "progress"}));
@@ -112,7 +111,7 @@ std::expected<CourseCard, std::string> read_card(const Value& value) {
   return card;
 }
 
-std::expected<LessonSummary, std::string> read_lesson_summary(const Value& value) {
+std::expected<LessonSummary, Error> read_lesson_summary(const Value& value) {
   auto fields = TRY(Fields::open(value, "struct LessonSummary", {"id", "slug", "title", "duration_seconds", "completed"}));
   LessonSummary lesson;
   lesson.id = TRY(uuid_member(fields, "id"));
@@ -123,7 +122,7 @@ std::expected<LessonSummary, std::string> read_lesson_summary(const Value& value
   return lesson;
 }
 
-std::expected<ModuleView, std::string> read_module(const Value& value) {
+std::expected<ModuleView, Error> read_module(const Value& value) {
   auto fields = TRY(Fields::open(value, "struct ModuleView", {"title", "lessons"}));
   ModuleView module;
   module.title = TRY(fields.string("title"));
@@ -131,7 +130,7 @@ std::expected<ModuleView, std::string> read_module(const Value& value) {
   return module;
 }
 
-std::expected<LessonLink, std::string> read_link(const Value& value) {
+std::expected<LessonLink, Error> read_link(const Value& value) {
   auto fields = TRY(Fields::open(value, "struct LessonLink", {"slug", "title"}));
   LessonLink link;
   link.slug = TRY(fields.string("slug"));
@@ -141,13 +140,13 @@ std::expected<LessonLink, std::string> read_link(const Value& value) {
 
 // A whole body that must hold one object of the record.
 template <typename T>
-std::expected<T, std::string> read_body(std::string_view body,
-                                        std::expected<T, std::string> (*read)(const Value&)) {
+std::expected<T, Error> read_body(std::string_view body,
+                                        std::expected<T, Error> (*read)(const Value&)) {
   Value value = TRY(i18n::json::parse(body));
   return read(value);
 }
 
-std::expected<PageTree, std::string> page_tree(const Value& value) {
+std::expected<PageTree, Error> page_tree(const Value& value) {
   auto fields = TRY(Fields::open(value, "struct PageTree", {"section", "pages"}));
   PageTree tree;
   tree.section = TRY(enum_member<PageSection>(fields, "section", kSections));
@@ -155,7 +154,7 @@ std::expected<PageTree, std::string> page_tree(const Value& value) {
   return tree;
 }
 
-std::expected<ContentPage, std::string> content_page(const Value& value) {
+std::expected<ContentPage, Error> content_page(const Value& value) {
   auto fields = TRY(Fields::open(value, "struct ContentPage",
                                  {"section", "slug", "title", "summary", "blocks", "media", "locale", "locales",
                                   "version", "published_at"}));
@@ -173,7 +172,7 @@ std::expected<ContentPage, std::string> content_page(const Value& value) {
   return page;
 }
 
-std::expected<CourseCatalog, std::string> course_catalog(const Value& value) {
+std::expected<CourseCatalog, Error> course_catalog(const Value& value) {
   auto fields = TRY(Fields::open(value, "struct CourseCatalog", {"continue_learning", "courses"}));
   CourseCatalog catalog;
   catalog.continue_learning = TRY(fields.list<CourseCard>("continue_learning", read_card));
@@ -181,7 +180,7 @@ std::expected<CourseCatalog, std::string> course_catalog(const Value& value) {
   return catalog;
 }
 
-std::expected<CourseDetail, std::string> course_detail(const Value& value) {
+std::expected<CourseDetail, Error> course_detail(const Value& value) {
   auto fields = TRY(Fields::open(value, "struct CourseDetail",
                                  {"card", "description", "outcomes", "modules", "media", "locale"}));
   CourseDetail course;
@@ -194,7 +193,7 @@ std::expected<CourseDetail, std::string> course_detail(const Value& value) {
   return course;
 }
 
-std::expected<LessonView, std::string> lesson_view(const Value& value) {
+std::expected<LessonView, Error> lesson_view(const Value& value) {
   auto fields = TRY(Fields::open(value, "struct LessonView",
                                  {"id", "course_slug", "course_title", "slug", "title", "blocks", "video", "media",
                                   "position_seconds", "completed", "prev", "next", "modules", "locale"}));
@@ -216,7 +215,7 @@ std::expected<LessonView, std::string> lesson_view(const Value& value) {
   return lesson;
 }
 
-std::expected<ProgressView, std::string> progress_view(const Value& value) {
+std::expected<ProgressView, Error> progress_view(const Value& value) {
   auto fields = TRY(Fields::open(value, "struct ProgressView", {"position_seconds", "completed", "course"}));
   ProgressView progress;
   progress.position_seconds = TRY(fields.u32("position_seconds"));
@@ -237,18 +236,18 @@ std::string_view message_key(CourseLevel level) {
   return kKeys[static_cast<std::size_t>(level)];
 }
 
-std::expected<PageTree, std::string> read_page_tree(std::string_view body) { return read_body(body, page_tree); }
-std::expected<ContentPage, std::string> read_content_page(std::string_view body) {
+std::expected<PageTree, Error> read_page_tree(std::string_view body) { return read_body(body, page_tree); }
+std::expected<ContentPage, Error> read_content_page(std::string_view body) {
   return read_body(body, content_page);
 }
-std::expected<CourseCatalog, std::string> read_course_catalog(std::string_view body) {
+std::expected<CourseCatalog, Error> read_course_catalog(std::string_view body) {
   return read_body(body, course_catalog);
 }
-std::expected<CourseDetail, std::string> read_course_detail(std::string_view body) {
+std::expected<CourseDetail, Error> read_course_detail(std::string_view body) {
   return read_body(body, course_detail);
 }
-std::expected<LessonView, std::string> read_lesson_view(std::string_view body) { return read_body(body, lesson_view); }
-std::expected<ProgressView, std::string> read_progress_view(std::string_view body) {
+std::expected<LessonView, Error> read_lesson_view(std::string_view body) { return read_body(body, lesson_view); }
+std::expected<ProgressView, Error> read_progress_view(std::string_view body) {
   return read_body(body, progress_view);
 }
 

@@ -150,12 +150,12 @@ struct ProgressRequest {
 };
 
 // Whole answer bodies: one JSON object, only white space around it.
-std::expected<PageTree, std::string> read_page_tree(std::string_view body);
-std::expected<ContentPage, std::string> read_content_page(std::string_view body);
-std::expected<CourseCatalog, std::string> read_course_catalog(std::string_view body);
-std::expected<CourseDetail, std::string> read_course_detail(std::string_view body);
-std::expected<LessonView, std::string> read_lesson_view(std::string_view body);
-std::expected<ProgressView, std::string> read_progress_view(std::string_view body);
+std::expected<PageTree, Error> read_page_tree(std::string_view body);
+std::expected<ContentPage, Error> read_content_page(std::string_view body);
+std::expected<CourseCatalog, Error> read_course_catalog(std::string_view body);
+std::expected<CourseDetail, Error> read_course_detail(std::string_view body);
+std::expected<LessonView, Error> read_lesson_view(std::string_view body);
+std::expected<ProgressView, Error> read_progress_view(std::string_view body);
 
 // Compact JSON, both members always written, none as null.
 std::string write_progress_request(const ProgressRequest& request);

@@ -125,10 +125,9 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   if (auto old = data_move::old_root(data)) roots = data_move::carry_over(data, *old, data_move::old_launcher_runs());
 
   // Application state and the page server.
-  auto created = core::AppState::create(program.config, vault, opener, program.updates);
-  if (!created) return std::unexpected(created.error());
-  auto finder = created->cs2_finder;
-  core::AppState state = std::move(*created)
+  auto created = TRY(core::AppState::create(program.config, vault, opener, program.updates));
+  auto finder = created.cs2_finder;
+  core::AppState state = std::move(created)
                              .with_setup(setup_store, std::move(finder))
                              .with_folder_dialog(std::make_shared<shell::ShellFolderDialog>());
   // The router keeps a reference to the state: it lives in program.running.

@@ -7,7 +7,7 @@
 
 namespace tovrin::i18n {
 
-std::expected<Catalog, std::string> Catalog::create(const std::vector<LanguageSource>& sources) {
+std::expected<Catalog, Error> Catalog::create(const std::vector<LanguageSource>& sources) {
   Catalog catalog;
   for (const LanguageSource& language : sources) {
     std::set<std::string, std::less<>> ids;
@@ -22,11 +22,12 @@ std::expected<Catalog, std::string> Catalog::create(const std::vector<LanguageSo
           list += fluent::debug(parsed.errors[i]);
         }
         list += "]";
-        return std::unexpected(where + ": Fluent syntax errors: " + list);
+        return std::unexpected(Error{Error::Kind::FluentSyntax, where + ": Fluent syntax errors: " + list});
       }
       auto resource = std::make_shared<const fluent::Resource>(std::move(parsed.resource));
       for (std::string& id : catalog::entry_ids(*resource)) {
-        if (!ids.insert(id).second) return std::unexpected(where + ": `" + id + "` is defined twice");
+        if (!ids.insert(id).second)
+          return std::unexpected(Error{Error::Kind::DefinedTwice, where + ": `" + id + "` is defined twice"});
       }
       resources.push_back(std::move(resource));
     }
@@ -56,16 +57,18 @@ std::vector<std::string> entry_ids(const fluent::Resource& resource) {
   return out;
 }
 
-std::expected<std::vector<LanguageSource>, std::string> read_folder(const std::filesystem::path& root,
-                                                                    const std::vector<std::string>& languages,
-                                                                    const std::vector<std::string>& files) {
+std::expected<std::vector<LanguageSource>, Error> read_folder(const std::filesystem::path& root,
+                                                              const std::vector<std::string>& languages,
+                                                              const std::vector<std::string>& files) {
   std::vector<LanguageSource> out;
   for (const std::string& code : languages) {
     LanguageSource language{code, {}};
     for (const std::string& name : files) {
       std::filesystem::path path = root / code / (name + ".ftl");
       auto text = common::read_file(path);
-      if (!text) return std::unexpected(code + "/" + name + ".ftl: cannot be read from " + path.string());
+      if (!text)
+        return std::unexpected(
+            Error{Error::Kind::Unreadable, code + "/" + name + ".ftl: cannot be read from " + path.string()});
       language.files.push_back(SourceFile{name, std::move(*text)});
     }
     out.push_back(std::move(language));
@@ -73,7 +76,7 @@ std::expected<std::vector<LanguageSource>, std::string> read_folder(const std::f
   return out;
 }
 
-std::expected<Catalog, std::string> load_folder(const std::filesystem::path& root) {
+std::expected<Catalog, Error> load_folder(const std::filesystem::path& root) {
   auto sources = TRY(read_folder(root));
   return Catalog::create(sources);
 }

@@ -4,6 +4,7 @@
 // may be defined twice within one language.
 #pragma once
 
+#include "i18n/error.hpp"
 #include "i18n/fluent.hpp"
 
 #include <array>
@@ -37,9 +38,10 @@ using SharedResource = std::shared_ptr<const fluent::Resource>;
 
 class Catalog {
  public:
-  // Errors: "{code}/{name}.ftl: Fluent syntax errors: [...]" for the first file
-  // that does not parse, "{code}/{name}.ftl: `{id}` is defined twice".
-  static std::expected<Catalog, std::string> create(const std::vector<LanguageSource>& sources);
+  // Errors: FluentSyntax "{code}/{name}.ftl: Fluent syntax errors: [...]" for
+  // the first file that does not parse, DefinedTwice "{code}/{name}.ftl: `{id}`
+  // is defined twice".
+  static std::expected<Catalog, Error> create(const std::vector<LanguageSource>& sources);
 
   // The resources of one language in file order, or none.
   const std::vector<SharedResource>* resources(std::string_view code) const;
@@ -55,14 +57,15 @@ namespace catalog {
 // The identifiers a resource defines: messages as they are, terms with "-".
 std::vector<std::string> entry_ids(const fluent::Resource& resource);
 
-// Reads root/<code>/<file>.ftl for the given languages and files, in order.
-std::expected<std::vector<LanguageSource>, std::string> read_folder(
+// Reads root/<code>/<file>.ftl for the given languages and files, in order;
+// a file that cannot be read is Unreadable.
+std::expected<std::vector<LanguageSource>, Error> read_folder(
     const std::filesystem::path& root,
     const std::vector<std::string>& languages = {kLanguages.begin(), kLanguages.end()},
     const std::vector<std::string>& files = {kFiles.begin(), kFiles.end()});
 
 // read_folder and Catalog::create in one step.
-std::expected<Catalog, std::string> load_folder(const std::filesystem::path& root);
+std::expected<Catalog, Error> load_folder(const std::filesystem::path& root);
 
 }  // namespace catalog
 }  // namespace tovrin::i18n

@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "common/try.hpp"
 #include "common/utf8.hpp"
 
 namespace tovrin::i18n::fluent {
@@ -16,6 +17,9 @@ struct Failure {
   std::size_t offset;
   std::string message;
 };
+
+template <class T>
+using Result = std::expected<T, Failure>;
 
 bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -46,11 +50,9 @@ class Parser {
       if (at_end()) break;
       // This line is the attribute that the entry before it left out, if any.
       std::optional<Failure> dropped = std::exchange(dropped_attribute_, std::nullopt);
-      try {
-        if (spaces > 0) fail("Expected an entry start");
-        parse_entry(result.resource);
-      } catch (const Failure& failure) {
-        const Failure& reported = dropped ? *dropped : failure;
+      Result<void> parsed = spaces > 0 ? Result<void>(fail("Expected an entry start")) : parse_entry(result.resource);
+      if (!parsed) {
+        const Failure& reported = dropped ? *dropped : parsed.error();
         result.errors.push_back(SyntaxError{line_of(line_start), reported.offset, reported.message});
         dropped_attribute_.reset();
         skip_junk(line_start);
@@ -65,7 +67,7 @@ class Parser {
   // Why the entry just parsed stopped short of its next line.
   std::optional<Failure> dropped_attribute_;
 
-  [[noreturn]] void fail(std::string message) const { throw Failure{pos_, std::move(message)}; }
+  std::unexpected<Failure> fail(std::string message) const { return std::unexpected(Failure{pos_, std::move(message)}); }
 
   std::size_t line_of(std::size_t offset) const {
     return 1 + static_cast<std::size_t>(std::count(src_.begin(), src_.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
@@ -90,9 +92,10 @@ class Parser {
       }
     }
   }
-  void expect(char c) {
-    if (peek() != c || at_end()) fail(std::string("Expected token: \"") + c + "\"");
+  Result<void> expect(char c) {
+    if (peek() != c || at_end()) return fail(std::string("Expected token: \"") + c + "\"");
     ++pos_;
+    return {};
   }
 
   // Junk runs to the next line that can start an entry.
@@ -110,50 +113,51 @@ class Parser {
     }
   }
 
-  std::string identifier() {
-    if (!is_alpha(peek())) fail("Expected an identifier");
+  Result<std::string> identifier() {
+    if (!is_alpha(peek())) return fail("Expected an identifier");
     std::size_t start = pos_;
     while (is_ident_char(peek())) ++pos_;
     return std::string(src_.substr(start, pos_ - start));
   }
 
-  void parse_entry(Resource& resource) {
+  Result<void> parse_entry(Resource& resource) {
     char c = peek();
-    if (c == '#') {
-      parse_comment();
-      return;
-    }
+    if (c == '#') return parse_comment();
     Entry entry;
     if (c == '-') {
       ++pos_;
       entry.kind = Entry::Kind::Term;
     } else if (!is_alpha(c)) {
-      fail("Expected an entry start");
+      return fail("Expected an entry start");
     }
-    entry.id = identifier();
+    entry.id = TRY(identifier());
     skip_blank_inline();
-    expect('=');
+    TRY(expect('='));
     skip_blank_inline();
-    entry.value = parse_pattern();
+    entry.value = TRY(parse_pattern());
     parse_attributes(entry.attributes);
-    if (entry.kind == Entry::Kind::Term && !entry.value) fail("Expected term \"-" + entry.id + "\" to have a value");
-    if (!entry.value && entry.attributes.empty()) fail("Expected message \"" + entry.id + "\" to have a value or attributes");
+    if (entry.kind == Entry::Kind::Term && !entry.value)
+      return fail("Expected term \"-" + entry.id + "\" to have a value");
+    if (!entry.value && entry.attributes.empty())
+      return fail("Expected message \"" + entry.id + "\" to have a value or attributes");
     if (!at_end()) {
-      if (!at_eol()) fail("Expected a line end");
+      if (!at_eol()) return fail("Expected a line end");
       skip_eol();
     }
     resource.entries.push_back(std::move(entry));
+    return {};
   }
 
-  void parse_comment() {
+  Result<void> parse_comment() {
     std::size_t hashes = 0;
     while (peek() == '#' && hashes < 3) {
       ++pos_;
       ++hashes;
     }
-    if (!at_end() && !at_eol() && peek() != ' ') fail("Expected a space or a line end after the comment sigil");
+    if (!at_end() && !at_eol() && peek() != ' ') return fail("Expected a space or a line end after the comment sigil");
     while (!at_end() && !at_eol()) ++pos_;
     if (!at_end()) skip_eol();
+    return {};
   }
 
   void parse_attributes(std::vector<Attribute>& out) {
@@ -167,22 +171,26 @@ class Parser {
       }
       ++pos_;
       // A line that is no valid attribute ends the entry before it and becomes junk of its own.
-      try {
-        Attribute attribute;
-        attribute.id = identifier();
-        skip_blank_inline();
-        expect('=');
-        skip_blank_inline();
-        auto value = parse_pattern();
-        if (!value) fail("Expected attribute \"." + attribute.id + "\" to have a value");
-        attribute.value = std::move(*value);
-        out.push_back(std::move(attribute));
-      } catch (const Failure& failure) {
-        dropped_attribute_ = failure;
+      auto attribute = parse_attribute();
+      if (!attribute) {
+        dropped_attribute_ = std::move(attribute).error();
         pos_ = save;
         return;
       }
+      out.push_back(std::move(*attribute));
     }
+  }
+
+  Result<Attribute> parse_attribute() {
+    Attribute attribute;
+    attribute.id = TRY(identifier());
+    skip_blank_inline();
+    TRY(expect('='));
+    skip_blank_inline();
+    auto value = TRY(parse_pattern());
+    if (!value) return fail("Expected attribute \"." + attribute.id + "\" to have a value");
+    attribute.value = std::move(*value);
+    return attribute;
   }
 
   // After a line end: is the next non-blank line a continuation of the pattern?
@@ -200,14 +208,15 @@ class Parser {
     return yes;
   }
 
-  std::optional<Pattern> parse_pattern() {
+  Result<std::optional<Pattern>> parse_pattern() {
     std::vector<RawElement> raw;
     while (!at_end()) {
       char c = peek();
       if (c == '{') {
-        raw.push_back(RawElement{RawElement::Kind::Placeable, {}, 0, 0, parse_placeable()});
+        auto expr = TRY(parse_placeable());
+        raw.push_back(RawElement{RawElement::Kind::Placeable, {}, 0, 0, std::move(expr)});
       } else if (c == '}') {
-        fail("Unbalanced closing brace in text");
+        return fail("Unbalanced closing brace in text");
       } else if (at_eol()) {
         std::size_t newlines = 0;
         std::size_t indent = 0;
@@ -259,39 +268,40 @@ class Parser {
     return pattern;
   }
 
-  std::shared_ptr<Expression> parse_placeable() {
-    expect('{');
+  Result<std::shared_ptr<Expression>> parse_placeable() {
+    TRY(expect('{'));
     skip_blank();
-    auto expr = parse_inline();
+    auto expr = TRY(parse_inline());
     skip_blank();
     if (peek() == '-' && peek(1) == '>') {
       bool valid = expr->kind == Expression::Kind::String || expr->kind == Expression::Kind::Number ||
                    expr->kind == Expression::Kind::Variable || expr->kind == Expression::Kind::Function ||
                    (expr->kind == Expression::Kind::Term && !expr->attribute.empty());
-      if (!valid) fail("Invalid selector expression");
+      if (!valid) return fail("Invalid selector expression");
       pos_ += 2;
       auto select = std::make_shared<Expression>();
       select->kind = Expression::Kind::Select;
       select->inner = expr;
       skip_blank_inline();
-      if (!at_eol()) fail("Expected a line end before the variants");
-      parse_variants(select->variants);
+      if (!at_eol()) return fail("Expected a line end before the variants");
+      TRY(parse_variants(select->variants));
       skip_blank();
-      expect('}');
+      TRY(expect('}'));
       return select;
     }
     if (expr->kind == Expression::Kind::Term && !expr->attribute.empty()) {
-      fail("Term attributes cannot be used as placeables");
+      return fail("Term attributes cannot be used as placeables");
     }
-    if (expr->kind == Expression::Kind::Message && expr->has_call) fail("Message references cannot take arguments");
-    expect('}');
+    if (expr->kind == Expression::Kind::Message && expr->has_call)
+      return fail("Message references cannot take arguments");
+    TRY(expect('}'));
     auto placeable = std::make_shared<Expression>();
     placeable->kind = Expression::Kind::Placeable;
     placeable->inner = expr;
     return placeable;
   }
 
-  void parse_variants(std::vector<Variant>& variants) {
+  Result<void> parse_variants(std::vector<Variant>& variants) {
     bool has_default = false;
     while (true) {
       std::size_t save = pos_;
@@ -302,45 +312,46 @@ class Parser {
         is_default = true;
       }
       if (peek() != '[') {
-        if (is_default) fail("Expected a variant key after \"*\"");
+        if (is_default) return fail("Expected a variant key after \"*\"");
         pos_ = save;
         break;
       }
-      if (is_default && has_default) fail("A select expression may have only one default variant");
+      if (is_default && has_default) return fail("A select expression may have only one default variant");
       has_default = has_default || is_default;
       ++pos_;
       skip_blank();
       Variant variant;
       variant.is_default = is_default;
       if (is_digit(peek()) || peek() == '-') {
-        auto number = parse_number();
+        auto number = TRY(parse_number());
         variant.key.is_number = true;
         variant.key.name = number->name;
         variant.key.number = number->number;
       } else {
-        variant.key.name = identifier();
+        variant.key.name = TRY(identifier());
       }
       skip_blank();
-      expect(']');
+      TRY(expect(']'));
       skip_blank_inline();
-      auto value = parse_pattern();
-      if (!value) fail("Expected the variant to have a value");
+      auto value = TRY(parse_pattern());
+      if (!value) return fail("Expected the variant to have a value");
       variant.value = std::move(*value);
       variants.push_back(std::move(variant));
     }
-    if (variants.empty()) fail("Expected at least one variant after \"->\"");
-    if (!has_default) fail("Expected a default variant");
+    if (variants.empty()) return fail("Expected at least one variant after \"->\"");
+    if (!has_default) return fail("Expected a default variant");
+    return {};
   }
 
-  std::shared_ptr<Expression> parse_number() {
+  Result<std::shared_ptr<Expression>> parse_number() {
     std::size_t start = pos_;
     if (peek() == '-') ++pos_;
-    if (!is_digit(peek())) fail("Expected a number");
+    if (!is_digit(peek())) return fail("Expected a number");
     while (is_digit(peek())) ++pos_;
     int fraction = 0;
     if (peek() == '.') {
       ++pos_;
-      if (!is_digit(peek())) fail("Expected digits after the decimal point");
+      if (!is_digit(peek())) return fail("Expected digits after the decimal point");
       while (is_digit(peek())) {
         ++pos_;
         ++fraction;
@@ -354,12 +365,12 @@ class Parser {
     return expr;
   }
 
-  std::shared_ptr<Expression> parse_string() {
-    expect('"');
+  Result<std::shared_ptr<Expression>> parse_string() {
+    TRY(expect('"'));
     auto expr = std::make_shared<Expression>();
     expr->kind = Expression::Kind::String;
     while (true) {
-      if (at_end() || at_eol()) fail("Unterminated string literal");
+      if (at_end() || at_eol()) return fail("Unterminated string literal");
       char c = peek();
       if (c == '"') {
         ++pos_;
@@ -376,13 +387,13 @@ class Parser {
           for (std::size_t i = 0; i < digits; ++i) {
             char h = peek(2 + i);
             int v = is_digit(h) ? h - '0' : (h >= 'a' && h <= 'f') ? h - 'a' + 10 : (h >= 'A' && h <= 'F') ? h - 'A' + 10 : -1;
-            if (v < 0) fail("Invalid unicode escape sequence");
+            if (v < 0) return fail("Invalid unicode escape sequence");
             cp = cp * 16 + static_cast<std::uint32_t>(v);
           }
           common::append_utf8(expr->value, cp);
           pos_ += 2 + digits;
         } else {
-          fail("Unknown escape sequence");
+          return fail("Unknown escape sequence");
         }
         continue;
       }
@@ -392,31 +403,31 @@ class Parser {
     return expr;
   }
 
-  void parse_call_arguments(Expression& expr) {
-    expect('(');
+  Result<void> parse_call_arguments(Expression& expr) {
+    TRY(expect('('));
     expr.has_call = true;
     skip_blank();
     while (peek() != ')') {
-      if (at_end()) fail("Expected \")\"");
-      auto arg = parse_inline();
+      if (at_end()) return fail("Expected \")\"");
+      auto arg = TRY(parse_inline());
       skip_blank();
       if (arg->kind == Expression::Kind::Message && arg->attribute.empty() && !arg->has_call && peek() == ':') {
         ++pos_;
         skip_blank();
         std::shared_ptr<Expression> value;
         if (peek() == '"') {
-          value = parse_string();
+          value = TRY(parse_string());
         } else if (is_digit(peek()) || peek() == '-') {
-          value = parse_number();
+          value = TRY(parse_number());
         } else {
-          fail("Named arguments take a string or number literal");
+          return fail("Named arguments take a string or number literal");
         }
         for (const NamedArgument& named : expr.named) {
-          if (named.name == arg->name) fail("Named argument \"" + arg->name + "\" given twice");
+          if (named.name == arg->name) return fail("Named argument \"" + arg->name + "\" given twice");
         }
         expr.named.push_back(NamedArgument{arg->name, value});
       } else {
-        if (!expr.named.empty()) fail("Positional arguments must come before named arguments");
+        if (!expr.named.empty()) return fail("Positional arguments must come before named arguments");
         expr.positional.push_back(arg);
       }
       skip_blank();
@@ -424,10 +435,11 @@ class Parser {
         ++pos_;
         skip_blank();
       } else if (peek() != ')') {
-        fail("Expected \",\" or \")\"");
+        return fail("Expected \",\" or \")\"");
       }
     }
     ++pos_;
+    return {};
   }
 
   // A "(" after optional blank starts an argument list.
@@ -440,7 +452,7 @@ class Parser {
     return yes;
   }
 
-  std::shared_ptr<Expression> parse_inline() {
+  Result<std::shared_ptr<Expression>> parse_inline() {
     char c = peek();
     if (c == '"') return parse_string();
     if (is_digit(c) || (c == '-' && is_digit(peek(1)))) return parse_number();
@@ -449,41 +461,41 @@ class Parser {
     if (c == '$') {
       ++pos_;
       expr->kind = Expression::Kind::Variable;
-      expr->name = identifier();
+      expr->name = TRY(identifier());
       return expr;
     }
     if (c == '-') {
       ++pos_;
       expr->kind = Expression::Kind::Term;
-      expr->name = identifier();
+      expr->name = TRY(identifier());
       if (peek() == '.') {
         ++pos_;
-        expr->attribute = identifier();
+        expr->attribute = TRY(identifier());
       }
-      if (call_follows()) parse_call_arguments(*expr);
+      if (call_follows()) TRY(parse_call_arguments(*expr));
       return expr;
     }
     if (is_alpha(c)) {
-      expr->name = identifier();
+      expr->name = TRY(identifier());
       if (peek() == '.') {
         ++pos_;
         expr->kind = Expression::Kind::Message;
-        expr->attribute = identifier();
+        expr->attribute = TRY(identifier());
         return expr;
       }
       if (call_follows()) {
         bool upper = std::all_of(expr->name.begin(), expr->name.end(), [](char ch) {
           return (ch >= 'A' && ch <= 'Z') || is_digit(ch) || ch == '_' || ch == '-';
         });
-        if (!upper) fail("Function names must be written in upper case");
+        if (!upper) return fail("Function names must be written in upper case");
         expr->kind = Expression::Kind::Function;
-        parse_call_arguments(*expr);
+        TRY(parse_call_arguments(*expr));
         return expr;
       }
       expr->kind = Expression::Kind::Message;
       return expr;
     }
-    fail("Expected an inline expression");
+    return fail("Expected an inline expression");
   }
 };
 

@@ -10,38 +10,31 @@
 namespace tovrin::i18n {
 namespace {
 
-std::expected<LocaleStatus, std::string> read_status(const json::Value& value) {
+std::expected<LocaleStatus, json::Error> read_status(const json::Value& value) {
+  static constexpr std::string_view kNames[] = {"disabled", "hidden", "public"};
   if (value.kind != json::Value::Kind::String) return std::unexpected(json::invalid_type(value, "a locale status"));
   if (value.text == "disabled") return LocaleStatus::Disabled;
   if (value.text == "hidden") return LocaleStatus::Hidden;
   if (value.text == "public") return LocaleStatus::Public;
-  return std::unexpected("unknown variant `" + value.text + "`, expected one of `disabled`, `hidden`, `public`");
+  return std::unexpected(json::unknown_variant(value.text, kNames));
 }
 
-std::expected<LocaleInfo, std::string> read_info(const json::Value& value) {
-  auto fields = json::Fields::open(value, "struct LocaleInfo",
-                                   {"code", "native_name", "format_locale", "status", "fallback", "sort_order"});
-  if (!fields) return std::unexpected(fields.error());
+std::expected<LocaleInfo, json::Error> read_info(const json::Value& value) {
+  auto fields = TRY(json::Fields::open(value, "struct LocaleInfo",
+                                       {"code", "native_name", "format_locale", "status", "fallback", "sort_order"}));
   LocaleInfo info;
-  auto code = fields->string("code");
-  if (!code) return std::unexpected(code.error());
-  info.code = std::move(*code);
-  auto name = TRY(fields->string("native_name"));
-  info.native_name = std::move(name);
-  auto format_locale = fields->string("format_locale");
-  if (!format_locale) return std::unexpected(format_locale.error());
-  info.format_locale = std::move(*format_locale);
-  auto status_value = TRY(fields->required("status"));
-  auto status = read_status(*status_value);
-  if (!status) return std::unexpected(status.error());
-  info.status = *status;
-  auto fallback = fields->optional_string("fallback");
-  if (!fallback) return std::unexpected(fallback.error());
-  info.fallback = std::move(*fallback);
-  auto sort_order = fields->i32("sort_order");
-  if (!sort_order) return std::unexpected(sort_order.error());
-  info.sort_order = *sort_order;
+  info.code = TRY(fields.string("code"));
+  info.native_name = TRY(fields.string("native_name"));
+  info.format_locale = TRY(fields.string("format_locale"));
+  info.status = TRY(read_status(*TRY(fields.required("status"))));
+  info.fallback = TRY(fields.optional_string("fallback"));
+  info.sort_order = TRY(fields.i32("sort_order"));
   return info;
+}
+
+std::expected<std::vector<LocaleInfo>, json::Error> read_entries(std::string_view body) {
+  auto value = TRY(json::parse(body));
+  return json::Fields::list_of<LocaleInfo>(value, &read_info);
 }
 
 bool all_of(std::string_view text, int (*test)(int)) {
@@ -61,9 +54,10 @@ std::string_view to_string(LocaleStatus status) {
   return "public";
 }
 
-std::expected<std::vector<LocaleInfo>, std::string> read_registry(std::string_view body) {
-  auto value = TRY(json::parse(body));
-  return json::Fields::list_of<LocaleInfo>(value, read_info);
+std::expected<std::vector<LocaleInfo>, Error> read_registry(std::string_view body) {
+  auto entries = read_entries(body);
+  if (!entries) return std::unexpected(Error{Error::Kind::Registry, std::move(entries).error().message});
+  return std::move(*entries);
 }
 
 Locales::Locales(std::vector<LocaleInfo> entries) : entries_(std::move(entries)) {

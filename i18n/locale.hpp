@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "i18n/error.hpp"
+
 namespace tovrin::i18n {
 
 // The base language: always served, last in every fallback chain.
@@ -30,8 +32,9 @@ struct LocaleInfo {
 };
 
 // The answer of the registry call: one JSON array of entries, only white space
-// around it. Any entry that does not read fails the whole answer.
-std::expected<std::vector<LocaleInfo>, std::string> read_registry(std::string_view body);
+// around it. Any entry that does not read fails the whole answer (Registry,
+// with the reader's text).
+std::expected<std::vector<LocaleInfo>, Error> read_registry(std::string_view body);
 
 class Locales {
  public:

@@ -5,13 +5,16 @@
 namespace tovrin::i18n {
 
 RegistryFetch registry_fetch(const contract::client::ApiClient& client) {
-  return [client]() -> std::expected<std::string, std::string> {
+  return [client]() -> std::expected<std::string, Error> {
+    auto failed = [](const contract::client::ClientError& error) {
+      return std::unexpected(Error{Error::Kind::Fetch, error.display()});
+    };
     auto prepared = client.request(contract::http::Method::Get, "v1/i18n/locales", contract::client::RequestContext{});
-    if (!prepared) return std::unexpected(prepared.error().display());
+    if (!prepared) return failed(prepared.error());
     auto response = client.send(std::move(*prepared));
-    if (!response) return std::unexpected(response.error().display());
+    if (!response) return failed(response.error());
     if (response->status < 200 || response->status > 299)
-      return std::unexpected(contract::client::decode_error(std::move(*response)).display());
+      return failed(contract::client::decode_error(std::move(*response)));
     return std::move(response->body);
   };
 }

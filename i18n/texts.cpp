@@ -44,15 +44,16 @@ void Texts::set_locales(Locales locales) {
 }
 
 void Texts::refresh_once(const RegistryFetch& fetch) {
-  std::expected<std::vector<LocaleInfo>, std::string> entries = std::unexpected(std::string());
+  std::expected<std::vector<LocaleInfo>, Error> entries = std::unexpected(Error{});
   try {
     auto body = fetch();
-    entries = body ? read_registry(*body) : std::unexpected(body.error());
+    entries = body ? read_registry(*body) : std::unexpected(std::move(body).error());
   } catch (const std::exception& ex) {
-    entries = std::unexpected(std::string(ex.what()));
+    entries = std::unexpected(Error{Error::Kind::Fetch, ex.what()});
   }
   if (!entries) {
-    common::log::warn("tovrin_i18n::texts", "reading the language registry failed", {{"error", entries.error()}});
+    common::log::warn("tovrin_i18n::texts", "reading the language registry failed",
+                      {{"error", entries.error().message}});
     return;
   }
   set_locales(Locales(std::move(*entries)));

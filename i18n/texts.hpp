@@ -35,8 +35,9 @@ class TextSet {
 };
 
 // Asks the service for the registry: GET "v1/i18n/locales" without session or
-// language. Gives the body of a 2xx answer, or the client error's text.
-using RegistryFetch = std::function<std::expected<std::string, std::string>()>;
+// language. Gives the body of a 2xx answer, or a Fetch error with the client
+// error's text.
+using RegistryFetch = std::function<std::expected<std::string, Error>()>;
 
 class Texts {
  public:

@@ -11,6 +11,7 @@
 #include "arena-format/write/editor_text.hpp"
 #include "arena-format/write/revision.hpp"
 #include "common/hex.hpp"
+#include "common/try.hpp"
 #include "common/sha256.hpp"
 
 namespace arena_format::validate {
@@ -417,14 +418,9 @@ void mark(raw::Raw& tree, std::string_view marker, std::vector<bool>& negative) 
   walk_numbers(tree, visit);
 }
 
-std::expected<std::string, std::string> rules_revision(const Document& doc, const raw::Raw& object,
-                                                       std::string_view text) {
-  const std::string not_finite = "a number that is not finite can't be stored";
-  if (!overflows(object)) {
-    auto revision = revision::compute(doc.arena);
-    if (!revision) return std::unexpected(revision.error());
-    return *revision;
-  }
+std::expected<std::string, WriteError> rules_revision(const Document& doc, const raw::Raw& object,
+                                                      std::string_view text) {
+  if (!overflows(object)) return revision::compute(doc.arena);
   std::string marker = "infinity-marker-";
   while (text.find(marker) != std::string_view::npos) marker += "x";
   raw::Raw marked = object;
@@ -432,10 +428,8 @@ std::expected<std::string, std::string> rules_revision(const Document& doc, cons
   mark(marked, marker, negative);
   // A marked number where a record reads a number cannot be stored.
   auto arena = read<arena::Arena>(marked);
-  if (!arena) return std::unexpected(not_finite);
-  auto canonical = revision::canonical(*arena);
-  if (!canonical) return std::unexpected(canonical.error());
-  std::string patched = std::move(*canonical);
+  if (!arena) return std::unexpected(WriteError::not_finite());
+  std::string patched = TRY(revision::canonical(*arena));
   for (std::size_t k = 0; k < negative.size(); ++k) {
     const std::string quoted = "\"" + marker + std::to_string(k) + "-\"";
     const std::string word = negative[k] ? "-Infinity" : "Infinity";
@@ -459,7 +453,7 @@ std::vector<std::string> tags_of(const arena::Arena& arena) {
 
 std::expected<CheckedArena, Messages> check(std::string_view text) {
   auto parsed = raw::parse(text, true);
-  if (!parsed) return std::unexpected(Messages{parsed.error()});
+  if (!parsed) return std::unexpected(Messages{parsed.error().message});
   raw::Raw object = std::move(*parsed);
   if (!object.is_object()) return std::unexpected(Messages{"the body must be a JSON object"});
 
@@ -483,12 +477,12 @@ std::expected<CheckedArena, Messages> check(std::string_view text) {
   if (!broken.empty()) return std::unexpected(std::move(broken));
 
   auto tree = to_doc(document.arena);
-  if (!tree) return std::unexpected(Messages{tree.error()});
+  if (!tree) return std::unexpected(Messages{tree.error().message});
   auto rewritten = doc::write(*tree, &object);
-  if (!rewritten) return std::unexpected(Messages{rewritten.error()});
+  if (!rewritten) return std::unexpected(Messages{rewritten.error().message});
 
   auto revision = rules_revision(document, object, text);
-  if (!revision) return std::unexpected(Messages{revision.error()});
+  if (!revision) return std::unexpected(Messages{revision.error().message});
 
   CheckedArena checked;
   checked.warnings = warnings_from(document, object, *revision);

@@ -18,6 +18,7 @@
 #include "arena-format/motion/frames.hpp"
 #include "arena-format/motion/steps.hpp"
 #include "arena-format/read/strict_json.hpp"
+#include "arena-format/write/write_error.hpp"
 
 namespace arena_format::validate {
 
@@ -81,8 +82,8 @@ Messages errors(const Document& document);
 // The warning pass, for a document without errors.
 Messages warnings_from(const Document& document, const raw::Raw& object, const std::string& rules_revision);
 
-std::expected<std::string, std::string> rules_revision(const Document& document, const raw::Raw& object,
-                                                       std::string_view text);
+std::expected<std::string, WriteError> rules_revision(const Document& document, const raw::Raw& object,
+                                                      std::string_view text);
 // Whether any number of the tree is not finite as a double.
 bool overflows(const raw::Raw& tree);
 // Replaces every number that is not finite by the marker, its count and a

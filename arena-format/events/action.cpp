@@ -108,7 +108,7 @@ const RecordDesc& record_desc(std::type_identity<ActionJson>) {
   return desc;
 }
 
-std::expected<EventAction, std::string> EventAction::try_from(ActionJson json) {
+DeResult<EventAction> EventAction::try_from(ActionJson json) {
   std::vector<ActionKind> keys;
   for (std::size_t i = 0; i < kKindCount; ++i)
     if (present(json, static_cast<ActionKind>(i))) keys.push_back(static_cast<ActionKind>(i));
@@ -118,10 +118,11 @@ std::expected<EventAction, std::string> EventAction::try_from(ActionJson json) {
       if (!names.empty()) names += ", ";
       names += events::action_key(k);
     }
-    return std::unexpected("an action has one action key, got " + names);
+    return std::unexpected(DeError::custom("an action has one action key, got " + names));
   }
   for (ActionKind k : {ActionKind::ClearUtility, ActionKind::Strip, ActionKind::Refill, ActionKind::Restart})
-    if (json.*flag_member(k) == false) return std::unexpected(std::string(events::action_key(k)) + " takes true (false is not a value)");
+    if (json.*flag_member(k) == false)
+      return std::unexpected(DeError::custom(std::string(events::action_key(k)) + " takes true (false is not a value)"));
 
   EventAction out;
   out.after = json.after;
@@ -141,7 +142,7 @@ std::expected<EventAction, std::string> EventAction::try_from(ActionJson json) {
         took_by = true;
         break;
       case ActionKind::Door:
-        if (!json.state) return std::unexpected(std::string("Door needs State (Open, Closed or Locked)"));
+        if (!json.state) return std::unexpected(DeError::custom("Door needs State (Open, Closed or Locked)"));
         a.state = *json.state;
         took_state = true;
         break;
@@ -150,7 +151,7 @@ std::expected<EventAction, std::string> EventAction::try_from(ActionJson json) {
         took_amount = true;
         break;
       case ActionKind::Set:
-        if (!json.to) return std::unexpected(std::string("Set needs To"));
+        if (!json.to) return std::unexpected(DeError::custom("Set needs To"));
         a.number = *json.to;
         took_to = true;
         break;
@@ -277,10 +278,7 @@ void JsonCodec<OrTrue>::write(const OrTrue& v, Json& out) {
 }
 
 DeResult<EventAction> Codec<EventAction>::read(const raw::Raw& node) {
-  auto json = TRY(Codec<events::ActionJson>::read(node));
-  auto action = EventAction::try_from(std::move(json));
-  if (!action) return std::unexpected(DeError::custom(std::move(action).error()));
-  return std::move(*action);
+  return EventAction::try_from(TRY(Codec<events::ActionJson>::read(node)));
 }
 
 doc::Result<doc::Out> Codec<EventAction>::to_doc(const EventAction& v) {
@@ -292,10 +290,7 @@ void Codec<EventAction>::to_compact(CompactWriter& out, const EventAction& v) {
 }
 
 DeResult<EventAction> JsonCodec<EventAction>::read(const Json& value) {
-  auto json = TRY(JsonCodec<events::ActionJson>::read(value));
-  auto action = EventAction::try_from(std::move(json));
-  if (!action) return std::unexpected(DeError::custom(std::move(action).error()));
-  return std::move(*action);
+  return EventAction::try_from(TRY(JsonCodec<events::ActionJson>::read(value)));
 }
 
 void JsonCodec<EventAction>::write(const EventAction& v, Json& out) {

@@ -103,7 +103,7 @@ struct EventAction {
   std::optional<double> after;
   KeptMembers kept;  // modifiers the action does not use, then unknown members
 
-  static std::expected<EventAction, std::string> try_from(ActionJson json);
+  static DeResult<EventAction> try_from(ActionJson json);
   std::optional<std::string_view> action_key() const;
   friend bool operator==(const EventAction&, const EventAction&) = default;
 };

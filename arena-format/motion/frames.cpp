@@ -34,10 +34,10 @@ DeResult<std::vector<Key>> read_keys(const KeptMembers& members, std::string_vie
 
 // Checks one optional list and moves it into the map.
 template <class Key>
-std::expected<void, std::string> take_list(std::optional<JsonValue>& value, std::string_view name, KeptMembers& into) {
+DeResult<void> take_list(std::optional<JsonValue>& value, std::string_view name, KeptMembers& into) {
   if (!value) return {};
   auto keys = read_json<std::vector<Key>>(value->get());
-  if (!keys) return std::unexpected("Frames." + std::string(name) + ": " + keys.error().display());
+  if (!keys) return std::unexpected(DeError::custom("Frames." + std::string(name) + ": " + keys.error().display()));
   into.set(name, std::move(*value));
   return {};
 }
@@ -54,7 +54,7 @@ const RecordDesc& record_desc(std::type_identity<FramesJson>) {
   return desc;
 }
 
-std::expected<Frames, std::string> Frames::try_from(FramesJson json) {
+DeResult<Frames> Frames::try_from(FramesJson json) {
   Frames out;
   TRY(take_list<ThrowKey>(json.throws, kThrows, out.members));
   TRY(take_list<StrKey>(json.weapon, kWeapon, out.members));
@@ -90,10 +90,7 @@ DeResult<std::vector<StrKey>> Frames::weapon() const { return read_keys<StrKey>(
 }  // namespace motion
 
 DeResult<motion::Frames> Codec<motion::Frames>::read(const raw::Raw& node) {
-  auto json = TRY(Codec<motion::FramesJson>::read(node));
-  auto frames = motion::Frames::try_from(std::move(json));
-  if (!frames) return std::unexpected(DeError::custom(std::move(frames).error()));
-  return std::move(*frames);
+  return motion::Frames::try_from(TRY(Codec<motion::FramesJson>::read(node)));
 }
 
 doc::Result<doc::Out> Codec<motion::Frames>::to_doc(const motion::Frames& v) {
@@ -105,10 +102,7 @@ void Codec<motion::Frames>::to_compact(CompactWriter& out, const motion::Frames&
 }
 
 DeResult<motion::Frames> JsonCodec<motion::Frames>::read(const Json& value) {
-  auto json = TRY(JsonCodec<motion::FramesJson>::read(value));
-  auto frames = motion::Frames::try_from(std::move(json));
-  if (!frames) return std::unexpected(DeError::custom(std::move(frames).error()));
-  return std::move(*frames);
+  return motion::Frames::try_from(TRY(JsonCodec<motion::FramesJson>::read(value)));
 }
 
 void JsonCodec<motion::Frames>::write(const motion::Frames& v, Json& out) {

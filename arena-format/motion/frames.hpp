@@ -57,7 +57,7 @@ struct Frames {
 
   // Checks the three key lists; fails with "Frames.Throws: ..." and its
   // sisters for the first list that does not read.
-  static std::expected<Frames, std::string> try_from(FramesJson json);
+  static DeResult<Frames> try_from(FramesJson json);
 
   // The kept lists read as keys; empty when the member is absent.
   DeResult<std::vector<EvKey>> fire() const;

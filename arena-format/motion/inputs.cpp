@@ -96,9 +96,7 @@ DeResult<inputs::InputTick> JsonCodec<inputs::InputTick>::read(const Json& value
   if (!value.is_array()) return std::unexpected(DeError::invalid_type(json_road::describe(value), kTick));
   inputs::InputTick tick;
   if (value.empty()) return std::unexpected(DeError::invalid_length(0, kTickLength));
-  auto keys = json_road::read_u64(value[0]);
-  if (!keys) return std::unexpected(std::move(keys).error());
-  tick.keys = *keys;
+  tick.keys = TRY(json_road::read_u64(value[0]));
   double* angles[2] = {&tick.p, &tick.w};
   for (std::size_t i = 1; i < 3; ++i) {
     if (value.size() == i) return std::unexpected(DeError::invalid_length(i, kTickLength));

@@ -163,10 +163,9 @@ void JsonCodec<motion::PathSpan>::write(const motion::PathSpan& v, Json& out) {
 }
 
 DeResult<Step> Codec<Step>::read(const raw::Raw& node) {
-  auto variant = raw::variant_seed(node, motion::step_names(), true);
-  if (!variant) return std::unexpected(std::move(variant).error());
-  auto step = kKinds[variant->index].read(*variant->content);
-  if (!step) return std::unexpected(variant->at(std::move(step).error()));
+  auto variant = TRY(raw::variant_seed(node, motion::step_names(), true));
+  auto step = kKinds[variant.index].read(*variant.content);
+  if (!step) return std::unexpected(variant.at(std::move(step).error()));
   return step;
 }
 
@@ -191,15 +190,14 @@ DeResult<Step> JsonCodec<Step>::read(const Json& value) {
   }
   if (!value.is_object()) return std::unexpected(DeError::invalid_type(json_road::describe(value), "string or map"));
   if (value.size() != 1) return std::unexpected(DeError::invalid_value("map", "map with a single key"));
-  auto kind = match_step(value.begin().key());
-  if (!kind) return std::unexpected(std::move(kind).error());
-  if (static_cast<Step::Kind>(*kind) != Step::Kind::Repeat) return kKinds[*kind].read_json(value.begin().value());
+  const auto kind = TRY(match_step(value.begin().key()));
+  if (static_cast<Step::Kind>(kind) != Step::Kind::Repeat) return kKinds[kind].read_json(value.begin().value());
   // A Repeat reads its own step list: bound how deep lists nest, so that
   // neither reading nor copying nor destroying a plan can run out of stack.
   if (json_repeat_nesting >= motion::kMaxRepeatNesting)
     return std::unexpected(DeError::custom("more than 64 levels deep"));
   NestingGuard guard;
-  return kKinds[*kind].read_json(value.begin().value());
+  return kKinds[kind].read_json(value.begin().value());
 }
 
 void JsonCodec<Step>::write(const Step& v, Json& out) {

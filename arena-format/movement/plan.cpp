@@ -26,7 +26,8 @@ std::string shortest(double x) {
 }
 
 std::unexpected<PlayError> range_error(std::string_view what, const common::NumRange& r) {
-  return std::unexpected(PlayError{std::string(what) + " [" + shortest(r.low) + ", " + shortest(r.high) + "]"});
+  return std::unexpected(PlayError{PlayError::Kind::NotFixed,
+                                   std::string(what) + " [" + shortest(r.low) + ", " + shortest(r.high) + "]"});
 }
 
 // Turns an angle difference in degrees into [-180, 180).
@@ -199,7 +200,7 @@ class Player {
       case Kind::Look: play_look(std::get<motion::LookStep>(step.content)); return {};
       case Kind::OnSight: ignore_ = std::get<bot::OnSightMode>(step.content) == bot::OnSightMode::Ignore; return {};
       case Kind::Throw: play_throw(std::get<motion::Throw>(step.content)); return {};
-      case Kind::Repeat: return std::unexpected(PlayError{std::string("Repeat")});
+      case Kind::Repeat: return std::unexpected(PlayError{PlayError::Kind::Repeat, "Repeat"});
       case Kind::Frames: play_frames(std::get<motion::Frames>(step.content)); return {};
     }
     return {};
@@ -208,7 +209,12 @@ class Player {
   std::expected<void, PlayError> play_move(const motion::MoveStep& move, bool jump_follows) {
     const std::uint32_t first = move.path.first;
     const std::uint32_t last = move.path.last;
-    if (std::max(first, last) >= path_.size()) return std::unexpected(PlayError{move.path});
+    if (std::max(first, last) >= path_.size()) {
+      return std::unexpected(PlayError{PlayError::Kind::OffPath,
+                                       "a move over points " + std::to_string(first) + " to " +
+                                           std::to_string(last) + " runs off its path",
+                                       move.path});
+    }
     std::vector<D3> points(path_.begin() + std::min(first, last), path_.begin() + std::max(first, last) + 1);
     if (first > last) std::reverse(points.begin(), points.end());
     auto [duck, walk] = gait_keys(move.gait, duck_, walk_);
@@ -237,7 +243,7 @@ class Player {
   }
 
   std::expected<void, PlayError> play_back(const motion::BackStep& back) {
-    if (!last_move_) return std::unexpected(PlayError{std::string("Back without a Move before it")});
+    if (!last_move_) return std::unexpected(PlayError{PlayError::Kind::BackWithoutMove, "Back without a Move before it"});
     const auto& [points, along] = *last_move_;
     std::vector<D3> reached;
     double length = 0;

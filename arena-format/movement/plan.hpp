@@ -5,7 +5,6 @@
 
 #include <expected>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "arena-format/motion/steps.hpp"
@@ -32,8 +31,21 @@ struct Options {
   int frames_mode = 0;
 };
 
-// A text, or the span of a Move that does not fit the path.
-using PlayError = std::variant<std::string, motion::PathSpan>;
+// Why a motion cannot be played: the message names the step ("Wait [1, 2]",
+// "Repeat", ...); a Move off its path also gives its span.
+struct PlayError {
+  enum class Kind {
+    NotFixed,         // a Wait or Until range whose ends differ
+    Repeat,           // a Repeat left unexpanded
+    BackWithoutMove,  // a Back with no Move before it
+    OffPath,          // a Move over points the path does not have
+  };
+  Kind kind = Kind::NotFixed;
+  std::string message;
+  motion::PathSpan span{};  // OffPath only
+
+  friend bool operator==(const PlayError&, const PlayError&) = default;
+};
 
 std::expected<Played, PlayError> play_from(const Params& params, const World& world, const D3& start, bool crouched,
                                            double yaw, const D3& start_velocity, const motion::Motion& motion,

@@ -4,31 +4,31 @@
 
 namespace arena_format {
 
-DeError DeError::custom(std::string message) { return DeError{std::move(message), {}}; }
+DeError DeError::custom(std::string message) { return DeError{std::move(message), {}, Kind::Custom}; }
 
 DeError DeError::invalid_type(std::string_view found, std::string_view expected) {
-  return custom("invalid type: " + std::string(found) + ", expected " + std::string(expected));
+  return {"invalid type: " + std::string(found) + ", expected " + std::string(expected), {}, Kind::InvalidType};
 }
 
 DeError DeError::invalid_value(std::string_view found, std::string_view expected) {
-  return custom("invalid value: " + std::string(found) + ", expected " + std::string(expected));
+  return {"invalid value: " + std::string(found) + ", expected " + std::string(expected), {}, Kind::InvalidValue};
 }
 
 DeError DeError::invalid_length(std::uint64_t count, std::string_view expected) {
-  return custom("invalid length " + std::to_string(count) + ", expected " + std::string(expected));
+  return {"invalid length " + std::to_string(count) + ", expected " + std::string(expected), {}, Kind::InvalidLength};
 }
 
 DeError DeError::missing_field(std::string_view name) {
-  return custom("missing field `" + std::string(name) + "`");
+  return {"missing field `" + std::string(name) + "`", {}, Kind::MissingField};
 }
 
 DeError DeError::duplicate_field(std::string_view name) {
-  return custom("duplicate field `" + std::string(name) + "`");
+  return {"duplicate field `" + std::string(name) + "`", {}, Kind::DuplicateField};
 }
 
 DeError DeError::unknown_variant(std::string_view name, std::span<const std::string_view> variants) {
   std::string message = "unknown variant `" + std::string(name) + "`";
-  if (variants.empty()) return custom(message + ", there are no variants");
+  if (variants.empty()) return {message + ", there are no variants", {}, Kind::UnknownVariant};
   message += ", expected ";
   auto quoted = [](std::string_view v) {
     std::string q;
@@ -49,7 +49,7 @@ DeError DeError::unknown_variant(std::string_view name, std::span<const std::str
       message += quoted(variants[i]);
     }
   }
-  return custom(std::move(message));
+  return {std::move(message), {}, Kind::UnknownVariant};
 }
 
 DeError& DeError::at_key(std::string_view key) & {

@@ -1,6 +1,7 @@
 // The one error of arena record reading: a message and the member path where
-// it happened, printed as "Bots[3].Name: message". Made by the readers of
-// node_readers.hpp and extended by every record reader on the way out.
+// it happened, printed as "Bots[3].Name: message", and the kind of fault.
+// Made by the readers of node_readers.hpp and extended by every record reader
+// on the way out.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +18,12 @@ namespace arena_format {
 using PathPart = std::variant<std::string, std::uint64_t>;
 
 struct DeError {
+  // Custom: a rule of the record itself (one action key, a needed member).
+  enum class Kind { Custom, InvalidType, InvalidValue, InvalidLength, MissingField, DuplicateField, UnknownVariant };
+
   std::string message;
   std::vector<PathPart> path;  // innermost first
+  Kind kind = Kind::Custom;
 
   static DeError custom(std::string message);
   static DeError invalid_type(std::string_view found, std::string_view expected);

@@ -46,7 +46,7 @@ std::string text_of(const ::common::json::ParseError& e) {
 
 }  // namespace
 
-std::expected<Raw, std::string> parse(std::string_view text, bool unique_members) {
+std::expected<Raw, ParseError> parse(std::string_view text, bool unique_members) {
   const ::common::json::Options options{
       .repeats = unique_members ? ::common::json::Repeats::Refuse : ::common::json::Repeats::Keep,
       .max_depth = kMaxDepth,
@@ -55,7 +55,7 @@ std::expected<Raw, std::string> parse(std::string_view text, bool unique_members
   if (node) return std::move(*node);
   std::string message = text_of(node.error());
   if (node.error().fault != Fault::Empty) message += ::common::json::at_line_column(text, node.error().pos);
-  return std::unexpected(std::move(message));
+  return std::unexpected(ParseError{node.error().fault, node.error().pos, std::move(message)});
 }
 
 }  // namespace arena_format::raw

@@ -4,6 +4,7 @@
 // (node_readers.hpp) and re-emitted by the document writer (document.hpp).
 #pragma once
 
+#include <cstddef>
 #include <expected>
 #include <string>
 #include <string_view>
@@ -18,8 +19,18 @@ using RawMember = ::common::json::Member;
 // Containers may nest this deep; the outermost array or object is level 1.
 inline constexpr int kMaxDepth = 64;
 
-// Reads exactly one JSON value. A failure is one message ending in
-// "at line L column C" (byte columns), except for an empty text.
-std::expected<Raw, std::string> parse(std::string_view text, bool unique_members);
+// Why a text is not one JSON value: the fault, where it was found, and the
+// message shown, which ends in "at line L column C" (byte columns) except for
+// an empty text.
+struct ParseError {
+  ::common::json::Fault fault = ::common::json::Fault::Empty;
+  std::size_t offset = 0;
+  std::string message;
+
+  friend bool operator==(const ParseError&, const ParseError&) = default;
+};
+
+// Reads exactly one JSON value.
+std::expected<Raw, ParseError> parse(std::string_view text, bool unique_members);
 
 }  // namespace arena_format::raw

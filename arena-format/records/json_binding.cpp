@@ -174,7 +174,7 @@ DeResult<void> read_record(const Json& value, const RecordDesc& desc, void* reco
     const FieldDesc& f = desc.fields[index];
     if (seen[index]) return std::unexpected(DeError::duplicate_field(f.key));
     seen[index] = true;
-    if (auto done = f.ops->read_json(it.value(), f.access(record)); !done) return done;
+    TRY(f.ops->read_json(it.value(), f.access(record)));
   }
   for (std::size_t i = 0; i < desc.fields.size(); ++i)
     if (!seen[i] && desc.fields[i].presence == Presence::Required)

@@ -297,11 +297,10 @@ struct Codec<std::vector<T>> : PlainCodec<std::vector<T>> {
     std::vector<doc::Out> items;
     items.reserve(list.size());
     for (const auto& element : list) {
-      auto node = Codec<T>::to_doc(element);
-      if (!node) return std::unexpected(std::move(node).error());
+      auto node = TRY(Codec<T>::to_doc(element));
       // An absent element would vanish from the text: it stands as null.
-      if (node->kind == doc::Out::Kind::Absent) node = doc::Out::null();
-      items.push_back(std::move(*node));
+      if (node.kind == doc::Out::Kind::Absent) node = doc::Out::null();
+      items.push_back(std::move(node));
     }
     return doc::Out::array(std::move(items));
   }

@@ -19,7 +19,7 @@ namespace arena_format::testing {
 template <class T>
 DeResult<T> strict(std::string_view text) {
   auto root = raw::parse(text, true);
-  if (!root) return std::unexpected(DeError::custom("parse: " + root.error()));
+  if (!root) return std::unexpected(DeError::custom("parse: " + root.error().message));
   return read<T>(*root);
 }
 
@@ -47,9 +47,9 @@ std::string json_error(std::string_view text) {
 template <class T>
 std::string doc_text(const T& value, const raw::Raw* input = nullptr) {
   auto tree = to_doc(value);
-  if (!tree) return "error: " + tree.error();
+  if (!tree) return "error: " + tree.error().message;
   auto text = doc::write(*tree, input);
-  return text ? *text : "error: " + text.error();
+  return text ? *text : "error: " + text.error().message;
 }
 
 template <class T>

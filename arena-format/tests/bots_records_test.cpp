@@ -371,7 +371,7 @@ std::string canonical_of(std::string_view bot) {
   auto arena = record_testing::strict<BotsOnly>(R"({"Bots": [)" + std::string(bot) + "]}");
   if (!arena) return "<" + arena.error().display() + ">";
   auto text = revision::canonical(*arena);
-  return text ? *text : "<" + text.error() + ">";
+  return text ? *text : "<" + text.error().message + ">";
 }
 
 TEST(BotRecord, TheRevisionDropsDefaultsSourcesAndLooks) {

@@ -17,7 +17,7 @@ namespace arena_format::record_testing {
 template <class T>
 DeResult<T> strict(std::string_view text) {
   auto node = raw::parse(text, true);
-  if (!node) return std::unexpected(DeError::custom("parse: " + node.error()));
+  if (!node) return std::unexpected(DeError::custom("parse: " + node.error().message));
   return read<T>(*node);
 }
 
@@ -49,9 +49,9 @@ Json as_json(const T& value) {
 template <class T>
 std::string pretty(const T& value) {
   auto node = to_doc(value);
-  if (!node) return "<" + node.error() + ">";
+  if (!node) return "<" + node.error().message + ">";
   auto text = doc::write(*node, nullptr);
-  return text ? *text : "<" + text.error() + ">";
+  return text ? *text : "<" + text.error().message + ">";
 }
 
 // Reads `text` on both roads, expects the same record, and checks that the

@@ -349,7 +349,7 @@ TEST(MotionPlan, TheDocumentWriterTakesKeptMembersFromTheInputText) {
   auto node = to_doc(*motion);
   ASSERT_TRUE(node);
   auto written = doc::write(*node, &*input);
-  ASSERT_TRUE(written) << written.error();
+  ASSERT_TRUE(written) << written.error().message;
   EXPECT_EQ(*written,
             "{\n"
             "  \"Steps\": [\n"

@@ -32,7 +32,7 @@ std::expected<plan::Played, plan::PlayError> play(const motion::Motion& m, D3 st
   return plan::play_from(Params::rifle(), Floor(0), start, false, 0, {}, m, plan::Options{});
 }
 
-std::string error_text(const plan::PlayError& e) { return std::get<std::string>(e); }
+std::string error_text(const plan::PlayError& e) { return e.message; }
 
 TEST(MovementPlayback, WaitsAndTheClosingIdle) {
   auto empty = play(with_steps({}));
@@ -59,7 +59,9 @@ TEST(MovementPlayback, RefusesWhatCannotBePlayed) {
   EXPECT_EQ(error_text(back.error()), "Back without a Move before it");
   auto outside = play(with_steps({move(1, 3)}, 3));
   ASSERT_FALSE(outside);
-  EXPECT_EQ(std::get<motion::PathSpan>(outside.error()), (motion::PathSpan{1, 3}));
+  EXPECT_EQ(outside.error().span, (motion::PathSpan{1, 3}));
+  EXPECT_EQ(outside.error().kind, plan::PlayError::Kind::OffPath);
+  EXPECT_EQ(error_text(outside.error()), "a move over points 1 to 3 runs off its path");
   motion::MoveStep loose;
   loose.path = {0, 1};
   loose.until = motion::Until{std::nullopt, common::NumRange{0.2, 0.4}, {}};

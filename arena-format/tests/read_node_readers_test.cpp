@@ -20,7 +20,7 @@ using testing::Walker;
 
 raw::Raw tree(std::string_view text, bool unique = true) {
   auto node = raw::parse(text, unique);
-  EXPECT_TRUE(node) << node.error();
+  EXPECT_TRUE(node) << node.error().message;
   return node ? std::move(*node) : raw::Raw{};
 }
 
@@ -215,6 +215,8 @@ TEST(EnumReaders, VariantsWithContentRefuseTheBareName) {
   EXPECT_EQ(variant->index, 1u);
   ASSERT_NE(variant->content, nullptr);
   EXPECT_EQ(variant->at(DeError::invalid_type("x", "y").at_key("S")).display(), "Wait.S: invalid type: x, expected y");
+  EXPECT_EQ(raw::variant_seed(tree(R"("Wait")"), steps, true).error().kind, DeError::Kind::InvalidType);
+  EXPECT_EQ(raw::variant_seed(tree(R"("Walk")"), steps, true).error().kind, DeError::Kind::UnknownVariant);
 }
 
 TEST(RecordReader, PathsPrintOutermostFirst) {

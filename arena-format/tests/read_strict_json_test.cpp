@@ -9,7 +9,7 @@ namespace {
 
 std::string error_of(std::string_view text, bool unique = true) {
   auto result = parse(text, unique);
-  return result ? std::string("<read>") : result.error();
+  return result ? std::string("<read>") : result.error().message;
 }
 
 TEST(StrictReader, RefusesFaultsWithLineAndByteColumn) {
@@ -81,8 +81,10 @@ TEST(StrictReader, RepeatedNamesFoundPastTheLinearScan) {
   // 19 members of 5 bytes ("m0":0, is 7 bytes for one digit, 8 for two).
   auto result = parse(text, true);
   ASSERT_FALSE(result);
-  EXPECT_EQ(result.error(), "the member 'm2' is written twice at line 1 column " +
-                                std::to_string(text.rfind("\"m2\"") + 1));
+  EXPECT_EQ(result.error().message, "the member 'm2' is written twice at line 1 column " +
+                                        std::to_string(text.rfind("\"m2\"") + 1));
+  EXPECT_EQ(result.error().fault, ::common::json::Fault::RepeatedMember);
+  EXPECT_EQ(result.error().offset, text.rfind("\"m2\""));
   // Kept in order when repeats are allowed.
   auto kept = parse("{\"a\":1,\"a\":2}", false);
   ASSERT_TRUE(kept);
@@ -92,7 +94,7 @@ TEST(StrictReader, RepeatedNamesFoundPastTheLinearScan) {
 
 TEST(StrictReader, KeepsNumberTextAndMemberOrder) {
   auto result = parse(" {\"b\": [-0, 1.50, 2E+3, 1e999, 123456789012345678901234567890], \"a\": {}, \"c\": []} ", true);
-  ASSERT_TRUE(result) << result.error();
+  ASSERT_TRUE(result) << result.error().message;
   ASSERT_EQ(result->members.size(), 3u);
   EXPECT_EQ(result->members[0].name, "b");
   EXPECT_EQ(result->members[1].name, "a");
@@ -109,7 +111,7 @@ TEST(StrictReader, KeepsNumberTextAndMemberOrder) {
 
 TEST(StrictReader, ResolvesEscapes) {
   auto result = parse(R"("\"\\\/\b\f\n\r\t\u00e9\uD83D\uDE00\u0000x")", true);
-  ASSERT_TRUE(result) << result.error();
+  ASSERT_TRUE(result) << result.error().message;
   EXPECT_EQ(result->text, std::string("\"\\/\b\f\n\r\t\xC3\xA9\xF0\x9F\x98\x80", 14) + std::string(1, '\0') + "x");
 }
 

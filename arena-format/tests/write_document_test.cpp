@@ -21,7 +21,7 @@ using testing::Walker;
 
 raw::Raw tree(std::string_view text) {
   auto node = raw::parse(text, true);
-  EXPECT_TRUE(node) << node.error();
+  EXPECT_TRUE(node) << node.error().message;
   return node ? std::move(*node) : raw::Raw{};
 }
 
@@ -33,9 +33,9 @@ std::string rewrite(std::string_view text, bool with_input) {
   EXPECT_TRUE(record) << record.error().display();
   if (!record) return {};
   auto node = to_doc(*record);
-  EXPECT_TRUE(node) << node.error();
+  EXPECT_TRUE(node) << node.error().message;
   auto written = write(*node, with_input ? &input : nullptr);
-  return written ? *written : "<" + written.error() + ">";
+  return written ? *written : "<" + written.error().message + ">";
 }
 
 constexpr std::string_view kWorked = R"({"Note": 1.50, "Wait": 2.0, "Name": "Bob's", "Path": []})";
@@ -197,13 +197,13 @@ TEST(DocumentWriter, RefusesNumbersThatAreNotFinite) {
     ASSERT_TRUE(node);  // taken into the tree without complaint
     auto written = write(*node, nullptr);
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error(), "a number that is not finite can't be stored");
+    EXPECT_EQ(written.error().message, "a number that is not finite can't be stored");
   }
   // A known member written 1e999 reads as infinity and cannot be written.
   const raw::Raw input = tree(R"({"Name": "", "Wait": 1e999})");
   auto walker = read<Walker>(input);
   ASSERT_TRUE(walker);
-  EXPECT_EQ(write(*to_doc(*walker), &input).error(), "a number that is not finite can't be stored");
+  EXPECT_EQ(write(*to_doc(*walker), &input).error().message, "a number that is not finite can't be stored");
 }
 
 TEST(DocumentWriter, MemberWritersLeaveAbsentOptionsOut) {
@@ -240,10 +240,10 @@ TEST(DocumentWriter, KeyTracksAreCandidatesOnlyAsPlainObjectLists) {
 TEST(DocumentWriter, RefusesTreesDeeperThanTheReaderAllows) {
   Json deep = Json::array();
   for (int i = 0; i < 70; ++i) deep = Json::array({deep});
-  EXPECT_EQ(write_value(deep).error(), "more than 64 levels deep");
+  EXPECT_EQ(write_value(deep).error().message, "more than 64 levels deep");
   Out node = Out::array({});
   for (int i = 0; i < 70; ++i) node = Out::array({std::move(node), Out::null()});
-  EXPECT_EQ(write(node, nullptr).error(), "more than 64 levels deep");
+  EXPECT_EQ(write(node, nullptr).error().message, "more than 64 levels deep");
   Out ok = Out::from_bool(true);
   for (int i = 0; i < 64; ++i) ok = Out::array({std::move(ok)});
   EXPECT_TRUE(write(ok, nullptr));

@@ -73,18 +73,18 @@ constexpr std::string_view kBaseRevision = "66af8d7a725eb24fe7c1ebb502afcbdbe268
 
 JsonValue value_of(std::string_view text) {
   auto node = raw::parse(text, true);
-  EXPECT_TRUE(node) << node.error();
+  EXPECT_TRUE(node) << node.error().message;
   return node ? raw::read_value(*node) : JsonValue();
 }
 
 std::string canonical_of(std::string_view text) {
   auto result = canonical(value_of(text));
-  return result ? *result : "<" + result.error() + ">";
+  return result ? *result : "<" + result.error().message + ">";
 }
 
 std::string revision_of(std::string_view text) {
   auto result = compute(value_of(text));
-  return result ? *result : "<" + result.error() + ">";
+  return result ? *result : "<" + result.error().message + ">";
 }
 
 TEST(Revision, CanonicalTextAndDigestOfADocument) {
@@ -179,14 +179,19 @@ TEST(Revision, Sha256OfKnownTexts) {
 TEST(Revision, RefusesWhatHasNoCanonicalText) {
   Json deep = Json::object();
   for (int i = 0; i < 70; ++i) deep = Json{{"Skill", deep}};
-  EXPECT_EQ(canonical(JsonValue(deep)).error(), "more than 64 levels deep");
-  EXPECT_EQ(canonical(JsonValue(Json::array())).error(), "an object");
+  EXPECT_EQ(canonical(JsonValue(deep)).error().message, "more than 64 levels deep");
+  EXPECT_EQ(canonical(JsonValue(Json::array())).error().message, "an object");
   // Normalising and writing bound their own recursion too.
   Json steps = Json::object();
   for (int i = 0; i < 70; ++i) steps = Json{{"Repeat", Json{{"Steps", Json::array({steps})}}}};
-  EXPECT_EQ(normalize(steps, "Step").error(), "more than 64 levels deep");
+  EXPECT_EQ(normalize(steps, "Step").error().message, "more than 64 levels deep");
   std::string out;
-  EXPECT_EQ(write(deep, out).error(), "more than 64 levels deep");
+  EXPECT_EQ(write(deep, out).error().message, "more than 64 levels deep");
+  EXPECT_EQ(write(deep, out).error().kind, WriteError::Kind::TooDeep);
+  EXPECT_EQ(canonical(JsonValue(Json::array())).error().kind, WriteError::Kind::NotAnObject);
+  // A shape without defaults is refused as a value, not thrown.
+  Json plain = Json::object();
+  EXPECT_EQ(normalize(plain, "NoSuchShape").error().kind, WriteError::Kind::UnknownShape);
   // A document the reader accepts, 64 levels deep, has a revision.
   std::string text = R"({"a":)";
   for (int i = 0; i < 63; ++i) text += "[";

@@ -33,22 +33,22 @@ int main(int argc, char** argv) {
   }
   const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
   auto root = raw::parse(text, true);
-  if (!root) return fail(root.error());
+  if (!root) return fail(root.error().message);
   auto arena = arena_format::read<arena::Arena>(*root);
   if (!arena) return fail(arena.error().display());
 
   std::string out;
   if (mode == "rewrite") {
     auto tree = to_doc(*arena);
-    if (!tree) return fail(tree.error());
+    if (!tree) return fail(tree.error().message);
     auto written = doc::write(*tree, &*root);
-    if (!written) return fail(written.error());
+    if (!written) return fail(written.error().message);
     out = std::move(*written);
   } else if (mode == "compact") {
     out = to_compact(*arena);
   } else {
     auto result = mode == "canonical" ? revision::canonical(*arena) : revision::compute(*arena);
-    if (!result) return fail(result.error());
+    if (!result) return fail(result.error().message);
     out = std::move(*result);
   }
   std::cout << out << '\n';

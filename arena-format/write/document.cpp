@@ -6,9 +6,22 @@
 #include "arena-format/records/ordered_json.hpp"
 #include "arena-format/write/key_tracks.hpp"
 #include "arena-format/write/editor_text.hpp"
+#include "common/json.hpp"
 #include "common/try.hpp"
 
 namespace arena_format::doc {
+namespace {
+
+// A node of `kind` holding `value` in the member `Field`.
+template <auto Field, class V>
+Out holding(Out::Kind kind, V value) {
+  Out o;
+  o.kind = kind;
+  o.*Field = std::move(value);
+  return o;
+}
+
+}  // namespace
 
 Out Out::absent() { return Out{}; }
 Out Out::null() {
@@ -16,52 +29,19 @@ Out Out::null() {
   o.kind = Kind::Null;
   return o;
 }
-Out Out::from_bool(bool v) {
-  Out o;
-  o.kind = Kind::Bool;
-  o.boolean = v;
-  return o;
-}
-Out Out::from_signed(std::int64_t v) {
-  Out o;
-  o.kind = Kind::Signed;
-  o.i = v;
-  return o;
-}
-Out Out::from_unsigned(std::uint64_t v) {
-  Out o;
-  o.kind = Kind::Unsigned;
-  o.u = v;
-  return o;
-}
-Out Out::from_number(double v) {
-  Out o;
-  o.kind = Kind::Number;
-  o.number = v;
-  return o;
-}
-Out Out::string(std::string v) {
-  Out o;
-  o.kind = Kind::String;
-  o.text = std::move(v);
-  return o;
-}
-Out Out::array(std::vector<Out> items) {
-  Out o;
-  o.kind = Kind::Array;
-  o.items = std::move(items);
-  return o;
-}
+Out Out::from_bool(bool v) { return holding<&Out::boolean>(Kind::Bool, v); }
+Out Out::from_signed(std::int64_t v) { return holding<&Out::i>(Kind::Signed, v); }
+Out Out::from_unsigned(std::uint64_t v) { return holding<&Out::u>(Kind::Unsigned, v); }
+Out Out::from_number(double v) { return holding<&Out::number>(Kind::Number, v); }
+Out Out::string(std::string v) { return holding<&Out::text>(Kind::String, std::move(v)); }
+Out Out::array(std::vector<Out> items) { return holding<&Out::items>(Kind::Array, std::move(items)); }
 Out Out::variant(std::string_view name, Out content) {
-  Out o;
-  o.kind = Kind::Object;
-  o.members.push_back(Member{std::string(name), std::move(content), false});
-  return o;
+  std::vector<Member> members;
+  members.push_back(Member{std::string(name), std::move(content), false});
+  return holding<&Out::members>(Kind::Object, std::move(members));
 }
 
 namespace {
-
-constexpr const char* kTooDeep = "more than 64 levels deep";
 
 // Containers at `level` (the outermost is 1) may not pass the reader's limit.
 bool too_deep(int level) { return level > raw::kMaxDepth; }
@@ -93,7 +73,7 @@ Result<Out> value_node(const Json& value, int level) {
     case Json::value_t::string: return Out::string(value.get<std::string>());
     case Json::value_t::binary: return Out::null();
     case Json::value_t::array: {
-      if (too_deep(level)) return std::unexpected(Error(kTooDeep));
+      if (too_deep(level)) return std::unexpected(Error::too_deep());
       std::vector<Out> items;
       items.reserve(value.size());
       for (const auto& item : value) {
@@ -103,7 +83,7 @@ Result<Out> value_node(const Json& value, int level) {
       return Out::array(std::move(items));
     }
     case Json::value_t::object:
-      if (too_deep(level)) return std::unexpected(Error(kTooDeep));
+      if (too_deep(level)) return std::unexpected(Error::too_deep());
       return object_node(value, level);
   }
   return Out::null();
@@ -170,7 +150,7 @@ Result<void> MapSer::serialize_json_entry(std::string_view key, const JsonValue&
 Result<void> MapSer::write_extra(const KeptMembers& kept) {
   const Json& members = kept.get();
   for (auto it = members.begin(); it != members.end(); ++it) {
-    if (auto done = json_entry(it.key(), it.value()); !done) return done;
+    TRY(json_entry(it.key(), it.value()));
   }
   return {};
 }
@@ -196,10 +176,12 @@ Result<void> write_node(const Out& node, const raw::Raw* input, int depth, std::
     case Out::Kind::Absent:
     case Out::Kind::Null: out += "null"; return {};
     case Out::Kind::Bool: out += node.boolean ? "true" : "false"; return {};
-    case Out::Kind::Signed: out += std::to_string(node.i); return {};
-    case Out::Kind::Unsigned: out += std::to_string(node.u); return {};
+    // Whole numbers are plain decimals in both writers; doubles and strings
+    // take the editor's forms (editor_text.hpp), which differ from common's.
+    case Out::Kind::Signed: ::common::json::write_integer(node.i, out); return {};
+    case Out::Kind::Unsigned: ::common::json::write_integer(node.u, out); return {};
     case Out::Kind::Number:
-      if (!std::isfinite(node.number)) return std::unexpected(Error("a number that is not finite can't be stored"));
+      if (!std::isfinite(node.number)) return std::unexpected(Error::not_finite());
       out += net::double_text(node.number);
       return {};
     case Out::Kind::String: revision::net_string(node.text, out); return {};
@@ -209,7 +191,7 @@ Result<void> write_node(const Out& node, const raw::Raw* input, int depth, std::
         return {};
       }
       // depth counts the enclosing containers, so this one is at depth + 1.
-      if (too_deep(depth + 1)) return std::unexpected(Error(kTooDeep));
+      if (too_deep(depth + 1)) return std::unexpected(Error::too_deep());
       const bool has_input = input != nullptr && input->kind == raw::Raw::Kind::Array;
       out += '[';
       for (std::size_t i = 0; i < node.items.size(); ++i) {
@@ -217,7 +199,7 @@ Result<void> write_node(const Out& node, const raw::Raw* input, int depth, std::
         out += '\n';
         indent(out, depth + 1);
         const raw::Raw* item_input = has_input && i < input->items.size() ? &input->items[i] : nullptr;
-        if (auto done = write_node(node.items[i], item_input, depth + 1, out); !done) return done;
+        TRY(write_node(node.items[i], item_input, depth + 1, out));
       }
       out += '\n';
       indent(out, depth);
@@ -225,7 +207,7 @@ Result<void> write_node(const Out& node, const raw::Raw* input, int depth, std::
       return {};
     }
     case Out::Kind::Object: {
-      if (too_deep(depth + 1)) return std::unexpected(Error(kTooDeep));
+      if (too_deep(depth + 1)) return std::unexpected(Error::too_deep());
       const bool has_input = input != nullptr && input->kind == raw::Raw::Kind::Object;
       bool first = true;
       auto open_member = [&](std::string_view key) {
@@ -240,13 +222,13 @@ Result<void> write_node(const Out& node, const raw::Raw* input, int depth, std::
         if (member.extra || member.value.kind == Out::Kind::Absent) continue;
         open_member(member.key);
         const raw::Raw* member_input = has_input ? input->find(member.key) : nullptr;
-        if (auto done = write_node(member.value, member_input, depth + 1, out); !done) return done;
+        TRY(write_node(member.value, member_input, depth + 1, out));
       }
       if (!has_input) {
         for (const auto& member : node.members) {
           if (!member.extra || member.value.kind == Out::Kind::Absent) continue;
           open_member(member.key);
-          if (auto done = write_node(member.value, nullptr, depth + 1, out); !done) return done;
+          TRY(write_node(member.value, nullptr, depth + 1, out));
         }
       } else {
         for (const auto& in : input->members) {

@@ -11,6 +11,7 @@
 
 #include "arena-format/records/kept_json.hpp"
 #include "arena-format/read/strict_json.hpp"
+#include "arena-format/write/write_error.hpp"
 
 namespace arena_format::doc {
 
@@ -46,8 +47,8 @@ struct Member {
   bool extra = false;  // taken over from the input rather than declared
 };
 
-// Failures while building or writing are plain messages.
-using Error = std::string;
+// Failures while building or writing: too deep, or a number not finite.
+using Error = WriteError;
 template <class T>
 using Result = std::expected<T, Error>;
 

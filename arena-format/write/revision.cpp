@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -18,7 +17,7 @@
 namespace arena_format::revision {
 namespace {
 
-constexpr const char* kTooDeep = "more than 64 levels deep";
+const Error kNotAnObject{Error::Kind::NotAnObject, "an object"};
 
 struct Link {
   std::string_view key;
@@ -111,19 +110,20 @@ struct ParsedShape {
   Json defaults;
 };
 
-const ParsedShape& find_shape(std::string_view name) {
+// A shape whose defaults are no object is left out, so asking for it fails
+// like an unknown name.
+std::expected<const ParsedShape*, Error> find_shape(std::string_view name) {
   static const std::vector<ParsedShape> parsed = [] {
     std::vector<ParsedShape> out;
     for (const auto& shape : shapes()) {
       Json defaults = Json::parse(shape.defaults, nullptr, false);
-      if (!defaults.is_object()) throw std::logic_error("shape defaults");
-      out.push_back(ParsedShape{&shape, std::move(defaults)});
+      if (defaults.is_object()) out.push_back(ParsedShape{&shape, std::move(defaults)});
     }
     return out;
   }();
   for (const auto& p : parsed)
-    if (p.shape->name == name) return p;
-  throw std::logic_error("shape");
+    if (p.shape->name == name) return &p;
+  return std::unexpected(Error{Error::Kind::UnknownShape, "no defaults for the shape " + std::string(name)});
 }
 
 bool filtered_key(std::string_view key) { return key == "Name" || key == "Color" || key == "Colour"; }
@@ -144,19 +144,19 @@ std::expected<void, Error> write_at(const Json& value, std::string& out, int lev
     }
     case Json::value_t::string: net_string(value.get_ref<const std::string&>(), out); return {};
     case Json::value_t::array: {
-      if (level > raw::kMaxDepth) return std::unexpected(Error(kTooDeep));
+      if (level > raw::kMaxDepth) return std::unexpected(Error::too_deep());
       out += '[';
       bool first = true;
       for (const auto& item : value) {
         if (!first) out += ',';
         first = false;
-        if (auto done = write_at(item, out, level + 1); !done) return done;
+        TRY(write_at(item, out, level + 1));
       }
       out += ']';
       return {};
     }
     case Json::value_t::object: {
-      if (level > raw::kMaxDepth) return std::unexpected(Error(kTooDeep));
+      if (level > raw::kMaxDepth) return std::unexpected(Error::too_deep());
       std::vector<const std::string*> keys;
       keys.reserve(value.size());
       for (auto it = value.begin(); it != value.end(); ++it)
@@ -170,7 +170,7 @@ std::expected<void, Error> write_at(const Json& value, std::string& out, int lev
         first = false;
         net_string(*key, out);
         out += ':';
-        if (auto done = write_at(value.at(*key), out, level + 1); !done) return done;
+        TRY(write_at(value.at(*key), out, level + 1));
       }
       out += '}';
       return {};
@@ -188,8 +188,8 @@ std::string text_of(const Json& value) {
 
 // `level` is the object's own container level.
 std::expected<void, Error> normalize_at(Json& object, std::string_view shape_name, int level) {
-  if (level > raw::kMaxDepth) return std::unexpected(Error(kTooDeep));
-  const ParsedShape& parsed = find_shape(shape_name);
+  if (level > raw::kMaxDepth) return std::unexpected(Error::too_deep());
+  const ParsedShape& parsed = *TRY(find_shape(shape_name));
   const Shape& shape = *parsed.shape;
 
   if (shape.name == "Frames") {
@@ -221,16 +221,14 @@ std::expected<void, Error> normalize_at(Json& object, std::string_view shape_nam
   for (const auto& link : shape.objects) {
     auto it = object.find(link.key);
     if (it == object.end() || !it->is_object()) continue;
-    if (auto done = normalize_at(*it, link.shape, level + 1); !done) return done;
+    TRY(normalize_at(*it, link.shape, level + 1));
     if (it->empty() && dropped_when_empty(link.shape)) object.erase(link.key);
   }
   for (const auto& link : shape.lists) {
     auto it = object.find(link.key);
     if (it == object.end() || !it->is_array()) continue;
     for (auto& element : *it)
-      if (element.is_object()) {
-        if (auto done = normalize_at(element, link.shape, level + 2); !done) return done;
-      }
+      if (element.is_object()) TRY(normalize_at(element, link.shape, level + 2));
   }
   for (std::string_view key : shape.empty_lists) {
     const std::string k(key);
@@ -276,17 +274,17 @@ int ordinal(std::string_view a, std::string_view b) {
 std::expected<void, Error> write(const Json& value, std::string& out) { return write_at(value, out, 1); }
 
 std::expected<void, Error> normalize(Json& object, std::string_view shape) {
-  if (!object.is_object()) return std::unexpected(Error("an object"));
+  if (!object.is_object()) return std::unexpected(kNotAnObject);
   return normalize_at(object, shape, 1);
 }
 
 std::expected<std::string, Error> canonical(const CompactWriter& compact) {
-  if (compact.too_deep()) return std::unexpected(Error(kTooDeep));
+  if (compact.too_deep()) return std::unexpected(Error::too_deep());
   Json value = Json::parse(compact.text(), nullptr, false);
   // Strings are copied byte for byte, so text that was not UTF-8 to begin
   // with does not read back; that is the input's fault, not a broken invariant.
-  if (value.is_discarded()) return std::unexpected(Error("a string that is not valid UTF-8"));
-  if (!value.is_object()) return std::unexpected(Error("an object"));
+  if (value.is_discarded()) return std::unexpected(Error{Error::Kind::NotUtf8, "a string that is not valid UTF-8"});
+  if (!value.is_object()) return std::unexpected(kNotAnObject);
   for (const char* key : {"Id", "Format", "Template", "Tags", "Brief", "Solutions", "Revision", "Owner", "RulesRevision"})
     value.erase(key);
   auto bots = value.find("Bots");

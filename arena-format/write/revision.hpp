@@ -15,12 +15,13 @@
 
 #include "arena-format/write/compact.hpp"
 #include "arena-format/records/record_table.hpp"
+#include "arena-format/write/write_error.hpp"
 
 namespace arena_format::revision {
 
-// A value nesting deeper than the reader's 64 levels, or one that is not an
-// object, has no canonical text.
-using Error = std::string;
+// A value nesting deeper than the reader's 64 levels, one that is not an
+// object, or a string that is not UTF-8 has no canonical text.
+using Error = WriteError;
 
 // The canonical text of a record's compact text.
 std::expected<std::string, Error> canonical(const CompactWriter& compact);
@@ -41,7 +42,7 @@ std::expected<std::string, Error> compute(const T& arena) {
 }
 
 // Removes, in place and recursively, what the named shape's defaults make
-// redundant. An unknown shape name is a programming error.
+// redundant. An unknown shape name is a programming error (UnknownShape).
 std::expected<void, Error> normalize(nlohmann::ordered_json& object, std::string_view shape);
 
 // Appends the canonical text of a value: no white space, sorted keys without

@@ -9,7 +9,7 @@ using namespace tovrin::content;
 
 namespace {
 
-std::expected<std::vector<Block>, std::string> read(std::string_view json) {
+std::expected<std::vector<Block>, Error> read(std::string_view json) {
   auto value = TRY(tovrin::i18n::json::parse(json));
   return read_blocks(value);
 }
@@ -27,7 +27,7 @@ TEST(Blocks, read_each_kind_with_members_in_any_order) {
                    R"({"id":"h","type":"heading","level":7,"text":"x","extra":[1,{"a":2}]},)"
                    R"({"id":"s","type":"steps","items":[{"title":"a","text":"b","note":1}]},)"
                    R"({"id":"f","type":"faq","items":[]}])");
-  ASSERT_TRUE(list) << list.error();
+  ASSERT_TRUE(list) << list.error().message;
   ASSERT_EQ(list->size(), 7u);
   const auto& button = std::get<block::Button>((*list)[0].kind);
   EXPECT_EQ((*list)[0].id, "b");
@@ -70,9 +70,9 @@ TEST(Blocks, refuse_the_whole_list_for_one_bad_block) {
   for (const char* json : bad) EXPECT_FALSE(read(json)) << json;
   auto unknown = read(R"([{"id":"p","type":"table"}])");
   ASSERT_FALSE(unknown);
-  EXPECT_NE(unknown.error().find("`paragraph`, `heading`, `image`, `video`, `callout`, `steps`, `faq`, `button`, `divider`"),
+  EXPECT_NE(unknown.error().message.find("`paragraph`, `heading`, `image`, `video`, `callout`, `steps`, `faq`, `button`, `divider`"),
             std::string::npos)
-      << unknown.error();
+      << unknown.error().message;
 }
 
 TEST(Blocks, uuids_read_in_their_usual_text_forms) {

@@ -32,7 +32,7 @@ std::string lesson(std::string extra = "", std::string position = "95") {
 
 TEST(Records, content_page_reads_with_defaults_and_utc_time) {
   auto read = read_content_page("  " + page() + "\n");
-  ASSERT_TRUE(read) << read.error();
+  ASSERT_TRUE(read) << read.error().message;
   EXPECT_EQ(read->section, PageSection::Guide);
   EXPECT_FALSE(read->summary);
   EXPECT_TRUE(read->media.empty());
@@ -43,7 +43,7 @@ TEST(Records, content_page_reads_with_defaults_and_utc_time) {
 
   auto with_media = read_content_page(page(R"(,"summary":null,"media":[{"id":")" + kId +
                                            R"(","kind":"video","alt":"","width":0,"sources":[{"quality":"hd","url":"u"}]}])"));
-  ASSERT_TRUE(with_media) << with_media.error();
+  ASSERT_TRUE(with_media) << with_media.error().message;
   EXPECT_EQ(with_media->media.at(0).width, 0u);
   EXPECT_FALSE(with_media->media.at(0).height);
   EXPECT_EQ(with_media->media.at(0).sources.at(0).quality, "hd");
@@ -71,7 +71,7 @@ TEST(Records, content_page_refuses_what_breaks_the_rules) {
   for (const auto& body : bad) EXPECT_FALSE(read_content_page(body)) << body;
   auto wrong_kind = read_content_page("[]");
   ASSERT_FALSE(wrong_kind);
-  EXPECT_NE(wrong_kind.error().find("struct ContentPage"), std::string::npos);
+  EXPECT_NE(wrong_kind.error().message.find("struct ContentPage"), std::string::npos);
   std::string big_version = page();
   big_version.replace(big_version.find("\"version\":3"), 11, "\"version\":2147483648");
   EXPECT_FALSE(read_content_page(big_version));
@@ -90,7 +90,7 @@ TEST(Records, page_trees_nest_to_a_bounded_depth) {
     return R"({"section":"support","pages":[)" + item + "]}";
   };
   auto deep = read_page_tree(tree(63, false));
-  ASSERT_TRUE(deep) << deep.error();
+  ASSERT_TRUE(deep) << deep.error().message;
   EXPECT_TRUE(deep->pages.at(0).children.at(0).children.at(0).summary == std::nullopt);
   EXPECT_FALSE(read_page_tree(tree(63, true)));
   EXPECT_TRUE(read_page_tree(tree(62, true)));
@@ -103,7 +103,7 @@ TEST(Records, page_trees_nest_to_a_bounded_depth) {
 
 TEST(Records, course_catalogue_reads_cards_strictly) {
   auto catalog = read_course_catalog(R"({"continue_learning":[],"courses":[)" + card(R"(,"subtitle":null,"cover":null,"unknown":{"x":[]})") + "]}");
-  ASSERT_TRUE(catalog) << catalog.error();
+  ASSERT_TRUE(catalog) << catalog.error().message;
   const CourseCard& read = catalog->courses.at(0);
   EXPECT_FALSE(read.subtitle || read.cover || read.instructor);
   EXPECT_EQ(read.progress.completed, 7u);
@@ -122,12 +122,12 @@ TEST(Records, course_catalogue_reads_cards_strictly) {
 
 TEST(Records, lessons_and_courses_read_their_optional_members) {
   auto plain = read_lesson_view(lesson());
-  ASSERT_TRUE(plain) << plain.error();
+  ASSERT_TRUE(plain) << plain.error().message;
   EXPECT_FALSE(plain->video || plain->prev || plain->next);
   EXPECT_TRUE(plain->media.empty());
   EXPECT_EQ(plain->position_seconds, 95u);
   auto nulls = read_lesson_view(lesson(R"(,"video":null,"prev":null,"next":{"slug":"two","title":"Two"},"Title":1)"));
-  ASSERT_TRUE(nulls) << nulls.error();
+  ASSERT_TRUE(nulls) << nulls.error().message;
   EXPECT_EQ(nulls->next->slug, "two");
   EXPECT_TRUE(read_lesson_view(lesson("", "4294967295")));
   for (const char* position : {"4294967296", "-1", "12.5", "1e3"}) EXPECT_FALSE(read_lesson_view(lesson("", position))) << position;
@@ -139,14 +139,14 @@ TEST(Records, lessons_and_courses_read_their_optional_members) {
                        R"(,"description":[],"outcomes":[],"modules":[{"title":"M","lessons":[{"id":")" + kId +
                        R"(","slug":"s","title":"t","duration_seconds":0,"completed":true}]}],"locale":"pl"})";
   auto detail = read_course_detail(course);
-  ASSERT_TRUE(detail) << detail.error();
+  ASSERT_TRUE(detail) << detail.error().message;
   EXPECT_EQ(detail->modules.at(0).lessons.at(0).duration_seconds, 0u);
   std::string no_outcomes = course;
   no_outcomes.erase(no_outcomes.find("\"outcomes\":[],"), 14);
   EXPECT_FALSE(read_course_detail(no_outcomes));
 
   auto progress = read_progress_view(R"({"position_seconds":10,"completed":true,"course":{"completed":1,"total":2,"last_lesson_slug":"a"}})");
-  ASSERT_TRUE(progress) << progress.error();
+  ASSERT_TRUE(progress) << progress.error().message;
   EXPECT_EQ(progress->course.last_lesson_slug, "a");
 }
 

@@ -37,9 +37,9 @@ const char* kMissing = "0b7e4c1a-0000-4000-8000-0000000000ff";
 
 std::vector<Block> blocks(std::string_view json) {
   auto value = tovrin::i18n::json::parse(json);
-  EXPECT_TRUE(value) << value.error();
+  EXPECT_TRUE(value) << value.error().message;
   auto read = read_blocks(*value);
-  EXPECT_TRUE(read) << read.error();
+  EXPECT_TRUE(read) << read.error().message;
   return read ? *read : std::vector<Block>{};
 }
 

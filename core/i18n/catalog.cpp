@@ -21,7 +21,7 @@ std::shared_ptr<const i18n::Catalog> build() {
   }
   auto catalog = i18n::Catalog::create(sources);
   if (!catalog) {
-    std::fprintf(stderr, "locales/*/*.ftl must be valid Fluent: %s\n", catalog.error().c_str());
+    std::fprintf(stderr, "locales/*/*.ftl must be valid Fluent: %s\n", catalog.error().message.c_str());
     std::abort();
   }
   return std::make_shared<const i18n::Catalog>(std::move(*catalog));

@@ -89,10 +89,9 @@ Task<std::expected<std::vector<Choice>, web::WebError>> open_libraries(const App
                                                                        const i18n::Localizer& l10n, bool wanted) {
   if (!wanted) co_return std::vector<Choice>{};
   auto answer = co_await web::ask(state, &ApiClient::my_teams, std::move(ctx));
-  auto teams = web::optional(std::move(answer), "the player's teams");
-  if (!teams) co_return std::unexpected(teams.error());
-  if (!*teams) co_return std::vector<Choice>{};
-  co_return team::choices(l10n, team::ordered(std::move((*teams)->teams)), std::nullopt);
+  auto teams = CO_TRY(web::optional(std::move(answer), "the player's teams"));
+  if (!teams) co_return std::vector<Choice>{};
+  co_return team::choices(l10n, team::ordered(std::move(teams->teams)), std::nullopt);
 }
 
 }  // namespace tovrin::core::training::copies

@@ -13,13 +13,6 @@ using arena_format::movement::Params;
 using arena_format::sim::Floor;
 namespace plan = arena_format::sim::plan;
 
-std::string play_error_text(const plan::PlayError& error) {
-  if (const auto* text = std::get_if<std::string>(&error)) return *text;
-  const auto& span = std::get<motion::PathSpan>(error);
-  return "a move over points " + std::to_string(span.first) + " to " + std::to_string(span.last) +
-         " runs off its path";
-}
-
 // Seconds the waits, recordings and aimed throws take at the least.
 double fixed_seconds(const std::vector<motion::Step>& steps) {
   double total = 0;
@@ -160,7 +153,7 @@ std::expected<Motion, std::string> preview_at(const BotIn& bot, const motion::Mo
     }
   options.frames_mode = world ? 1 : 2;
   auto played = plan::play_from(params, play_world, start, crouched, yaw, D3{}, working, options);
-  if (!played) return std::unexpected(play_error_text(played.error()));
+  if (!played) return std::unexpected(played.error().message);
   return played_motion(*played);
 }
 

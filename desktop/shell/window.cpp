@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "common/log.hpp"
+#include "common/try.hpp"
 #include "core/web/nav.hpp"
 #include "core/web/page_bridge.hpp"
 #include "desktop/shell/app.hpp"
@@ -158,8 +159,7 @@ Sizes screen_area() {
 }
 
 std::expected<void, std::string> open_main_window(MainWindow settings) {
-  auto first = checked(settings.first_url);
-  if (!first) return std::unexpected(first.error());
+  auto first = TRY(checked(settings.first_url));
   auto* w = new Window{std::move(settings)};
 
   WebKitWebContext* context = webkit_web_context_new_ephemeral();
@@ -204,16 +204,15 @@ std::expected<void, std::string> open_main_window(MainWindow settings) {
 
   g_main = w;
   g_open = true;
-  webkit_web_view_load_uri(w->view, first->c_str());
+  webkit_web_view_load_uri(w->view, first.c_str());
   gtk_widget_show_all(w->window);
   return {};
 }
 
 std::expected<void, std::string> load(const std::string& url) {
   if (!g_open) return std::unexpected(std::string("the launcher window is closed"));
-  auto target = checked(url);
-  if (!target) return std::unexpected(target.error());
-  post([url = *target] {
+  auto target = TRY(checked(url));
+  post([url = std::move(target)] {
     if (g_main) webkit_web_view_load_uri(g_main->view, url.c_str());
   });
   return {};

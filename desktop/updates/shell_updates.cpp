@@ -60,12 +60,11 @@ bool is_https(std::string_view url) {
 std::expected<std::optional<Offer>, std::string> fetch(const ShellUpdates::State& state) {
   const auto& url = *state.feed_url;
   if (!is_https(url)) return std::unexpected(std::string("the update address must use https"));
-  auto client = client_for(state.settings, state.settings.feed_timeout, state.settings.feed_max_bytes);
-  if (!client) return std::unexpected(client.error());
+  auto client = TRY(client_for(state.settings, state.settings.feed_timeout, state.settings.feed_max_bytes));
   http::Request request;
   request.url = url;
   request.headers.push_back({"Accept", "application/json"});
-  auto response = (*client)->perform(request);
+  auto response = client->perform(request);
   if (!response) return std::unexpected(response.error().text);
   if (response->status == 204) return std::optional<Offer>{};
   if (response->status < 200 || response->status > 299)
@@ -146,8 +145,8 @@ std::expected<void, std::string> verify(const Settings& settings, const Offer& o
 
 std::expected<std::string, std::string> download(ShellUpdates::State& state, const Offer& offer) {
   if (!is_https(offer.url)) return std::unexpected(std::string("the package address must use https"));
-  auto client = client_for(state.settings, state.settings.download_timeout, state.settings.download_max_bytes);
-  if (!client) return std::unexpected(client.error());
+  auto client =
+      TRY(client_for(state.settings, state.settings.download_timeout, state.settings.download_max_bytes));
   std::string package;
   std::uint64_t received = 0;
   bool too_big = false;
@@ -170,7 +169,7 @@ std::expected<std::string, std::string> download(ShellUpdates::State& state, con
     state.set_progress(Downloading{received, total});
     return true;
   };
-  auto response = (*client)->perform(request);
+  auto response = client->perform(request);
   if (too_big) return std::unexpected(std::string("the update package is larger than allowed"));
   if (!response) return std::unexpected(response.error().text);
   if (response->status < 200 || response->status > 299)

@@ -122,18 +122,19 @@ TEST(Catalog, reports_syntax_errors_and_repeated_identifiers) {
   sources[3].files[0].text += "oops = {\n";
   auto bad = Catalog::create(sources);
   ASSERT_FALSE(bad);
-  EXPECT_EQ(bad.error().rfind("en/errors.ftl: Fluent syntax errors: [", 0), 0u) << bad.error();
+  EXPECT_EQ(bad.error().kind, Error::Kind::FluentSyntax);
+  EXPECT_EQ(bad.error().message.rfind("en/errors.ftl: Fluent syntax errors: [", 0), 0u) << bad.error().message;
 
   sources = fixture::small_sources();
   sources[0].files[1].text += "greeting = again\n";
   bad = Catalog::create(sources);
   ASSERT_FALSE(bad);
-  EXPECT_EQ(bad.error(), "pl/errors.ftl: `greeting` is defined twice");
+  EXPECT_EQ(bad.error(), (Error{Error::Kind::DefinedTwice, "pl/errors.ftl: `greeting` is defined twice"}));
 
   sources = fixture::small_sources();
   sources[0].files[1].text += "-greeting = a term\n";
   auto ok = Catalog::create(sources);
-  ASSERT_TRUE(ok) << ok.error();
+  ASSERT_TRUE(ok) << ok.error().message;
   EXPECT_EQ(catalog::entry_ids(*ok->resources("pl")->at(1)).back(), "-greeting");
 }
 
@@ -148,7 +149,7 @@ TEST(Catalog, built_in_catalogues_load_and_price_as_intended) {
     }
   }
   auto catalog = catalog::load_folder(root);
-  ASSERT_TRUE(catalog) << catalog.error();
+  ASSERT_TRUE(catalog) << catalog.error().message;
   for (std::string_view code : kLanguages) EXPECT_EQ(catalog->resources(code)->size(), 11u);
   Locales locales = all_languages();
   EXPECT_EQ(Localizer::with_overrides(*catalog, locales, "pl")->price(4999, "PLN"), "49,99\u00a0zł");

@@ -70,7 +70,7 @@ TEST(Registry, reads_the_answer_strictly) {
   auto ok = read_registry(
       " [{\"code\":\"en\",\"native_name\":\"English\",\"format_locale\":\"en-GB\",\"status\":\"hidden\","
       "\"fallback\":\"de\",\"sort_order\":-3,\"extra\":{\"x\":[1]}}]\n");
-  ASSERT_TRUE(ok) << ok.error();
+  ASSERT_TRUE(ok) << ok.error().message;
   EXPECT_EQ(ok->at(0), (LocaleInfo{"en", "English", "en-GB", LocaleStatus::Hidden, "de", -3}));
   const char* bad[] = {
       R"([{"code":"en","native_name":"E","format_locale":"en","status":"beta","sort_order":1}])",
@@ -91,33 +91,33 @@ TEST(Texts, serves_polish_until_the_registry_answers) {
   EXPECT_EQ(first->localizer("en")->code(), "pl");
   EXPECT_EQ(first->localizer("zz")->code(), "pl");
 
-  texts.refresh_once([] { return std::expected<std::string, std::string>("[]"); });
+  texts.refresh_once([] { return std::expected<std::string, Error>("[]"); });
   EXPECT_EQ(texts.current(), first);  // only "pl" again: nothing rebuilt
 
-  texts.refresh_once([] { return std::expected<std::string, std::string>(fixture::registry_json({"pl", "en"})); });
+  texts.refresh_once([] { return std::expected<std::string, Error>(fixture::registry_json({"pl", "en"})); });
   auto second = texts.current();
   EXPECT_NE(second, first);
   EXPECT_EQ(second->localizer("en")->code(), "en");
   EXPECT_EQ(second->localizer("en")->ts("greeting", {{"name", "A"}}), "en hello A");
   EXPECT_EQ(first->localizer("en")->code(), "pl");  // an old generation stays as it was
 
-  texts.refresh_once([] { return std::expected<std::string, std::string>(fixture::registry_json({"pl", "en"})); });
+  texts.refresh_once([] { return std::expected<std::string, Error>(fixture::registry_json({"pl", "en"})); });
   EXPECT_EQ(texts.current(), second);
 }
 
 TEST(Texts, a_bad_answer_keeps_the_current_generation) {
   Texts texts(small_catalog());
-  texts.refresh_once([] { return std::expected<std::string, std::string>(fixture::registry_json({"pl", "de"})); });
+  texts.refresh_once([] { return std::expected<std::string, Error>(fixture::registry_json({"pl", "de"})); });
   auto before = texts.current();
   common::log::Capture capture;
   texts.refresh_once([] {
-    return std::expected<std::string, std::string>(
+    return std::expected<std::string, Error>(
         R"([{"code":"en","native_name":"English","format_locale":"en","status":"beta","sort_order":1}])");
   });
   EXPECT_EQ(texts.current(), before);
   EXPECT_EQ(texts.current()->localizer("de")->code(), "de");
   EXPECT_TRUE(capture.contains("reading the language registry failed"));
-  texts.refresh_once([] { return std::expected<std::string, std::string>(std::unexpect, "connection refused"); });
+  texts.refresh_once([] { return std::expected<std::string, Error>(std::unexpected(Error{Error::Kind::Fetch, "connection refused"})); });
   EXPECT_EQ(texts.current(), before);
   bool logged_error = false;
   for (const auto& event : capture.events()) {
@@ -141,7 +141,7 @@ TEST(Texts, keep_fresh_asks_at_once_and_then_each_period) {
         texts,
         [&calls] {
           ++calls;
-          return std::expected<std::string, std::string>(fixture::registry_json({"pl", "sv"}));
+          return std::expected<std::string, Error>(fixture::registry_json({"pl", "sv"}));
         },
         std::chrono::milliseconds(5));
     for (int i = 0; i < 400 && calls < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));

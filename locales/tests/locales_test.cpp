@@ -198,15 +198,15 @@ struct Message {
 };
 
 // The shipped catalogues, loaded once; a file that does not parse fails every test.
-const std::expected<Catalog, std::string>& shipped() {
-  static const std::expected<Catalog, std::string> loaded = catalog::load_folder(kRoot);
+const std::expected<Catalog, tovrin::i18n::Error>& shipped() {
+  static const std::expected<Catalog, tovrin::i18n::Error> loaded = catalog::load_folder(kRoot);
   return loaded;
 }
 
 class Catalogues : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(shipped()) << shipped().error();
+    ASSERT_TRUE(shipped()) << shipped().error().message;
     catalog_ = &*shipped();
   }
 
@@ -279,7 +279,7 @@ TEST_F(Catalogues, nothing_is_left_in_english) {
 
 TEST_F(Catalogues, every_file_states_its_language_form_of_address) {
   auto sources = catalog::read_folder(kRoot);
-  ASSERT_TRUE(sources) << sources.error();
+  ASSERT_TRUE(sources) << sources.error().message;
   for (const LanguageSource& language : *sources) {
     auto house = std::ranges::find(houses(), language.code, &House::code);
     ASSERT_NE(house, houses().end()) << language.code;

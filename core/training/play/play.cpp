@@ -79,7 +79,7 @@ Task<sets::Outcome> start(const AppState& state, std::expected<contract::me::Me,
   if (!target) co_return std::unexpected(web::WebError::not_found());
   const std::string back = sets::back_target(form.next, "/dashboard");
   if (auto refused = turned_away(state, back)) co_return *refused;
-  if (!player) co_return std::unexpected(player.error());
+  CO_TRY(player);
   std::optional<std::uint64_t> steam_id;
   steam_id = steam_id_of(player->steam.steam_id64);
   ports::PlayRequest request{steam_id, *target, false};

@@ -88,7 +88,7 @@ Task<std::expected<std::vector<OwnSet>, ClientError>> own_sets(const AppState& s
   teams.per_page = kOwnSetsPage;
   auto [own, team] = co_await when_all(web::ask(state, &contract::ApiClient::sets, ctx, mine),
                                        web::ask(state, &contract::ApiClient::sets, ctx, teams));
-  if (!own) co_return std::unexpected(std::move(own.error()));
+  CO_TRY(own);
   std::vector<OwnSet> out;
   for (const auto& set : own->items)
     out.push_back({set.id.text(), set.name, set.team ? std::optional(set.team->id) : std::nullopt});
@@ -115,10 +115,9 @@ Task<std::expected<std::vector<ArenaSummary>, ClientError>> arenas_in_order(cons
   contract::arenas::ArenaListQuery query;
   query.ids = std::move(joined);
   query.per_page = static_cast<std::uint32_t>(kArenasAsked);
-  auto list = co_await web::ask(state, &contract::ApiClient::arenas, std::move(ctx), query);
-  if (!list) co_return std::unexpected(std::move(list.error()));
+  auto list = CO_TRY(co_await web::ask(state, &contract::ApiClient::arenas, std::move(ctx), query));
   std::unordered_map<std::string, ArenaSummary> by_id;
-  for (auto& arena : list->items) by_id.insert_or_assign(arena.id, std::move(arena));
+  for (auto& arena : list.items) by_id.insert_or_assign(arena.id, std::move(arena));
   std::vector<ArenaSummary> out;
   for (const auto& id : ids) {
     auto found = by_id.find(id);
@@ -134,9 +133,8 @@ Task<std::expected<std::optional<contract::arenas::SetSummary>, ClientError>> su
   contract::arenas::SetListQuery query;
   query.ids = id.text();
   query.per_page = 1;
-  auto list = co_await web::ask(state, &contract::ApiClient::sets, std::move(ctx), query);
-  if (!list) co_return std::unexpected(std::move(list.error()));
-  for (auto& set : list->items)
+  auto list = CO_TRY(co_await web::ask(state, &contract::ApiClient::sets, std::move(ctx), query));
+  for (auto& set : list.items)
     if (set.id == id) co_return std::optional(std::move(set));
   co_return std::optional<contract::arenas::SetSummary>();
 }
