@@ -16,12 +16,15 @@ constexpr size_t kMaxStateValues = size_t{16} << 20;
 
 // Where one changed field goes: its decoder, and its slot, or the length
 // slot and index of a fixed-place array's element, or neither for a loose
-// value kept by its path.
+// value kept by its path; with the field whose value it is (none for the
+// heads of tables and the lengths of arrays).
 struct Target {
   const Decoder* dec;
   int64_t slot;
   int64_t array = -1;
   uint32_t element = 0;
+  int32_t field = -1;
+  bool text = false;
 };
 
 uint64_t selector(const EntityState& st, const FieldPath& fp, int pos, int64_t slot, bool flat) {
@@ -43,28 +46,29 @@ Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState&
   bool flat = true, polymorphic = false;
   for (;;) {
     int32_t idx = fp.path[static_cast<size_t>(pos)];
-    if (idx < 0 || static_cast<size_t>(idx) >= s->fields.size()) bad("a field path names a missing field");
-    const Field& f = sc.fields[static_cast<size_t>(s->fields[static_cast<size_t>(idx)])];
-    slot += s->base[static_cast<size_t>(idx)];
+    if (idx < 0 || static_cast<size_t>(idx) >= s->entries.size()) bad("a field path names a missing field");
+    const FieldEntry& f = s->entries[static_cast<size_t>(idx)];
+    slot += f.base;
     switch (f.model) {
-      case Model::Simple: return {&f.dec, flat && fp.last == pos ? slot : -1};
+      case Model::Simple: return {f.dec, flat && fp.last == pos ? slot : -1, -1, 0, f.field, f.text};
       case Model::FixedArray: {
         if (fp.last > pos && static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]) >= f.count)
           bad("a field path indexes past a fixed array");
         bool element = fp.last == pos + 1;
-        return {&f.dec, flat && element ? slot + fp.path[static_cast<size_t>(pos + 1)] : -1};
+        return {f.dec, flat && element ? slot + fp.path[static_cast<size_t>(pos + 1)] : -1, -1, 0, f.field, f.text};
       }
       case Model::FixedTable: {
-        if (fp.last == pos) return {f.polymorphic.empty() ? &kPresence : &kPolyHead, flat ? slot : -1};
-        int child = f.serializer;
-        if (!f.polymorphic.empty()) {
+        if (fp.last == pos) return {f.polymorphic ? &kPolyHead : &kPresence, flat ? slot : -1};
+        int child = f.child;
+        if (f.polymorphic) {
           polymorphic = true;
           // 0 is the declared type, n the n-th of the listed ones.
+          const auto& types = sc.fields[static_cast<size_t>(f.field)].polymorphic;
           uint64_t sel = selector(st, fp, pos, slot, flat);
           if (sel > 0) {
-            if (sel > f.polymorphic.size() || f.polymorphic[static_cast<size_t>(sel - 1)] < 0)
+            if (sel > types.size() || types[static_cast<size_t>(sel - 1)] < 0)
               bad("a pointer names an unknown polymorphic type");
-            child = f.polymorphic[static_cast<size_t>(sel - 1)];
+            child = types[static_cast<size_t>(sel - 1)];
             flat = false;  // the layout is the declared type's
           }
         }
@@ -77,13 +81,13 @@ Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState&
         if (fp.last == pos) return {&kLength, flat ? slot : -1};
         if (static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]) >= kMaxArray) bad("a field path indexes past an array");
         if (flat && !polymorphic && fp.last == pos + 1)
-          return {&f.dec, -1, slot, static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)])};
-        return {&f.dec, -1};
+          return {f.dec, -1, slot, static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]), f.field, f.text};
+        return {f.dec, -1, -1, 0, f.field, f.text};
       case Model::VarTable:
         if (fp.last == pos) return {&kLength, flat ? slot : -1};
         if (static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]) >= kMaxArray) bad("a field path indexes past an array");
         if (fp.last < pos + 2) bad("a field path stops inside a table");
-        s = &sc.serializers[static_cast<size_t>(f.serializer)];
+        s = &sc.serializers[static_cast<size_t>(f.child)];
         pos += 2;
         flat = false;
         break;
@@ -91,8 +95,6 @@ Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState&
     if (pos > fp.last) bad("a field path stops inside a table");
   }
 }
-
-bool is_text(const Decoder& d) { return d.kind == Dec::Str || d.kind == Dec::Blob; }
 
 Value value_of(uint8_t kind_byte, const Cell& c, std::string_view text) {
   Value v;
@@ -183,6 +185,7 @@ void Parser::Impl::send_tables(std::span<const uint8_t> payload) {
       uint32_t n = 0;
       if (!varint32(data, at, n) || n > data.size() - at) bad("the send tables do not fit");
       schema.read(data.subspan(at, n));
+      kept.assign(schema.fields.size(), 0);
       drop_baselines();
       for (auto& c : classes) c.serializer = schema.find(c.name);
       ++generation;
@@ -222,6 +225,26 @@ void Parser::Impl::class_info(std::span<const uint8_t> msg) {
 
 // ------------------------------------------------------------ entities
 
+void Parser::Impl::keep_only(std::span<const std::string_view> paths) {
+  kept_names.clear();
+  for (std::string_view p : paths) {
+    // A field's name is the path's tail beneath the tables it goes through.
+    for (size_t at = 0;;) {
+      kept_names.insert(p.substr(at));
+      at = p.find('.', at);
+      if (at == std::string_view::npos) break;
+      ++at;
+    }
+  }
+  kept.assign(schema.fields.size(), 0);
+}
+
+bool Parser::Impl::look_up_kept(int32_t field) {
+  bool keep = kept_names.contains(schema.fields[static_cast<size_t>(field)].name);
+  kept[static_cast<size_t>(field)] = keep ? 1 : 2;
+  return keep;
+}
+
 void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   if (ser < 0) bad("an entity of a class without a serializer");
   uint32_t slots = schema.serializers[static_cast<size_t>(ser)].slots;
@@ -232,21 +255,27 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   // The paths first, then one value per path.
   read_paths(r, paths);
   const Serializer& top = schema.serializers[static_cast<size_t>(ser)];
+  bool all = kept_names.empty();
   size_t array_hint = 0;
   for (const auto& p : paths) {
     // Most changed fields are plain fields of the class itself.
     Target t{nullptr, -1};
-    if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.fields.size()) {
-      const Field& f = schema.fields[static_cast<size_t>(top.fields[static_cast<size_t>(p.path[0])])];
-      if (f.model == Model::Simple) t = {&f.dec, top.base[static_cast<size_t>(p.path[0])]};
+    if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.entries.size()) {
+      const FieldEntry& f = top.entries[static_cast<size_t>(p.path[0])];
+      if (f.model == Model::Simple) t = {f.dec, f.base, -1, 0, f.field, f.text};
     }
     if (!t.dec) t = locate(schema, ser, p, st);
     uint8_t n = 0;
+    if (!all && t.field >= 0 && (t.slot >= 0 || t.array >= 0) && !keeps(t.field)) {
+      // A value no property read reaches: read past.
+      skip_value(r, *t.dec, text_scratch);
+      continue;
+    }
     if (t.slot >= 0) {
       auto at = static_cast<size_t>(t.slot);
       Cell& cell = st.cells[at];
       uint8_t& kind = st.kinds[at];
-      if (is_text(*t.dec)) {
+      if (t.text) {
         size_t text = (kind & 15) == static_cast<uint8_t>(CellKind::Str) ? static_cast<size_t>(cell.n.i) : st.texts.size();
         if (text == st.texts.size()) st.texts.emplace_back();
         read_value(r, *t.dec, cell, st.texts[text], n);
@@ -257,7 +286,7 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
       }
     } else {
       Loose& l = t.array >= 0 ? st.element(static_cast<uint32_t>(t.array), t.element, array_hint) : st.loose[p.key()];
-      if (is_text(*t.dec)) {
+      if (t.text) {
         size_t text = l.kind == CellKind::Str ? static_cast<size_t>(l.cell.n.i) : st.texts.size();
         if (text == st.texts.size()) st.texts.emplace_back();
         read_value(r, *t.dec, l.cell, st.texts[text], n);
@@ -401,16 +430,23 @@ std::string_view Entity::class_name() const {
 }
 
 const FieldRef& Entity::ref(const Prop& prop) const {
+  auto cls = static_cast<size_t>(d_->class_id);
+  if (prop.generation_ == p_->impl()->generation && cls < prop.place_.size() && prop.place_[cls]) [[likely]]
+    return prop.by_class_[prop.place_[cls] - 1].second;
+  return resolve_ref(prop);
+}
+
+const FieldRef& Entity::resolve_ref(const Prop& prop) const {
   const auto* impl = p_->impl();
-  if (prop.generation_ == impl->generation && !prop.by_class_.empty() && prop.by_class_.front().first == d_->class_id)
-    return prop.by_class_.front().second;
+  auto cls = static_cast<size_t>(d_->class_id);
   if (prop.generation_ != impl->generation) {
     prop.by_class_.clear();
+    prop.place_.clear();
     prop.generation_ = impl->generation;
   }
-  for (const auto& [cls, r] : prop.by_class_)
-    if (cls == d_->class_id) return r;
+  if (prop.place_.size() <= cls) prop.place_.resize(cls + 1, 0);
   prop.by_class_.emplace_back(d_->class_id, impl->resolve(d_->class_id, prop.path_));
+  prop.place_[cls] = static_cast<uint32_t>(prop.by_class_.size());
   return prop.by_class_.back().second;
 }
 

@@ -190,6 +190,7 @@ std::expected<void, std::string> Parser::run(Observer& obs) {
   uint32_t last_tick = 0;
   bool have_tick = false;
   try {
+    m.keep_only(obs.properties());
     while (pos < bytes_.size()) {
       CommandHead c;
       if (!command_head(bytes_, pos, c) || c.size > bytes_.size() - c.payload)

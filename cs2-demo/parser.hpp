@@ -90,6 +90,7 @@ class Prop {
   std::string_view path_;
   mutable uint64_t generation_ = 0;
   mutable std::vector<std::pair<int32_t, FieldRef>> by_class_;
+  mutable std::vector<uint32_t> place_;  // by class id: 1 + the place in by_class_, 0 for none yet
 };
 
 class Entity {
@@ -114,6 +115,7 @@ class Entity {
 
  private:
   const FieldRef& ref(const Prop& prop) const;
+  [[gnu::noinline]] const FieldRef& resolve_ref(const Prop& prop) const;
   const Parser* p_;
   const EntityData* d_;
 };
@@ -136,6 +138,10 @@ class Observer {
   virtual void on_entity(Change, const Entity&, uint32_t /*tick*/) {}
   virtual void on_tick_end(uint32_t /*tick*/, const EntityList&) {}
   virtual void on_event(const GameEvent&, uint32_t /*tick*/) {}
+  // The property paths the observer reads, asked once before the run; the
+  // parser keeps only the values these can reach and decodes the others
+  // past. None (the default) keeps every value.
+  virtual std::span<const std::string_view> properties() const { return {}; }
 };
 
 struct FileInfo {

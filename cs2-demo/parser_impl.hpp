@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "cs2-demo/field_path.hpp"
@@ -156,6 +157,12 @@ struct Parser::Impl {
   // properties are resolved again.
   uint64_t generation = 1;
 
+  // The names a kept value's field may have (each dotted tail of the
+  // observer's property paths), none meaning every value is kept; and for
+  // each field of the schema 0 not yet looked at, 1 kept, 2 decoded past.
+  std::unordered_set<std::string_view> kept_names;
+  std::vector<uint8_t> kept;
+
   // Reused buffers of the run.
   std::vector<FieldPath> paths;
   std::string message, unpacked, text_scratch;
@@ -169,6 +176,12 @@ struct Parser::Impl {
   void drop_baselines();
   FieldRef resolve(int32_t class_id, std::string_view path) const;
   // -- entities
+  void keep_only(std::span<const std::string_view> paths);
+  bool keeps(int32_t field) {
+    uint8_t k = kept[static_cast<size_t>(field)];
+    return k ? k == 1 : look_up_kept(field);
+  }
+  [[gnu::noinline]] bool look_up_kept(int32_t field);
   void read_fields(BitReader& r, int ser, EntityState& state);
   void packet_entities(std::span<const uint8_t> msg, Observer& obs, uint32_t tick, const Parser* self);
   // -- messages

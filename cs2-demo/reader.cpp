@@ -91,6 +91,20 @@ int32_t i32_of(std::optional<double> v) {
   return static_cast<int32_t>(clampd(*v, -2147483648.0, 2147483647.0));
 }
 
+std::array<std::string_view, Props::kCount> Props::paths() const {
+  // A member left out of the list would lose its values.
+  static_assert(sizeof(Props) == kCount * sizeof(Prop), "every property is listed");
+  return {team.path(), steam_id.path(), name.path(), connected.path(), controlling_bot.path(), pawn.path(),
+          player_pawn.path(), money.path(), cell_x.path(), cell_y.path(), cell_z.path(), vec_x.path(), vec_y.path(),
+          vec_z.path(), eye_angles.path(), health.path(), life_state.path(), flags.path(), active_weapon.path(),
+          ammo.path(), item_index.path(), armor.path(), helmet.path(), defuser.path(), equipment.path(), spotted.path(),
+          duck.path(), walking.path(), scoped.path(), score.path(), clan_name.path(), warmup.path(), freeze.path(),
+          rounds_played.path(), win_reason.path(), round_time.path(), technical_timeout.path(), t_timeout.path(),
+          ct_timeout.path(), paused.path(), waiting_for_resume.path(), overtime.path(), owner.path(),
+          has_exploded.path(), timer_length.path(), thrower.path(), fire_count.path(), fire_positions.path(),
+          fire_lifetime.path()};
+}
+
 std::optional<Pos> origin(const Entity& e, const Props& p) {
   auto cx = f(e, p.cell_x), cy = f(e, p.cell_y), cz = f(e, p.cell_z);
   if (!cx || !cy || !cz) return std::nullopt;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +47,10 @@ struct Props {
   Prop owner{"m_hOwnerEntity"}, has_exploded{"m_bHasExploded"}, timer_length{"m_flTimerLength"},
       thrower{"m_hThrower"}, fire_count{"m_fireCount"}, fire_positions{"m_firePositions"},
       fire_lifetime{"m_nFireLifetime"};
+
+  // Every path above, for the parser to keep only their values.
+  static constexpr size_t kCount = 49;
+  std::array<std::string_view, kCount> paths() const;
 };
 
 // Typed reads of properties, as the observer needs them.
@@ -182,6 +187,7 @@ class Reader : public Observer {
   void on_entity(Change c, const Entity& e, uint32_t tick) override;
   void on_event(const GameEvent& ev, uint32_t tick) override;
   void on_tick_end(uint32_t tick, const EntityList& list) override;
+  std::span<const std::string_view> properties() const override { return prop_paths_; }
   Demo finish();
 
  private:
@@ -212,6 +218,7 @@ class Reader : public Observer {
   uint16_t weapon_id(std::string_view name);
 
   Props props_;
+  std::array<std::string_view, Props::kCount> prop_paths_ = props_.paths();
   Tick now_ = 0;
   std::optional<EntityList> list_;  // the parser's list, valid for the whole run
   BombLife bomb_;

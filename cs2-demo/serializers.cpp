@@ -415,6 +415,14 @@ void Schema::read(std::span<const uint8_t> data) {
     lay_out_with(fields, serializers, s);
     serializers.push_back(std::move(s));
   }
+  for (auto& s : serializers) {
+    s.entries.reserve(s.fields.size());
+    for (size_t i = 0; i < s.fields.size(); ++i) {
+      const Field& f = fields[static_cast<size_t>(s.fields[i])];
+      s.entries.push_back(FieldEntry{&f.dec, s.base[i], f.count, f.serializer, s.fields[i], f.model,
+                                     f.dec.kind == Dec::Str || f.dec.kind == Dec::Blob, !f.polymorphic.empty()});
+    }
+  }
 }
 
 CellKind read_value(BitReader& r, const Decoder& d, Cell& c, std::string& text, uint8_t& n) {
@@ -504,6 +512,22 @@ CellKind read_value(BitReader& r, const Decoder& d, Cell& c, std::string& text, 
       return CellKind::Bool;
   }
   return CellKind::Absent;
+}
+
+void skip_value(BitReader& r, const Decoder& d, std::string& scratch) {
+  switch (d.kind) {
+    case Dec::Bool: r.bit(); return;
+    case Dec::U32:
+    case Dec::S32: r.varu32(); return;
+    case Dec::F32: r.bits(32); return;
+    case Dec::QFloat: d.q.decode(r); return;
+    case Dec::SimTime: r.varu32(); return;
+    default: {
+      Cell c;
+      uint8_t n = 0;
+      read_value(r, d, c, scratch, n);
+    }
+  }
 }
 
 }  // namespace cs2_demo

@@ -60,6 +60,20 @@ struct Field {
   std::vector<int> polymorphic;  // serializers a polymorphic pointer may take
 };
 
+// What decoding needs of one field of a serializer, in one small record
+// beside the others: the decoder (held by the schema's field), the slot
+// offset, the table's serializer and the field's model.
+struct FieldEntry {
+  const Decoder* dec = nullptr;
+  uint32_t base = 0;
+  uint32_t count = 0;  // fixed arrays
+  int32_t child = -1;  // tables
+  int32_t field = 0;   // index in the schema's fields
+  Model model = Model::Simple;
+  bool text = false;  // a text or binary decoder
+  bool polymorphic = false;
+};
+
 struct Serializer {
   std::string name;
   int32_t version = 0;
@@ -68,6 +82,7 @@ struct Serializer {
   // slots, and their number. A table's head comes first, then its fields.
   std::vector<uint32_t> base;
   uint32_t slots = 0;
+  std::vector<FieldEntry> entries;  // one a field, in order
 };
 
 // Fixed decoders for the heads of pointers and of variable arrays.
@@ -80,6 +95,10 @@ inline const Decoder kPresence = decoder_of(Dec::Bool), kPolyHead = decoder_of(D
                      kLength = decoder_of(Dec::U32);
 
 struct Schema {
+  Schema() = default;
+  Schema(const Schema&) = delete;  // the entries point into `fields`
+  Schema& operator=(const Schema&) = delete;
+
   std::vector<Field> fields;
   std::vector<Serializer> serializers;
   std::unordered_map<std::string, int> by_name;
@@ -110,5 +129,8 @@ enum class CellKind : uint8_t { Absent, Bool, I32, U32, I64, U64, F32, Str, Vec 
 
 // Decodes one value; text goes to `text`, everything else to the cell.
 CellKind read_value(BitReader& r, const Decoder& d, Cell& c, std::string& text, uint8_t& n);
+// Reads past one value as read_value would, keeping nothing; `scratch`
+// may be overwritten.
+void skip_value(BitReader& r, const Decoder& d, std::string& scratch);
 
 }  // namespace cs2_demo
