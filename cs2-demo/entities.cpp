@@ -466,6 +466,55 @@ std::optional<Scalar> Entity::scalar(const Prop& prop) const {
   return s;
 }
 
+bool Entity::scalar(const Prop& prop, Scalar& out) const { return scalar_of(ref(prop), d_->state, out); }
+
+namespace {
+
+bool number_of(const Scalar& s, double& out) {
+  switch (s.kind) {
+    case Value::Kind::Bool:
+    case Value::Kind::I32:
+    case Value::Kind::I64: out = static_cast<double>(s.i); return true;
+    case Value::Kind::U32:
+    case Value::Kind::U64: out = static_cast<double>(s.u); return true;
+    case Value::Kind::F32: out = static_cast<double>(s.f); return true;
+    default: return false;
+  }
+}
+
+bool number_of(CellKind kind, const Cell& c, double& out) {
+  switch (kind) {
+    case CellKind::Bool:
+    case CellKind::I32:
+    case CellKind::I64: out = static_cast<double>(c.n.i); return true;
+    case CellKind::U32:
+    case CellKind::U64: out = static_cast<double>(c.n.u); return true;
+    case CellKind::F32: out = static_cast<double>(c.v[0]); return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool Entity::element_number(const Prop& prop, size_t i, double& out) const {
+  const FieldRef& r = ref(prop);
+  const EntityState& st = d_->state;
+  // The common cases without making the whole value.
+  if (r.ok && r.key.len < kMaxDepth && r.fixed_array) {
+    if (i >= r.count) return false;
+    auto slot = static_cast<size_t>(int64_t{r.slot} + static_cast<int64_t>(i));
+    if (slot >= st.cells.size()) return false;
+    uint8_t k = st.kinds[slot];
+    return k && number_of(static_cast<CellKind>(k & 15), st.cells[slot], out);
+  }
+  if (r.ok && r.key.len < kMaxDepth && r.var_array && !r.polymorphic && i <= 0xFFFF) {
+    const Loose* l = st.element(static_cast<uint32_t>(r.slot), i);
+    return l && number_of(l->kind, l->cell, out);
+  }
+  auto v = element(prop, i);
+  return v && number_of(Scalar{v->kind, v->i, v->u, v->f}, out);
+}
+
 bool Entity::number(const Prop& prop, double& out) const {
   Scalar s;
   if (!scalar_of(ref(prop), d_->state, s)) return false;

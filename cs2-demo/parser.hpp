@@ -103,6 +103,7 @@ class Entity {
   std::optional<Value> get(std::string_view path) const { return get(Prop(path)); }
   // The same as get, for a number, a flag, or only what kind a value is.
   std::optional<Scalar> scalar(const Prop& prop) const;
+  bool scalar(const Prop& prop, Scalar& out) const;  // the same into `out`; false for none
   // A number or a flag as a double into `out`; false for text, a vector
   // or nothing. (Not an optional: returned in a register, it stays cheap.)
   bool number(const Prop& prop, double& out) const;
@@ -110,6 +111,8 @@ class Entity {
   // one element; a missing element is none.
   size_t length(const Prop& prop) const;
   std::optional<Value> element(const Prop& prop, size_t i) const;
+  // An element as a number, as number() reads a property.
+  bool element_number(const Prop& prop, size_t i, double& out) const;
 
   Entity(const Parser* p, const EntityData* d) : p_(p), d_(d) {}
 

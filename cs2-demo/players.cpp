@@ -168,12 +168,8 @@ bool Reader::sample(const Entity& c, const Entity& pawn, const EntityList& list,
   if (alive) {
     size_t n = std::min<size_t>(pawn.length(props_.ammo), 18);
     auto elem = [&](size_t i) -> uint32_t {
-      if (i >= n) return 0;
-      auto v = pawn.element(props_.ammo, i);
-      if (!v || v->kind == Value::Kind::Str || v->kind == Value::Kind::Vec) return 0;
-      double d = v->kind == Value::Kind::F32 ? v->f
-                 : (v->kind == Value::Kind::U32 || v->kind == Value::Kind::U64) ? double(v->u)
-                                                                                : double(v->i);
+      double d;
+      if (i >= n || !pawn.element_number(props_.ammo, i, d)) return 0;
       return static_cast<uint32_t>(clampd(d, 0, 4294967295.0));
     };
     const size_t order[5] = {15, 14, 13, 16, 17};

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,11 +64,18 @@ inline std::optional<double> f(const Entity& e, const Prop& p) {
 std::optional<uint64_t> u(const Entity& e, const Prop& p);
 bool set(const Entity& e, const Prop& p);  // present and not 0
 std::optional<Pos> origin(const Entity& e, const Props& props);
-uint64_t sat_u64(double d);
-double clampd(double v, double lo, double hi);
-uint8_t u8_of(std::optional<double> v);
-uint32_t u32_of(std::optional<double> v);
-int32_t i32_of(std::optional<double> v);
+inline uint64_t sat_u64(double d) {
+  if (!(d > 0)) return 0;
+  if (d >= 18446744073709551615.0) return std::numeric_limits<uint64_t>::max();
+  return static_cast<uint64_t>(d);
+}
+inline double clampd(double v, double lo, double hi) { return std::isnan(v) ? lo : std::min(hi, std::max(lo, v)); }
+inline uint8_t u8_of(std::optional<double> v) { return v ? static_cast<uint8_t>(clampd(*v, 0, 255)) : 0; }
+inline uint32_t u32_of(std::optional<double> v) { return v ? static_cast<uint32_t>(clampd(*v, 0, 4294967295.0)) : 0; }
+inline int32_t i32_of(std::optional<double> v) {
+  if (!v || std::isnan(*v)) return 0;
+  return static_cast<int32_t>(clampd(*v, -2147483648.0, 2147483647.0));
+}
 
 inline constexpr uint64_t kNoHandle = 0x3FFF;
 inline int64_t handle_index(uint64_t h) { return static_cast<int64_t>(h & 0x3FFF); }
