@@ -388,8 +388,8 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
     const Field* hit = nullptr;
     size_t hit_index = 0;
     bool whole = false;
-    for (size_t i = 0; i < s->fields.size(); ++i) {
-      const Field& f = schema.fields[static_cast<size_t>(s->fields[i])];
+    for (size_t i = 0; i < s->entries.size(); ++i) {
+      const Field& f = schema.fields[static_cast<size_t>(s->entries[i].field)];
       if (rest == f.name) {
         hit = &f;
         hit_index = i;
@@ -404,7 +404,7 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
     }
     if (!hit || out.key.len >= kMaxDepth) break;
     out.key.p[out.key.len++] = static_cast<uint16_t>(hit_index);
-    slot += s->base[hit_index];
+    slot += s->entries[hit_index].base;
     if (whole) {
       out.ok = true;
       out.slot = static_cast<int32_t>(slot);

@@ -243,7 +243,20 @@ void read_paths(BitReader& r, std::vector<FieldPath>& out) {
         if (!apply(op, fp, r)) return;
     }
     if (out.size() >= kMaxFieldPaths) bad("an entity update has too many fields");
-    out.push_back(fp);
+    // Index by index: a copy of the whole path in wide loads (or a call to
+    // memcpy) would wait on the store just made to its last index.
+    FieldPath& o = out.emplace_back();
+    o.last = fp.last;
+    static_assert(kMaxDepth == 7);
+    switch (fp.last) {
+      case 6: o.path[6] = fp.path[6]; [[fallthrough]];
+      case 5: o.path[5] = fp.path[5]; [[fallthrough]];
+      case 4: o.path[4] = fp.path[4]; [[fallthrough]];
+      case 3: o.path[3] = fp.path[3]; [[fallthrough]];
+      case 2: o.path[2] = fp.path[2]; [[fallthrough]];
+      case 1: o.path[1] = fp.path[1]; [[fallthrough]];
+      default: o.path[0] = fp.path[0];
+    }
   }
 }
 

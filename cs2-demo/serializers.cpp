@@ -252,13 +252,17 @@ std::string_view symbol(const std::vector<std::string_view>& symbols, int32_t i)
 }
 
 // Lays out one serializer's slots from its fields, whose tables are laid
-// out already (serializers refer only to those given before them).
-void lay_out_with(const std::vector<Field>& fields, const std::vector<Serializer>& sers, Serializer& s) {
+// out already (serializers refer only to those given before them), into
+// its entries.
+void lay_out_with(const std::vector<Field>& fields, const std::vector<Serializer>& sers, std::span<const int> field_ids,
+                  Serializer& s) {
   uint64_t at = 0;
-  s.base.clear();
-  for (int fi : s.fields) {
+  s.entries.clear();
+  s.entries.reserve(field_ids.size());
+  for (int fi : field_ids) {
     const Field& f = fields[static_cast<size_t>(fi)];
-    s.base.push_back(static_cast<uint32_t>(at));
+    s.entries.push_back(FieldEntry{&f.dec, static_cast<uint32_t>(at), f.count, f.serializer, fi, f.model,
+                                   f.dec.kind == Dec::Str || f.dec.kind == Dec::Blob, !f.polymorphic.empty()});
     switch (f.model) {
       case Model::Simple: at += 1; break;
       case Model::FixedArray: at += f.count; break;
@@ -278,9 +282,10 @@ void Schema::read(std::span<const uint8_t> data) {
   std::vector<RawField> raw;
   struct RawSer {
     int32_t name = -1, version = 0;
-    std::vector<int32_t> fields;
+    size_t first = 0, count = 0;  // in ser_fields
   };
   std::vector<RawSer> sers;
+  std::vector<int32_t> ser_fields;  // every serializer's field list, one after another
   {
     // Counted first, so that each list is made once at its size.
     size_t counts[4] = {};
@@ -297,14 +302,16 @@ void Schema::read(std::span<const uint8_t> data) {
   while (p.next()) {
     if (p.field() == 1 && p.wire() == 2) {
       RawSer s;
+      s.first = ser_fields.size();
       ProtoReader q(p.bytes());
       while (q.next()) {
         if (q.field() == 1) s.name = static_cast<int32_t>(q.int_value());
         else if (q.field() == 2) s.version = static_cast<int32_t>(q.int_value());
-        else if (q.field() == 3) repeated_int(q, s.fields);
+        else if (q.field() == 3) repeated_int(q, ser_fields);
         else q.skip();
       }
-      sers.push_back(std::move(s));
+      s.count = ser_fields.size() - s.first;
+      sers.push_back(s);
     } else if (p.field() == 2 && p.wire() == 2) {
       symbols.emplace_back(p.string());
     } else if (p.field() == 3 && p.wire() == 2) {
@@ -355,11 +362,14 @@ void Schema::read(std::span<const uint8_t> data) {
   std::vector<int> field_made(raw.size(), -1);
   fields.reserve(raw.size());
   serializers.reserve(sers.size());
+  std::vector<int> made;  // one serializer's fields
   for (const auto& rs : sers) {
     Serializer s;
     s.name = symbol(symbols, rs.name);
     s.version = rs.version;
-    for (int32_t fi : rs.fields) {
+    made.clear();
+    for (size_t k = 0; k < rs.count; ++k) {
+      int32_t fi = ser_fields[rs.first + k];
       if (fi < 0 || static_cast<size_t>(fi) >= raw.size()) bad("a serializer names a missing field");
       if (field_made[static_cast<size_t>(fi)] < 0) {
         const RawField& rf = raw[static_cast<size_t>(fi)];
@@ -407,21 +417,13 @@ void Schema::read(std::span<const uint8_t> data) {
         field_made[static_cast<size_t>(fi)] = static_cast<int>(fields.size());
         fields.push_back(std::move(f));
       }
-      s.fields.push_back(field_made[static_cast<size_t>(fi)]);
+      made.push_back(field_made[static_cast<size_t>(fi)]);
     }
     int id = static_cast<int>(serializers.size());
     by_name_version[ser_key(symbol(symbols, rs.name), s.version)] = id;
     by_name[s.name] = id;
-    lay_out_with(fields, serializers, s);
+    lay_out_with(fields, serializers, made, s);
     serializers.push_back(std::move(s));
-  }
-  for (auto& s : serializers) {
-    s.entries.reserve(s.fields.size());
-    for (size_t i = 0; i < s.fields.size(); ++i) {
-      const Field& f = fields[static_cast<size_t>(s.fields[i])];
-      s.entries.push_back(FieldEntry{&f.dec, s.base[i], f.count, f.serializer, s.fields[i], f.model,
-                                     f.dec.kind == Dec::Str || f.dec.kind == Dec::Blob, !f.polymorphic.empty()});
-    }
   }
 }
 

@@ -65,7 +65,7 @@ struct Field {
 // offset, the table's serializer and the field's model.
 struct FieldEntry {
   const Decoder* dec = nullptr;
-  uint32_t base = 0;
+  uint32_t base = 0;  // the slot offset
   uint32_t count = 0;  // fixed arrays
   int32_t child = -1;  // tables
   int32_t field = 0;   // index in the schema's fields
@@ -77,12 +77,10 @@ struct FieldEntry {
 struct Serializer {
   std::string name;
   int32_t version = 0;
-  std::vector<int> fields;
-  // The flat layout: the slot offset of each field within this serializer's
-  // slots, and their number. A table's head comes first, then its fields.
-  std::vector<uint32_t> base;
+  // Its fields in order, each with its slot offset in the flat layout, and
+  // the number of slots. A table's head comes first, then its fields.
+  std::vector<FieldEntry> entries;
   uint32_t slots = 0;
-  std::vector<FieldEntry> entries;  // one a field, in order
 };
 
 // Fixed decoders for the heads of pointers and of variable arrays.
