@@ -353,10 +353,26 @@ void Schema::read(std::span<const uint8_t> data) {
     }
   }
 
+  // Room for every name at once: the serializers', and the fields' with
+  // the send node before them (symbols out of range count nothing here and
+  // fail below, where they are used).
+  auto size_of = [&](int32_t i) { return i >= 0 && static_cast<size_t>(i) < symbols.size() ? symbols[static_cast<size_t>(i)].size() : 0; };
+  size_t room = 0;
+  for (const auto& rs : sers) room += size_of(rs.name);
+  for (const auto& rf : raw) room += size_of(rf.send_node) + 1 + size_of(rf.name);
+  auto keep = [&](std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+    size_t at = text.size();
+    text.append(a).append(b).append(c);
+    return std::string_view(text).substr(at);
+  };
+
   // Serializers refer to fields, and fields to serializers listed before them.
   fields.clear();
   serializers.clear();
   by_name.clear();
+  text.clear();
+  text.reserve(room);
+  by_name.reserve(sers.size());
   std::map<std::pair<std::string_view, int32_t>, int> by_name_version;
   auto ser_key = [](std::string_view n, int32_t v) { return std::make_pair(n, v); };
   std::vector<int> field_made(raw.size(), -1);
@@ -365,7 +381,7 @@ void Schema::read(std::span<const uint8_t> data) {
   std::vector<int> made;  // one serializer's fields
   for (const auto& rs : sers) {
     Serializer s;
-    s.name = symbol(symbols, rs.name);
+    s.name = keep(symbol(symbols, rs.name));
     s.version = rs.version;
     made.clear();
     for (size_t k = 0; k < rs.count; ++k) {
@@ -379,10 +395,9 @@ void Schema::read(std::span<const uint8_t> data) {
         // Embedded structs are flattened: their members carry the path in the send node.
         std::string_view node = symbol(symbols, rf.send_node);
         if (node.empty() || node == "(root)") {
-          f.name = var;
+          f.name = keep(var);
         } else {
-          f.name.reserve(node.size() + 1 + var.size());
-          f.name.append(node).append(".").append(var);
+          f.name = keep(node, ".", var);
         }
         std::string_view encoder = symbol(symbols, rf.encoder);
         // These two are sent as tick counts whatever the field record says.

@@ -52,7 +52,7 @@ struct Decoder {
 enum class Model : uint8_t { Simple, FixedArray, FixedTable, VarArray, VarTable };
 
 struct Field {
-  std::string name;  // full name within its serializer
+  std::string_view name;  // full name within its serializer, in the schema's text
   Model model = Model::Simple;
   Decoder dec;  // value, array element or vector child
   int serializer = -1;
@@ -75,7 +75,7 @@ struct FieldEntry {
 };
 
 struct Serializer {
-  std::string name;
+  std::string_view name;  // in the schema's text
   int32_t version = 0;
   // Its fields in order, each with its slot offset in the flat layout, and
   // the number of slots. A table's head comes first, then its fields.
@@ -94,17 +94,20 @@ inline const Decoder kPresence = decoder_of(Dec::Bool), kPolyHead = decoder_of(D
 
 struct Schema {
   Schema() = default;
-  Schema(const Schema&) = delete;  // the entries point into `fields`
+  Schema(const Schema&) = delete;  // the entries point into `fields`, the names into `text`
   Schema& operator=(const Schema&) = delete;
 
   std::vector<Field> fields;
   std::vector<Serializer> serializers;
-  std::unordered_map<std::string, int> by_name;
+  std::unordered_map<std::string_view, int> by_name;
+  // The names of the fields and serializers one after another, made at
+  // its full size before the first is added, so that views stay valid.
+  std::string text;
 
   // Reads a CSVCMsg_FlattenedSerializer; throws Bad on a malformed one.
   void read(std::span<const uint8_t> data);
   int find(std::string_view name) const {
-    auto it = by_name.find(std::string(name));
+    auto it = by_name.find(name);
     return it == by_name.end() ? -1 : it->second;
   }
 };
