@@ -146,11 +146,15 @@ struct Parser::Impl {
   int32_t max_classes = 0;
   StringTables tables;
   std::vector<std::unique_ptr<EntityData>> entities;
+  // The game-event list: each event's name and key names, the texts in
+  // one string made at its full size, the key names in one list.
   struct EventDesc {
-    std::string name;
-    std::vector<std::string> keys;
+    std::string_view name;
+    size_t first = 0, count = 0;  // in event_key_names
   };
   std::unordered_map<int32_t, EventDesc> events;
+  std::string event_text;
+  std::vector<std::string_view> event_key_names;
   bool packets_seen = false;
   size_t state_values = 0;  // across all entities
   // Raised whenever the schema or the classes change, so that resolved
