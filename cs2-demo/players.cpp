@@ -221,7 +221,10 @@ void Reader::teams_at_tick_end(Tick tick, const EntityList& list) {
 
 void Reader::samples_into_players(Tick tick) {
   for (auto& s : samples_) {
-    s.frame.weapon = weapon_id(s.weapon);
+    if (last_weapon_.size() <= s.player) last_weapon_.resize(s.player + 1, {nullptr, 0});
+    auto& last = last_weapon_[s.player];
+    if (s.weapon.empty() || s.weapon.data() != last.first) last = {s.weapon.data(), weapon_id(s.weapon)};
+    s.frame.weapon = s.weapon.empty() ? 0 : last.second;
     Player& p = demo.players[s.player];
     if (!p.frames.empty()) {
       const Frame& last = p.frames.back();

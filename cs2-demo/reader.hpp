@@ -244,6 +244,9 @@ class Reader : public Observer {
   std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> name_map_;
   IndexMap controller_map_, pawn_map_;
   std::unordered_map<std::string, uint16_t, TextHash, std::equal_to<>> weapon_map_;
+  // Each player's last sampled weapon name (one of item_name's texts) and
+  // its id, so that the same weapon is not looked up tick after tick.
+  std::vector<std::pair<const char*, uint16_t>> last_weapon_;
   std::vector<int32_t> last_health_;
   std::unordered_map<size_t, Tick> takeoff_;
   std::unordered_map<size_t, float> fire_life_;

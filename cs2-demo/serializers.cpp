@@ -531,20 +531,14 @@ CellKind read_value(BitReader& r, const Decoder& d, Cell& c, std::string& text, 
   return CellKind::Absent;
 }
 
-void skip_value(BitReader& r, const Decoder& d, std::string& scratch) {
-  switch (d.kind) {
-    case Dec::Bool: r.bit(); return;
-    case Dec::U32:
-    case Dec::S32: r.varu32(); return;
-    case Dec::F32: r.bits(32); return;
-    case Dec::QFloat: d.q.decode(r); return;
-    case Dec::SimTime: r.varu32(); return;
-    default: {
-      Cell c;
-      uint8_t n = 0;
-      read_value(r, d, c, scratch, n);
-    }
+void skip_other(BitReader& r, const Decoder& d, std::string& scratch) {
+  if (d.kind == Dec::QFloat) {
+    d.q.decode(r);
+    return;
   }
+  Cell c;
+  uint8_t n = 0;
+  read_value(r, d, c, scratch, n);
 }
 
 }  // namespace cs2_demo

@@ -131,7 +131,17 @@ enum class CellKind : uint8_t { Absent, Bool, I32, U32, I64, U64, F32, Str, Vec 
 // Decodes one value; text goes to `text`, everything else to the cell.
 CellKind read_value(BitReader& r, const Decoder& d, Cell& c, std::string& text, uint8_t& n);
 // Reads past one value as read_value would, keeping nothing; `scratch`
-// may be overwritten.
-void skip_value(BitReader& r, const Decoder& d, std::string& scratch);
+// may be overwritten. The common kinds here, the others apart.
+void skip_other(BitReader& r, const Decoder& d, std::string& scratch);
+inline void skip_value(BitReader& r, const Decoder& d, std::string& scratch) {
+  switch (d.kind) {
+    case Dec::Bool: r.bit(); return;
+    case Dec::U32:
+    case Dec::S32:
+    case Dec::SimTime: r.varu32(); return;
+    case Dec::F32: r.bits(32); return;
+    default: skip_other(r, d, scratch);
+  }
+}
 
 }  // namespace cs2_demo
