@@ -25,6 +25,7 @@ struct Target {
   uint32_t element = 0;
   int32_t field = -1;
   bool text = false;
+  bool var_element = false;  // an element of a variable array, at the path's last index
 };
 
 uint64_t selector(const EntityState& st, const FieldPath& fp, int pos, int64_t slot, bool flat) {
@@ -81,8 +82,8 @@ Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState&
         if (fp.last == pos) return {&kLength, flat ? slot : -1};
         if (static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]) >= kMaxArray) bad("a field path indexes past an array");
         if (flat && !polymorphic && fp.last == pos + 1)
-          return {f.dec, -1, slot, static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]), f.field, f.text};
-        return {f.dec, -1, -1, 0, f.field, f.text};
+          return {f.dec, -1, slot, static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]), f.field, f.text, true};
+        return {f.dec, -1, -1, 0, f.field, f.text, fp.last == pos + 1};
       case Model::VarTable:
         if (fp.last == pos) return {&kLength, flat ? slot : -1};
         if (static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]) >= kMaxArray) bad("a field path indexes past an array");
@@ -257,14 +258,28 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   const Serializer& top = schema.serializers[static_cast<size_t>(ser)];
   bool all = kept_names.empty();
   size_t array_hint = 0;
+  Target last_element{nullptr, -1};
+  const FieldPath* last_path = nullptr;
   for (const auto& p : paths) {
     // Most changed fields are plain fields of the class itself.
     Target t{nullptr, -1};
     if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.entries.size()) {
       const FieldEntry& f = top.entries[static_cast<size_t>(p.path[0])];
       if (f.model == Model::Simple) t = {f.dec, f.base, -1, 0, f.field, f.text};
+    } else if (last_element.dec && p.last == last_path->last &&
+               std::equal(p.path.begin(), p.path.begin() + p.last, last_path->path.begin())) {
+      // The next element of the array the path before went to.
+      if (static_cast<uint32_t>(p.path[static_cast<size_t>(p.last)]) >= kMaxArray) bad("a field path indexes past an array");
+      t = last_element;
+      t.element = static_cast<uint32_t>(p.path[static_cast<size_t>(p.last)]);
     }
     if (!t.dec) t = locate(schema, ser, p, st);
+    if (t.var_element) {
+      last_element = t;
+      last_path = &p;
+    } else {
+      last_element.dec = nullptr;
+    }
     uint8_t n = 0;
     if (!all && t.field >= 0 && (t.slot >= 0 || t.array >= 0) && !keeps(t.field)) {
       // A value no property read reaches: read past.
