@@ -26,6 +26,11 @@ struct Target {
   int32_t field = -1;
   bool text = false;
   bool var_element = false;  // an element of a variable array, at the path's last index
+  // For a plain field of a table: the table's serializer, the slot its
+  // fields start from, and whether its layout is the class's.
+  const Serializer* table = nullptr;
+  int64_t table_slot = 0;
+  bool table_flat = false;
 };
 
 uint64_t selector(const EntityState& st, const FieldPath& fp, int pos, int64_t slot, bool flat) {
@@ -51,7 +56,15 @@ Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState&
     const FieldEntry& f = s->entries[static_cast<size_t>(idx)];
     slot += f.base;
     switch (f.model) {
-      case Model::Simple: return {f.dec, flat && fp.last == pos ? slot : -1, -1, 0, f.field, f.text};
+      case Model::Simple: {
+        Target t{f.dec, flat && fp.last == pos ? slot : -1, -1, 0, f.field, f.text};
+        if (pos > 0 && fp.last == pos) {
+          t.table = s;
+          t.table_slot = slot - f.base;
+          t.table_flat = flat;
+        }
+        return t;
+      }
       case Model::FixedArray: {
         if (fp.last > pos && static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]) >= f.count)
           bad("a field path indexes past a fixed array");
@@ -258,7 +271,7 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   const Serializer& top = schema.serializers[static_cast<size_t>(ser)];
   bool all = kept_names.empty();
   size_t array_hint = 0;
-  Target last_element{nullptr, -1};
+  Target last_element{nullptr, -1}, last_table{nullptr, -1};
   const FieldPath* last_path = nullptr;
   for (const auto& p : paths) {
     // Most changed fields are plain fields of the class itself.
@@ -266,20 +279,32 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
     if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.entries.size()) {
       const FieldEntry& f = top.entries[static_cast<size_t>(p.path[0])];
       if (f.model == Model::Simple) t = {f.dec, f.base, -1, 0, f.field, f.text};
-    } else if (last_element.dec && p.last == last_path->last &&
+    } else if ((last_element.dec || last_table.table) && p.last == last_path->last &&
                std::equal(p.path.begin(), p.path.begin() + p.last, last_path->path.begin())) {
-      // The next element of the array the path before went to.
-      if (static_cast<uint32_t>(p.path[static_cast<size_t>(p.last)]) >= kMaxArray) bad("a field path indexes past an array");
-      t = last_element;
-      t.element = static_cast<uint32_t>(p.path[static_cast<size_t>(p.last)]);
+      auto idx = static_cast<uint32_t>(p.path[static_cast<size_t>(p.last)]);
+      if (last_element.dec) {
+        // The next element of the array the path before went to.
+        if (idx >= kMaxArray) bad("a field path indexes past an array");
+        t = last_element;
+        t.element = idx;
+      } else if (idx < last_table.table->entries.size()) {
+        // Another plain field of the table the path before went into.
+        const FieldEntry& f = last_table.table->entries[idx];
+        if (f.model == Model::Simple) {
+          t = last_table;
+          t.dec = f.dec;
+          t.slot = last_table.table_flat ? last_table.table_slot + f.base : -1;
+          t.field = f.field;
+          t.text = f.text;
+        }
+      }
     }
     if (!t.dec) t = locate(schema, ser, p, st);
-    if (t.var_element) {
-      last_element = t;
-      last_path = &p;
-    } else {
-      last_element.dec = nullptr;
-    }
+    last_element.dec = nullptr;
+    last_table.table = nullptr;
+    if (t.var_element) last_element = t;
+    else if (t.table) last_table = t;
+    last_path = &p;
     uint8_t n = 0;
     if (!all && t.field >= 0 && (t.slot >= 0 || t.array >= 0) && !keeps(t.field)) {
       // A value no property read reaches: read past.
