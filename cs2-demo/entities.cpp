@@ -383,7 +383,7 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
           account(0, ci.baseline.values());
           ci.baseline_read = true;
         }
-        if (!slot) slot = std::make_unique<EntityData>();
+        if (!slot) slot = new_entity();
         size_t before = slot->live ? slot->state.values() : 0;
         slot->index = static_cast<int32_t>(index);
         slot->serial = serial;
@@ -392,7 +392,7 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         slot->live = true;
         read_fields(r, ci.serializer, slot->state);
         account(before, slot->state.values());
-        obs.on_entity(Change::Created, Entity(self, slot.get()), tick);
+        obs.on_entity(Change::Created, Entity(self, slot), tick);
       } else {
         if (pvs_bits) {
           if (r.bits(2) & 1) continue;
@@ -402,11 +402,11 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         size_t before = slot->state.values();
         read_fields(r, classes[static_cast<size_t>(slot->class_id)].serializer, slot->state);
         account(before, slot->state.values());
-        obs.on_entity(Change::Updated, Entity(self, slot.get()), tick);
+        obs.on_entity(Change::Updated, Entity(self, slot), tick);
       }
     } else if (cmd & 2) {
       if (slot && slot->live) {
-        obs.on_entity(Change::Deleted, Entity(self, slot.get()), tick);
+        obs.on_entity(Change::Deleted, Entity(self, slot), tick);
         account(slot->state.values(), 0);
         slot->live = false;
       }
@@ -595,7 +595,7 @@ std::optional<Entity> EntityList::at(int64_t index) const {
   if (index < 0 || static_cast<size_t>(index) >= ents.size()) return std::nullopt;
   const auto& e = ents[static_cast<size_t>(index)];
   if (!e || !e->live) return std::nullopt;
-  return Entity(p_, e.get());
+  return Entity(p_, e);
 }
 
 }  // namespace cs2_demo

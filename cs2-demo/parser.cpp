@@ -2,6 +2,7 @@
 // information, string tables, entity packets and game events.
 #include "cs2-demo/parser.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -48,8 +49,9 @@ void Parser::Impl::event_list(std::span<const uint8_t> msg) {
       } else q.skip();
     }
     d.count = event_key_names.size() - d.first;
-    events[id] = d;
+    events.emplace_back(id, d);
   }
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void Parser::Impl::game_event(std::span<const uint8_t> msg, Observer& obs, uint32_t tick) {
@@ -65,10 +67,10 @@ void Parser::Impl::game_event(std::span<const uint8_t> msg, Observer& obs, uint3
     else if (p.field() == 3 && p.wire() == 2) event_keys.push_back(p.bytes());
     else p.skip();
   }
-  auto it = events.find(id);
-  if (it == events.end()) return;
-  if (ev.name.empty()) ev.name = it->second.name;
-  const EventDesc& desc = it->second;
+  const EventDesc* found = event_desc(id);
+  if (!found) return;
+  const EventDesc& desc = *found;
+  if (ev.name.empty()) ev.name = desc.name;
   for (size_t i = 0; i < event_keys.size() && i < desc.count; ++i) {
     ProtoReader k(event_keys[i]);
     int32_t type = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -145,14 +146,30 @@ struct Parser::Impl {
   unsigned class_bits = 0;
   int32_t max_classes = 0;
   StringTables tables;
-  std::vector<std::unique_ptr<EntityData>> entities;
+  // The entities by index, each made once in blocks that never move, so
+  // that views of them stay valid while the table grows.
+  std::vector<EntityData*> entities;
+  std::vector<std::unique_ptr<EntityData[]>> entity_blocks;
+  size_t block_used = 0;
+  EntityData* new_entity() {
+    constexpr size_t kBlock = 64;
+    if (entity_blocks.empty() || block_used == kBlock) {
+      entity_blocks.push_back(std::make_unique<EntityData[]>(kBlock));
+      block_used = 0;
+    }
+    return &entity_blocks.back()[block_used++];
+  }
   // The game-event list: each event's name and key names, the texts in
   // one string made at its full size, the key names in one list.
   struct EventDesc {
     std::string_view name;
     size_t first = 0, count = 0;  // in event_key_names
   };
-  std::unordered_map<int32_t, EventDesc> events;
+  std::vector<std::pair<int32_t, EventDesc>> events;  // sorted by id, the last given of an id last
+  const EventDesc* event_desc(int32_t id) const {
+    auto it = std::upper_bound(events.begin(), events.end(), id, [](int32_t i, const auto& e) { return i < e.first; });
+    return it == events.begin() || std::prev(it)->first != id ? nullptr : &std::prev(it)->second;
+  }
   std::string event_text;
   std::vector<std::string_view> event_key_names;
   bool packets_seen = false;

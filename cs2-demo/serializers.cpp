@@ -436,10 +436,11 @@ void Schema::read(std::span<const uint8_t> data) {
     }
     int id = static_cast<int>(serializers.size());
     by_name_version[ser_key(symbol(symbols, rs.name), s.version)] = id;
-    by_name[s.name] = id;
+    by_name.emplace_back(s.name, id);
     lay_out_with(fields, serializers, made, s);
     serializers.push_back(std::move(s));
   }
+  std::stable_sort(by_name.begin(), by_name.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 CellKind read_value(BitReader& r, const Decoder& d, Cell& c, std::string& text, uint8_t& n) {

@@ -4,7 +4,9 @@
 // the parser from the send-tables command; read by the entity decoder.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -99,16 +101,19 @@ struct Schema {
 
   std::vector<Field> fields;
   std::vector<Serializer> serializers;
-  std::unordered_map<std::string_view, int> by_name;
+  // Serializers by name, sorted by it, the last given of a name last.
+  std::vector<std::pair<std::string_view, int>> by_name;
   // The names of the fields and serializers one after another, made at
   // its full size before the first is added, so that views stay valid.
   std::string text;
 
   // Reads a CSVCMsg_FlattenedSerializer; throws Bad on a malformed one.
   void read(std::span<const uint8_t> data);
+  // The last serializer of a name, or -1.
   int find(std::string_view name) const {
-    auto it = by_name.find(name);
-    return it == by_name.end() ? -1 : it->second;
+    auto it = std::upper_bound(by_name.begin(), by_name.end(), name,
+                               [](std::string_view n, const auto& e) { return n < e.first; });
+    return it == by_name.begin() || std::prev(it)->first != name ? -1 : std::prev(it)->second;
   }
 };
 
