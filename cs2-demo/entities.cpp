@@ -45,6 +45,15 @@ uint64_t selector(const EntityState& st, const FieldPath& fp, int pos, int64_t s
   return l && l->cell.n.i ? l->cell.n.u : 0;
 }
 
+// Whether two paths are as long and differ at most in their last index
+// (compared here: std::equal would call memcmp for these few bytes).
+bool same_head(const FieldPath& a, const FieldPath& b) {
+  if (a.last != b.last) return false;
+  for (int i = 0; i < a.last; ++i)
+    if (a.path[static_cast<size_t>(i)] != b.path[static_cast<size_t>(i)]) return false;
+  return true;
+}
+
 Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState& st) {
   const Serializer* s = &sc.serializers[static_cast<size_t>(ser)];
   int pos = 0;
@@ -279,8 +288,7 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
     if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.entries.size()) {
       const FieldEntry& f = top.entries[static_cast<size_t>(p.path[0])];
       if (f.model == Model::Simple) t = {f.dec, f.base, -1, 0, f.field, f.text};
-    } else if ((last_element.dec || last_table.table) && p.last == last_path->last &&
-               std::equal(p.path.begin(), p.path.begin() + p.last, last_path->path.begin())) {
+    } else if ((last_element.dec || last_table.table) && same_head(p, *last_path)) {
       auto idx = static_cast<uint32_t>(p.path[static_cast<size_t>(p.last)]);
       if (last_element.dec) {
         // The next element of the array the path before went to.
