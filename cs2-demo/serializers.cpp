@@ -353,17 +353,23 @@ void Schema::read(std::span<const uint8_t> data) {
     }
   }
 
-  // Room for every name at once: the serializers', and the fields' with
-  // the send node before them (symbols out of range count nothing here and
-  // fail below, where they are used).
-  auto size_of = [&](int32_t i) { return i >= 0 && static_cast<size_t>(i) < symbols.size() ? symbols[static_cast<size_t>(i)].size() : 0; };
-  size_t room = 0;
-  for (const auto& rs : sers) room += size_of(rs.name);
-  for (const auto& rf : raw) room += size_of(rf.send_node) + 1 + size_of(rf.name);
+  char* text_at = nullptr;
+  size_t text_left = 0;
   auto keep = [&](std::string_view a, std::string_view b = {}, std::string_view c = {}) {
-    size_t at = text.size();
-    text.append(a).append(b).append(c);
-    return std::string_view(text).substr(at);
+    size_t n = a.size() + b.size() + c.size();
+    if (n > text_left) {
+      size_t size = std::max<size_t>(n, size_t{32} << 10);
+      text.push_back(std::make_unique_for_overwrite<char[]>(size));
+      text_at = text.back().get();
+      text_left = size;
+    }
+    char* at = text_at;
+    for (std::string_view part : {a, b, c}) {
+      std::copy(part.begin(), part.end(), text_at);
+      text_at += part.size();
+    }
+    text_left -= n;
+    return std::string_view(at, n);
   };
 
   // Serializers refer to fields, and fields to serializers listed before them.
@@ -371,7 +377,6 @@ void Schema::read(std::span<const uint8_t> data) {
   serializers.clear();
   by_name.clear();
   text.clear();
-  text.reserve(room);
   by_name.reserve(sers.size());
   std::map<std::pair<std::string_view, int32_t>, int> by_name_version;
   auto ser_key = [](std::string_view n, int32_t v) { return std::make_pair(n, v); };

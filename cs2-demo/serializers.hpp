@@ -8,6 +8,7 @@
 #include <array>
 #include <iterator>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -96,16 +97,17 @@ inline const Decoder kPresence = decoder_of(Dec::Bool), kPolyHead = decoder_of(D
 
 struct Schema {
   Schema() = default;
-  Schema(const Schema&) = delete;  // the entries point into `fields`, the names into `text`
+  Schema(const Schema&) = delete;  // the entries point into `fields`
   Schema& operator=(const Schema&) = delete;
 
   std::vector<Field> fields;
   std::vector<Serializer> serializers;
   // Serializers by name, sorted by it, the last given of a name last.
   std::vector<std::pair<std::string_view, int>> by_name;
-  // The names of the fields and serializers one after another, made at
-  // its full size before the first is added, so that views stay valid.
-  std::string text;
+  // The names of the fields and serializers, in blocks that never move (so
+  // that views stay valid), each well below the size at which the
+  // allocator maps fresh pages for every demo.
+  std::vector<std::unique_ptr<char[]>> text;
 
   // Reads a CSVCMsg_FlattenedSerializer; throws Bad on a malformed one.
   void read(std::span<const uint8_t> data);
