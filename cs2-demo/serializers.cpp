@@ -254,7 +254,7 @@ std::string_view symbol(const std::vector<std::string_view>& symbols, int32_t i)
 // Lays out one serializer's slots from its fields, whose tables are laid
 // out already (serializers refer only to those given before them), into
 // its entries.
-void lay_out_with(const std::vector<Field>& fields, const std::vector<Serializer>& sers, std::span<const int> field_ids,
+void lay_out_with(const Blocks<Field>& fields, const std::vector<Serializer>& sers, std::span<const int> field_ids,
                   Serializer& s) {
   uint64_t at = 0;
   s.entries.clear();
@@ -381,7 +381,6 @@ void Schema::read(std::span<const uint8_t> data) {
   std::map<std::pair<std::string_view, int32_t>, int> by_name_version;
   auto ser_key = [](std::string_view n, int32_t v) { return std::make_pair(n, v); };
   std::vector<int> field_made(raw.size(), -1);
-  fields.reserve(raw.size());
   serializers.reserve(sers.size());
   std::vector<int> made;  // one serializer's fields
   for (const auto& rs : sers) {

@@ -95,12 +95,36 @@ inline Decoder decoder_of(Dec kind) {
 inline const Decoder kPresence = decoder_of(Dec::Bool), kPolyHead = decoder_of(Dec::PolyPointer),
                      kLength = decoder_of(Dec::U32);
 
+// A list in blocks of a few hundred items that never move, so that no one
+// allocation grows to the size at which the allocator maps fresh pages for
+// every demo, and pointers to items stay valid as it grows.
+template <class T>
+class Blocks {
+ public:
+  static constexpr size_t kBlock = 256;
+  size_t size() const { return size_; }
+  T& operator[](size_t i) { return blocks_[i / kBlock][i % kBlock]; }
+  const T& operator[](size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+  void push_back(T v) {
+    if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<T[]>(kBlock));
+    (*this)[size_++] = std::move(v);
+  }
+  void clear() {
+    blocks_.clear();
+    size_ = 0;
+  }
+
+ private:
+  std::vector<std::unique_ptr<T[]>> blocks_;
+  size_t size_ = 0;
+};
+
 struct Schema {
   Schema() = default;
   Schema(const Schema&) = delete;  // the entries point into `fields`
   Schema& operator=(const Schema&) = delete;
 
-  std::vector<Field> fields;
+  Blocks<Field> fields;
   std::vector<Serializer> serializers;
   // Serializers by name, sorted by it, the last given of a name last.
   std::vector<std::pair<std::string_view, int>> by_name;
