@@ -16,12 +16,21 @@ constexpr size_t kMaxStateValues = size_t{16} << 20;
 
 // Where one changed field goes: its decoder, and its slot, or the length
 // slot and index of a fixed-place array's element, or neither for a loose
-// value kept by its path.
+// value kept by its path; with the field whose value it is (none for the
+// heads of tables and the lengths of arrays).
 struct Target {
   const Decoder* dec;
   int64_t slot;
   int64_t array = -1;
   uint32_t element = 0;
+  int32_t field = -1;
+  bool text = false;
+  bool var_element = false;  // an element of a variable array, at the path's last index
+  // For a plain field of a table: the table's serializer, the slot its
+  // fields start from, and whether its layout is the class's.
+  const Serializer* table = nullptr;
+  int64_t table_slot = 0;
+  bool table_flat = false;
 };
 
 uint64_t selector(const EntityState& st, const FieldPath& fp, int pos, int64_t slot, bool flat) {
@@ -36,6 +45,15 @@ uint64_t selector(const EntityState& st, const FieldPath& fp, int pos, int64_t s
   return l && l->cell.n.i ? l->cell.n.u : 0;
 }
 
+// Whether two paths are as long and differ at most in their last index
+// (compared here: std::equal would call memcmp for these few bytes).
+bool same_head(const FieldPath& a, const FieldPath& b) {
+  if (a.last != b.last) return false;
+  for (int i = 0; i < a.last; ++i)
+    if (a.path[static_cast<size_t>(i)] != b.path[static_cast<size_t>(i)]) return false;
+  return true;
+}
+
 Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState& st) {
   const Serializer* s = &sc.serializers[static_cast<size_t>(ser)];
   int pos = 0;
@@ -43,28 +61,37 @@ Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState&
   bool flat = true, polymorphic = false;
   for (;;) {
     int32_t idx = fp.path[static_cast<size_t>(pos)];
-    if (idx < 0 || static_cast<size_t>(idx) >= s->fields.size()) bad("a field path names a missing field");
-    const Field& f = sc.fields[static_cast<size_t>(s->fields[static_cast<size_t>(idx)])];
-    slot += s->base[static_cast<size_t>(idx)];
+    if (idx < 0 || static_cast<size_t>(idx) >= s->entries.size()) bad("a field path names a missing field");
+    const FieldEntry& f = s->entries[static_cast<size_t>(idx)];
+    slot += f.base;
     switch (f.model) {
-      case Model::Simple: return {&f.dec, flat && fp.last == pos ? slot : -1};
+      case Model::Simple: {
+        Target t{f.dec, flat && fp.last == pos ? slot : -1, -1, 0, f.field, f.text};
+        if (pos > 0 && fp.last == pos) {
+          t.table = s;
+          t.table_slot = slot - f.base;
+          t.table_flat = flat;
+        }
+        return t;
+      }
       case Model::FixedArray: {
         if (fp.last > pos && static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]) >= f.count)
           bad("a field path indexes past a fixed array");
         bool element = fp.last == pos + 1;
-        return {&f.dec, flat && element ? slot + fp.path[static_cast<size_t>(pos + 1)] : -1};
+        return {f.dec, flat && element ? slot + fp.path[static_cast<size_t>(pos + 1)] : -1, -1, 0, f.field, f.text};
       }
       case Model::FixedTable: {
-        if (fp.last == pos) return {f.polymorphic.empty() ? &kPresence : &kPolyHead, flat ? slot : -1};
-        int child = f.serializer;
-        if (!f.polymorphic.empty()) {
+        if (fp.last == pos) return {f.polymorphic ? &kPolyHead : &kPresence, flat ? slot : -1};
+        int child = f.child;
+        if (f.polymorphic) {
           polymorphic = true;
           // 0 is the declared type, n the n-th of the listed ones.
+          const auto& types = sc.fields[static_cast<size_t>(f.field)].polymorphic;
           uint64_t sel = selector(st, fp, pos, slot, flat);
           if (sel > 0) {
-            if (sel > f.polymorphic.size() || f.polymorphic[static_cast<size_t>(sel - 1)] < 0)
+            if (sel > types.size() || types[static_cast<size_t>(sel - 1)] < 0)
               bad("a pointer names an unknown polymorphic type");
-            child = f.polymorphic[static_cast<size_t>(sel - 1)];
+            child = types[static_cast<size_t>(sel - 1)];
             flat = false;  // the layout is the declared type's
           }
         }
@@ -77,13 +104,13 @@ Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState&
         if (fp.last == pos) return {&kLength, flat ? slot : -1};
         if (static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]) >= kMaxArray) bad("a field path indexes past an array");
         if (flat && !polymorphic && fp.last == pos + 1)
-          return {&f.dec, -1, slot, static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)])};
-        return {&f.dec, -1};
+          return {f.dec, -1, slot, static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]), f.field, f.text, true};
+        return {f.dec, -1, -1, 0, f.field, f.text, fp.last == pos + 1};
       case Model::VarTable:
         if (fp.last == pos) return {&kLength, flat ? slot : -1};
         if (static_cast<uint32_t>(fp.path[static_cast<size_t>(pos + 1)]) >= kMaxArray) bad("a field path indexes past an array");
         if (fp.last < pos + 2) bad("a field path stops inside a table");
-        s = &sc.serializers[static_cast<size_t>(f.serializer)];
+        s = &sc.serializers[static_cast<size_t>(f.child)];
         pos += 2;
         flat = false;
         break;
@@ -91,8 +118,6 @@ Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState&
     if (pos > fp.last) bad("a field path stops inside a table");
   }
 }
-
-bool is_text(const Decoder& d) { return d.kind == Dec::Str || d.kind == Dec::Blob; }
 
 Value value_of(uint8_t kind_byte, const Cell& c, std::string_view text) {
   Value v;
@@ -183,6 +208,7 @@ void Parser::Impl::send_tables(std::span<const uint8_t> payload) {
       uint32_t n = 0;
       if (!varint32(data, at, n) || n > data.size() - at) bad("the send tables do not fit");
       schema.read(data.subspan(at, n));
+      kept.assign(schema.fields.size(), 0);
       drop_baselines();
       for (auto& c : classes) c.serializer = schema.find(c.name);
       ++generation;
@@ -222,6 +248,26 @@ void Parser::Impl::class_info(std::span<const uint8_t> msg) {
 
 // ------------------------------------------------------------ entities
 
+void Parser::Impl::keep_only(std::span<const std::string_view> paths) {
+  kept_names.clear();
+  for (std::string_view p : paths) {
+    // A field's name is the path's tail beneath the tables it goes through.
+    for (size_t at = 0;;) {
+      kept_names.insert(p.substr(at));
+      at = p.find('.', at);
+      if (at == std::string_view::npos) break;
+      ++at;
+    }
+  }
+  kept.assign(schema.fields.size(), 0);
+}
+
+bool Parser::Impl::look_up_kept(int32_t field) {
+  bool keep = kept_names.contains(schema.fields[static_cast<size_t>(field)].name);
+  kept[static_cast<size_t>(field)] = keep ? 1 : 2;
+  return keep;
+}
+
 void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   if (ser < 0) bad("an entity of a class without a serializer");
   uint32_t slots = schema.serializers[static_cast<size_t>(ser)].slots;
@@ -232,21 +278,52 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   // The paths first, then one value per path.
   read_paths(r, paths);
   const Serializer& top = schema.serializers[static_cast<size_t>(ser)];
+  bool all = kept_names.empty();
   size_t array_hint = 0;
+  Target last_element{nullptr, -1}, last_table{nullptr, -1};
+  const FieldPath* last_path = nullptr;
   for (const auto& p : paths) {
     // Most changed fields are plain fields of the class itself.
     Target t{nullptr, -1};
-    if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.fields.size()) {
-      const Field& f = schema.fields[static_cast<size_t>(top.fields[static_cast<size_t>(p.path[0])])];
-      if (f.model == Model::Simple) t = {&f.dec, top.base[static_cast<size_t>(p.path[0])]};
+    if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.entries.size()) {
+      const FieldEntry& f = top.entries[static_cast<size_t>(p.path[0])];
+      if (f.model == Model::Simple) t = {f.dec, f.base, -1, 0, f.field, f.text};
+    } else if ((last_element.dec || last_table.table) && same_head(p, *last_path)) {
+      auto idx = static_cast<uint32_t>(p.path[static_cast<size_t>(p.last)]);
+      if (last_element.dec) {
+        // The next element of the array the path before went to.
+        if (idx >= kMaxArray) bad("a field path indexes past an array");
+        t = last_element;
+        t.element = idx;
+      } else if (idx < last_table.table->entries.size()) {
+        // Another plain field of the table the path before went into.
+        const FieldEntry& f = last_table.table->entries[idx];
+        if (f.model == Model::Simple) {
+          t = last_table;
+          t.dec = f.dec;
+          t.slot = last_table.table_flat ? last_table.table_slot + f.base : -1;
+          t.field = f.field;
+          t.text = f.text;
+        }
+      }
     }
     if (!t.dec) t = locate(schema, ser, p, st);
+    last_element.dec = nullptr;
+    last_table.table = nullptr;
+    if (t.var_element) last_element = t;
+    else if (t.table) last_table = t;
+    last_path = &p;
     uint8_t n = 0;
+    if (!all && t.field >= 0 && (t.slot >= 0 || t.array >= 0) && !keeps(t.field)) {
+      // A value no property read reaches: read past.
+      skip_value(r, *t.dec, text_scratch);
+      continue;
+    }
     if (t.slot >= 0) {
       auto at = static_cast<size_t>(t.slot);
       Cell& cell = st.cells[at];
       uint8_t& kind = st.kinds[at];
-      if (is_text(*t.dec)) {
+      if (t.text) {
         size_t text = (kind & 15) == static_cast<uint8_t>(CellKind::Str) ? static_cast<size_t>(cell.n.i) : st.texts.size();
         if (text == st.texts.size()) st.texts.emplace_back();
         read_value(r, *t.dec, cell, st.texts[text], n);
@@ -257,7 +334,7 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
       }
     } else {
       Loose& l = t.array >= 0 ? st.element(static_cast<uint32_t>(t.array), t.element, array_hint) : st.loose[p.key()];
-      if (is_text(*t.dec)) {
+      if (t.text) {
         size_t text = l.kind == CellKind::Str ? static_cast<size_t>(l.cell.n.i) : st.texts.size();
         if (text == st.texts.size()) st.texts.emplace_back();
         read_value(r, *t.dec, l.cell, st.texts[text], n);
@@ -314,7 +391,7 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
           account(0, ci.baseline.values());
           ci.baseline_read = true;
         }
-        if (!slot) slot = std::make_unique<EntityData>();
+        if (!slot) slot = new_entity();
         size_t before = slot->live ? slot->state.values() : 0;
         slot->index = static_cast<int32_t>(index);
         slot->serial = serial;
@@ -323,7 +400,7 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         slot->live = true;
         read_fields(r, ci.serializer, slot->state);
         account(before, slot->state.values());
-        obs.on_entity(Change::Created, Entity(self, slot.get()), tick);
+        obs.on_entity(Change::Created, Entity(self, slot), tick);
       } else {
         if (pvs_bits) {
           if (r.bits(2) & 1) continue;
@@ -333,11 +410,11 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         size_t before = slot->state.values();
         read_fields(r, classes[static_cast<size_t>(slot->class_id)].serializer, slot->state);
         account(before, slot->state.values());
-        obs.on_entity(Change::Updated, Entity(self, slot.get()), tick);
+        obs.on_entity(Change::Updated, Entity(self, slot), tick);
       }
     } else if (cmd & 2) {
       if (slot && slot->live) {
-        obs.on_entity(Change::Deleted, Entity(self, slot.get()), tick);
+        obs.on_entity(Change::Deleted, Entity(self, slot), tick);
         account(slot->state.values(), 0);
         slot->live = false;
       }
@@ -359,8 +436,8 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
     const Field* hit = nullptr;
     size_t hit_index = 0;
     bool whole = false;
-    for (size_t i = 0; i < s->fields.size(); ++i) {
-      const Field& f = schema.fields[static_cast<size_t>(s->fields[i])];
+    for (size_t i = 0; i < s->entries.size(); ++i) {
+      const Field& f = schema.fields[static_cast<size_t>(s->entries[i].field)];
       if (rest == f.name) {
         hit = &f;
         hit_index = i;
@@ -375,7 +452,7 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
     }
     if (!hit || out.key.len >= kMaxDepth) break;
     out.key.p[out.key.len++] = static_cast<uint16_t>(hit_index);
-    slot += s->base[hit_index];
+    slot += s->entries[hit_index].base;
     if (whole) {
       out.ok = true;
       out.slot = static_cast<int32_t>(slot);
@@ -401,16 +478,23 @@ std::string_view Entity::class_name() const {
 }
 
 const FieldRef& Entity::ref(const Prop& prop) const {
+  auto cls = static_cast<size_t>(d_->class_id);
+  if (prop.generation_ == p_->impl()->generation && cls < prop.place_.size() && prop.place_[cls]) [[likely]]
+    return prop.by_class_[prop.place_[cls] - 1].second;
+  return resolve_ref(prop);
+}
+
+const FieldRef& Entity::resolve_ref(const Prop& prop) const {
   const auto* impl = p_->impl();
-  if (prop.generation_ == impl->generation && !prop.by_class_.empty() && prop.by_class_.front().first == d_->class_id)
-    return prop.by_class_.front().second;
+  auto cls = static_cast<size_t>(d_->class_id);
   if (prop.generation_ != impl->generation) {
     prop.by_class_.clear();
+    prop.place_.clear();
     prop.generation_ = impl->generation;
   }
-  for (const auto& [cls, r] : prop.by_class_)
-    if (cls == d_->class_id) return r;
+  if (prop.place_.size() <= cls) prop.place_.resize(cls + 1, 0);
   prop.by_class_.emplace_back(d_->class_id, impl->resolve(d_->class_id, prop.path_));
+  prop.place_[cls] = static_cast<uint32_t>(prop.by_class_.size());
   return prop.by_class_.back().second;
 }
 
@@ -428,6 +512,55 @@ std::optional<Scalar> Entity::scalar(const Prop& prop) const {
   Scalar s;
   if (!scalar_of(ref(prop), d_->state, s)) return std::nullopt;
   return s;
+}
+
+bool Entity::scalar(const Prop& prop, Scalar& out) const { return scalar_of(ref(prop), d_->state, out); }
+
+namespace {
+
+bool number_of(const Scalar& s, double& out) {
+  switch (s.kind) {
+    case Value::Kind::Bool:
+    case Value::Kind::I32:
+    case Value::Kind::I64: out = static_cast<double>(s.i); return true;
+    case Value::Kind::U32:
+    case Value::Kind::U64: out = static_cast<double>(s.u); return true;
+    case Value::Kind::F32: out = static_cast<double>(s.f); return true;
+    default: return false;
+  }
+}
+
+bool number_of(CellKind kind, const Cell& c, double& out) {
+  switch (kind) {
+    case CellKind::Bool:
+    case CellKind::I32:
+    case CellKind::I64: out = static_cast<double>(c.n.i); return true;
+    case CellKind::U32:
+    case CellKind::U64: out = static_cast<double>(c.n.u); return true;
+    case CellKind::F32: out = static_cast<double>(c.v[0]); return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool Entity::element_number(const Prop& prop, size_t i, double& out) const {
+  const FieldRef& r = ref(prop);
+  const EntityState& st = d_->state;
+  // The common cases without making the whole value.
+  if (r.ok && r.key.len < kMaxDepth && r.fixed_array) {
+    if (i >= r.count) return false;
+    auto slot = static_cast<size_t>(int64_t{r.slot} + static_cast<int64_t>(i));
+    if (slot >= st.cells.size()) return false;
+    uint8_t k = st.kinds[slot];
+    return k && number_of(static_cast<CellKind>(k & 15), st.cells[slot], out);
+  }
+  if (r.ok && r.key.len < kMaxDepth && r.var_array && !r.polymorphic && i <= 0xFFFF) {
+    const Loose* l = st.element(static_cast<uint32_t>(r.slot), i);
+    return l && number_of(l->kind, l->cell, out);
+  }
+  auto v = element(prop, i);
+  return v && number_of(Scalar{v->kind, v->i, v->u, v->f}, out);
 }
 
 bool Entity::number(const Prop& prop, double& out) const {
@@ -470,7 +603,7 @@ std::optional<Entity> EntityList::at(int64_t index) const {
   if (index < 0 || static_cast<size_t>(index) >= ents.size()) return std::nullopt;
   const auto& e = ents[static_cast<size_t>(index)];
   if (!e || !e->live) return std::nullopt;
-  return Entity(p_, e.get());
+  return Entity(p_, e);
 }
 
 }  // namespace cs2_demo

@@ -130,16 +130,18 @@ const OpTree& op_tree() {
   return tree;
 }
 
+// Moves one index of a path, within the range a path's index may take.
+inline void add(int32_t& a, int64_t b) {
+  int64_t s = int64_t{a} + b;
+  if (s < -1 || s > 0xFFFFFF) bad("a field path index is out of range");
+  a = static_cast<int32_t>(s);
+}
+
 // Applies one op; false at the end of the list.
-bool apply(Op op, FieldPath& fp, BitReader& r) {
+[[gnu::noinline]] bool apply(Op op, FieldPath& fp, BitReader& r) {
   auto uv = [&] { return static_cast<int32_t>(r.ubitvar()); };
   auto fpv = [&] { return static_cast<int32_t>(r.ubitvar_fp()); };
   auto bitsv = [&](unsigned n) { return static_cast<int32_t>(r.bits(n)); };
-  auto add = [](int32_t& a, int64_t b) {
-    int64_t s = int64_t{a} + b;
-    if (s < -1 || s > 0xFFFFFF) bad("a field path index is out of range");
-    a = static_cast<int32_t>(s);
-  };
   switch (op) {
     case PlusOne: add(fp.top(), 1); break;
     case PlusTwo: add(fp.top(), 2); break;
@@ -220,14 +222,41 @@ void read_paths(BitReader& r, std::vector<FieldPath>& out) {
   fp.path[0] = -1;
   const OpTree& tree = op_tree();
   for (;;) {
+    // The most common steps here, the rest in apply().
     Op op = static_cast<Op>(tree.read(r));
-    if (op == PlusOne && fp.top() < 0xFFFFFF) {
-      ++fp.top();  // by far the most common step
-    } else if (!apply(op, fp, r)) {
-      break;
+    switch (op) {
+      case PlusOne: add(fp.top(), 1); break;
+      case PlusTwo: add(fp.top(), 2); break;
+      case PlusThree: add(fp.top(), 3); break;
+      case PlusFour: add(fp.top(), 4); break;
+      case PlusN: add(fp.top(), int64_t{r.ubitvar_fp()} + 5); break;
+      case PushOneLeftDeltaNRightNonZeroPack6Bits: {
+        uint32_t b = r.bits(6);
+        add(fp.top(), int64_t{b & 7} + 2);
+        fp.push();
+        add(fp.top(), int64_t{b >> 3} + 1);
+        break;
+      }
+      case PopAllButOnePlusOne: fp.pop(fp.last); add(fp.top(), 1); break;
+      case FieldPathEncodeFinish: return;
+      default:
+        if (!apply(op, fp, r)) return;
     }
     if (out.size() >= kMaxFieldPaths) bad("an entity update has too many fields");
-    out.push_back(fp);
+    // Index by index: a copy of the whole path in wide loads (or a call to
+    // memcpy) would wait on the store just made to its last index.
+    FieldPath& o = out.emplace_back();
+    o.last = fp.last;
+    static_assert(kMaxDepth == 7);
+    switch (fp.last) {
+      case 6: o.path[6] = fp.path[6]; [[fallthrough]];
+      case 5: o.path[5] = fp.path[5]; [[fallthrough]];
+      case 4: o.path[4] = fp.path[4]; [[fallthrough]];
+      case 3: o.path[3] = fp.path[3]; [[fallthrough]];
+      case 2: o.path[2] = fp.path[2]; [[fallthrough]];
+      case 1: o.path[1] = fp.path[1]; [[fallthrough]];
+      default: o.path[0] = fp.path[0];
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // information, string tables, entity packets and game events.
 #include "cs2-demo/parser.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -15,6 +16,15 @@ namespace cs2_demo {
 
 void Parser::Impl::event_list(std::span<const uint8_t> msg) {
   events.clear();
+  event_key_names.clear();
+  event_text.clear();
+  // Every name is a part of the message, so this much room holds them all.
+  event_text.reserve(msg.size());
+  auto keep = [&](std::string_view t) {
+    size_t at = event_text.size();
+    event_text.append(t);
+    return std::string_view(event_text).substr(at);
+  };
   ProtoReader p(msg);
   while (p.next()) {
     if (p.field() != 1 || p.wire() != 2) {
@@ -24,21 +34,24 @@ void Parser::Impl::event_list(std::span<const uint8_t> msg) {
     ProtoReader q(p.bytes());
     int32_t id = -1;
     EventDesc d;
+    d.first = event_key_names.size();
     while (q.next()) {
       if (q.field() == 1) id = static_cast<int32_t>(q.int_value());
-      else if (q.field() == 2) d.name = q.string();
+      else if (q.field() == 2) d.name = keep(q.string());
       else if (q.field() == 3 && q.wire() == 2) {
         ProtoReader k(q.bytes());
-        std::string name;
+        std::string_view name;
         while (k.next()) {
-          if (k.field() == 2) name = k.string();
+          if (k.field() == 2) name = keep(k.string());
           else k.skip();
         }
-        d.keys.push_back(std::move(name));
+        event_key_names.push_back(name);
       } else q.skip();
     }
-    events[id] = std::move(d);
+    d.count = event_key_names.size() - d.first;
+    events.emplace_back(id, d);
   }
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void Parser::Impl::game_event(std::span<const uint8_t> msg, Observer& obs, uint32_t tick) {
@@ -54,10 +67,11 @@ void Parser::Impl::game_event(std::span<const uint8_t> msg, Observer& obs, uint3
     else if (p.field() == 3 && p.wire() == 2) event_keys.push_back(p.bytes());
     else p.skip();
   }
-  auto it = events.find(id);
-  if (it == events.end()) return;
-  if (ev.name.empty()) ev.name = it->second.name;
-  for (size_t i = 0; i < event_keys.size() && i < it->second.keys.size(); ++i) {
+  const EventDesc* found = event_desc(id);
+  if (!found) return;
+  const EventDesc& desc = *found;
+  if (ev.name.empty()) ev.name = desc.name;
+  for (size_t i = 0; i < event_keys.size() && i < desc.count; ++i) {
     ProtoReader k(event_keys[i]);
     int32_t type = 0;
     EventValue v;
@@ -90,7 +104,7 @@ void Parser::Impl::game_event(std::span<const uint8_t> msg, Observer& obs, uint3
       }
       if (type == 7 && long_v) v.u64 = static_cast<uint64_t>(static_cast<uint32_t>(*long_v));
     }
-    ev.keys.emplace_back(it->second.keys[i], v);
+    ev.keys.emplace_back(event_key_names[desc.first + i], v);
   }
   obs.on_event(ev, tick);
 }
@@ -190,6 +204,7 @@ std::expected<void, std::string> Parser::run(Observer& obs) {
   uint32_t last_tick = 0;
   bool have_tick = false;
   try {
+    m.keep_only(obs.properties());
     while (pos < bytes_.size()) {
       CommandHead c;
       if (!command_head(bytes_, pos, c) || c.size > bytes_.size() - c.payload)

@@ -90,6 +90,7 @@ class Prop {
   std::string_view path_;
   mutable uint64_t generation_ = 0;
   mutable std::vector<std::pair<int32_t, FieldRef>> by_class_;
+  mutable std::vector<uint32_t> place_;  // by class id: 1 + the place in by_class_, 0 for none yet
 };
 
 class Entity {
@@ -102,6 +103,7 @@ class Entity {
   std::optional<Value> get(std::string_view path) const { return get(Prop(path)); }
   // The same as get, for a number, a flag, or only what kind a value is.
   std::optional<Scalar> scalar(const Prop& prop) const;
+  bool scalar(const Prop& prop, Scalar& out) const;  // the same into `out`; false for none
   // A number or a flag as a double into `out`; false for text, a vector
   // or nothing. (Not an optional: returned in a register, it stays cheap.)
   bool number(const Prop& prop, double& out) const;
@@ -109,11 +111,14 @@ class Entity {
   // one element; a missing element is none.
   size_t length(const Prop& prop) const;
   std::optional<Value> element(const Prop& prop, size_t i) const;
+  // An element as a number, as number() reads a property.
+  bool element_number(const Prop& prop, size_t i, double& out) const;
 
   Entity(const Parser* p, const EntityData* d) : p_(p), d_(d) {}
 
  private:
   const FieldRef& ref(const Prop& prop) const;
+  [[gnu::noinline]] const FieldRef& resolve_ref(const Prop& prop) const;
   const Parser* p_;
   const EntityData* d_;
 };
@@ -136,6 +141,10 @@ class Observer {
   virtual void on_entity(Change, const Entity&, uint32_t /*tick*/) {}
   virtual void on_tick_end(uint32_t /*tick*/, const EntityList&) {}
   virtual void on_event(const GameEvent&, uint32_t /*tick*/) {}
+  // The property paths the observer reads, asked once before the run; the
+  // parser keeps only the values these can reach and decodes the others
+  // past. None (the default) keeps every value.
+  virtual std::span<const std::string_view> properties() const { return {}; }
 };
 
 struct FileInfo {

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "cs2-demo/field_path.hpp"
@@ -144,17 +146,43 @@ struct Parser::Impl {
   unsigned class_bits = 0;
   int32_t max_classes = 0;
   StringTables tables;
-  std::vector<std::unique_ptr<EntityData>> entities;
+  // The entities by index, each made once in blocks that never move, so
+  // that views of them stay valid while the table grows.
+  std::vector<EntityData*> entities;
+  std::vector<std::unique_ptr<EntityData[]>> entity_blocks;
+  size_t block_used = 0;
+  EntityData* new_entity() {
+    constexpr size_t kBlock = 64;
+    if (entity_blocks.empty() || block_used == kBlock) {
+      entity_blocks.push_back(std::make_unique<EntityData[]>(kBlock));
+      block_used = 0;
+    }
+    return &entity_blocks.back()[block_used++];
+  }
+  // The game-event list: each event's name and key names, the texts in
+  // one string made at its full size, the key names in one list.
   struct EventDesc {
-    std::string name;
-    std::vector<std::string> keys;
+    std::string_view name;
+    size_t first = 0, count = 0;  // in event_key_names
   };
-  std::unordered_map<int32_t, EventDesc> events;
+  std::vector<std::pair<int32_t, EventDesc>> events;  // sorted by id, the last given of an id last
+  const EventDesc* event_desc(int32_t id) const {
+    auto it = std::upper_bound(events.begin(), events.end(), id, [](int32_t i, const auto& e) { return i < e.first; });
+    return it == events.begin() || std::prev(it)->first != id ? nullptr : &std::prev(it)->second;
+  }
+  std::string event_text;
+  std::vector<std::string_view> event_key_names;
   bool packets_seen = false;
   size_t state_values = 0;  // across all entities
   // Raised whenever the schema or the classes change, so that resolved
   // properties are resolved again.
   uint64_t generation = 1;
+
+  // The names a kept value's field may have (each dotted tail of the
+  // observer's property paths), none meaning every value is kept; and for
+  // each field of the schema 0 not yet looked at, 1 kept, 2 decoded past.
+  std::unordered_set<std::string_view> kept_names;
+  std::vector<uint8_t> kept;
 
   // Reused buffers of the run.
   std::vector<FieldPath> paths;
@@ -169,6 +197,12 @@ struct Parser::Impl {
   void drop_baselines();
   FieldRef resolve(int32_t class_id, std::string_view path) const;
   // -- entities
+  void keep_only(std::span<const std::string_view> paths);
+  bool keeps(int32_t field) {
+    uint8_t k = kept[static_cast<size_t>(field)];
+    return k ? k == 1 : look_up_kept(field);
+  }
+  [[gnu::noinline]] bool look_up_kept(int32_t field);
   void read_fields(BitReader& r, int ser, EntityState& state);
   void packet_entities(std::span<const uint8_t> msg, Observer& obs, uint32_t tick, const Parser* self);
   // -- messages

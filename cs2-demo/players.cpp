@@ -168,12 +168,8 @@ bool Reader::sample(const Entity& c, const Entity& pawn, const EntityList& list,
   if (alive) {
     size_t n = std::min<size_t>(pawn.length(props_.ammo), 18);
     auto elem = [&](size_t i) -> uint32_t {
-      if (i >= n) return 0;
-      auto v = pawn.element(props_.ammo, i);
-      if (!v || v->kind == Value::Kind::Str || v->kind == Value::Kind::Vec) return 0;
-      double d = v->kind == Value::Kind::F32 ? v->f
-                 : (v->kind == Value::Kind::U32 || v->kind == Value::Kind::U64) ? double(v->u)
-                                                                                : double(v->i);
+      double d;
+      if (i >= n || !pawn.element_number(props_.ammo, i, d)) return 0;
       return static_cast<uint32_t>(clampd(d, 0, 4294967295.0));
     };
     const size_t order[5] = {15, 14, 13, 16, 17};
@@ -225,7 +221,10 @@ void Reader::teams_at_tick_end(Tick tick, const EntityList& list) {
 
 void Reader::samples_into_players(Tick tick) {
   for (auto& s : samples_) {
-    s.frame.weapon = weapon_id(s.weapon);
+    if (last_weapon_.size() <= s.player) last_weapon_.resize(s.player + 1, {nullptr, 0});
+    auto& last = last_weapon_[s.player];
+    if (s.weapon.empty() || s.weapon.data() != last.first) last = {s.weapon.data(), weapon_id(s.weapon)};
+    s.frame.weapon = s.weapon.empty() ? 0 : last.second;
     Player& p = demo.players[s.player];
     if (!p.frames.empty()) {
       const Frame& last = p.frames.back();

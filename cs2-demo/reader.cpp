@@ -50,45 +50,45 @@ std::string Error::message() const {
 
 // ------------------------------------------------------------ property reads
 
-uint64_t sat_u64(double d) {
-  if (!(d > 0)) return 0;
-  if (d >= 18446744073709551615.0) return std::numeric_limits<uint64_t>::max();
-  return static_cast<uint64_t>(d);
-}
-
 std::optional<uint64_t> u(const Entity& e, const Prop& p) {
-  auto v = e.scalar(p);
-  if (!v) return std::nullopt;
-  switch (v->kind) {
-    case Value::Kind::I32: return static_cast<uint64_t>(static_cast<uint32_t>(v->i));
+  Scalar v;
+  if (!e.scalar(p, v)) return std::nullopt;
+  switch (v.kind) {
+    case Value::Kind::I32: return static_cast<uint64_t>(static_cast<uint32_t>(v.i));
     case Value::Kind::U32:
-    case Value::Kind::U64: return v->u;
-    case Value::Kind::I64: return v->i < 0 ? 0 : static_cast<uint64_t>(v->i);
-    case Value::Kind::F32: return sat_u64(static_cast<double>(v->f));
+    case Value::Kind::U64: return v.u;
+    case Value::Kind::I64: return v.i < 0 ? 0 : static_cast<uint64_t>(v.i);
+    case Value::Kind::F32: return sat_u64(static_cast<double>(v.f));
     default: return std::nullopt;
   }
 }
 
 bool set(const Entity& e, const Prop& p) {
-  auto v = e.scalar(p);
-  if (!v) return false;
-  switch (v->kind) {
+  Scalar v;
+  if (!e.scalar(p, v)) return false;
+  switch (v.kind) {
     case Value::Kind::Bool:
     case Value::Kind::I32:
-    case Value::Kind::I64: return v->i != 0;
+    case Value::Kind::I64: return v.i != 0;
     case Value::Kind::U32:
-    case Value::Kind::U64: return v->u != 0;
-    case Value::Kind::F32: return v->f != 0;
+    case Value::Kind::U64: return v.u != 0;
+    case Value::Kind::F32: return v.f != 0;
     default: return true;  // not a number counts as not 0
   }
 }
 
-double clampd(double v, double lo, double hi) { return std::isnan(v) ? lo : std::min(hi, std::max(lo, v)); }
-uint8_t u8_of(std::optional<double> v) { return v ? static_cast<uint8_t>(clampd(*v, 0, 255)) : 0; }
-uint32_t u32_of(std::optional<double> v) { return v ? static_cast<uint32_t>(clampd(*v, 0, 4294967295.0)) : 0; }
-int32_t i32_of(std::optional<double> v) {
-  if (!v || std::isnan(*v)) return 0;
-  return static_cast<int32_t>(clampd(*v, -2147483648.0, 2147483647.0));
+std::array<std::string_view, Props::kCount> Props::paths() const {
+  // A member left out of the list would lose its values.
+  static_assert(sizeof(Props) == kCount * sizeof(Prop), "every property is listed");
+  return {team.path(), steam_id.path(), name.path(), connected.path(), controlling_bot.path(), pawn.path(),
+          player_pawn.path(), money.path(), cell_x.path(), cell_y.path(), cell_z.path(), vec_x.path(), vec_y.path(),
+          vec_z.path(), eye_angles.path(), health.path(), life_state.path(), flags.path(), active_weapon.path(),
+          ammo.path(), item_index.path(), armor.path(), helmet.path(), defuser.path(), equipment.path(), spotted.path(),
+          duck.path(), walking.path(), scoped.path(), score.path(), clan_name.path(), warmup.path(), freeze.path(),
+          rounds_played.path(), win_reason.path(), round_time.path(), technical_timeout.path(), t_timeout.path(),
+          ct_timeout.path(), paused.path(), waiting_for_resume.path(), overtime.path(), owner.path(),
+          has_exploded.path(), timer_length.path(), thrower.path(), fire_count.path(), fire_positions.path(),
+          fire_lifetime.path()};
 }
 
 std::optional<Pos> origin(const Entity& e, const Props& p) {

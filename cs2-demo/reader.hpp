@@ -5,7 +5,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +49,10 @@ struct Props {
   Prop owner{"m_hOwnerEntity"}, has_exploded{"m_bHasExploded"}, timer_length{"m_flTimerLength"},
       thrower{"m_hThrower"}, fire_count{"m_fireCount"}, fire_positions{"m_firePositions"},
       fire_lifetime{"m_nFireLifetime"};
+
+  // Every path above, for the parser to keep only their values.
+  static constexpr size_t kCount = 49;
+  std::array<std::string_view, kCount> paths() const;
 };
 
 // Typed reads of properties, as the observer needs them.
@@ -57,11 +64,18 @@ inline std::optional<double> f(const Entity& e, const Prop& p) {
 std::optional<uint64_t> u(const Entity& e, const Prop& p);
 bool set(const Entity& e, const Prop& p);  // present and not 0
 std::optional<Pos> origin(const Entity& e, const Props& props);
-uint64_t sat_u64(double d);
-double clampd(double v, double lo, double hi);
-uint8_t u8_of(std::optional<double> v);
-uint32_t u32_of(std::optional<double> v);
-int32_t i32_of(std::optional<double> v);
+inline uint64_t sat_u64(double d) {
+  if (!(d > 0)) return 0;
+  if (d >= 18446744073709551615.0) return std::numeric_limits<uint64_t>::max();
+  return static_cast<uint64_t>(d);
+}
+inline double clampd(double v, double lo, double hi) { return std::isnan(v) ? lo : std::min(hi, std::max(lo, v)); }
+inline uint8_t u8_of(std::optional<double> v) { return v ? static_cast<uint8_t>(clampd(*v, 0, 255)) : 0; }
+inline uint32_t u32_of(std::optional<double> v) { return v ? static_cast<uint32_t>(clampd(*v, 0, 4294967295.0)) : 0; }
+inline int32_t i32_of(std::optional<double> v) {
+  if (!v || std::isnan(*v)) return 0;
+  return static_cast<int32_t>(clampd(*v, -2147483648.0, 2147483647.0));
+}
 
 inline constexpr uint64_t kNoHandle = 0x3FFF;
 inline int64_t handle_index(uint64_t h) { return static_cast<int64_t>(h & 0x3FFF); }
@@ -182,6 +196,7 @@ class Reader : public Observer {
   void on_entity(Change c, const Entity& e, uint32_t tick) override;
   void on_event(const GameEvent& ev, uint32_t tick) override;
   void on_tick_end(uint32_t tick, const EntityList& list) override;
+  std::span<const std::string_view> properties() const override { return prop_paths_; }
   Demo finish();
 
  private:
@@ -212,6 +227,7 @@ class Reader : public Observer {
   uint16_t weapon_id(std::string_view name);
 
   Props props_;
+  std::array<std::string_view, Props::kCount> prop_paths_ = props_.paths();
   Tick now_ = 0;
   std::optional<EntityList> list_;  // the parser's list, valid for the whole run
   BombLife bomb_;
@@ -228,6 +244,9 @@ class Reader : public Observer {
   std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> name_map_;
   IndexMap controller_map_, pawn_map_;
   std::unordered_map<std::string, uint16_t, TextHash, std::equal_to<>> weapon_map_;
+  // Each player's last sampled weapon name (one of item_name's texts) and
+  // its id, so that the same weapon is not looked up tick after tick.
+  std::vector<std::pair<const char*, uint16_t>> last_weapon_;
   std::vector<int32_t> last_health_;
   std::unordered_map<size_t, Tick> takeoff_;
   std::unordered_map<size_t, float> fire_life_;

@@ -252,13 +252,17 @@ std::string_view symbol(const std::vector<std::string_view>& symbols, int32_t i)
 }
 
 // Lays out one serializer's slots from its fields, whose tables are laid
-// out already (serializers refer only to those given before them).
-void lay_out_with(const std::vector<Field>& fields, const std::vector<Serializer>& sers, Serializer& s) {
+// out already (serializers refer only to those given before them), into
+// its entries.
+void lay_out_with(const Blocks<Field>& fields, const std::vector<Serializer>& sers, std::span<const int> field_ids,
+                  Serializer& s) {
   uint64_t at = 0;
-  s.base.clear();
-  for (int fi : s.fields) {
+  s.entries.clear();
+  s.entries.reserve(field_ids.size());
+  for (int fi : field_ids) {
     const Field& f = fields[static_cast<size_t>(fi)];
-    s.base.push_back(static_cast<uint32_t>(at));
+    s.entries.push_back(FieldEntry{&f.dec, static_cast<uint32_t>(at), f.count, f.serializer, fi, f.model,
+                                   f.dec.kind == Dec::Str || f.dec.kind == Dec::Blob, !f.polymorphic.empty()});
     switch (f.model) {
       case Model::Simple: at += 1; break;
       case Model::FixedArray: at += f.count; break;
@@ -278,9 +282,10 @@ void Schema::read(std::span<const uint8_t> data) {
   std::vector<RawField> raw;
   struct RawSer {
     int32_t name = -1, version = 0;
-    std::vector<int32_t> fields;
+    size_t first = 0, count = 0;  // in ser_fields
   };
   std::vector<RawSer> sers;
+  std::vector<int32_t> ser_fields;  // every serializer's field list, one after another
   {
     // Counted first, so that each list is made once at its size.
     size_t counts[4] = {};
@@ -297,14 +302,16 @@ void Schema::read(std::span<const uint8_t> data) {
   while (p.next()) {
     if (p.field() == 1 && p.wire() == 2) {
       RawSer s;
+      s.first = ser_fields.size();
       ProtoReader q(p.bytes());
       while (q.next()) {
         if (q.field() == 1) s.name = static_cast<int32_t>(q.int_value());
         else if (q.field() == 2) s.version = static_cast<int32_t>(q.int_value());
-        else if (q.field() == 3) repeated_int(q, s.fields);
+        else if (q.field() == 3) repeated_int(q, ser_fields);
         else q.skip();
       }
-      sers.push_back(std::move(s));
+      s.count = ser_fields.size() - s.first;
+      sers.push_back(s);
     } else if (p.field() == 2 && p.wire() == 2) {
       symbols.emplace_back(p.string());
     } else if (p.field() == 3 && p.wire() == 2) {
@@ -346,20 +353,43 @@ void Schema::read(std::span<const uint8_t> data) {
     }
   }
 
+  char* text_at = nullptr;
+  size_t text_left = 0;
+  auto keep = [&](std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+    size_t n = a.size() + b.size() + c.size();
+    if (n > text_left) {
+      size_t size = std::max<size_t>(n, size_t{32} << 10);
+      text.push_back(std::make_unique_for_overwrite<char[]>(size));
+      text_at = text.back().get();
+      text_left = size;
+    }
+    char* at = text_at;
+    for (std::string_view part : {a, b, c}) {
+      std::copy(part.begin(), part.end(), text_at);
+      text_at += part.size();
+    }
+    text_left -= n;
+    return std::string_view(at, n);
+  };
+
   // Serializers refer to fields, and fields to serializers listed before them.
   fields.clear();
   serializers.clear();
   by_name.clear();
+  text.clear();
+  by_name.reserve(sers.size());
   std::map<std::pair<std::string_view, int32_t>, int> by_name_version;
   auto ser_key = [](std::string_view n, int32_t v) { return std::make_pair(n, v); };
   std::vector<int> field_made(raw.size(), -1);
-  fields.reserve(raw.size());
   serializers.reserve(sers.size());
+  std::vector<int> made;  // one serializer's fields
   for (const auto& rs : sers) {
     Serializer s;
-    s.name = symbol(symbols, rs.name);
+    s.name = keep(symbol(symbols, rs.name));
     s.version = rs.version;
-    for (int32_t fi : rs.fields) {
+    made.clear();
+    for (size_t k = 0; k < rs.count; ++k) {
+      int32_t fi = ser_fields[rs.first + k];
       if (fi < 0 || static_cast<size_t>(fi) >= raw.size()) bad("a serializer names a missing field");
       if (field_made[static_cast<size_t>(fi)] < 0) {
         const RawField& rf = raw[static_cast<size_t>(fi)];
@@ -369,10 +399,9 @@ void Schema::read(std::span<const uint8_t> data) {
         // Embedded structs are flattened: their members carry the path in the send node.
         std::string_view node = symbol(symbols, rf.send_node);
         if (node.empty() || node == "(root)") {
-          f.name = var;
+          f.name = keep(var);
         } else {
-          f.name.reserve(node.size() + 1 + var.size());
-          f.name.append(node).append(".").append(var);
+          f.name = keep(node, ".", var);
         }
         std::string_view encoder = symbol(symbols, rf.encoder);
         // These two are sent as tick counts whatever the field record says.
@@ -407,14 +436,15 @@ void Schema::read(std::span<const uint8_t> data) {
         field_made[static_cast<size_t>(fi)] = static_cast<int>(fields.size());
         fields.push_back(std::move(f));
       }
-      s.fields.push_back(field_made[static_cast<size_t>(fi)]);
+      made.push_back(field_made[static_cast<size_t>(fi)]);
     }
     int id = static_cast<int>(serializers.size());
     by_name_version[ser_key(symbol(symbols, rs.name), s.version)] = id;
-    by_name[s.name] = id;
-    lay_out_with(fields, serializers, s);
+    by_name.emplace_back(s.name, id);
+    lay_out_with(fields, serializers, made, s);
     serializers.push_back(std::move(s));
   }
+  std::stable_sort(by_name.begin(), by_name.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 CellKind read_value(BitReader& r, const Decoder& d, Cell& c, std::string& text, uint8_t& n) {
@@ -504,6 +534,16 @@ CellKind read_value(BitReader& r, const Decoder& d, Cell& c, std::string& text, 
       return CellKind::Bool;
   }
   return CellKind::Absent;
+}
+
+void skip_other(BitReader& r, const Decoder& d, std::string& scratch) {
+  if (d.kind == Dec::QFloat) {
+    d.q.decode(r);
+    return;
+  }
+  Cell c;
+  uint8_t n = 0;
+  read_value(r, d, c, scratch, n);
 }
 
 }  // namespace cs2_demo

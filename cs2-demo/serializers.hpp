@@ -4,8 +4,11 @@
 // the parser from the send-tables command; read by the entity decoder.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,7 +55,7 @@ struct Decoder {
 enum class Model : uint8_t { Simple, FixedArray, FixedTable, VarArray, VarTable };
 
 struct Field {
-  std::string name;  // full name within its serializer
+  std::string_view name;  // full name within its serializer, in the schema's text
   Model model = Model::Simple;
   Decoder dec;  // value, array element or vector child
   int serializer = -1;
@@ -60,13 +63,26 @@ struct Field {
   std::vector<int> polymorphic;  // serializers a polymorphic pointer may take
 };
 
+// What decoding needs of one field of a serializer, in one small record
+// beside the others: the decoder (held by the schema's field), the slot
+// offset, the table's serializer and the field's model.
+struct FieldEntry {
+  const Decoder* dec = nullptr;
+  uint32_t base = 0;  // the slot offset
+  uint32_t count = 0;  // fixed arrays
+  int32_t child = -1;  // tables
+  int32_t field = 0;   // index in the schema's fields
+  Model model = Model::Simple;
+  bool text = false;  // a text or binary decoder
+  bool polymorphic = false;
+};
+
 struct Serializer {
-  std::string name;
+  std::string_view name;  // in the schema's text
   int32_t version = 0;
-  std::vector<int> fields;
-  // The flat layout: the slot offset of each field within this serializer's
-  // slots, and their number. A table's head comes first, then its fields.
-  std::vector<uint32_t> base;
+  // Its fields in order, each with its slot offset in the flat layout, and
+  // the number of slots. A table's head comes first, then its fields.
+  std::vector<FieldEntry> entries;
   uint32_t slots = 0;
 };
 
@@ -79,16 +95,51 @@ inline Decoder decoder_of(Dec kind) {
 inline const Decoder kPresence = decoder_of(Dec::Bool), kPolyHead = decoder_of(Dec::PolyPointer),
                      kLength = decoder_of(Dec::U32);
 
+// A list in blocks of a few hundred items that never move, so that no one
+// allocation grows to the size at which the allocator maps fresh pages for
+// every demo, and pointers to items stay valid as it grows.
+template <class T>
+class Blocks {
+ public:
+  static constexpr size_t kBlock = 256;
+  size_t size() const { return size_; }
+  T& operator[](size_t i) { return blocks_[i / kBlock][i % kBlock]; }
+  const T& operator[](size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+  void push_back(T v) {
+    if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<T[]>(kBlock));
+    (*this)[size_++] = std::move(v);
+  }
+  void clear() {
+    blocks_.clear();
+    size_ = 0;
+  }
+
+ private:
+  std::vector<std::unique_ptr<T[]>> blocks_;
+  size_t size_ = 0;
+};
+
 struct Schema {
-  std::vector<Field> fields;
+  Schema() = default;
+  Schema(const Schema&) = delete;  // the entries point into `fields`
+  Schema& operator=(const Schema&) = delete;
+
+  Blocks<Field> fields;
   std::vector<Serializer> serializers;
-  std::unordered_map<std::string, int> by_name;
+  // Serializers by name, sorted by it, the last given of a name last.
+  std::vector<std::pair<std::string_view, int>> by_name;
+  // The names of the fields and serializers, in blocks that never move (so
+  // that views stay valid), each well below the size at which the
+  // allocator maps fresh pages for every demo.
+  std::vector<std::unique_ptr<char[]>> text;
 
   // Reads a CSVCMsg_FlattenedSerializer; throws Bad on a malformed one.
   void read(std::span<const uint8_t> data);
+  // The last serializer of a name, or -1.
   int find(std::string_view name) const {
-    auto it = by_name.find(std::string(name));
-    return it == by_name.end() ? -1 : it->second;
+    auto it = std::upper_bound(by_name.begin(), by_name.end(), name,
+                               [](std::string_view n, const auto& e) { return n < e.first; });
+    return it == by_name.begin() || std::prev(it)->first != name ? -1 : std::prev(it)->second;
   }
 };
 
@@ -110,5 +161,18 @@ enum class CellKind : uint8_t { Absent, Bool, I32, U32, I64, U64, F32, Str, Vec 
 
 // Decodes one value; text goes to `text`, everything else to the cell.
 CellKind read_value(BitReader& r, const Decoder& d, Cell& c, std::string& text, uint8_t& n);
+// Reads past one value as read_value would, keeping nothing; `scratch`
+// may be overwritten. The common kinds here, the others apart.
+void skip_other(BitReader& r, const Decoder& d, std::string& scratch);
+inline void skip_value(BitReader& r, const Decoder& d, std::string& scratch) {
+  switch (d.kind) {
+    case Dec::Bool: r.bit(); return;
+    case Dec::U32:
+    case Dec::S32:
+    case Dec::SimTime: r.varu32(); return;
+    case Dec::F32: r.bits(32); return;
+    default: skip_other(r, d, scratch);
+  }
+}
 
 }  // namespace cs2_demo

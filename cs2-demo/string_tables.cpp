@@ -1,6 +1,7 @@
 #include "cs2-demo/string_tables.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -18,27 +19,36 @@ void StringTables::parse_items(StringTable& t, std::span<const uint8_t> data, in
   if (data.empty()) return;
   BitReader r(data);
   int64_t index = -1;
-  std::vector<std::string> history;
+  // The last 32 keys, oldest first from `oldest`, in a ring whose strings
+  // keep their storage; and the key and its tail, likewise.
+  std::array<std::string, 32> history;
+  size_t kept = 0, oldest = 0;
+  std::string key, tail;
   for (int32_t i = 0; i < n; ++i) {
     if (r.bit()) ++index;
     else index = int64_t{r.varu32()} + 1;
     if (index < 0 || static_cast<size_t>(index) >= kMaxTableItems) bad("a string table entry is out of range");
-    std::string key;
+    key.clear();
     bool has_key = false;
     if (r.bit()) {
       has_key = true;
       if (r.bit()) {
         uint32_t pos = r.bits(5), size = r.bits(5);
-        if (pos < history.size()) {
-          const std::string& h = history[pos];
-          key = size > h.size() ? h : h.substr(0, size);
+        if (pos < kept) {
+          const std::string& h = history[(oldest + pos) % history.size()];
+          key.assign(h, 0, std::min<size_t>(size, h.size()));
         }
-        key += r.cstring();
+        r.cstring_into(tail);
+        key += tail;
       } else {
-        key = r.cstring();
+        r.cstring_into(key);
       }
-      if (history.size() >= 32) history.erase(history.begin());
-      history.push_back(key);
+      if (kept < history.size()) {
+        history[kept++] = key;
+      } else {
+        history[oldest] = key;
+        oldest = (oldest + 1) % history.size();
+      }
     }
     std::optional<std::string> value;
     if (r.bit()) {

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <deque>
+#include <sstream>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
 #include "cs2-demo/demo.hpp"
+#include "cs2-demo/parser.hpp"
 #include "cs2-demo/tests/demo_writer.hpp"
 
 namespace cs2_demo {
@@ -554,6 +557,92 @@ TEST(WrittenDemo, transform_fields_keep_the_stream_in_step) {
   EXPECT_EQ(p.frames[1].health, 57);
   EXPECT_EQ(p.states.back().armor, 33);
   EXPECT_NEAR(p.frames[1].pos[0], 10, 0.05);
+}
+
+
+// An observer that writes down, at every entity change, the values of the
+// properties it reads, naming them to the parser or not.
+class Recorder : public Observer {
+ public:
+  Recorder(std::vector<std::string_view> reads, bool named) : reads_(std::move(reads)), named_(named) {
+    for (auto p : reads_) props_.emplace_back(p);
+    out_ << std::hexfloat;
+  }
+  std::span<const std::string_view> properties() const override {
+    return named_ ? std::span<const std::string_view>(reads_) : std::span<const std::string_view>();
+  }
+  void on_entity(Change c, const Entity& e, uint32_t tick) override {
+    if (c == Change::Deleted) return;
+    out_ << tick << " " << e.index() << ":";
+    for (const auto& p : props_) {
+      if (size_t n = e.length(p)) {
+        out_ << " [" << n << "]";
+        for (size_t i = 0; i < n; ++i) put(e.element(p, i));
+      } else {
+        put(e.get(p));
+      }
+    }
+    out_ << "\n";
+  }
+  std::string log() const { return out_.str(); }
+
+ private:
+  void put(const std::optional<Value>& v) {
+    if (!v) {
+      out_ << " -";
+      return;
+    }
+    out_ << " " << static_cast<int>(v->kind) << "/" << v->i << "/" << v->u << "/" << v->f << "/" << v->s;
+    for (uint8_t k = 0; k < v->n; ++k) out_ << "/" << v->v[k];
+  }
+  std::ostringstream out_;
+  std::vector<std::string_view> reads_;
+  bool named_;
+  std::deque<Prop> props_;
+};
+
+std::string record(const std::vector<uint8_t>& bytes, std::vector<std::string_view> reads, bool named) {
+  auto parser = Parser::create(bytes);
+  EXPECT_TRUE(parser);
+  if (!parser) return {};
+  Recorder r(std::move(reads), named);
+  auto run = (*parser)->run(r);
+  EXPECT_TRUE(run) << run.error();
+  return r.log();
+}
+
+TEST(Parser, keeps_the_values_of_the_properties_its_observer_names) {
+  // Plain fields, fields of tables, a fixed array, a variable array, text
+  // and vectors.
+  std::vector<std::string_view> named = {"m_iHealth", "CBodyComponent.m_skeletonInstance.m_vecOrigin.m_vecX",
+                                         "m_pWeaponServices.m_iAmmo", "m_vecExtras", "m_iszPlayerName",
+                                         "m_angEyeAngles", "m_pGameRules.m_totalRoundsPlayed"};
+  std::vector<std::vector<uint8_t>> demos = {testing::sample_match(), testing::sample_match(true)};
+  auto real = std::filesystem::path(TOVRIN_TESTDATA_DIR) / "demo" / "cs2" / "14090.dem";
+  if (std::filesystem::exists(real)) {
+    std::ifstream in(real, std::ios::binary);
+    demos.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  for (const auto& bytes : demos) {
+    std::string all = record(bytes, named, false), kept = record(bytes, named, true);
+    EXPECT_FALSE(all.empty());
+    EXPECT_EQ(kept, all);
+  }
+  // A property left out is not kept: the armour every pawn's baseline has,
+  // read by an observer that names only the health.
+  struct Naming : Recorder {
+    using Recorder::Recorder;
+    std::span<const std::string_view> properties() const override { return names; }
+    std::vector<std::string_view> names = {"m_iHealth"};
+  };
+  auto bytes = testing::sample_match();
+  EXPECT_NE(record(bytes, {"m_ArmorValue"}, false).find("/100/"), std::string::npos);
+  Naming without({"m_ArmorValue"}, false);
+  auto parser = Parser::create(bytes);
+  ASSERT_TRUE(parser);
+  ASSERT_TRUE((*parser)->run(without));
+  EXPECT_FALSE(without.log().empty());
+  EXPECT_EQ(without.log().find("/100/"), std::string::npos) << without.log();
 }
 
 }  // namespace
