@@ -5,6 +5,8 @@
 #   bench/page_server_load.sh [seconds] [connections] [runs]   (default 20, 64, 1)
 # The servers run on core SERVER_CPU (default 0), wrk on WRK_CPU (default 1),
 # nginx with one worker, so both servers get the same core.
+# BENCH_NICE (say -10, as root) runs both servers and wrk at that niceness, so
+# that jobs of other users landing on these cores delay them less.
 # Needs wrk and nginx (Debian: apt-get install wrk nginx-light).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,12 +15,15 @@ connections="${2:-64}"
 runs="${3:-1}"
 server_cpu="${SERVER_CPU:-0}"
 wrk_cpu="${WRK_CPU:-1}"
+prio=()
+[ -n "${BENCH_NICE:-}" ] && prio=(nice -n "$BENCH_NICE")
 command -v wrk >/dev/null || { echo "wrk is not installed" >&2; exit 2; }
 nginx_bin=$(command -v nginx || echo /usr/sbin/nginx)
 [ -x "$nginx_bin" ] || { echo "nginx is not installed" >&2; exit 2; }
 
 cmake --preset release >/dev/null
-cmake --build build/release --target tovrin-page-server >/dev/null
+# Off the benchmark cores, as every build on this machine.
+nice -n 5 taskset -c 3-7 cmake --build build/release --target tovrin-page-server -j6 >/dev/null
 
 work=$(mktemp -d)
 server_pid=""
@@ -33,7 +38,7 @@ trap cleanup EXIT
 mkfifo "$work/in"
 sleep 100000 >"$work/in" &
 holder=$!
-taskset -c "$server_cpu" build/release/core/tovrin-page-server <"$work/in" >"$work/addresses" 2>/dev/null &
+"${prio[@]}" taskset -c "$server_cpu" build/release/core/tovrin-page-server <"$work/in" >"$work/addresses" 2>/dev/null &
 server_pid=$!
 for _ in $(seq 50); do [ "$(wc -l <"$work/addresses")" -ge 2 ] && break; sleep 0.1; done
 base=$(sed -n 1p "$work/addresses")
@@ -64,13 +69,13 @@ http {
   }
 }
 EOF
-taskset -c "$server_cpu" "$nginx_bin" -c "$work/nginx.conf" -p "$work" &
+"${prio[@]}" taskset -c "$server_cpu" "$nginx_bin" -c "$work/nginx.conf" -p "$work" &
 nginx_pid=$!
 sleep 0.5
 
 rss() { awk '/VmRSS/ {print $2}' "/proc/$server_pid/status"; }
 run() {  # url, extra header
-  taskset -c "$wrk_cpu" wrk -t1 -c"$connections" -d"${seconds}s" --latency -H "$2" "$1" |
+  "${prio[@]}" taskset -c "$wrk_cpu" wrk -t1 -c"$connections" -d"${seconds}s" --latency -H "$2" "$1" |
     awk '/Requests\/sec/ {rps=$2} /^ +99%/ {p99=$2} END {print rps, p99}'
 }
 before=$(rss)

@@ -1,17 +1,25 @@
 #include "core/bridge/local_server.hpp"
 
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <functional>
+#include <limits>
+#include <mutex>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
@@ -51,28 +59,68 @@ struct Served {
   std::atomic<int> connections{0};
 };
 
-// Runs a route's task on the runtime and resumes the connection with its response.
-template <class CompletionToken>
-auto run_answer(Task<http::Response> task, Runtime& runtime, CompletionToken&& token) {
-  return asio::async_initiate<CompletionToken, void(http::Response)>(
-      [&runtime](auto handler, Task<http::Response> work_task) {
-        auto work = asio::make_work_guard(handler);
-        auto shared = std::make_shared<decltype(handler)>(std::move(handler));
-        start(runtime, std::move(work_task), [shared, work](detail::Outcome<http::Response> outcome) mutable {
-          http::Response response;
-          try {
-            response = outcome.take();
-          } catch (...) {
-            response = http::Response::text(500, "Internal Server Error");
+// A route's answer, run on this worker up to its first wait: most answers
+// end there, and the connection goes on without a trip through the queue.
+// Otherwise the connection waits until the task ends on some worker.
+class Answering {
+ public:
+  void start(Runtime& runtime, Task<http::Response> task) {
+    response_.reset();
+    start_here(runtime, std::move(task), [this](detail::Outcome<http::Response> outcome) {
+      http::Response response;
+      try {
+        response = outcome.take();
+      } catch (...) {
+        response = http::Response::text(500, "Internal Server Error");
+      }
+      std::function<void(http::Response)> resume;
+      {
+        std::lock_guard lock(mutex_);
+        if (resume_) resume = std::exchange(resume_, nullptr);
+        else response_ = std::move(response);
+      }
+      // This object belongs to the connection, which may go on from here.
+      if (resume) resume(std::move(response));
+    });
+  }
+
+  // The response, once the task has ended.
+  std::optional<http::Response> ready() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(response_, std::nullopt);
+  }
+
+  template <class CompletionToken>
+  auto wait(CompletionToken&& token) {
+    return asio::async_initiate<CompletionToken, void(http::Response)>(
+        [this](auto handler) {
+          auto work = asio::make_work_guard(handler);
+          auto shared = std::make_shared<decltype(handler)>(std::move(handler));
+          auto resume = [shared, work](http::Response response) mutable {
+            auto executor = work.get_executor();
+            asio::dispatch(executor, [shared, response = std::move(response)]() mutable {
+              (*shared)(std::move(response));
+            });
+          };
+          std::unique_lock lock(mutex_);
+          if (!response_) {
+            resume_ = std::move(resume);
+            return;
           }
-          auto executor = work.get_executor();
-          asio::dispatch(executor, [shared, response = std::move(response)]() mutable {
-            (*shared)(std::move(response));
-          });
-        });
-      },
-      token, std::move(task));
-}
+          // Ended meanwhile: resumed from the queue, never from here.
+          http::Response response = std::move(*std::exchange(response_, std::nullopt));
+          lock.unlock();
+          asio::post(work.get_executor(),
+                     [shared, response = std::move(response)]() mutable { (*shared)(std::move(response)); });
+        },
+        token);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::optional<http::Response> response_;
+  std::function<void(http::Response)> resume_;
+};
 
 // The status a head that the parser refused is answered with; none when the
 // peer went away or was too slow.
@@ -94,11 +142,24 @@ std::string_view trim(std::string_view text) {
 // Framing that HTTP/1.1 says to refuse and the parser lets through: more than
 // one Host, Transfer-Encoding beside Content-Length, a coding other than chunked.
 bool bad_framing(const http::Headers& headers) {
-  if (headers.get_all("host").size() > 1) return true;
-  auto codings = headers.get_all("transfer-encoding");
-  if (codings.empty()) return false;
-  if (headers.contains("content-length")) return true;
-  return codings.size() != 1 || !http::iequals(trim(codings.front()), "chunked");
+  int hosts = 0;
+  int codings = 0;
+  bool length = false;
+  bool chunked_only = true;
+  for (const auto& [name, value] : headers.all()) {
+    if (http::iequals(name, "host")) {
+      ++hosts;
+    } else if (http::iequals(name, "content-length")) {
+      length = true;
+    } else if (http::iequals(name, "transfer-encoding")) {
+      ++codings;
+      chunked_only = chunked_only && http::iequals(trim(value), "chunked");
+    }
+  }
+  if (hosts > 1) return true;
+  if (codings == 0) return false;
+  if (length) return true;
+  return codings != 1 || !chunked_only;
 }
 
 bool expects_continue(const http::Headers& headers) {
@@ -118,18 +179,6 @@ http::Request head_request(const Parser::value_type& head) {
   return request;
 }
 
-Reply to_message(http::Response response, unsigned version, bool head, bool keep_alive) {
-  Reply message;
-  message.version(version);
-  message.result(static_cast<unsigned>(response.status));
-  for (const auto& [name, value] : response.headers.all()) message.insert(name, value);
-  const auto length = response.body.size();
-  if (!head) message.body() = std::move(response.body);
-  message.set(bhttp::field::content_length, std::to_string(length));
-  message.keep_alive(keep_alive);
-  return message;
-}
-
 // Counts a connection for the cap while it lives.
 class Slot {
  public:
@@ -144,26 +193,138 @@ class Slot {
   std::shared_ptr<Served> served_;
 };
 
-asio::awaitable<void> write(beast::tcp_stream& stream, Reply& reply) {
-  stream.expires_after(kWriteTime);
-  co_await bhttp::async_write(stream, reply, asio::use_awaitable);
+// The time limit of a connection's current step (a head, a body, a write,
+// the linger): one timer per connection, re-armed when it fires before the
+// step's end, instead of a timer started and cancelled for every read and
+// write. A step that overruns has its socket shut down, which ends the
+// step's read or write with an error.
+class Watchdog : public std::enable_shared_from_this<Watchdog> {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  Watchdog(const asio::any_io_executor& executor, int fd) : timer_(executor), fd_(fd) {}
+
+  // The step now beginning must end within `time`, which is no shorter
+  // than the limit of any step before it.
+  void limit(Clock::duration time) {
+    const auto due = Clock::now() + time;
+    due_.store(due.time_since_epoch().count(), std::memory_order_relaxed);
+    std::lock_guard lock(mutex_);
+    if (!armed_) arm(due);
+  }
+  // The same for a step that may be shorter than the armed one.
+  void limit_soon(Clock::duration time) {
+    const auto due = Clock::now() + time;
+    due_.store(due.time_since_epoch().count(), std::memory_order_relaxed);
+    std::lock_guard lock(mutex_);
+    arm(due);
+  }
+  // The current step has no limit (the route's own time limit runs).
+  void pause() { due_.store(kNever, std::memory_order_relaxed); }
+  // Before the socket closes: the descriptor is not touched after this.
+  void stop() {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+    timer_.cancel();
+  }
+
+ private:
+  static constexpr Clock::rep kNever = std::numeric_limits<Clock::rep>::max();
+
+  void arm(Clock::time_point due) {  // under mutex_
+    armed_ = true;
+    timer_.expires_at(due);
+    timer_.async_wait([self = shared_from_this()](const boost::system::error_code& ec) {
+      if (!ec) self->fired();
+    });
+  }
+
+  void fired() {
+    std::lock_guard lock(mutex_);
+    armed_ = false;
+    if (stopped_) return;
+    const auto now = Clock::now();
+    const auto due = due_.load(std::memory_order_relaxed);
+    if (due == kNever) {
+      arm(now + kHeadTime);  // looked at again later
+    } else if (Clock::time_point(Clock::duration(due)) > now) {
+      arm(Clock::time_point(Clock::duration(due)));
+    } else {
+      stopped_ = true;
+      ::shutdown(fd_, SHUT_RDWR);
+    }
+  }
+
+  asio::steady_timer timer_;
+  const int fd_;
+  std::atomic<Clock::rep> due_{kNever};
+  std::mutex mutex_;
+  bool armed_ = false;
+  bool stopped_ = false;
+};
+
+// Framing the server writes itself; an answer that sets any of these is
+// written by Beast, which knows what they mean for the body.
+bool sets_framing(const http::Headers& headers) {
+  for (const auto& [name, value] : headers.all())
+    if (http::iequals(name, "content-length") || http::iequals(name, "connection") ||
+        http::iequals(name, "transfer-encoding"))
+      return true;
+  return false;
+}
+
+// The answer as a Beast message, for what write_head leaves to Beast.
+Reply to_message(http::Response response, unsigned version, bool head, bool keep_alive) {
+  Reply message;
+  message.version(version);
+  message.result(static_cast<unsigned>(response.status));
+  for (const auto& [name, value] : response.headers.all()) message.insert(name, value);
+  const auto length = response.body.size();
+  if (!head) message.body() = std::move(response.body);
+  message.set(bhttp::field::content_length, std::to_string(length));
+  message.keep_alive(keep_alive);
+  return message;
+}
+
+// Writes one answer: its head and body in one gathered write. The body of
+// an answer to HEAD is left out.
+asio::awaitable<void> write(tcp::socket& socket, Watchdog& watchdog, std::string& head_buffer,
+                            http::Response& response, unsigned version, bool head, bool keep_alive) {
+  watchdog.limit(kWriteTime);
+  if (write_answer_head(head_buffer, response, version, keep_alive)) {
+    std::array<asio::const_buffer, 2> buffers{asio::buffer(head_buffer),
+                                              asio::buffer(head ? std::string_view() : response.body)};
+    co_await asio::async_write(socket, buffers, asio::use_awaitable);
+  } else {
+    auto reply = to_message(std::move(response), version, head, keep_alive);
+    co_await bhttp::async_write(socket, reply, asio::use_awaitable);
+  }
+}
+
+asio::awaitable<void> refuse(tcp::socket& socket, Watchdog& watchdog, std::string& head_buffer, int status,
+                             unsigned version) {
+  auto response = http::Response::empty(status);
+  co_await write(socket, watchdog, head_buffer, response, version, false, false);
 }
 
 // Ends the sending side, then drops what the peer still sends for a short
 // while: closing with unread bytes would reset the connection, and the peer
 // could lose the answer it has not read yet.
-asio::awaitable<void> linger(beast::tcp_stream& stream) {
+asio::awaitable<void> linger(tcp::socket& socket, Watchdog& watchdog) {
   beast::error_code ec;
-  stream.socket().shutdown(tcp::socket::shutdown_send, ec);
+  socket.shutdown(tcp::socket::shutdown_send, ec);
   if (ec) co_return;
-  stream.expires_after(kLingerTime);
+  watchdog.limit_soon(kLingerTime);
   char sink[4096];
-  while (!ec) co_await stream.async_read_some(asio::buffer(sink), asio::redirect_error(asio::use_awaitable, ec));
+  while (!ec) co_await socket.async_read_some(asio::buffer(sink), asio::redirect_error(asio::use_awaitable, ec));
 }
 
 asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Served> served, Slot) {
-  beast::tcp_stream stream(std::move(socket));
+  auto watchdog = std::make_shared<Watchdog>(socket.get_executor(), socket.native_handle());
+  // Kept for the connection's life: the bytes read, the head of each answer.
   beast::flat_buffer buffer;
+  std::string head_buffer;
+  Answering answering;
   bool unread = false;  // bytes of a request are left on the connection
   try {
     while (true) {
@@ -172,12 +333,11 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
       // The route's limit is checked against Content-Length below, after the guard.
       parser.body_limit(boost::none);
       beast::error_code ec;
-      stream.expires_after(kHeadTime);
-      co_await bhttp::async_read_header(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
+      watchdog->limit(kHeadTime);
+      co_await bhttp::async_read_header(socket, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
       if (ec) {
         if (auto status = parse_fault(ec)) {
-          auto reply = to_message(http::Response::empty(*status), 11, false, false);
-          co_await write(stream, reply);
+          co_await refuse(socket, *watchdog, head_buffer, *status, 11);
           unread = true;
         }
         break;
@@ -187,8 +347,7 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
       const bool is_head = head.method() == bhttp::verb::head;
       http::Request request = head_request(head);
       if (bad_framing(request.headers)) {
-        auto reply = to_message(http::Response::empty(400), version, false, false);
-        co_await write(stream, reply);
+        co_await refuse(socket, *watchdog, head_buffer, 400, version);
         unread = true;
         break;
       }
@@ -196,8 +355,7 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
       // The guard judges the head: no body byte of a refused request is read.
       if (auto refused = judge(*served->guard, request)) {
         const bool keep_alive = parser.is_done() && parser.keep_alive();
-        auto reply = to_message(std::move(*refused), version, is_head, keep_alive);
-        co_await write(stream, reply);
+        co_await write(socket, *watchdog, head_buffer, *refused, version, is_head, keep_alive);
         if (keep_alive) continue;
         unread = !parser.is_done();
         break;
@@ -211,18 +369,17 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
         // leave to send it gets it now (never an HTTP/1.0 one).
         if (version >= 11 && expects_continue(request.headers)) {
           bhttp::response<bhttp::empty_body> go_on{bhttp::status::continue_, version};
-          stream.expires_after(kWriteTime);
-          co_await bhttp::async_write(stream, go_on, asio::use_awaitable);
+          watchdog->limit(kWriteTime);
+          co_await bhttp::async_write(socket, go_on, asio::use_awaitable);
         }
         parser.body_limit(route.body_limit());
-        stream.expires_after(kBodyTime);
-        co_await bhttp::async_read(stream, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
+        watchdog->limit(kBodyTime);
+        co_await bhttp::async_read(socket, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
         if (ec == bhttp::error::body_limit) {
           too_large = true;
         } else if (ec) {
           if (auto status = parse_fault(ec)) {
-            auto reply = to_message(http::Response::empty(*status), version, false, false);
-            co_await write(stream, reply);
+            co_await refuse(socket, *watchdog, head_buffer, *status, version);
             unread = true;
           }
           break;
@@ -231,13 +388,14 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
         }
       }
       request.body_too_large = too_large;
-      stream.expires_never();
+      watchdog->pause();
 
       const bool keep_alive = parser.is_done() && parser.keep_alive();
-      http::Response response =
-          co_await run_answer(route(std::move(request)), *served->runtime, asio::use_awaitable);
-      auto reply = to_message(std::move(response), version, is_head, keep_alive);
-      co_await write(stream, reply);
+      answering.start(*served->runtime, route(std::move(request)));
+      std::optional<http::Response> answer = answering.ready();
+      if (!answer) answer = co_await answering.wait(asio::use_awaitable);
+      co_await write(socket, *watchdog, head_buffer, *answer, version, is_head, keep_alive);
+      http::recycle_body(std::move(answer->body));
       if (!keep_alive) {
         unread = !parser.is_done();
         break;
@@ -247,10 +405,11 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
     // The peer went away or was too slow.
     unread = false;
   }
-  if (unread) co_await linger(stream);
+  if (unread) co_await linger(socket, *watchdog);
+  watchdog->stop();
   beast::error_code ignored;
-  stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-  stream.socket().close(ignored);
+  socket.shutdown(tcp::socket::shutdown_send, ignored);
+  socket.close(ignored);
 }
 
 // Accepts with close-on-exec set by the kernel, so no program the launcher
@@ -305,6 +464,34 @@ asio::awaitable<void> accept_loop(tcp::acceptor acceptor, std::shared_ptr<Served
 }
 
 }  // namespace
+
+bool write_answer_head(std::string& out, const http::Response& response, unsigned version, bool keep_alive) {
+  const int status = response.status;
+  if (status < 100 || status > 999 || version > 99 || sets_framing(response.headers)) return false;
+  out.clear();
+  const char line[] = {'H', 'T', 'T', 'P', '/', static_cast<char>('0' + version / 10), '.',
+                       static_cast<char>('0' + version % 10), ' ', static_cast<char>('0' + status / 100),
+                       static_cast<char>('0' + status / 10 % 10), static_cast<char>('0' + status % 10), ' '};
+  out.append(line, sizeof line);
+  const auto reason = bhttp::obsolete_reason(bhttp::int_to_status(static_cast<unsigned>(status)));
+  out.append(reason.data(), reason.size());
+  out += "\r\n";
+  for (const auto& [name, value] : response.headers.all()) {
+    out += name;
+    out += ": ";
+    out += value;
+    out += "\r\n";
+  }
+  char digits[24];
+  const auto length = std::to_chars(digits, digits + sizeof digits, response.body.size()).ptr;
+  out += "Content-Length: ";
+  out.append(digits, length);
+  out += "\r\n";
+  if (version >= 11 && !keep_alive) out += "Connection: close\r\n";
+  if (version < 11 && keep_alive) out += "Connection: keep-alive\r\n";
+  out += "\r\n";
+  return true;
+}
 
 HeadReading read_head(std::string_view bytes) {
   HeadReading reading;

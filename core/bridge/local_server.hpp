@@ -37,4 +37,12 @@ struct HeadReading {
 };
 HeadReading read_head(std::string_view bytes);
 
+// The status line and header lines the server writes before an answer's
+// body, into `out`: the bytes Beast writes for the same message, with the
+// Content-Length of the body and the Connection header keep_alive calls
+// for. False, with `out` untouched, for an answer with framing headers of
+// its own (Content-Length, Connection, Transfer-Encoding) or a status Beast
+// would not write: those answers go through Beast.
+bool write_answer_head(std::string& out, const http::Response& response, unsigned version, bool keep_alive);
+
 }  // namespace tovrin::core::bridge

@@ -92,6 +92,44 @@ std::string_view reason_phrase(int status) {
   }
 }
 
+namespace {
+
+// A few bodies between 1 KiB and 256 KiB per thread; smaller ones are cheap
+// to make, larger ones not worth holding.
+constexpr std::size_t kSmallestReused = 1024;
+constexpr std::size_t kLargestReused = 256 * 1024;
+constexpr std::size_t kReusedBodies = 4;
+
+struct SpareBodies {
+  std::string bodies[kReusedBodies];
+  std::size_t count = 0;
+};
+thread_local SpareBodies t_spare;
+
+}  // namespace
+
+std::string reusable_body(std::size_t size) {
+  SpareBodies& spare = t_spare;
+  for (std::size_t i = spare.count; i-- > 0;) {
+    if (spare.bodies[i].capacity() < size) continue;
+    std::string body = std::move(spare.bodies[i]);
+    if (i != spare.count - 1) spare.bodies[i] = std::move(spare.bodies[spare.count - 1]);
+    --spare.count;
+    body.clear();
+    return body;
+  }
+  std::string body;
+  body.reserve(size);
+  return body;
+}
+
+void recycle_body(std::string body) {
+  if (body.capacity() < kSmallestReused || body.capacity() > kLargestReused) return;
+  SpareBodies& spare = t_spare;
+  if (spare.count == kReusedBodies) return;
+  spare.bodies[spare.count++] = std::move(body);
+}
+
 bool is_visible_ascii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) {
     auto b = static_cast<unsigned char>(c);

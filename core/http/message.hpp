@@ -86,6 +86,14 @@ struct Response {
 
 std::string_view reason_phrase(int status);
 
+// Memory for a large body made for each request (a page of a few KiB): a
+// string with room for `size` bytes, reusing a body this thread gave back.
+// Blocks of that size made and freed per request have malloc merge and
+// split its free chunks every time.
+std::string reusable_body(std::size_t size);
+// Gives back the memory of a body once it has been sent.
+void recycle_body(std::string body);
+
 // Visible ASCII and tab: what a header value may hold.
 bool is_visible_ascii(std::string_view text);
 

@@ -3,7 +3,10 @@
 #include <sched.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -19,7 +22,118 @@ namespace asio = boost::asio;
 
 namespace tovrin::core {
 
+namespace detail {
+
+// The limits of the runtime's tasks in the order they fall due, under one
+// timer armed for the first. A limit that ends early leaves the timer armed:
+// it fires, finds nothing due and rests, so that a stream of short requests
+// costs no timer each. Only while the runtime drains does an empty list stop
+// the timer, so the workers can end.
+class Deadlines {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  void open(asio::io_context& io) {
+    std::lock_guard lock(mutex_);
+    timer_.emplace(io);
+  }
+
+  void arm(Deadline& deadline, std::chrono::nanoseconds delay) {
+    deadline.due_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(delay);
+    std::lock_guard lock(mutex_);
+    // Most limits share one length: a new one goes last.
+    Deadline* before = last_;
+    while (before && before->due_ > deadline.due_) before = before->prev_;
+    deadline.prev_ = before;
+    deadline.next_ = before ? before->next_ : first_;
+    (deadline.next_ ? deadline.next_->prev_ : last_) = &deadline;
+    (before ? before->next_ : first_) = &deadline;
+    deadline.linked_ = true;
+    if (!armed_ || armed_for_ > first_->due_) arm_timer(first_->due_);
+  }
+
+  void withdraw(Deadline& deadline) {
+    std::lock_guard lock(mutex_);
+    if (!deadline.linked_) return;
+    unlink(deadline);
+    if (!first_ && draining_ && armed_) stop_timer();
+  }
+
+  // From now on an empty list stops the timer.
+  void drain() {
+    std::lock_guard lock(mutex_);
+    draining_ = true;
+    if (!first_ && armed_) stop_timer();
+  }
+
+  // Before the io_context goes: the timer goes first. Limits still withdraw
+  // from the list while the io_context drops its handlers.
+  void close() {
+    std::lock_guard lock(mutex_);
+    armed_ = false;
+    timer_.reset();
+  }
+
+ private:
+  void unlink(Deadline& deadline) {  // under mutex_
+    (deadline.prev_ ? deadline.prev_->next_ : first_) = deadline.next_;
+    (deadline.next_ ? deadline.next_->prev_ : last_) = deadline.prev_;
+    deadline.prev_ = deadline.next_ = nullptr;
+    deadline.linked_ = false;
+  }
+
+  void arm_timer(Clock::time_point at) {  // under mutex_
+    if (!timer_) return;
+    armed_ = true;
+    armed_for_ = at;
+    const unsigned round = ++round_;
+    timer_->expires_at(at);
+    timer_->async_wait([this, round](const boost::system::error_code& ec) {
+      if (!ec) fired(round);
+    });
+  }
+
+  void stop_timer() {  // under mutex_
+    armed_ = false;
+    ++round_;
+    if (timer_) timer_->cancel();
+  }
+
+  void fired(unsigned round) {
+    std::vector<std::pair<Deadline*, std::shared_ptr<void>>> due;
+    {
+      std::lock_guard lock(mutex_);
+      if (round == round_) armed_ = false;
+      const auto now = Clock::now();
+      while (first_ && first_->due_ <= now) {
+        Deadline* deadline = first_;
+        unlink(*deadline);
+        // An owner on its way out withdraws on its own; it is not called.
+        if (auto held = deadline->hold()) due.emplace_back(deadline, std::move(held));
+      }
+      if (first_ && (!armed_ || armed_for_ > first_->due_)) arm_timer(first_->due_);
+    }
+    for (auto& [deadline, held] : due) deadline->expire();
+  }
+
+  std::mutex mutex_;
+  std::optional<asio::steady_timer> timer_;
+  Deadline* first_ = nullptr;
+  Deadline* last_ = nullptr;
+  bool armed_ = false;
+  Clock::time_point armed_for_;
+  unsigned round_ = 0;
+  bool draining_ = false;
+};
+
+}  // namespace detail
+
 struct Runtime::Impl {
+  // With one worker, Asio keeps what a handler posts in that thread's own
+  // queue, without taking the shared queue's lock.
+  explicit Impl(int workers) : io(workers == 1 ? 1 : BOOST_ASIO_CONCURRENCY_HINT_DEFAULT) {}
+
+  detail::Deadlines deadlines;  // outlives io, whose handlers may hold limits
   asio::io_context io;
   asio::executor_work_guard<asio::io_context::executor_type> guard{io.get_executor()};
   std::unique_ptr<asio::thread_pool> pool;
@@ -44,7 +158,9 @@ int usable_cores() {
 
 Runtime::Runtime() : Runtime(Options{}) {}
 
-Runtime::Runtime(Options options) : impl_(std::make_unique<Impl>()) {
+Runtime::Runtime(Options options)
+    : impl_(std::make_unique<Impl>(options.workers > 0 ? options.workers : usable_cores())) {
+  impl_->deadlines.open(impl_->io);
   int workers = options.workers > 0 ? options.workers : usable_cores();
   int blocking = options.blocking_threads > 0 ? options.blocking_threads : 16;
   impl_->pool = std::make_unique<asio::thread_pool>(static_cast<std::size_t>(blocking));
@@ -62,6 +178,7 @@ Runtime::Runtime(Options options) : impl_(std::make_unique<Impl>()) {
 
 Runtime::~Runtime() {
   impl_->guard.reset();
+  impl_->deadlines.drain();
   {
     std::unique_lock lock(impl_->mutex);
     impl_->idle.wait_for(lock, impl_->drain, [this] { return impl_->running == 0; });
@@ -70,6 +187,7 @@ Runtime::~Runtime() {
   for (auto& worker : impl_->workers)
     if (worker.joinable()) worker.join();
   impl_->pool->join();
+  impl_->deadlines.close();
 }
 
 void Runtime::stop() {
@@ -128,11 +246,92 @@ void Runtime::wait_for(std::function<void(std::function<void()>)> begin) {
 }
 
 namespace detail {
+
+namespace {
+
+// Freed frames by size, in steps of kFrameStep bytes, a bounded number each.
+// The sanitizers see every frame on its own: no cache under them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCacheFrames = false;
+#else
+constexpr bool kCacheFrames = true;
+#endif
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameSizes = 32;  // frames up to 2 KiB
+constexpr std::uint16_t kFramesPerSize = 64;
+constexpr std::size_t kCachedBytes = 256 * 1024;
+
+struct FreeFrame {
+  FreeFrame* next;
+};
+
+// Plain data, so it outlives the thread's other objects; drained at thread exit.
+struct FrameCache {
+  FreeFrame* heads[kFrameSizes];
+  std::uint16_t counts[kFrameSizes];
+  std::size_t bytes;
+  bool drain_set;
+  bool gone;
+};
+constinit thread_local FrameCache t_frames{};
+
+struct FrameDrain {
+  ~FrameDrain() {
+    FrameCache& cache = t_frames;
+    cache.gone = true;
+    for (auto& head : cache.heads) {
+      while (FreeFrame* frame = head) {
+        head = frame->next;
+        ::operator delete(frame);
+      }
+    }
+  }
+};
+
+std::size_t frame_class(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+
+}  // namespace
+
+void* allocate_frame(std::size_t size) {
+  const std::size_t kind = frame_class(size);
+  if (!kCacheFrames || kind >= kFrameSizes) return ::operator new(size);
+  FrameCache& cache = t_frames;
+  if (FreeFrame* frame = cache.heads[kind]) {
+    cache.heads[kind] = frame->next;
+    --cache.counts[kind];
+    cache.bytes -= kind * kFrameStep;
+    return frame;
+  }
+  return ::operator new(kind * kFrameStep);
+}
+
+void free_frame(void* frame, std::size_t size) noexcept {
+  const std::size_t kind = frame_class(size);
+  if (!kCacheFrames || kind >= kFrameSizes) return ::operator delete(frame);
+  FrameCache& cache = t_frames;
+  if (cache.gone || cache.counts[kind] >= kFramesPerSize || cache.bytes + kind * kFrameStep > kCachedBytes)
+    return ::operator delete(frame);
+  if (!cache.drain_set) {
+    cache.drain_set = true;
+    thread_local FrameDrain drain;
+    (void)drain;
+  }
+  auto* free = static_cast<FreeFrame*>(frame);
+  free->next = cache.heads[kind];
+  cache.heads[kind] = free;
+  ++cache.counts[kind];
+  cache.bytes += kind * kFrameStep;
+}
+
 void post(Runtime* runtime, std::function<void()> fn) { runtime->post(std::move(fn)); }
 void post_blocking(Runtime* runtime, std::function<void()> fn) { runtime->post_blocking(std::move(fn)); }
 std::shared_ptr<Alarm> after(Runtime* runtime, std::chrono::nanoseconds delay, std::function<void()> fn) {
   return runtime->after(delay, std::move(fn));
 }
+void arm(Runtime* runtime, Deadline& deadline, std::chrono::nanoseconds delay) {
+  runtime->impl_->deadlines.arm(deadline, delay);
+}
+void withdraw(Runtime* runtime, Deadline& deadline) { runtime->impl_->deadlines.withdraw(deadline); }
 }  // namespace detail
 
 }  // namespace tovrin::core

@@ -47,6 +47,8 @@ class Runtime {
   void stop();
 
  private:
+  friend void detail::arm(Runtime* runtime, detail::Deadline& deadline, std::chrono::nanoseconds delay);
+  friend void detail::withdraw(Runtime* runtime, detail::Deadline& deadline);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   void wait_for(std::function<void(std::function<void()>)> begin);

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <expected>
 #include <functional>
@@ -71,6 +72,11 @@ class StopState {
 
 namespace detail {
 
+// Task frames come from a small cache per thread: a request runs a dozen
+// short tasks, and a malloc for each frame shows under load.
+void* allocate_frame(std::size_t size);
+void free_frame(void* frame, std::size_t size) noexcept;
+
 template <class T>
 inline constexpr bool is_expected = false;
 template <class V, class E>
@@ -83,6 +89,9 @@ struct PromiseBase {
   std::exception_ptr exception;
 
   bool stop_requested() const noexcept { return stop && stop->requested(); }
+
+  static void* operator new(std::size_t size) { return allocate_frame(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { free_frame(frame, size); }
 
   std::suspend_always initial_suspend() noexcept { return {}; }
 
@@ -200,6 +209,27 @@ class Alarm {
   virtual void cancel() = 0;
 };
 std::shared_ptr<Alarm> after(Runtime* runtime, std::chrono::nanoseconds delay, std::function<void()> fn);
+
+// A task's time limit as the runtime keeps it: in one list by due time under
+// one timer, so that a limit that ends early costs no timer of its own.
+class Deadline {
+ public:
+  virtual ~Deadline() = default;
+  // Called once, on a worker, when the limit passes before it is withdrawn.
+  virtual void expire() = 0;
+  // Keeps the owner alive while expire runs; empty when it is going away.
+  virtual std::shared_ptr<void> hold() = 0;
+
+ private:
+  friend class Deadlines;
+  Deadline* prev_ = nullptr;
+  Deadline* next_ = nullptr;
+  std::chrono::steady_clock::time_point due_;
+  bool linked_ = false;
+};
+void arm(Runtime* runtime, Deadline& deadline, std::chrono::nanoseconds delay);
+// Safe to call more than once, and after the limit expired.
+void withdraw(Runtime* runtime, Deadline& deadline);
 
 // Holds the result of work that finishes on another thread.
 template <class T>
@@ -383,23 +413,44 @@ void start(Runtime& runtime, Task<T> task, Done done, std::shared_ptr<StopState>
   });
 }
 
+// The same from a worker thread, without the trip through the queue: the
+// task runs here up to its first wait, and done may be called before this
+// returns (a task that never waits ends here).
+template <class T, class Done>
+void start_here(Runtime& runtime, Task<T> task, Done done, std::shared_ptr<StopState> stop = nullptr) {
+  detail::drive(&runtime, std::move(stop), std::move(task), std::move(done));
+}
+
 namespace detail {
 
 template <class T>
-struct TimeoutState {
+struct TimeoutState final : Deadline, std::enable_shared_from_this<TimeoutState<T>> {
+  // Where the waiting task is: still starting the work (an end then needs
+  // no resume), suspended, or resumed.
+  enum Phase { Starting, Waiting, Ended };
   std::atomic<bool> settled{false};
+  std::atomic<int> phase{Starting};
   std::optional<Outcome<T>> outcome;
   std::coroutine_handle<> waiter;
-  std::weak_ptr<Alarm> alarm;  // set before the task starts
+  Runtime* runtime = nullptr;  // set with the limit, before the task starts
+  std::shared_ptr<StopState> stop;
 
-  // The task's end drops the limit's timer, which would otherwise hold this
-  // state until it fires; the timer's own call leaves alarm alone.
-  void finish(Runtime* rt, std::optional<Outcome<T>> result, bool by_task) {
+  ~TimeoutState() override {
+    if (runtime) withdraw(runtime, *this);
+  }
+  // Settle first: the work the stop cuts short must not answer instead.
+  void expire() override {
+    finish(std::nullopt, false);
+    stop->request();
+  }
+  std::shared_ptr<void> hold() override { return this->weak_from_this().lock(); }
+
+  // The task's end withdraws the limit at once.
+  void finish(std::optional<Outcome<T>> result, bool by_task) {
     if (settled.exchange(true)) return;
     outcome = std::move(result);
-    if (by_task)
-      if (auto pending = alarm.lock()) pending->cancel();
-    post(rt, [h = waiter] { h.resume(); });
+    if (by_task) withdraw(runtime, *this);
+    if (phase.exchange(Ended) == Waiting) post(runtime, [h = waiter] { h.resume(); });
   }
 };
 
@@ -410,20 +461,21 @@ struct TimeoutAwaiter {
   std::shared_ptr<TimeoutState<T>> state = std::make_shared<TimeoutState<T>>();
 
   bool await_ready() noexcept { return false; }
+  // The work starts on this thread; when it ends before its first wait, the
+  // caller goes on at once.
   template <class P>
-  void await_suspend(std::coroutine_handle<P> caller) {
+  bool await_suspend(std::coroutine_handle<P> caller) {
     // The caller may resume on another worker before this returns: use locals only.
     Runtime* rt = caller.promise().runtime;
     auto shared = state;
-    auto limit_copy = limit;
     auto stop = std::make_shared<StopState>(caller.promise().stop);
     shared->waiter = caller;
-    // Settle first: the work the stop cuts short must not answer instead.
-    shared->alarm = after(rt, limit_copy, [shared, rt, stop] {
-      shared->finish(rt, std::nullopt, false);
-      stop->request();
-    });
-    start(*rt, std::move(task), [shared, rt](Outcome<T> o) { shared->finish(rt, std::move(o), true); }, stop);
+    shared->runtime = rt;
+    shared->stop = stop;
+    arm(rt, *shared, limit);
+    start_here(*rt, std::move(task), [shared](Outcome<T> o) { shared->finish(std::move(o), true); }, stop);
+    int starting = TimeoutState<T>::Starting;
+    return shared->phase.compare_exchange_strong(starting, TimeoutState<T>::Waiting);
   }
   std::optional<T> await_resume() {
     if (!state->outcome) return std::nullopt;

@@ -10,7 +10,10 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <thread>
+
+#include <boost/beast/http.hpp>
 
 #include "common/log.hpp"
 #include "core/bridge/local_server.hpp"
@@ -264,6 +267,62 @@ TEST_F(LocalServerTest, accepting_survives_running_out_of_descriptors) {
   ::close(waiting);
   EXPECT_EQ(reply.status, 404);
   EXPECT_EQ(status_of_a_plain_request(), 404);
+}
+
+// The server writes answer heads itself; they are the bytes Beast writes for
+// the same message, body and all.
+TEST(AnswerHead, is_what_beast_writes_for_the_same_answer) {
+  namespace bhttp = boost::beast::http;
+  const auto beast_bytes = [](const http::Response& response, unsigned version, bool keep_alive) {
+    bhttp::response<bhttp::string_body> message;
+    message.version(version);
+    message.result(static_cast<unsigned>(response.status));
+    for (const auto& [name, value] : response.headers.all()) message.insert(name, value);
+    message.body() = response.body;
+    message.set(bhttp::field::content_length, std::to_string(response.body.size()));
+    message.keep_alive(keep_alive);
+    std::ostringstream out;
+    out << message;
+    return out.str();
+  };
+  http::Response page = http::Response::html("<!doctype html><p>gone</p>", 404);
+  page.headers.set("cache-control", "no-store");
+  page.headers.set("x-request-id", "0f0e-11");
+  page.headers.set("Content-Security-Policy", "default-src 'self'");
+  http::Response unknown = http::Response::text(299, "odd");
+  unknown.headers.add("x-twice", "a");
+  unknown.headers.add("x-twice", "b");
+  const struct {
+    std::string name;
+    http::Response response;
+    unsigned version;
+    bool keep_alive;
+  } cases[] = {
+      {"a page kept open", page, 11, true},
+      {"a page, then close", page, 11, false},
+      {"HTTP/1.0 kept open", page, 10, true},
+      {"HTTP/1.0, then close", page, 10, false},
+      {"a refusal", http::Response::empty(403), 11, true},
+      {"a bad head", http::Response::empty(400), 11, false},
+      {"a redirect", http::Response::redirect("/login?back=/a b"), 11, true},
+      {"too large", http::Response::text(413, "Payload Too Large"), 11, false},
+      {"a status without a name", unknown, 11, true},
+      {"a teapot", http::Response::empty(418), 11, true},
+  };
+  for (const auto& c : cases) {
+    std::string head = "left over";
+    ASSERT_TRUE(bridge::write_answer_head(head, c.response, c.version, c.keep_alive)) << c.name;
+    EXPECT_EQ(head + c.response.body, beast_bytes(c.response, c.version, c.keep_alive)) << c.name;
+  }
+
+  // Answers with framing of their own are left to Beast.
+  for (const std::string name : {"Content-Length", "connection", "Transfer-Encoding"}) {
+    http::Response framed = http::Response::text(200, "x");
+    framed.headers.set(name, "1");
+    std::string head = "kept";
+    EXPECT_FALSE(bridge::write_answer_head(head, framed, 11, true)) << name;
+    EXPECT_EQ(head, "kept");
+  }
 }
 
 TEST_F(LocalServerTest, every_socket_is_close_on_exec) {

@@ -65,6 +65,23 @@ TEST(Runtime, a_task_done_in_time_drops_its_time_limit_at_once) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, 20s);
 }
 
+// Limits of several lengths wait in one list: a short one started after a
+// long one still ends on time, and each gives its own result.
+TEST(Runtime, time_limits_of_different_lengths_each_end_on_time) {
+  Runtime runtime(Runtime::Options{.workers = 2});
+  auto mixed = []() -> Task<int> {
+    auto [in_time, cut_short, cut_later, also_in_time] =
+        co_await core::when_all(raced(100ms, 1h), raced(900ms, 50ms), raced(900ms, 150ms), raced(1ms, 10s));
+    co_return (in_time == 7) + 10 * !cut_short + 100 * !cut_later + 1000 * (also_in_time == 7);
+  };
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(runtime.run(mixed()), 1111);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 600ms);
+  // And again once the list has emptied.
+  EXPECT_EQ(runtime.run(raced(400ms, 30ms)), std::nullopt);
+  EXPECT_EQ(runtime.run(raced(0ms, 30ms)), 7);
+}
+
 TEST(Runtime, exceptions_of_blocking_work_reach_the_awaiting_task) {
   Runtime runtime(Runtime::Options{.workers = 1});
   EXPECT_THROW(runtime.run(failing()), std::runtime_error);

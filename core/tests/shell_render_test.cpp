@@ -11,6 +11,8 @@
 #include "core/web/html.hpp"
 #include "core/web/shell.hpp"
 #include "core/web/web_error.hpp"
+#include "core/web/error_page.hpp"
+#include "templates/error-page.hpp"
 #include "i18n/catalog.hpp"
 #include "i18n/texts.hpp"
 #include "templates/components/server-pill.hpp"
@@ -236,6 +238,56 @@ TEST(ErrorPage, title_text_status_and_request_id_by_kind) {
                         "text-fg-subtle\">v"),
               std::string::npos);
   }
+}
+
+// The not-found page carries no request id, so it is drawn once per
+// language over one snapshot of the texts: every answer is the bytes a fresh
+// drawing gives, and another language, another href prefix or a new
+// snapshot whose texts changed is drawn anew.
+TEST(ErrorPage, a_not_found_page_is_the_fresh_drawing_of_its_language_and_texts) {
+  const auto fresh = [](web::Lang lang) {
+    web::ErrorPage page{web::Shell::bare(std::move(lang)), "", "", std::nullopt};
+    page.title = page.shell.l10n().t("status-not-found-title");
+    page.message = page.shell.l10n().t("status-not-found");
+    return *web::render<tovrin::templates::error_page>(page);
+  };
+  const std::vector<i18n::LocaleInfo> listed = {{"en", "English", "en", i18n::LocaleStatus::Public, {}, 1},
+                                                {"pl", "Polski", "pl", i18n::LocaleStatus::Public, {}, 2}};
+  auto sources = *i18n::catalog::read_folder(TOVRIN_SOURCE_DIR "/locales");
+  for (auto& language : sources)
+    for (auto& file : language.files)
+      if (language.code == "en" && file.name == "errors") {
+        const std::string before = "status-not-found-title = Page not found";
+        ASSERT_NE(file.text.find(before), std::string::npos);
+        file.text.replace(file.text.find(before), before.size(), "status-not-found-title = Nothing here");
+      }
+  const auto renamed = i18n::TextSet::build(*i18n::Catalog::create(sources), i18n::Locales(listed));
+  const auto first = texts(listed);
+
+  web::Lang prefixed = web::Lang::make(first, "en");
+  prefixed.prefix = "/en";
+  const struct {
+    std::string name;
+    web::Lang lang;
+  } cases[] = {
+      {"en", web::Lang::make(first, "en")},
+      {"pl", web::Lang::make(first, "pl")},
+      {"en again", web::Lang::make(first, "en")},
+      {"en with a prefix", prefixed},
+      {"en over changed texts", web::Lang::make(renamed, "en")},
+      {"pl over changed texts", web::Lang::make(renamed, "pl")},
+      {"en over the first texts", web::Lang::make(first, "en")},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& c : cases) {
+      const http::Response response = web::error_page(web::WebError::not_found(), "req-1", c.lang);
+      EXPECT_EQ(response.status, 404) << c.name;
+      EXPECT_EQ(response.body, fresh(c.lang)) << c.name;
+    }
+  }
+  EXPECT_NE(fresh(web::Lang::make(renamed, "en")).find("Nothing here"), std::string::npos);
+  EXPECT_NE(fresh(web::Lang::make(first, "en")), fresh(web::Lang::make(first, "pl")));
+  EXPECT_NE(fresh(prefixed), fresh(web::Lang::make(first, "en")));
 }
 
 TEST(ShellData, flash_tone_language_name_and_bare_shell) {

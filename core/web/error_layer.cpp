@@ -1,5 +1,8 @@
 #include "core/web/error_layer.hpp"
 
+#include <memory>
+#include <vector>
+
 #include "common/log.hpp"
 #include "common/url_encoding.hpp"
 #include "core/server/shutdown.hpp"
@@ -72,9 +75,49 @@ Task<http::Response> render_step(AppState* state, http::Request request, std::sh
   co_return error_page(*error, std::move(taken.request_id), Lang::of(*state));
 }
 
+// The not-found page carries no request id: for one language over one text
+// snapshot it is the same bytes every time, so each thread draws it once.
+struct DrawnPage {
+  std::shared_ptr<const i18n::TextSet> texts;
+  std::shared_ptr<const i18n::Localizer> localizer;
+  std::string code;
+  std::string prefix;
+  bool preview = false;
+  std::string body;
+
+  bool is_for(const Lang& lang) const {
+    return texts == lang.texts && localizer == lang.localizer && preview == lang.preview && code == lang.code &&
+           prefix == lang.prefix;
+  }
+};
+
+// A handful of languages at most; pages of an older snapshot are dropped.
+constexpr std::size_t kDrawnPages = 16;
+thread_local std::vector<DrawnPage> t_not_found_pages;
+
+const DrawnPage* drawn_not_found(const Lang& lang) {
+  for (const auto& page : t_not_found_pages)
+    if (page.is_for(lang)) return &page;
+  return nullptr;
+}
+
+void keep_not_found(const Lang& lang, const std::string& body) {
+  auto& pages = t_not_found_pages;
+  std::erase_if(pages, [&](const DrawnPage& page) { return page.texts != lang.texts; });
+  if (pages.size() >= kDrawnPages) pages.clear();
+  pages.push_back({lang.texts, lang.localizer, lang.code, lang.prefix, lang.preview, body});
+}
+
 }  // namespace
 
 http::Response error_page(const WebError& error, std::optional<std::string> request_id, Lang lang) {
+  if (error.kind == WebError::Kind::NotFound) {
+    if (const DrawnPage* drawn = drawn_not_found(lang)) {
+      std::string body = http::reusable_body(drawn->body.size());
+      body.assign(drawn->body);
+      return http::Response::html(std::move(body), 404);
+    }
+  }
   std::string_view title = "status-internal-title";
   std::string_view text = "status-internal";
   if (error.kind == WebError::Kind::NotFound) {
@@ -94,6 +137,7 @@ http::Response error_page(const WebError& error, std::optional<std::string> requ
     common::log::error(kTarget, "error page failed to render", {{"render_error", body.error().message}});
     return http::Response::empty(status);
   }
+  if (error.kind == WebError::Kind::NotFound) keep_not_found(page.shell.lang, *body);
   return http::Response::html(std::move(*body), status);
 }
 
