@@ -15,20 +15,30 @@ function(tovrin_test_settings target)
     TOVRIN_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endfunction()
 
-# tovrin_unity(<target>...)
+# tovrin_unity(<target>... [ALONE <source>...])
 # Compiles each target's sources in batches (a unity build): the headers a
 # batch shares are read, and their templates and inline functions made, once
 # per batch instead of once per file. Off with -DTOVRIN_UNITY=OFF, which
-# names the single file an error is in.
+# names the single file an error is in. The ALONE sources (paths as the
+# targets list them) keep a compile of their own: a file too heavy to share
+# a batch, or one that must not see its neighbours. A source with its own
+# compile options is always compiled alone.
 function(tovrin_unity)
   if(NOT TOVRIN_UNITY)
     return()
   endif()
-  foreach(target IN LISTS ARGN)
+  cmake_parse_arguments(arg "" "" "ALONE" ${ARGN})
+  foreach(target IN LISTS arg_UNPARSED_ARGUMENTS)
     if(TARGET ${target})
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TOVRIN_UNITY_BATCH})
+      # g++ takes the files of a batch for headers and warns of a lambda's
+      # type that a coroutine frame made in one of them holds.
+      target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
   endforeach()
+  if(arg_ALONE)
+    set_source_files_properties(${arg_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
 endfunction()
 
 # tovrin_tests(<name> SOURCES ... [LIBS ...])
