@@ -41,13 +41,15 @@ function(tovrin_unity)
   endif()
 endfunction()
 
-# tovrin_tests(<name> SOURCES ... [LIBS ...])
-# One GoogleTest program per library, registered with CTest.
+# tovrin_tests(<name> SOURCES ... [LIBS ...] [ONE_PROCESS])
+# One GoogleTest program per library, registered with CTest: each case as a
+# test of its own, or with ONE_PROCESS the whole program as one test, for
+# cases that share a costly set-up (the software GPU device).
 function(tovrin_tests name)
   if(NOT TOVRIN_TESTS OR TOVRIN_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(arg "ONE_PROCESS" "" "SOURCES;LIBS" ${ARGN})
   # GoogleTest's headers are the heaviest part of most test files: one
   # precompiled header, made once, serves every test program.
   if(NOT TARGET tovrin_test_pch)
@@ -59,8 +61,14 @@ function(tovrin_tests name)
   target_link_libraries(${name} PRIVATE ${arg_LIBS})
   tovrin_test_settings(${name})
   target_precompile_headers(${name} REUSE_FROM tovrin_test_pch)
-  # Listing a program's tests may open the software GPU device; on a loaded
-  # machine that takes longer than the default five seconds.
+  if(arg_ONE_PROCESS)
+    # Started first, beside the many short cases of the other programs.
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 COST 10000)
+    return()
+  endif()
+  # Listing a program's tests on a loaded machine may take longer than the
+  # default five seconds.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
