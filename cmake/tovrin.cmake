@@ -15,29 +15,41 @@ function(tovrin_test_settings target)
     TOVRIN_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endfunction()
 
-# tovrin_unity(<target>...)
+# tovrin_unity(<target>... [ALONE <source>...])
 # Compiles each target's sources in batches (a unity build): the headers a
 # batch shares are read, and their templates and inline functions made, once
 # per batch instead of once per file. Off with -DTOVRIN_UNITY=OFF, which
-# names the single file an error is in.
+# names the single file an error is in. The ALONE sources (paths as the
+# targets list them) keep a compile of their own: a file too heavy to share
+# a batch, or one that must not see its neighbours. A source with its own
+# compile options is always compiled alone.
 function(tovrin_unity)
   if(NOT TOVRIN_UNITY)
     return()
   endif()
-  foreach(target IN LISTS ARGN)
+  cmake_parse_arguments(arg "" "" "ALONE" ${ARGN})
+  foreach(target IN LISTS arg_UNPARSED_ARGUMENTS)
     if(TARGET ${target})
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TOVRIN_UNITY_BATCH})
+      # g++ takes the files of a batch for headers and warns of a lambda's
+      # type that a coroutine frame made in one of them holds.
+      target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
   endforeach()
+  if(arg_ALONE)
+    set_source_files_properties(${arg_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
 endfunction()
 
-# tovrin_tests(<name> SOURCES ... [LIBS ...])
-# One GoogleTest program per library, registered with CTest.
+# tovrin_tests(<name> SOURCES ... [LIBS ...] [ONE_PROCESS])
+# One GoogleTest program per library, registered with CTest: each case as a
+# test of its own, or with ONE_PROCESS the whole program as one test, for
+# cases that share a costly set-up (the software GPU device).
 function(tovrin_tests name)
   if(NOT TOVRIN_TESTS OR TOVRIN_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(arg "ONE_PROCESS" "" "SOURCES;LIBS" ${ARGN})
   # GoogleTest's headers are the heaviest part of most test files: one
   # precompiled header, made once, serves every test program.
   if(NOT TARGET tovrin_test_pch)
@@ -49,8 +61,14 @@ function(tovrin_tests name)
   target_link_libraries(${name} PRIVATE ${arg_LIBS})
   tovrin_test_settings(${name})
   target_precompile_headers(${name} REUSE_FROM tovrin_test_pch)
-  # Listing a program's tests may open the software GPU device; on a loaded
-  # machine that takes longer than the default five seconds.
+  if(arg_ONE_PROCESS)
+    # Started first, beside the many short cases of the other programs.
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 COST 10000)
+    return()
+  endif()
+  # Listing a program's tests on a loaded machine may take longer than the
+  # default five seconds.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120

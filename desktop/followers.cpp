@@ -13,12 +13,12 @@
 #include "core/setup/check.hpp"
 #include "core/support/badge.hpp"
 #include "core/support/badge_refresh.hpp"
+#include "desktop/logging.hpp"
 
 namespace tovrin::desktop {
 namespace {
 
 using namespace std::chrono_literals;
-constexpr std::string_view kTarget = "tovrin_launcher";
 
 // True when it started the local server for the new tag.
 bool start_for(const core::AppState& state, std::optional<std::uint64_t> last, std::uint64_t tag) {
@@ -53,7 +53,7 @@ core::Task<void> server_follower(core::AppState state) {
       }
     });
     if (failure)
-      common::log::error(kTarget, "server.start: the server could not be started", {{"error", *failure}});
+      common::log::error(kLogTarget, "server.start: the server could not be started", {{"error", *failure}});
     else if (started)
       last = tag;
   }
@@ -110,7 +110,7 @@ core::Task<void> editor_follower(core::AppState state, std::string base,
     if (!path) continue;
     // The session now holds the token, so a failed arrival is not tried again.
     if (auto shown = load(base + *path); !shown)
-      common::log::warn(kTarget, "could not show the editor's sign-in", {{"error", shown.error()}});
+      common::log::warn(kLogTarget, "could not show the editor's sign-in", {{"error", shown.error()}});
   }
 }
 

@@ -6,8 +6,12 @@
 #include <expected>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace tovrin::desktop {
+
+// The program's own log target.
+inline constexpr std::string_view kLogTarget = "tovrin_launcher";
 
 std::expected<void, std::string> start_logging(const std::filesystem::path& log_folder);
 

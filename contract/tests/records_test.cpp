@@ -462,3 +462,8 @@ TEST(Records, list_queries_write_form_pairs_in_member_order) {
 }
 
 }  // namespace
+
+// The text macros end with this file, before the next one of a batch.
+#undef U
+#undef T
+#undef Z

@@ -20,7 +20,6 @@ namespace tovrin::core::matches {
 
 namespace {
 
-constexpr std::string_view kTarget = "tovrin_launcher_core::matches";
 using contract::Timestamp;
 using index::Entry;
 using index::State;

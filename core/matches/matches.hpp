@@ -29,6 +29,9 @@
 
 namespace tovrin::core::matches {
 
+// The log target of the match library.
+inline constexpr std::string_view kTarget = "tovrin_launcher_core::matches";
+
 using std::filesystem::path;
 using Player = std::optional<std::uint64_t>;
 

@@ -11,7 +11,6 @@ namespace tovrin::core::matches {
 
 namespace {
 
-constexpr std::string_view kTarget = "tovrin_launcher_core::matches";
 constexpr std::size_t kOpenedKept = 2;
 using index::Entry;
 using index::State;

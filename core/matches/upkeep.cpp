@@ -14,7 +14,6 @@ namespace tovrin::core::matches {
 
 namespace {
 
-constexpr std::string_view kTarget = "tovrin_launcher_core::matches";
 using index::Entry;
 using index::State;
 

@@ -120,7 +120,7 @@ struct Answer {
   std::string text;
   Answer(std::string t) : text(std::move(t)) {}  // NOLINT: converting on purpose
 };
-Task<Answer> answer(bool ok) {
+Task<Answer> answer_of(bool ok) {
   const int n = CO_TRY(co_await number_later(ok));
   co_return Answer(std::to_string(n));
 }
@@ -141,8 +141,8 @@ TEST(Runtime, co_try_yields_values_and_ends_the_task_with_the_first_failure) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(runtime.run(every_spelling(c.a, c.b, c.c, c.d, c.e)), c.want) << c.a << c.b << c.c << c.d << c.e;
-  EXPECT_EQ(runtime.run(answer(true)).text, "20");
-  EXPECT_EQ(runtime.run(answer(false)).text, "no number");
+  EXPECT_EQ(runtime.run(answer_of(true)).text, "20");
+  EXPECT_EQ(runtime.run(answer_of(false)).text, "no number");
 }
 
 TEST(Runtime, a_join_takes_the_time_of_the_slowest_and_gives_every_result) {

@@ -16,8 +16,6 @@
 namespace cs2_render::scene {
 namespace {
 
-constexpr const char* kLog = "cs2_render::scene";
-
 Mat4 translation(float x, float y, float z) { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1}; }
 
 // About +Y by degrees.

@@ -10,11 +10,6 @@
 #include "cs2-render/pose/animation.hpp"
 
 namespace cs2_render::scene {
-namespace {
-
-constexpr const char* kLog = "cs2_render::scene";
-
-}  // namespace
 
 std::vector<std::pair<std::uint32_t, Vec3>> gun_samples(const load::LoadedCharacter& c) {
   std::vector<std::pair<std::uint32_t, Vec3>> out;

@@ -36,6 +36,9 @@ struct Bot;
 
 namespace cs2_render::scene {
 
+// The log target of the scene.
+inline constexpr const char* kLog = "cs2_render::scene";
+
 using gpu::Frame;
 using gpu::ReadError;
 using pose::Figure;

@@ -8,10 +8,14 @@ namespace {
 
 using K = NoDevice::Kind;
 
-// Opens the shared device before the devices these tests make and drop.
-const bool pinned = testing::test_gpu() != nullptr;
+// Opens the shared device before the devices these tests make and drop; in
+// this program's other tests, which open none, the driver stays unloaded.
+class headless : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::test_gpu(); }
+};
 
-TEST(headless, refuses_the_software_rasteriser_by_its_name) {
+TEST_F(headless, refuses_the_software_rasteriser_by_its_name) {
   auto gpu = Gpu::headless();
   if (gpu) GTEST_SKIP() << "a hardware adapter is present: " << gpu->adapter;
   ASSERT_EQ(gpu.error().kind, K::Software) << gpu.error().debug();
@@ -19,7 +23,7 @@ TEST(headless, refuses_the_software_rasteriser_by_its_name) {
   EXPECT_EQ(gpu.error().debug(), "Software(\"" + gpu.error().text + "\")");
 }
 
-TEST(headless, refusals_of_an_injected_adapter) {
+TEST_F(headless, refusals_of_an_injected_adapter) {
   struct Case {
     const char* what;
     void (*change)(AdapterInfo&);
@@ -49,7 +53,7 @@ TEST(headless, refusals_of_an_injected_adapter) {
   }
 }
 
-TEST(headless, admits_the_software_rasteriser_when_asked) {
+TEST_F(headless, admits_the_software_rasteriser_when_asked) {
   Options o;
   o.allow_software = true;
   auto gpu = Gpu::headless(o);

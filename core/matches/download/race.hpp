@@ -75,7 +75,11 @@ struct RaceAwaiter {
   bool await_ready() noexcept { return false; }
   template <class P>
   void await_suspend(std::coroutine_handle<P> caller) {
+    // Once the work is posted the caller may resume on another thread and
+    // free this awaiter with its frame: nothing of it is read after that.
     auto s = state;
+    Cancel flag = cancel;
+    const std::optional<Clock::time_point> deadline = until;
     s->runtime = caller.promise().runtime;
     s->waiter = caller;
     auto work = std::make_shared<F>(std::move(fn));
@@ -96,7 +100,7 @@ struct RaceAwaiter {
       }
       s->settle(RaceEnd::Done);
     });
-    poll(s, cancel, until);
+    poll(s, std::move(flag), deadline);
   }
   // Done: the value (a failure of the work is rethrown).
   std::pair<RaceEnd, std::optional<R>> await_resume() {

@@ -24,6 +24,9 @@
 
 namespace tovrin::core::training::testing {
 
+// The sample set of the fake web service, as it appears in forms and paths.
+inline const std::string kSet(fakes::samples::kSetId);
+
 class TrainingPages : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -14,7 +14,7 @@ namespace {
 
 using fakes::FakeResponse;
 using testing::TrainingPages;
-const std::string kSet(fakes::samples::kSetId);
+using testing::kSet;
 
 TEST_F(TrainingPages, play_with_the_default_ports_flashes_soon) {
   serve();

@@ -24,7 +24,7 @@ using fakes::FakeResponse;
 using fakes::record_response;
 using testing::TrainingPages;
 namespace samples = fakes::samples;
-const std::string kSet(samples::kSetId);
+using testing::kSet;
 
 bool shows(const std::string& body, std::string_view text) { return body.find(text) != std::string::npos; }
 

@@ -182,7 +182,7 @@ TEST(EventMatching, WeaponsCompareWithoutPrefixCaseOrBlanks) {
   EXPECT_FALSE(fired.matches(*timed));
 }
 
-Recording recording(const std::vector<std::tuple<float, float, bool>>& frames, double rate = 64) {
+Recording recording_of(const std::vector<std::tuple<float, float, bool>>& frames, double rate = 64) {
   Recording r;
   r.rate = rate;
   for (const auto& [x, yaw, duck] : frames) r.frames.push_back(RecFrame{Vec3{x, 0, 0}, yaw, 0, duck});
@@ -190,7 +190,7 @@ Recording recording(const std::vector<std::tuple<float, float, bool>>& frames, d
 }
 
 TEST(RunRecording, SamplesTurnTheShortWayAndClampTime) {
-  const Recording turn = recording({{0, 170, false}, {10, -170, false}, {20, 10, false}, {30, 350, false}});
+  const Recording turn = recording_of({{0, 170, false}, {10, -170, false}, {20, 10, false}, {30, 350, false}});
   EXPECT_EQ(turn.at(0.5 / 64).yaw, 180);
   EXPECT_EQ(turn.at(0.5 / 64).pos.x, 5);
   EXPECT_EQ(turn.at(2.5 / 64).yaw, 0);
@@ -214,7 +214,7 @@ TEST(RunRecording, SamplesTurnTheShortWayAndClampTime) {
 TEST(RunRecording, TheEyeSinksOverATenthAfterDucking) {
   std::vector<std::tuple<float, float, bool>> frames;
   for (int k = 0; k < 64; ++k) frames.emplace_back(0.0f, 0.0f, k >= 20);
-  const Recording r = recording(frames);
+  const Recording r = recording_of(frames);
   EXPECT_EQ(r.eye(10.0 / 64).z, 64);
   const float during = r.eye(22.0 / 64).z;
   EXPECT_LT(during, 64);
