@@ -564,8 +564,11 @@ Result<Value> parse_v(ByteView bytes, int version, std::uint64_t limit) {
     if (TRY(c.u32()) != kTrailer) return fail("KV3 end trailer");
   }
 
-  const std::uint64_t blob_total = static_cast<std::uint64_t>(h.blob_total);
-  ctx.budget = std::min(limit, sat_add(sat_add(sat_add(blob_total, ctx.buf2.size()), ctx.buf1.size()), 65536));
+  // The blobs' bytes as read, not the header's claim: a header that names
+  // gigabytes of blobs it does not hold must not buy room for values.
+  std::uint64_t blob_bytes = 0;
+  for (const Blob& b : ctx.blobs) blob_bytes = sat_add(blob_bytes, b ? b->size() : 0);
+  ctx.budget = std::min(limit, sat_add(sat_add(sat_add(blob_bytes, ctx.buf2.size()), ctx.buf1.size()), 65536));
   ctx.room = ctx.budget;
   auto [root_type, flag] = TRY(ctx.read_type());
   (void)flag;
