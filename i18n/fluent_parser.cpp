@@ -64,6 +64,7 @@ class Parser {
  private:
   std::string_view src_;
   std::size_t pos_ = 0;
+  int nesting_ = 0;
   // Why the entry just parsed stopped short of its next line.
   std::optional<Failure> dropped_attribute_;
 
@@ -452,7 +453,19 @@ class Parser {
     return yes;
   }
 
+  // Placeables, call arguments and variants nest through here; a bound keeps
+  // a hostile text from overflowing the stack.
+  static constexpr int kMaxNesting = 64;
+
   Result<std::shared_ptr<Expression>> parse_inline() {
+    if (nesting_ >= kMaxNesting) return fail("Expressions nested too deeply");
+    ++nesting_;
+    auto expr = parse_inline_at_depth();
+    --nesting_;
+    return expr;
+  }
+
+  Result<std::shared_ptr<Expression>> parse_inline_at_depth() {
     char c = peek();
     if (c == '"') return parse_string();
     if (is_digit(c) || (c == '-' && is_digit(peek(1)))) return parse_number();

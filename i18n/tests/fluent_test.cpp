@@ -179,3 +179,20 @@ TEST(Fluent, a_broken_attribute_line_leaves_the_message_standing) {
   ASSERT_EQ(parsed.resource.entries.size(), 1u);
   EXPECT_EQ(parsed.resource.entries[0].id, "next");
 }
+
+// Nesting is bounded: a text of thousands of open placeables or calls is a
+// syntax error on its line, not a stack overflow, and shallow nesting reads.
+TEST(Fluent, deep_nesting_is_a_syntax_error_and_the_next_entry_stands) {
+  for (const std::string& deep : {std::string(5000, '{'), [] {
+         std::string calls;
+         for (int i = 0; i < 5000; ++i) calls += "F(";
+         return calls;
+       }()}) {
+    auto parsed = fluent::parse("m = { " + deep + "\nnext = fine\n");
+    ASSERT_EQ(parsed.errors.size(), 1u);
+    EXPECT_EQ(parsed.errors[0].line, 1u);
+    ASSERT_EQ(parsed.resource.entries.size(), 1u);
+    EXPECT_EQ(parsed.resource.entries[0].id, "next");
+  }
+  EXPECT_EQ(render("m = { { { \"deep\" } } }\n", "m"), "deep");
+}
