@@ -135,6 +135,7 @@ struct LogWriter {
 struct LineChannel {
   std::mutex mutex;
   std::deque<std::string> lines;
+  std::atomic<int> open_readers{2};  // standard output and standard error
   void push(std::string line) {
     std::lock_guard lock(mutex);
     lines.push_back(std::move(line));
@@ -171,6 +172,7 @@ void read_lines(int fd, std::shared_ptr<LineChannel> channel) {
     pending.erase(0, start);
   }
   ::close(fd);
+  --channel->open_readers;
 }
 
 class SystemChild final : public ServerChild {
@@ -185,7 +187,7 @@ class SystemChild final : public ServerChild {
   std::optional<Clock::time_point> last_check;
   // With a log: the writer and the tail's read handle.
   std::shared_ptr<LogWriter> writer;
-  std::optional<Clock::time_point> writer_wait_since;
+  std::optional<Clock::time_point> writer_wait_since;  // or for the pipe readers
   int tail_fd = -1;
   std::uint64_t offset = 0;
   std::string unfinished;
@@ -281,6 +283,12 @@ class SystemChild final : public ServerChild {
       if (!writer->done && now - *writer_wait_since < 1s) return std::nullopt;
       writer->stop = true;
       while (!writer->done) std::this_thread::sleep_for(10ms);
+    }
+    // The pipe readers get up to a second to hand over the last lines; a
+    // child of the server that keeps the pipes open does not hold the exit.
+    if (channel) {
+      if (!writer_wait_since) writer_wait_since = now;
+      if (channel->open_readers > 0 && now - *writer_wait_since < 1s) return std::nullopt;
     }
     reported = seen;
     return reported;
