@@ -565,16 +565,7 @@ bool Entity::element_number(const Prop& prop, size_t i, double& out) const {
 
 bool Entity::number(const Prop& prop, double& out) const {
   Scalar s;
-  if (!scalar_of(ref(prop), d_->state, s)) return false;
-  switch (s.kind) {
-    case Value::Kind::Bool:
-    case Value::Kind::I32:
-    case Value::Kind::I64: out = static_cast<double>(s.i); return true;
-    case Value::Kind::U32:
-    case Value::Kind::U64: out = static_cast<double>(s.u); return true;
-    case Value::Kind::F32: out = static_cast<double>(s.f); return true;
-    default: return false;
-  }
+  return scalar_of(ref(prop), d_->state, s) && number_of(s, out);
 }
 
 size_t Entity::length(const Prop& prop) const {
