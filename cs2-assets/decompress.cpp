@@ -4,6 +4,7 @@
 // ZSTD_findDecompressedSize sums the sizes that every frame states.
 #define ZSTD_STATIC_LINKING_ONLY
 #include <zstd.h>
+#include <zstd_errors.h>
 
 #include <algorithm>
 #include <climits>
@@ -30,6 +31,21 @@ Result<Bytes> lz4_block(ByteView src, std::uint64_t expected) {
   return out;
 }
 
+namespace {
+
+// Encoders may declare a window wider than the frame's output. Such input is
+// decoded in one pass into room for the cap, which serves as the window;
+// pages past the output are never touched.
+Result<Bytes> in_one_pass(ZSTD_DCtx* context, ByteView src, std::uint64_t cap) {
+  ZSTD_DCtx_reset(context, ZSTD_reset_session_and_parameters);
+  auto room = std::make_unique_for_overwrite<std::uint8_t[]>(cap);
+  const std::size_t n = ZSTD_decompressDCtx(context, room.get(), cap, src.data(), src.size());
+  if (ZSTD_isError(n)) return fail(std::string("zstd: ") + ZSTD_getErrorName(n));
+  return Bytes(room.get(), room.get() + n);
+}
+
+}  // namespace
+
 Result<Bytes> zstd(ByteView src, std::uint64_t capacity) {
   std::uint64_t cap = std::min(capacity, kMaxOutput);
   // A frame that states its size needs no more room than that.
@@ -43,8 +59,11 @@ Result<Bytes> zstd(ByteView src, std::uint64_t capacity) {
   // a few header bytes cannot make the reader reserve the whole cap.
   std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), &ZSTD_freeDCtx);
   if (!context) return fail("zstd: Allocation error : not enough memory");
-  // Frames whose window is as large as the cap are read, as a one-shot decode would.
-  ZSTD_DCtx_setParameter(context.get(), ZSTD_d_windowLogMax, ZSTD_WINDOWLOG_MAX);
+  // The streaming decoder reserves a whole window: no wider than the cap
+  // rounded up, so a frame's header cannot make it reserve gigabytes.
+  int window_log = ZSTD_WINDOWLOG_MIN;
+  while (window_log < ZSTD_WINDOWLOG_MAX && (std::uint64_t{1} << window_log) < cap) ++window_log;
+  ZSTD_DCtx_setParameter(context.get(), ZSTD_d_windowLogMax, window_log);
   Bytes out(std::min<std::uint64_t>(cap, std::max<std::uint64_t>(64 * 1024, 16 * std::uint64_t{src.size()})));
   ZSTD_inBuffer in{src.data(), src.size(), 0};
   std::size_t produced = 0;
@@ -68,6 +87,8 @@ Result<Bytes> zstd(ByteView src, std::uint64_t capacity) {
     ZSTD_outBuffer o{out.data(), out.size(), produced};
     const std::size_t before = in.pos;
     hint = ZSTD_decompressStream(context.get(), &o, &in);
+    if (ZSTD_isError(hint) && ZSTD_getErrorCode(hint) == ZSTD_error_frameParameter_windowTooLarge)
+      return in_one_pass(context.get(), src, cap);
     if (ZSTD_isError(hint)) return fail(std::string("zstd: ") + ZSTD_getErrorName(hint));
     const bool moved = o.pos > produced || in.pos > before;
     produced = o.pos;

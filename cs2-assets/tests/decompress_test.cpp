@@ -55,5 +55,20 @@ TEST(codec_zstd, a_stated_size_beyond_what_the_frame_holds_is_refused) {
   EXPECT_EQ(*fine, (Bytes{7, 7, 7}));
 }
 
+TEST(codec_zstd, a_window_wider_than_the_output_is_read_without_reserving_it) {
+  // Magic, a header without a size whose window is 2 GiB, one last raw block
+  // of 3 bytes.
+  const Bytes wide = {0x28, 0xB5, 0x2F, 0xFD, 0x00, 0xA8, 0x19, 0x00, 0x00, 7, 7, 7};
+  for (std::uint64_t cap : {std::uint64_t{3}, std::uint64_t{100}, codec::kMaxOutput}) {
+    SCOPED_TRACE(cap);
+    auto read = codec::zstd(wide, cap);
+    ASSERT_TRUE(read) << read.error().text();
+    EXPECT_EQ(*read, (Bytes{7, 7, 7}));
+  }
+  EXPECT_EQ(codec::zstd(wide, 2).error().text(), "zstd: Destination buffer is too small");
+  const Bytes cut(wide.begin(), wide.end() - 1);
+  EXPECT_FALSE(codec::zstd(cut, 100));
+}
+
 }  // namespace
 }  // namespace cs2_assets
