@@ -42,6 +42,7 @@ enum class Presence {
   Sparse,     // the struct's default when absent; left out while it holds its default
   Lenient,    // the struct's default when absent or null; always written
   Flatten,    // a nested record whose members stand in this object
+  Repeated,   // a list: every value given is read as one more item; never a repeat
 };
 
 template <class R, class M>
@@ -49,32 +50,26 @@ struct Field {
   std::string_view name;
   M R::*member;
   Presence presence;
+  std::string_view alias = {};  // a second name; a value under both is a repeat
+
+  constexpr bool named(std::string_view key) const { return key == name || (!alias.empty() && key == alias); }
 };
 
-template <class R, class M>
-constexpr Field<R, M> req(std::string_view name, M R::*member) {
-  return {name, member, Presence::Required};
-}
-template <class R, class M>
-constexpr Field<R, M> opt(std::string_view name, M R::*member) {
-  return {name, member, Presence::Optional};
-}
-template <class R, class M>
-constexpr Field<R, M> omit(std::string_view name, M R::*member) {
-  return {name, member, Presence::Omitted};
-}
-template <class R, class M>
-constexpr Field<R, M> dflt(std::string_view name, M R::*member) {
-  return {name, member, Presence::Defaulted};
-}
-template <class R, class M>
-constexpr Field<R, M> sparse(std::string_view name, M R::*member) {
-  return {name, member, Presence::Sparse};
-}
-template <class R, class M>
-constexpr Field<R, M> lenient(std::string_view name, M R::*member) {
-  return {name, member, Presence::Lenient};
-}
+// req("name", &R::member) and the like: a field of each presence.
+template <Presence P>
+struct FieldOf {
+  template <class R, class M>
+  constexpr Field<R, M> operator()(std::string_view name, M R::*member) const {
+    return {name, member, P};
+  }
+};
+inline constexpr FieldOf<Presence::Required> req{};
+inline constexpr FieldOf<Presence::Optional> opt{};
+inline constexpr FieldOf<Presence::Omitted> omit{};
+inline constexpr FieldOf<Presence::Defaulted> dflt{};
+inline constexpr FieldOf<Presence::Sparse> sparse{};
+inline constexpr FieldOf<Presence::Lenient> lenient{};
+inline constexpr FieldOf<Presence::Repeated> repeated{};
 template <class R, class M>
 constexpr Field<R, M> flatten(M R::*member) {
   return {{}, member, Presence::Flatten};
@@ -138,10 +133,6 @@ template <class T>
 struct IsRow : std::false_type {};
 template <class R, class... M>
 struct IsRow<Row<R, M...>> : std::true_type {};
-template <class T>
-struct IsEnumTable : std::false_type {};
-template <class E, std::size_t N>
-struct IsEnumTable<EnumTable<E, N>> : std::true_type {};
 
 template <class T>
 concept Enumeration = std::is_enum_v<T> && HasTable<T>;
@@ -192,6 +183,37 @@ constexpr std::optional<E> from_text(std::string_view text, bool use_catch_all) 
   return std::nullopt;
 }
 
+// ---- codecs' shared forms ----
+
+// An optional value: none for null, else the value as `read` reads it
+// (read(value, T&) gives an engaged optional error on failure).
+template <class T, class Read>
+auto read_optional(const json::Value& v, std::optional<T>& out, Read&& read) {
+  using Fault = decltype(read(v, std::declval<T&>()));
+  if (v.is_null()) {
+    out.reset();
+    return Fault{};
+  }
+  T x{};
+  if (auto e = read(v, x)) return e;
+  out = std::move(x);
+  return Fault{};
+}
+
+// The items of an array (its kind checked by the dialect), each as `read` reads it.
+template <class T, class Read>
+auto read_items(const json::Value& v, std::vector<T>& out, Read&& read) {
+  using Fault = decltype(read(v, std::declval<T&>()));
+  out.clear();
+  out.reserve(v.items.size());
+  for (const auto& item : v.items) {
+    T element{};
+    if (auto e = read(item, element)) return e;
+    out.push_back(std::move(element));
+  }
+  return Fault{};
+}
+
 // ---- reading an object against a table ----
 
 // Which fault of an object with several is told.
@@ -206,6 +228,14 @@ namespace detail {
 template <class D, class F, class M>
 std::optional<typename D::Error> read_field(const F& f, const json::Value& value, M& member) {
   if (f.presence == Presence::Lenient && value.is_null()) return std::nullopt;
+  if constexpr (IsVector<M>::value) {
+    if (f.presence == Presence::Repeated) {
+      typename M::value_type item{};
+      auto error = D::template read<typename M::value_type>(value, item);
+      if (!error) member.push_back(std::move(item));
+      return error;
+    }
+  }
   return D::template read<M>(value, member);
 }
 
@@ -229,56 +259,70 @@ constexpr bool presences_fit() {
 }  // namespace detail
 
 // The members of `object` (an object: the dialect checks its kind, with
-// its own message) into `out`. Names the table does not give are skipped,
-// or read by a flattened member (AsWritten only).
+// its own message) into `out`, as written, telling every fault:
+// report(field name, error) gives false to stop. A name feeds each field
+// that takes it (its name or alias); names no field takes are skipped, or
+// read by a flattened member.
+template <class D, class T, class R, class Report>
+void read_members_reporting(const T& t, const json::Value& object, R& out, Report&& report) {
+  constexpr std::size_t N = std::tuple_size_v<decltype(t.fields)>;
+  const bool flat = detail::has_flatten(t.fields);
+  std::array<bool, N> seen{};
+  json::Value rest = json::Value::object();
+  bool go = true;
+  for (const auto& m : object.members) {
+    bool matched = false;
+    for_each_field(t.fields, [&](auto index, const auto& f) {
+      constexpr std::size_t i = decltype(index)::value;
+      if (!go || f.presence == Presence::Flatten || !f.named(m.name)) return;
+      matched = true;
+      if (seen[i] && f.presence != Presence::Repeated) {
+        go = report(f.name, D::duplicate(m.value, m.name));
+        return;
+      }
+      seen[i] = true;
+      if (auto error = detail::read_field<D>(f, m.value, out.*(f.member))) go = report(f.name, std::move(*error));
+    });
+    if (!go) return;
+    if (!matched && flat) rest.members.push_back(m);
+  }
+  for_each_field(t.fields, [&](auto index, const auto& f) {
+    if (go && f.presence == Presence::Required && !seen[decltype(index)::value])
+      go = report(f.name, D::missing(object, f.name));
+  });
+  if (!flat) return;
+  for_each_field(t.fields, [&](auto, const auto& f) {
+    if (!go || f.presence != Presence::Flatten) return;
+    auto& member = out.*(f.member);
+    if (auto error = D::template read<std::remove_cvref_t<decltype(member)>>(rest, member))
+      go = report(f.name, std::move(*error));
+  });
+}
+
+// The same against the record's own table, telling the first fault by
+// `order`.
 template <class D, Order order, class R>
   requires Record<R>
 std::optional<typename D::Error> read_members(const json::Value& object, R& out) {
   static constexpr auto& t = table_of<R>;
   static constexpr std::size_t N = std::tuple_size_v<decltype(t.fields)>;
-  static constexpr bool flat = detail::has_flatten(t.fields);
   static_assert(detail::presences_fit<R>(), "opt and omit take std::optional members");
-  static_assert(order == Order::AsWritten || !flat, "a flattened member is read as written only");
+  static_assert(order == Order::AsWritten || !detail::has_flatten(t.fields), "a flattened member is read as written only");
   std::optional<typename D::Error> error;
 
   if constexpr (order == Order::AsWritten) {
-    std::array<bool, N> seen{};
-    json::Value rest = json::Value::object();
-    for (const auto& m : object.members) {
-      bool matched = false;
-      for_each_field(t.fields, [&](auto index, const auto& f) {
-        constexpr std::size_t i = decltype(index)::value;
-        if (matched || error || f.presence == Presence::Flatten || f.name != m.name) return;
-        matched = true;
-        if (seen[i]) {
-          error = D::duplicate(m.value, f.name);
-          return;
-        }
-        seen[i] = true;
-        error = detail::read_field<D>(f, m.value, out.*(f.member));
-      });
-      if (error) return error;
-      if (!matched && flat) rest.members.push_back(m);
-    }
-    for_each_field(t.fields, [&](auto index, const auto& f) {
-      if (!error && f.presence == Presence::Required && !seen[decltype(index)::value])
-        error = D::missing(object, f.name);
+    read_members_reporting<D>(t, object, out, [&](std::string_view, typename D::Error e) {
+      error = std::move(e);
+      return false;
     });
-    if constexpr (flat) {
-      for_each_field(t.fields, [&](auto, const auto& f) {
-        if (error || f.presence != Presence::Flatten) return;
-        auto& member = out.*(f.member);
-        error = D::template read<std::remove_cvref_t<decltype(member)>>(rest, member);
-      });
-    }
     return error;
   } else {
     std::array<const json::Value*, N> found{};
     for (const auto& m : object.members) {
       for_each_field(t.fields, [&](auto index, const auto& f) {
         constexpr std::size_t i = decltype(index)::value;
-        if (error || f.name != m.name) return;
-        if (found[i]) error = D::duplicate(m.value, f.name);
+        if (error || !f.named(m.name)) return;
+        if (found[i]) error = D::duplicate(m.value, m.name);
         else found[i] = &m.value;
       });
       if (error) return error;

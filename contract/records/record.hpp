@@ -237,14 +237,7 @@ template <class T>
 struct Codec<std::vector<T>> {
   static std::optional<ReadError> read(const json::Value& v, std::vector<T>& out) {
     if (v.kind != json::Kind::Array) return invalid_type(v, "a sequence");
-    out.clear();
-    out.reserve(v.items.size());
-    for (const auto& item : v.items) {
-      T element{};
-      if (auto e = Codec<T>::read(item, element)) return e;
-      out.push_back(std::move(element));
-    }
-    return std::nullopt;
+    return common::record::read_items(v, out, &Codec<T>::read);
   }
   static void write(const std::vector<T>& v, std::string& out) {
     out += '[';
@@ -306,14 +299,7 @@ struct Codec<std::map<std::string, T>> {
 template <class T>
 struct Codec<std::optional<T>> {
   static std::optional<ReadError> read(const json::Value& v, std::optional<T>& out) {
-    if (v.is_null()) {
-      out.reset();
-      return std::nullopt;
-    }
-    T x{};
-    if (auto e = Codec<T>::read(v, x)) return e;
-    out = std::move(x);
-    return std::nullopt;
+    return common::record::read_optional(v, out, &Codec<T>::read);
   }
   static void write(const std::optional<T>& v, std::string& out) {
     if (v) Codec<T>::write(*v, out);
