@@ -24,7 +24,7 @@ struct Error {
   std::string message;
 
   Error(Kind kind, std::string message) : kind(kind), message(std::move(message)) {}
-  // The shared field reader's failures, kind for kind.
+  // The shared record reader's failures, kind for kind.
   Error(const i18n::json::Error& error);  // implicit, so TRY carries them
 
   friend bool operator==(const Error&, const Error&) = default;

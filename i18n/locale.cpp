@@ -8,33 +8,25 @@
 #include <cctype>
 
 namespace tovrin::i18n {
+
+constexpr auto describe(common::record::Tag<LocaleStatus>) {
+  constexpr std::string_view kNames[] = {"disabled", "hidden", "public"};
+  return common::record::enum_table<LocaleStatus>("a locale status", kNames);
+}
+
+constexpr auto describe(common::record::Tag<LocaleInfo>) {
+  using I = LocaleInfo;
+  using namespace common::record;
+  return table("LocaleInfo", req("code", &I::code), req("native_name", &I::native_name),
+               req("format_locale", &I::format_locale), req("status", &I::status), opt("fallback", &I::fallback),
+               req("sort_order", &I::sort_order));
+}
+
 namespace {
-
-std::expected<LocaleStatus, json::Error> read_status(const json::Value& value) {
-  static constexpr std::string_view kNames[] = {"disabled", "hidden", "public"};
-  if (value.kind != json::Value::Kind::String) return std::unexpected(json::invalid_type(value, "a locale status"));
-  if (value.text == "disabled") return LocaleStatus::Disabled;
-  if (value.text == "hidden") return LocaleStatus::Hidden;
-  if (value.text == "public") return LocaleStatus::Public;
-  return std::unexpected(json::unknown_variant(value.text, kNames));
-}
-
-std::expected<LocaleInfo, json::Error> read_info(const json::Value& value) {
-  auto fields = TRY(json::Fields::open(value, "struct LocaleInfo",
-                                       {"code", "native_name", "format_locale", "status", "fallback", "sort_order"}));
-  LocaleInfo info;
-  info.code = TRY(fields.string("code"));
-  info.native_name = TRY(fields.string("native_name"));
-  info.format_locale = TRY(fields.string("format_locale"));
-  info.status = TRY(read_status(*TRY(fields.required("status"))));
-  info.fallback = TRY(fields.optional_string("fallback"));
-  info.sort_order = TRY(fields.i32("sort_order"));
-  return info;
-}
 
 std::expected<std::vector<LocaleInfo>, json::Error> read_entries(std::string_view body) {
   auto value = TRY(json::parse(body));
-  return json::Fields::list_of<LocaleInfo>(value, &read_info);
+  return json::read_value<std::vector<LocaleInfo>>(value);
 }
 
 bool all_of(std::string_view text, int (*test)(int)) {

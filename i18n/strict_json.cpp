@@ -111,91 +111,40 @@ std::expected<std::int64_t, Error> read_signed(const Value& value, std::int64_t 
   return std::unexpected(invalid_type(value, "an integer"));
 }
 
-std::expected<std::string, Error> read_string(const Value& value) {
-  if (value.kind != Kind::String) return std::unexpected(invalid_type(value, "a string"));
-  return value.text;
+Error Dialect::duplicate(const Value&, std::string_view name) {
+  return {Error::Kind::DuplicateField, "duplicate field " + backticked(name)};
 }
 
-std::expected<Fields, Error> Fields::open(const Value& value, std::string_view expectation,
-                                                std::initializer_list<std::string_view> names) {
-  if (value.kind != Kind::Object) return std::unexpected(invalid_type(value, expectation));
-  Fields fields;
-  for (const Member& member : value.members) {
-    bool named = false;
-    for (std::string_view name : names) named = named || name == member.name;
-    if (!named) continue;
-    for (const auto& [seen, unused] : fields.found_) {
-      if (seen == member.name) return std::unexpected(Error{Error::Kind::DuplicateField, "duplicate field " + backticked(member.name)});
-    }
-    fields.found_.emplace_back(member.name, &member.value);
-  }
-  return fields;
+Error Dialect::missing(const Value&, std::string_view name) {
+  return {Error::Kind::MissingField, "missing field " + backticked(name)};
 }
 
-const Value* Fields::raw(std::string_view name) const {
-  for (const auto& [seen, value] : found_) {
-    if (seen == name) return value;
-  }
-  return nullptr;
+std::optional<Error> Codec<std::string>::read(const Value& v, std::string& out) {
+  if (v.kind != Kind::String) return invalid_type(v, "a string");
+  out = v.text;
+  return std::nullopt;
 }
 
-const Value* Fields::get(std::string_view name) const {
-  const Value* value = raw(name);
-  return value != nullptr && value->kind != Kind::Null ? value : nullptr;
+std::optional<Error> Codec<bool>::read(const Value& v, bool& out) {
+  if (v.kind != Kind::Bool) return invalid_type(v, "a boolean");
+  out = v.boolean;
+  return std::nullopt;
 }
 
-std::expected<const Value*, Error> Fields::required(std::string_view name) const {
-  const Value* value = raw(name);
-  if (value == nullptr) return std::unexpected(Error{Error::Kind::MissingField, "missing field " + backticked(name)});
-  return value;
+std::optional<Error> Codec<common::Uuid>::read(const Value& v, common::Uuid& out) {
+  if (v.kind != Kind::String) return invalid_type(v, "a UUID string");
+  auto uuid = common::Uuid::parse_any(v.text);
+  if (!uuid) return invalid_value("string \"" + v.text + "\"", "a UUID");
+  out = *uuid;
+  return std::nullopt;
 }
 
-std::expected<std::string, Error> Fields::string(std::string_view name) const {
-  auto value = TRY(required(name));
-  return read_string(*value);
-}
-
-std::expected<std::optional<std::string>, Error> Fields::optional_string(std::string_view name) const {
-  const Value* value = get(name);
-  if (value == nullptr) return std::optional<std::string>{};
-  auto text = TRY(read_string(*value));
-  return std::optional<std::string>(std::move(text));
-}
-
-std::expected<bool, Error> Fields::boolean(std::string_view name) const {
-  auto value = TRY(required(name));
-  if (value->kind != Kind::Bool) return std::unexpected(invalid_type(*value, "a boolean"));
-  return value->boolean;
-}
-
-std::expected<std::int32_t, Error> Fields::i32(std::string_view name) const {
-  auto value = TRY(required(name));
-  auto number =
-      TRY(read_signed(*value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-  return static_cast<std::int32_t>(number);
-}
-
-std::expected<std::uint32_t, Error> Fields::u32(std::string_view name) const {
-  auto value = TRY(required(name));
-  auto number = TRY(read_unsigned(*value, std::numeric_limits<std::uint32_t>::max()));
-  return static_cast<std::uint32_t>(number);
-}
-
-std::expected<std::optional<std::uint32_t>, Error> Fields::optional_u32(std::string_view name) const {
-  const Value* value = get(name);
-  if (value == nullptr) return std::optional<std::uint32_t>{};
-  auto number = TRY(read_unsigned(*value, std::numeric_limits<std::uint32_t>::max()));
-  return std::optional<std::uint32_t>(static_cast<std::uint32_t>(number));
-}
-
-std::expected<std::uint8_t, Error> Fields::u8(std::string_view name) const {
-  auto value = TRY(required(name));
-  auto number = TRY(read_unsigned(*value, 255));
-  return static_cast<std::uint8_t>(number);
-}
-
-std::expected<std::vector<std::string>, Error> Fields::strings(std::string_view name) const {
-  return list<std::string>(name, &read_string);
+std::optional<Error> Codec<common::Timestamp>::read(const Value& v, common::Timestamp& out) {
+  if (v.kind != Kind::String) return invalid_type(v, "an RFC 3339 date and time");
+  auto time = common::parse_rfc3339(v.text);
+  if (!time) return invalid_value("string \"" + v.text + "\"", "an RFC 3339 date and time");
+  out = *time;
+  return std::nullopt;
 }
 
 }  // namespace tovrin::i18n::json

@@ -1,11 +1,12 @@
 // Strict reading of the service's JSON answers: the shared tree, which keeps
 // member order and repeated names so record readers can refuse a member given
-// twice, plus a small field reader shared by the registry and content records.
+// twice, and the codecs and texts the registry and content records read with
+// over the shared record tables.
 #pragma once
 
 #include <cstdint>
 #include <expected>
-#include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +15,9 @@
 #include <vector>
 
 #include "common/json.hpp"
+#include "common/record.hpp"
+#include "common/rfc3339.hpp"
+#include "common/uuid.hpp"
 #include "common/try.hpp"
 
 namespace tovrin::i18n::json {
@@ -47,74 +51,138 @@ Error invalid_value(std::string_view found, std::string_view expected);
 // "unknown variant `x`, expected one of `a`, `b`".
 Error unknown_variant(std::string_view found, std::span<const std::string_view> names);
 
-// The error type of what an element reader gives; it takes this module's
-// errors, so record readers with an error of their own can use Fields.
-template <typename Read>
-using ReadError = typename std::invoke_result_t<Read&, const Value&>::error_type;
-
-// Reads the named members of one object: a named member given twice fails,
-// names it does not know are skipped.
-class Fields {
- public:
-  static std::expected<Fields, Error> open(const Value& value, std::string_view expectation,
-                                           std::initializer_list<std::string_view> names);
-
-  // Present and not null.
-  const Value* get(std::string_view name) const;
-  // Present (null included).
-  const Value* raw(std::string_view name) const;
-
-  std::expected<std::string, Error> string(std::string_view name) const;
-  std::expected<std::optional<std::string>, Error> optional_string(std::string_view name) const;
-  std::expected<bool, Error> boolean(std::string_view name) const;
-  std::expected<std::int32_t, Error> i32(std::string_view name) const;
-  std::expected<std::uint32_t, Error> u32(std::string_view name) const;
-  std::expected<std::optional<std::uint32_t>, Error> optional_u32(std::string_view name) const;
-  std::expected<std::uint8_t, Error> u8(std::string_view name) const;
-  std::expected<std::vector<std::string>, Error> strings(std::string_view name) const;
-
-  std::expected<const Value*, Error> required(std::string_view name) const;
-
-  // A required array member whose elements read with `read`.
-  template <typename T, typename Read>
-  std::expected<std::vector<T>, ReadError<Read>> list(std::string_view name, Read read) const {
-    auto value = TRY(required(name));
-    return list_of<T>(*value, read);
-  }
-  // An array member that is empty when absent and refuses null.
-  template <typename T, typename Read>
-  std::expected<std::vector<T>, ReadError<Read>> list_or_empty(std::string_view name, Read read) const {
-    const Value* value = raw(name);
-    if (value == nullptr) return std::vector<T>{};
-    return list_of<T>(*value, read);
-  }
-  template <typename T, typename Read>
-  std::expected<std::optional<T>, ReadError<Read>> optional(std::string_view name, Read read) const {
-    const Value* value = get(name);
-    if (value == nullptr) return std::optional<T>{};
-    auto read_value = TRY(read(*value));
-    return std::optional<T>(std::move(read_value));
-  }
-
-  template <typename T, typename Read>
-  static std::expected<std::vector<T>, ReadError<Read>> list_of(const Value& value, Read read) {
-    if (value.kind != Kind::Array) return std::unexpected(invalid_type(value, "a sequence"));
-    std::vector<T> out;
-    out.reserve(value.items.size());
-    for (const Value& item : value.items) {
-      auto element = TRY(read(item));
-      out.push_back(std::move(element));
-    }
-    return out;
-  }
-
- private:
-  std::vector<std::pair<std::string_view, const Value*>> found_;
-};
-
-// Whole-number readers used by Fields, public for element readers.
+// Whole-number and string readers of the codecs, with their texts.
 std::expected<std::uint64_t, Error> read_unsigned(const Value& value, std::uint64_t max);
 std::expected<std::int64_t, Error> read_signed(const Value& value, std::int64_t min, std::int64_t max);
-std::expected<std::string, Error> read_string(const Value& value);
+
+// ---- records over the shared tables (common/record.hpp) ----
+//
+// The value codecs of this reading: strings, booleans, whole numbers held to
+// their width, optional values (none when null), lists, enumerations (`what`
+// of their table names them, else "a string"), UUIDs in their usual text
+// forms, RFC 3339 instants and records. A record's members are read in any
+// order, unknown names skipped; a named member given twice fails first, then
+// each member in table order is missing or read.
+
+template <class T>
+struct Codec;
+
+struct Dialect {
+  using Error = json::Error;
+  template <class M>
+  static std::optional<Error> read(const Value& v, M& out) {
+    return Codec<M>::read(v, out);
+  }
+  template <class M>
+  static void write(const M& v, std::string& out) {
+    Codec<M>::write(v, out);
+  }
+  static Error duplicate(const Value&, std::string_view name);
+  static Error missing(const Value&, std::string_view name);
+};
+
+// One JSON value as T.
+template <class T>
+std::expected<T, Error> read_value(const Value& value) {
+  T out{};
+  if (auto e = Codec<T>::read(value, out)) return std::unexpected(std::move(*e));
+  return out;
+}
+
+// Compact JSON of T in table order.
+template <class T>
+std::string to_json(const T& value) {
+  std::string out;
+  Codec<T>::write(value, out);
+  return out;
+}
+
+template <>
+struct Codec<std::string> {
+  static std::optional<Error> read(const Value& v, std::string& out);
+  static void write(const std::string& v, std::string& out) { common::json::write_string(v, out); }
+};
+
+template <>
+struct Codec<bool> {
+  static std::optional<Error> read(const Value& v, bool& out);
+  static void write(bool v, std::string& out) { out += v ? "true" : "false"; }
+};
+
+template <class T>
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+struct Codec<T> {
+  static std::optional<Error> read(const Value& v, T& out) {
+    if constexpr (std::is_signed_v<T>) {
+      auto n = read_signed(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+      if (!n) return std::move(n).error();
+      out = static_cast<T>(*n);
+    } else {
+      auto n = read_unsigned(v, std::numeric_limits<T>::max());
+      if (!n) return std::move(n).error();
+      out = static_cast<T>(*n);
+    }
+    return std::nullopt;
+  }
+  static void write(T v, std::string& out) {
+    if constexpr (std::is_signed_v<T>) common::json::write_integer(std::int64_t{v}, out);
+    else common::json::write_integer(std::uint64_t{v}, out);
+  }
+};
+
+template <>
+struct Codec<common::Uuid> {
+  static std::optional<Error> read(const Value& v, common::Uuid& out);
+};
+
+template <>
+struct Codec<common::Timestamp> {
+  static std::optional<Error> read(const Value& v, common::Timestamp& out);
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+  static std::optional<Error> read(const Value& v, std::optional<T>& out) {
+    return common::record::read_optional(v, out, &Codec<T>::read);
+  }
+  static void write(const std::optional<T>& v, std::string& out) {
+    if (v) Codec<T>::write(*v, out);
+    else out += "null";
+  }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static std::optional<Error> read(const Value& v, std::vector<T>& out) {
+    if (v.kind != Kind::Array) return invalid_type(v, "a sequence");
+    return common::record::read_items(v, out, &Codec<T>::read);
+  }
+};
+
+template <common::record::Enumeration E>
+struct Codec<E> {
+  static std::optional<Error> read(const Value& v, E& out) {
+    constexpr auto& t = common::record::table_of<E>;
+    if (v.kind != Kind::String) return invalid_type(v, t.what.empty() ? std::string_view("a string") : t.what);
+    auto e = common::record::from_text<E>(v.text, false);
+    if (!e) return unknown_variant(v.text, t.texts);
+    out = *e;
+    return std::nullopt;
+  }
+  static void write(E v, std::string& out) { common::json::write_string(common::record::text_of(v), out); }
+};
+
+template <common::record::Record R>
+struct Codec<R> {
+  static std::optional<Error> read(const Value& v, R& out) {
+    return read_as(v, out, common::record::table_of<R>.name);
+  }
+  // With another name in the message of a value that is not an object.
+  static std::optional<Error> read_as(const Value& v, R& out, std::string_view name) {
+    if (v.kind != Kind::Object) return invalid_type(v, "struct " + std::string(name));
+    return common::record::read_members<Dialect, common::record::Order::NamesFirst>(v, out);
+  }
+  static void write(const R& v, std::string& out) { common::record::write_object<Dialect>(v, out); }
+};
 
 }  // namespace tovrin::i18n::json

@@ -5,37 +5,55 @@
 #include <type_traits>
 #include <utility>
 
+#include "common/record.hpp"
 #include "common/try.hpp"
 
 namespace replay::file {
 
 using json::Fault;
-using json::KeySpec;
-using json::Presence;
 using json::Value;
 using json::Writer;
 
-namespace {
+using common::record::Tag;
 
-const std::vector<std::string_view> kSource{"faceit", "valve", "other"};
-const std::vector<std::string_view> kSide{"ct", "t"};
-const std::vector<std::string_view> kReason{"elimination", "bomb", "defuse", "time", "other"};
-const std::vector<std::string_view> kBuy{"eco", "force", "full", "pistol"};
-const std::vector<std::string_view> kGrenade{"smoke", "flash", "he", "fire", "decoy"};
-const std::vector<std::string_view> kBomb{"pickup", "drop", "plant_start", "planted",
-                                          "defuse_start", "defused", "exploded"};
-const std::vector<std::string_view> kMarker{"untraded_death", "team_flash", "died_with_grenades",
-                                            "lost_advantage"};
+// The names of each enumeration, and what faults call it.
+constexpr auto describe(Tag<Source>) {
+  constexpr std::string_view names[] = {"faceit", "valve", "other"};
+  return common::record::enum_table<Source>("a source", names);
+}
+constexpr auto describe(Tag<Side>) {
+  constexpr std::string_view names[] = {"ct", "t"};
+  return common::record::enum_table<Side>("a side", names);
+}
+constexpr auto describe(Tag<Reason>) {
+  constexpr std::string_view names[] = {"elimination", "bomb", "defuse", "time", "other"};
+  return common::record::enum_table<Reason>("a reason", names);
+}
+constexpr auto describe(Tag<Buy>) {
+  constexpr std::string_view names[] = {"eco", "force", "full", "pistol"};
+  return common::record::enum_table<Buy>("a buy", names);
+}
+constexpr auto describe(Tag<GrenadeKind>) {
+  constexpr std::string_view names[] = {"smoke", "flash", "he", "fire", "decoy"};
+  return common::record::enum_table<GrenadeKind>("a grenade kind", names);
+}
+constexpr auto describe(Tag<BombKind>) {
+  constexpr std::string_view names[] = {"pickup",       "drop",    "plant_start", "planted",
+                                        "defuse_start", "defused", "exploded"};
+  return common::record::enum_table<BombKind>("a bomb kind", names);
+}
+constexpr auto describe(Tag<MarkerKind>) {
+  constexpr std::string_view names[] = {"untraded_death", "team_flash", "died_with_grenades", "lost_advantage"};
+  return common::record::enum_table<MarkerKind>("a marker kind", names);
+}
 
-}  // namespace
-
-std::string_view name_of(Source v) { return kSource[static_cast<size_t>(v)]; }
-std::string_view name_of(Side v) { return kSide[static_cast<size_t>(v)]; }
-std::string_view name_of(Reason v) { return kReason[static_cast<size_t>(v)]; }
-std::string_view name_of(Buy v) { return kBuy[static_cast<size_t>(v)]; }
-std::string_view name_of(GrenadeKind v) { return kGrenade[static_cast<size_t>(v)]; }
-std::string_view name_of(BombKind v) { return kBomb[static_cast<size_t>(v)]; }
-std::string_view name_of(MarkerKind v) { return kMarker[static_cast<size_t>(v)]; }
+std::string_view name_of(Source v) { return common::record::text_of(v); }
+std::string_view name_of(Side v) { return common::record::text_of(v); }
+std::string_view name_of(Reason v) { return common::record::text_of(v); }
+std::string_view name_of(Buy v) { return common::record::text_of(v); }
+std::string_view name_of(GrenadeKind v) { return common::record::text_of(v); }
+std::string_view name_of(BombKind v) { return common::record::text_of(v); }
+std::string_view name_of(MarkerKind v) { return common::record::text_of(v); }
 
 std::array<uint32_t, 2> MatchHeader::final_score() const {
   if (rounds.empty()) return {0, 0};
@@ -57,23 +75,133 @@ std::map<size_t, std::shared_ptr<const RoundData>> by_position(std::vector<Round
 // ---------------------------------------------------------------- record shapes
 
 // Each record is described once, by its members in file order; the writer
-// and the reader below both walk that description. Rows are JSON arrays,
-// objects carry their keys. A member's C++ type picks its JSON form.
+// and the reader below both walk that description (common/record.hpp). Rows
+// are JSON arrays, objects carry their keys; a key marked sparse is left out
+// while it holds its default. A member's C++ type picks its JSON form.
+
+using common::record::opt;
+using common::record::req;
+using common::record::row;
+using common::record::sparse;
+using common::record::table;
+
+constexpr auto describe(Tag<PathPoint>) {
+  return row("a path point", &PathPoint::tick, &PathPoint::x, &PathPoint::y, &PathPoint::z);
+}
+
+constexpr auto describe(Tag<ThrowFrom>) {
+  return row("a throw place", &ThrowFrom::x, &ThrowFrom::y, &ThrowFrom::z, &ThrowFrom::yaw, &ThrowFrom::pitch);
+}
+
+// Point rows are read by read_point, which also takes the short form.
+constexpr auto describe(Tag<Point>) {
+  return row("a point", &Point::x, &Point::y, &Point::z, &Point::side, &Point::round, &Point::tick);
+}
+
+constexpr auto describe(Tag<GrenadePoint>) {
+  return row("a grenade point", &GrenadePoint::kind, &GrenadePoint::x, &GrenadePoint::y, &GrenadePoint::z,
+             &GrenadePoint::side, &GrenadePoint::round, &GrenadePoint::tick);
+}
+
+constexpr auto describe(Tag<Takeover>) {
+  return row("a takeover", &Takeover::from, &Takeover::until, &Takeover::bot, &Takeover::player);
+}
+
+constexpr auto describe(Tag<Shot>) { return row("a shot", &Shot::tick, &Shot::player); }
+
+constexpr auto describe(Tag<StateRow>) {
+  return row("a state row", &StateRow::tick, &StateRow::money, &StateRow::armor, &StateRow::helmet,
+             &StateRow::defuser, &StateRow::bomb, &StateRow::smoke, &StateRow::flash, &StateRow::he,
+             &StateRow::fire, &StateRow::decoy, &StateRow::equipment);
+}
+
+constexpr auto describe(Tag<PlayerTrack>) {
+  return table("PlayerTrack", req("x", &PlayerTrack::x), req("y", &PlayerTrack::y),
+               req("z", &PlayerTrack::z), req("yaw", &PlayerTrack::yaw), req("hp", &PlayerTrack::hp),
+               req("w", &PlayerTrack::w), req("f", &PlayerTrack::f), req("state", &PlayerTrack::state));
+}
+
+constexpr auto describe(Tag<KillRow>) {
+  return table("KillRow", req("tick", &KillRow::tick), req("victim", &KillRow::victim),
+               opt("attacker", &KillRow::attacker), opt("assister", &KillRow::assister),
+               req("weapon", &KillRow::weapon), req("headshot", &KillRow::headshot),
+               req("wallbang", &KillRow::wallbang), req("through_smoke", &KillRow::through_smoke),
+               req("noscope", &KillRow::noscope), req("flash_assist", &KillRow::flash_assist),
+               req("attacker_blind", &KillRow::attacker_blind));
+}
+
+constexpr auto describe(Tag<BlindRow>) {
+  return table("BlindRow", req("tick", &BlindRow::tick), req("victim", &BlindRow::victim),
+               opt("attacker", &BlindRow::attacker), req("seconds", &BlindRow::seconds));
+}
+
+constexpr auto describe(Tag<GrenadeRow>) {
+  return table("GrenadeRow", req("index", &GrenadeRow::index), req("kind", &GrenadeRow::kind),
+               opt("thrower", &GrenadeRow::thrower), req("thrown", &GrenadeRow::thrown),
+               opt("from", &GrenadeRow::from), req("path", &GrenadeRow::path),
+               opt("detonated", &GrenadeRow::detonated), opt("end", &GrenadeRow::end),
+               req("burn", &GrenadeRow::burn));
+}
+
+constexpr auto describe(Tag<BombRow>) {
+  return table("BombRow", req("tick", &BombRow::tick), req("kind", &BombRow::kind),
+               opt("player", &BombRow::player), req("x", &BombRow::x), req("y", &BombRow::y),
+               req("z", &BombRow::z));
+}
+
+constexpr auto describe(Tag<Marker>) {
+  return table("Marker", req("kind", &Marker::kind), req("round", &Marker::round),
+               req("tick", &Marker::tick), req("player", &Marker::player));
+}
+
+constexpr auto describe(Tag<Points>) {
+  return table("Points", req("kills", &Points::kills), req("deaths", &Points::deaths),
+               req("grenades", &Points::grenades));
+}
+
+constexpr auto describe(Tag<RoundData>) {
+  return table("RoundData", req("t0", &RoundData::t0), req("n", &RoundData::n),
+               req("players", &RoundData::players), req("kills", &RoundData::kills),
+               req("blinds", &RoundData::blinds), req("shots", &RoundData::shots),
+               req("grenades", &RoundData::grenades), req("bomb", &RoundData::bomb));
+}
+
+constexpr auto describe(Tag<Player>) {
+  return table("Player", req("name", &Player::name), req("steam_id", &Player::steam_id),
+               req("roster", &Player::roster), sparse("away", &Player::away));
+}
+
+constexpr auto describe(Tag<Roster>) { return table("Roster", req("name", &Roster::name)); }
+
+constexpr auto describe(Tag<RoundHeader>) {
+  return table("RoundHeader", req("number", &RoundHeader::number), req("from", &RoundHeader::from),
+               req("live", &RoundHeader::live), req("decided", &RoundHeader::decided),
+               req("to", &RoundHeader::to), req("sides", &RoundHeader::sides),
+               opt("winner", &RoundHeader::winner), req("reason", &RoundHeader::reason),
+               req("score", &RoundHeader::score), req("time_limit", &RoundHeader::time_limit),
+               req("buy", &RoundHeader::buy), sparse("overtime", &RoundHeader::overtime),
+               sparse("paused", &RoundHeader::paused));
+}
+
+constexpr auto describe(Tag<ScoreRow>) {
+  return table("ScoreRow", req("player", &ScoreRow::player), req("kills", &ScoreRow::kills),
+               req("deaths", &ScoreRow::deaths), req("assists", &ScoreRow::assists),
+               req("damage", &ScoreRow::damage), req("headshots", &ScoreRow::headshots));
+}
+
+constexpr auto describe(Tag<MatchHeader>) {
+  return table("MatchHeader", req("version", &MatchHeader::version), req("map", &MatchHeader::map),
+               req("server", &MatchHeader::server), req("source", &MatchHeader::source),
+               opt("source_match_id", &MatchHeader::source_match_id),
+               req("tick_rate", &MatchHeader::tick_rate), req("step", &MatchHeader::step),
+               opt("me", &MatchHeader::me), req("players", &MatchHeader::players),
+               req("rosters", &MatchHeader::rosters), req("weapons", &MatchHeader::weapons),
+               req("bomb_seconds", &MatchHeader::bomb_seconds), req("rounds", &MatchHeader::rounds),
+               req("scoreboard", &MatchHeader::scoreboard), req("markers", &MatchHeader::markers),
+               req("points", &MatchHeader::points), sparse("takeovers", &MatchHeader::takeovers));
+}
 
 namespace {
-
-struct EnumNames {
-  std::string_view what;
-  const std::vector<std::string_view>& names;
-};
-
-EnumNames names_of(Source) { return {"a source", kSource}; }
-EnumNames names_of(Side) { return {"a side", kSide}; }
-EnumNames names_of(Reason) { return {"a reason", kReason}; }
-EnumNames names_of(Buy) { return {"a buy", kBuy}; }
-EnumNames names_of(GrenadeKind) { return {"a grenade kind", kGrenade}; }
-EnumNames names_of(BombKind) { return {"a bomb kind", kBomb}; }
-EnumNames names_of(MarkerKind) { return {"a marker kind", kMarker}; }
 
 // What a fault calls a two-element array of this element type.
 std::string_view pair_name(std::type_identity<uint32_t>) { return "a pair"; }
@@ -82,187 +210,60 @@ std::string_view pair_name(std::type_identity<Side>) { return "a pair of sides";
 std::string_view pair_name(std::type_identity<Buy>) { return "a pair of buys"; }
 std::string_view pair_name(std::type_identity<Roster>) { return "a pair of rosters"; }
 
-template <typename... M>
-struct Row {
-  std::string_view name;  // as faults name the record
-  std::tuple<M...> members;
-};
-
-template <typename... M>
-constexpr Row<M...> row(std::string_view name, M... members) {
-  return {name, {members...}};
-}
-
-template <typename M>
-struct Field {
-  std::string_view key;
-  Presence presence;  // Default keys are left out when they hold their default
-  M member;
-};
-
-template <typename M>
-constexpr Field<M> req(std::string_view key, M member) { return {key, Presence::Required, member}; }
-template <typename M>
-constexpr Field<M> opt(std::string_view key, M member) { return {key, Presence::Optional, member}; }
-template <typename M>
-constexpr Field<M> def(std::string_view key, M member) { return {key, Presence::Default, member}; }
-
-template <typename... F>
-struct Object {
-  std::string_view name;
-  std::tuple<F...> fields;
-};
-
-template <typename... F>
-constexpr Object<F...> object(std::string_view name, F... fields) {
-  return {name, {fields...}};
-}
-
-template <typename T>
-constexpr auto shape_of = std::type_identity<T>{};
-
-constexpr auto shape(std::type_identity<PathPoint>) {
-  return row("a path point", &PathPoint::tick, &PathPoint::x, &PathPoint::y, &PathPoint::z);
-}
-
-constexpr auto shape(std::type_identity<ThrowFrom>) {
-  return row("a throw place", &ThrowFrom::x, &ThrowFrom::y, &ThrowFrom::z, &ThrowFrom::yaw, &ThrowFrom::pitch);
-}
-
-// Point rows are read by read_point, which also takes the short form.
-constexpr auto shape(std::type_identity<Point>) {
-  return row("a point", &Point::x, &Point::y, &Point::z, &Point::side, &Point::round, &Point::tick);
-}
-
-constexpr auto shape(std::type_identity<GrenadePoint>) {
-  return row("a grenade point", &GrenadePoint::kind, &GrenadePoint::x, &GrenadePoint::y, &GrenadePoint::z,
-             &GrenadePoint::side, &GrenadePoint::round, &GrenadePoint::tick);
-}
-
-constexpr auto shape(std::type_identity<Takeover>) {
-  return row("a takeover", &Takeover::from, &Takeover::until, &Takeover::bot, &Takeover::player);
-}
-
-constexpr auto shape(std::type_identity<Shot>) { return row("a shot", &Shot::tick, &Shot::player); }
-
-constexpr auto shape(std::type_identity<StateRow>) {
-  return row("a state row", &StateRow::tick, &StateRow::money, &StateRow::armor, &StateRow::helmet,
-             &StateRow::defuser, &StateRow::bomb, &StateRow::smoke, &StateRow::flash, &StateRow::he,
-             &StateRow::fire, &StateRow::decoy, &StateRow::equipment);
-}
-
-constexpr auto shape(std::type_identity<PlayerTrack>) {
-  return object("struct PlayerTrack", req("x", &PlayerTrack::x), req("y", &PlayerTrack::y),
-                req("z", &PlayerTrack::z), req("yaw", &PlayerTrack::yaw), req("hp", &PlayerTrack::hp),
-                req("w", &PlayerTrack::w), req("f", &PlayerTrack::f), req("state", &PlayerTrack::state));
-}
-
-constexpr auto shape(std::type_identity<KillRow>) {
-  return object("struct KillRow", req("tick", &KillRow::tick), req("victim", &KillRow::victim),
-                opt("attacker", &KillRow::attacker), opt("assister", &KillRow::assister),
-                req("weapon", &KillRow::weapon), req("headshot", &KillRow::headshot),
-                req("wallbang", &KillRow::wallbang), req("through_smoke", &KillRow::through_smoke),
-                req("noscope", &KillRow::noscope), req("flash_assist", &KillRow::flash_assist),
-                req("attacker_blind", &KillRow::attacker_blind));
-}
-
-constexpr auto shape(std::type_identity<BlindRow>) {
-  return object("struct BlindRow", req("tick", &BlindRow::tick), req("victim", &BlindRow::victim),
-                opt("attacker", &BlindRow::attacker), req("seconds", &BlindRow::seconds));
-}
-
-constexpr auto shape(std::type_identity<GrenadeRow>) {
-  return object("struct GrenadeRow", req("index", &GrenadeRow::index), req("kind", &GrenadeRow::kind),
-                opt("thrower", &GrenadeRow::thrower), req("thrown", &GrenadeRow::thrown),
-                opt("from", &GrenadeRow::from), req("path", &GrenadeRow::path),
-                opt("detonated", &GrenadeRow::detonated), opt("end", &GrenadeRow::end),
-                req("burn", &GrenadeRow::burn));
-}
-
-constexpr auto shape(std::type_identity<BombRow>) {
-  return object("struct BombRow", req("tick", &BombRow::tick), req("kind", &BombRow::kind),
-                opt("player", &BombRow::player), req("x", &BombRow::x), req("y", &BombRow::y),
-                req("z", &BombRow::z));
-}
-
-constexpr auto shape(std::type_identity<Marker>) {
-  return object("struct Marker", req("kind", &Marker::kind), req("round", &Marker::round),
-                req("tick", &Marker::tick), req("player", &Marker::player));
-}
-
-constexpr auto shape(std::type_identity<Points>) {
-  return object("struct Points", req("kills", &Points::kills), req("deaths", &Points::deaths),
-                req("grenades", &Points::grenades));
-}
-
-constexpr auto shape(std::type_identity<RoundData>) {
-  return object("struct RoundData", req("t0", &RoundData::t0), req("n", &RoundData::n),
-                req("players", &RoundData::players), req("kills", &RoundData::kills),
-                req("blinds", &RoundData::blinds), req("shots", &RoundData::shots),
-                req("grenades", &RoundData::grenades), req("bomb", &RoundData::bomb));
-}
-
-constexpr auto shape(std::type_identity<Player>) {
-  return object("struct Player", req("name", &Player::name), req("steam_id", &Player::steam_id),
-                req("roster", &Player::roster), def("away", &Player::away));
-}
-
-constexpr auto shape(std::type_identity<Roster>) { return object("struct Roster", req("name", &Roster::name)); }
-
-constexpr auto shape(std::type_identity<RoundHeader>) {
-  return object("struct RoundHeader", req("number", &RoundHeader::number), req("from", &RoundHeader::from),
-                req("live", &RoundHeader::live), req("decided", &RoundHeader::decided),
-                req("to", &RoundHeader::to), req("sides", &RoundHeader::sides),
-                opt("winner", &RoundHeader::winner), req("reason", &RoundHeader::reason),
-                req("score", &RoundHeader::score), req("time_limit", &RoundHeader::time_limit),
-                req("buy", &RoundHeader::buy), def("overtime", &RoundHeader::overtime),
-                def("paused", &RoundHeader::paused));
-}
-
-constexpr auto shape(std::type_identity<ScoreRow>) {
-  return object("struct ScoreRow", req("player", &ScoreRow::player), req("kills", &ScoreRow::kills),
-                req("deaths", &ScoreRow::deaths), req("assists", &ScoreRow::assists),
-                req("damage", &ScoreRow::damage), req("headshots", &ScoreRow::headshots));
-}
-
-constexpr auto shape(std::type_identity<MatchHeader>) {
-  return object("struct MatchHeader", req("version", &MatchHeader::version), req("map", &MatchHeader::map),
-                req("server", &MatchHeader::server), req("source", &MatchHeader::source),
-                opt("source_match_id", &MatchHeader::source_match_id),
-                req("tick_rate", &MatchHeader::tick_rate), req("step", &MatchHeader::step),
-                opt("me", &MatchHeader::me), req("players", &MatchHeader::players),
-                req("rosters", &MatchHeader::rosters), req("weapons", &MatchHeader::weapons),
-                req("bomb_seconds", &MatchHeader::bomb_seconds), req("rounds", &MatchHeader::rounds),
-                req("scoreboard", &MatchHeader::scoreboard), req("markers", &MatchHeader::markers),
-                req("points", &MatchHeader::points), def("takeovers", &MatchHeader::takeovers));
-}
-
-template <typename T>
-struct is_optional : std::false_type {};
-template <typename T>
-struct is_optional<std::optional<T>> : std::true_type {};
-template <typename T>
-struct is_vector : std::false_type {};
-template <typename T>
-struct is_vector<std::vector<T>> : std::true_type {};
 template <typename T>
 struct is_array : std::false_type {};
 template <typename T, size_t N>
 struct is_array<std::array<T, N>> : std::true_type {};
 
+using common::record::IsOptional;
+using common::record::IsVector;
+
+}  // namespace
+
+// ---------------------------------------------------------------- the dialect
+
+namespace {
+
+using R = std::expected<void, Fault>;
+
 template <typename T>
-struct is_row : std::false_type {};
-template <typename... M>
-struct is_row<Row<M...>> : std::true_type {};
+void put_value(Writer& w, const T& v);
+template <typename T>
+R get(const Value& v, T& out);
+
+// The match file's side of the shared table walk: its value forms and its
+// located faults.
+struct Dialect {
+  using Error = Fault;
+  template <class M>
+  static std::optional<Fault> read(const Value& v, M& out) {
+    auto done = get(v, out);
+    if (!done) return std::move(done).error();
+    return std::nullopt;
+  }
+  template <class M>
+  static void write(const M& v, std::string& out) {
+    Writer w(out);
+    put_value(w, v);
+  }
+  static Fault duplicate(const Value& repeat, std::string_view name) {
+    return json::fault_at(repeat, "duplicate field `" + std::string(name) + "`");
+  }
+  static Fault missing(const Value& object, std::string_view name) {
+    return json::fault_at(object, "missing field `" + std::string(name) + "`");
+  }
+};
+
+R done_or(std::optional<Fault> fault) {
+  if (fault) return std::unexpected(std::move(*fault));
+  return {};
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------- writing
 
 namespace {
-
-template <typename T>
-void put_value(Writer& w, const T& v);
 
 template <typename Range>
 void put_list(Writer& w, const Range& items) {
@@ -274,34 +275,6 @@ void put_list(Writer& w, const Range& items) {
     put_value(w, item);
   }
   w.ch(']');
-}
-
-template <typename T, typename... M>
-void put_row(Writer& w, const T& x, const Row<M...>& r) {
-  w.ch('[');
-  bool first = true;
-  auto one = [&](auto member) {
-    if (!first) w.ch(',');
-    first = false;
-    put_value(w, x.*member);
-  };
-  std::apply([&](auto... m) { (one(m), ...); }, r.members);
-  w.ch(']');
-}
-
-template <typename T, typename... F>
-void put_object(Writer& w, const T& x, const Object<F...>& o) {
-  w.ch('{');
-  bool first = true;
-  auto one = [&](const auto& f) {
-    const auto& v = x.*f.member;
-    if (f.presence == Presence::Default && v == std::remove_cvref_t<decltype(v)>{}) return;
-    w.key(f.key, first);
-    first = false;
-    put_value(w, v);
-  };
-  std::apply([&](const auto&... f) { (one(f), ...); }, o.fields);
-  w.ch('}');
 }
 
 template <typename T>
@@ -320,15 +293,15 @@ void put_value(Writer& w, const T& v) {
     w.f32(v);
   } else if constexpr (std::is_same_v<T, std::string>) {
     w.str(v);
-  } else if constexpr (is_optional<T>::value) {
+  } else if constexpr (IsOptional<T>::value) {
     if (v) put_value(w, *v);
     else w.null();
-  } else if constexpr (is_vector<T>::value || is_array<T>::value) {
+  } else if constexpr (IsVector<T>::value || is_array<T>::value) {
     put_list(w, v);
+  } else if constexpr (common::record::RowRecord<T>) {
+    common::record::write_row<Dialect>(v, w.out());
   } else {
-    constexpr auto s = shape(shape_of<T>);
-    if constexpr (is_row<std::remove_cv_t<decltype(s)>>::value) put_row(w, v, s);
-    else put_object(w, v, s);
+    common::record::write_object<Dialect>(v, w.out());
   }
 }
 
@@ -375,8 +348,6 @@ void write(std::string& out, const GrenadePoint& v) {
 
 namespace {
 
-using R = std::expected<void, Fault>;
-
 bool absent(const Value* v) { return !v || v->kind == Value::Kind::Null; }
 
 // A fixed-length array record.
@@ -393,31 +364,34 @@ std::expected<const std::vector<Value>*, Fault> slots(const Value& v, std::strin
 std::expected<Point, Fault> point_row(const Value& v, size_t n);
 
 template <typename T>
-R get(const Value& v, T& out);
-
-template <typename T, typename... M>
-R get_row(const Value& v, T& out, const Row<M...>& r) {
-  auto s = TRY(slots(v, r.name, sizeof...(M)));
-  size_t i = 0;
-  R ok;
-  std::apply([&](auto... m) { ((ok = get((*s)[i++], out.*m)) && ...); }, r.members);
-  return ok;
+  requires common::record::RowRecord<T>
+R get_row(const Value& v, T& out) {
+  constexpr auto& r = common::record::table_of<T>;
+  auto s = TRY(slots(v, r.name, std::tuple_size_v<decltype(r.members)>));
+  return done_or(common::record::read_row<Dialect>(*s, out));
 }
 
-template <typename T, typename... F>
-R get_object(const Value& v, T& out, const Object<F...>& o) {
-  static const std::vector<KeySpec> keys = std::apply(
-      [](const auto&... f) { return std::vector<KeySpec>{{f.key, f.presence}...}; }, o.fields);
-  auto f = TRY(json::fields(v, o.name, keys));
-  size_t i = 0;
-  R ok;
-  // A missing key leaves the member at its default.
-  auto one = [&](const auto& field) {
-    const Value* item = f[i++];
-    return item ? get(*item, out.*field.member) : R{};
-  };
-  std::apply([&](const auto&... field) { ((ok = one(field)) && ...); }, o.fields);
-  return ok;
+// An object by its keys, or an array of its members in key order (trailing
+// sparse keys may be left out).
+template <typename T>
+  requires common::record::Record<T>
+R get_object(const Value& v, T& out) {
+  constexpr auto& o = common::record::table_of<T>;
+  const std::string record = "struct " + std::string(o.name);
+  if (v.kind == Value::Kind::Object)
+    return done_or(common::record::read_members<Dialect, common::record::Order::PresenceFirst>(v, out));
+  if (v.kind == Value::Kind::Array) {
+    constexpr size_t min = common::record::needed_positions<T>();
+    constexpr size_t max = std::tuple_size_v<decltype(o.fields)>;
+    size_t n = v.items.size();
+    if (n < min || n > max) {
+      std::string expect = min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
+      return std::unexpected(json::fault_at(v, "invalid length " + std::to_string(n) + ", expected " + record +
+                                                   " with " + expect + " elements"));
+    }
+    return done_or(common::record::read_positional<Dialect>(v.items, out));
+  }
+  return std::unexpected(json::invalid_type(v, record));
 }
 
 template <typename T>
@@ -425,8 +399,8 @@ R get(const Value& v, T& out) {
   if constexpr (std::is_same_v<T, bool>) {
     out = TRY(json::as_bool(v));
   } else if constexpr (std::is_enum_v<T>) {
-    auto n = names_of(T{});
-    out = static_cast<T>(TRY(json::as_enum(v, n.what, n.names)));
+    constexpr auto& t = common::record::table_of<T>;
+    out = static_cast<T>(TRY(json::as_enum(v, t.what, t.texts)));
   } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
     out = static_cast<T>(TRY(json::as_int(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max())));
   } else if constexpr (std::is_integral_v<T>) {
@@ -435,7 +409,7 @@ R get(const Value& v, T& out) {
     out = TRY(json::as_f32(v));
   } else if constexpr (std::is_same_v<T, std::string>) {
     out = TRY(json::as_string(v));
-  } else if constexpr (is_optional<T>::value) {
+  } else if constexpr (IsOptional<T>::value) {
     if (absent(&v)) {
       out.reset();
     } else {
@@ -443,7 +417,7 @@ R get(const Value& v, T& out) {
       TRY(get(v, x));
       out = std::move(x);
     }
-  } else if constexpr (is_vector<T>::value) {
+  } else if constexpr (IsVector<T>::value) {
     if (v.kind != Value::Kind::Array) return std::unexpected(json::fault_at(v, "invalid type, expected a sequence"));
     T items;
     items.reserve(v.items.size());
@@ -456,10 +430,10 @@ R get(const Value& v, T& out) {
     out = TRY(read_point(v));
   } else if constexpr (std::is_same_v<T, GrenadePoint>) {
     out = TRY(read_grenade_point(v));
+  } else if constexpr (common::record::RowRecord<T>) {
+    return get_row(v, out);
   } else {
-    constexpr auto s = shape(shape_of<T>);
-    if constexpr (is_row<std::remove_cv_t<decltype(s)>>::value) return get_row(v, out, s);
-    else return get_object(v, out, s);
+    return get_object(v, out);
   }
   return {};
 }
@@ -497,15 +471,15 @@ std::expected<Point, Fault> read_point(const Value& v) {
 
 std::expected<GrenadePoint, Fault> read_grenade_point(const Value& v) {
   if (v.kind == Value::Kind::Array && (v.items.size() == 7 || v.items.size() == 6)) {
-    auto kind = json::as_enum(v.items[0], "a grenade kind", kGrenade);
-    if (kind) {
+    GrenadeKind kind{};
+    if (get(v.items[0], kind)) {
       Value rest;
       rest.kind = Value::Kind::Array;
       rest.pos = v.pos;
       rest.items.assign(v.items.begin() + 1, v.items.end());
       auto p = point_row(rest, rest.items.size());
       if (p) {
-        return GrenadePoint{static_cast<GrenadeKind>(*kind), p->x, p->y, p->z, p->side, p->round, p->tick};
+        return GrenadePoint{kind, p->x, p->y, p->z, p->side, p->round, p->tick};
       }
     }
   }

@@ -84,8 +84,12 @@ Fault fault_at(const Value& v, std::string_view what) {
   return Fault{std::string(what) + " at byte " + std::to_string(v.pos)};
 }
 
+Fault invalid_type(const Value& v, std::string_view expected) {
+  return fault_at(v, std::string("invalid type: ") + kind_name(v.kind) + ", expected " + std::string(expected));
+}
+
 std::expected<uint64_t, Fault> as_uint(const Value& v, uint64_t max) {
-  if (v.kind != Value::Kind::Number) return std::unexpected(fault_at(v, std::string("invalid type: ") + kind_name(v.kind) + ", expected an unsigned integer"));
+  if (v.kind != Value::Kind::Number) return std::unexpected(invalid_type(v, "an unsigned integer"));
   const std::string& t = v.text;
   if (t.find_first_of(".eE") != std::string::npos || t[0] == '-')
     return std::unexpected(fault_at(v, "invalid value: " + t + ", expected an unsigned integer"));
@@ -97,7 +101,7 @@ std::expected<uint64_t, Fault> as_uint(const Value& v, uint64_t max) {
 }
 
 std::expected<int64_t, Fault> as_int(const Value& v, int64_t min, int64_t max) {
-  if (v.kind != Value::Kind::Number) return std::unexpected(fault_at(v, std::string("invalid type: ") + kind_name(v.kind) + ", expected an integer"));
+  if (v.kind != Value::Kind::Number) return std::unexpected(invalid_type(v, "an integer"));
   const std::string& t = v.text;
   if (t.find_first_of(".eE") != std::string::npos)
     return std::unexpected(fault_at(v, "invalid value: " + t + ", expected an integer"));
@@ -109,7 +113,7 @@ std::expected<int64_t, Fault> as_int(const Value& v, int64_t min, int64_t max) {
 }
 
 std::expected<float, Fault> as_f32(const Value& v) {
-  if (v.kind != Value::Kind::Number) return std::unexpected(fault_at(v, std::string("invalid type: ") + kind_name(v.kind) + ", expected a number"));
+  if (v.kind != Value::Kind::Number) return std::unexpected(invalid_type(v, "a number"));
   float out = 0;
   auto r = std::from_chars(v.text.data(), v.text.data() + v.text.size(), out);
   if (r.ec == std::errc::result_out_of_range) {
@@ -123,12 +127,12 @@ std::expected<float, Fault> as_f32(const Value& v) {
 }
 
 std::expected<bool, Fault> as_bool(const Value& v) {
-  if (v.kind != Value::Kind::Bool) return std::unexpected(fault_at(v, std::string("invalid type: ") + kind_name(v.kind) + ", expected a boolean"));
+  if (v.kind != Value::Kind::Bool) return std::unexpected(invalid_type(v, "a boolean"));
   return v.boolean;
 }
 
 std::expected<std::string, Fault> as_string(const Value& v) {
-  if (v.kind != Value::Kind::String) return std::unexpected(fault_at(v, std::string("invalid type: ") + kind_name(v.kind) + ", expected a string"));
+  if (v.kind != Value::Kind::String) return std::unexpected(invalid_type(v, "a string"));
   return v.text;
 }
 
@@ -163,11 +167,11 @@ std::expected<std::vector<const Value*>, Fault> fields(const Value& v, std::stri
     for (size_t k = 0; k < n; ++k) out[k] = &v.items[k];
     return out;
   }
-  return std::unexpected(fault_at(v, std::string("invalid type: ") + kind_name(v.kind) + ", expected " + std::string(record)));
+  return std::unexpected(invalid_type(v, record));
 }
 
 std::expected<size_t, Fault> as_enum(const Value& v, std::string_view what,
-                                     const std::vector<std::string_view>& names) {
+                                     std::span<const std::string_view> names) {
   const std::string* name = nullptr;
   if (v.kind == Value::Kind::String) {
     name = &v.text;
@@ -175,7 +179,7 @@ std::expected<size_t, Fault> as_enum(const Value& v, std::string_view what,
              v.members[0].value.kind == Value::Kind::Null) {
     name = &v.members[0].name;
   } else {
-    return std::unexpected(fault_at(v, std::string("invalid type: ") + kind_name(v.kind) + ", expected " + std::string(what)));
+    return std::unexpected(invalid_type(v, what));
   }
   for (size_t i = 0; i < names.size(); ++i)
     if (names[i] == *name) return i;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,8 @@ class Writer {
   void null() { raw("null"); }
   void str(std::string_view text);  // quoted, escaped; invalid UTF-8 becomes U+FFFD
   void key(std::string_view name, bool first);  // ,"name":
+  std::string& out() { return out_; }
+
  private:
   std::string& out_;
 };
@@ -45,6 +48,8 @@ std::expected<Value, Fault> parse(std::string_view text);
 
 // A located fault: "<what> at byte <pos>".
 Fault fault_at(const Value& v, std::string_view what);
+// "invalid type: an array, expected <expected> at byte <pos>".
+Fault invalid_type(const Value& v, std::string_view expected);
 
 // Number readers: whole numbers only for the integer forms.
 std::expected<uint64_t, Fault> as_uint(const Value& v, uint64_t max);
@@ -69,6 +74,10 @@ std::expected<std::vector<const Value*>, Fault> fields(const Value& v, std::stri
 // Reads a name of an enumeration: the name as a string, or a one-member
 // object {"name":null}.
 std::expected<size_t, Fault> as_enum(const Value& v, std::string_view what,
-                                     const std::vector<std::string_view>& names);
+                                     std::span<const std::string_view> names);
+inline std::expected<size_t, Fault> as_enum(const Value& v, std::string_view what,
+                                            const std::vector<std::string_view>& names) {
+  return as_enum(v, what, std::span<const std::string_view>(names));
+}
 
 }  // namespace replay::json

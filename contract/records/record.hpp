@@ -1,7 +1,9 @@
-// The one strict reader and writer of the service's records. A record is a
-// plain struct plus a table (`describe(Tag<R>)`, found by argument-dependent
-// lookup) of its members: JSON name, member pointer and presence. An
-// enumeration is a table of its texts with an optional catch-all value.
+// The one strict reader and writer of the service's records: the shared
+// record tables (common/record.hpp) with this library's value codecs and
+// message texts. A record is a plain struct plus a table (`describe(Tag<R>)`,
+// found by argument-dependent lookup) of its members: JSON name, member
+// pointer and presence. An enumeration is a table of its texts with an
+// optional catch-all value.
 //
 // Reading: members in any order, unknown names skipped, a named member given
 // twice refused, required members looked for in declaration order, integers
@@ -25,104 +27,36 @@
 #include <utility>
 #include <vector>
 
+#include "common/record.hpp"
 #include "contract/json/value.hpp"
 #include "contract/records/values.hpp"
 #include "common/url_encoding.hpp"
 
 namespace tovrin::contract {
 
-template <class T>
-struct Tag {};
+using common::record::Tag;
 
 struct ReadError {
   std::string message;
 };
 
-enum class Presence {
-  Required,   // must be present and not null
-  Optional,   // none when absent or null; written as null when none
-  Omitted,    // none when absent or null; left out when none
-  Defaulted,  // the struct's default when absent; null refused
-  Flatten,    // a nested record whose members stand in this object
-};
-
-template <class R, class M>
-struct Field {
-  std::string_view name;
-  M R::*member;
-  Presence presence;
-};
-
-template <class R, class M>
-constexpr Field<R, M> req(std::string_view name, M R::*member) {
-  return {name, member, Presence::Required};
-}
-template <class R, class M>
-constexpr Field<R, M> opt(std::string_view name, M R::*member) {
-  return {name, member, Presence::Optional};
-}
-template <class R, class M>
-constexpr Field<R, M> omit(std::string_view name, M R::*member) {
-  return {name, member, Presence::Omitted};
-}
-template <class R, class M>
-constexpr Field<R, M> dflt(std::string_view name, M R::*member) {
-  return {name, member, Presence::Defaulted};
-}
-template <class R, class M>
-constexpr Field<R, M> flatten(M R::*member) {
-  return {{}, member, Presence::Flatten};
-}
-
-template <class... F>
-struct Table {
-  std::string_view name;
-  std::tuple<F...> fields;
-};
-template <class... F>
-constexpr Table<F...> table(std::string_view name, F... fields) {
-  return {name, {fields...}};
-}
-
-// Texts of an enumeration by value index. `catch_all` is the index that
-// every other text reads as, or -1 when other texts are refused; an index
-// past the texts has no text of its own.
-template <class E, std::size_t N>
-struct EnumTable {
-  std::array<std::string_view, N> texts;
-  int catch_all = -1;
-};
-template <class E, std::size_t N>
-constexpr EnumTable<E, N> enum_table(const std::string_view (&texts)[N], int catch_all = -1) {
-  EnumTable<E, N> t{};
-  for (std::size_t i = 0; i < N; ++i) t.texts[i] = texts[i];
-  t.catch_all = catch_all;
-  return t;
-}
+using common::record::dflt;
+using common::record::enum_table;
+using common::record::EnumTable;
+using common::record::Field;
+using common::record::flatten;
+using common::record::omit;
+using common::record::opt;
+using common::record::Presence;
+using common::record::req;
+using common::record::Table;
+using common::record::table;
 
 namespace detail {
 
-template <class T>
-concept HasTable = requires { describe(Tag<T>{}); };
-
-template <class T>
-struct IsEnumTable : std::false_type {};
-template <class E, std::size_t N>
-struct IsEnumTable<EnumTable<E, N>> : std::true_type {};
-
-template <class T>
-concept Enumeration = std::is_enum_v<T> && HasTable<T>;
-template <class T>
-concept Record = std::is_class_v<T> && HasTable<T>;
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
+using common::record::Enumeration;
+using common::record::IsOptional;
+using common::record::Record;
 
 template <class T>
 concept Integer = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>;
@@ -303,14 +237,7 @@ template <class T>
 struct Codec<std::vector<T>> {
   static std::optional<ReadError> read(const json::Value& v, std::vector<T>& out) {
     if (v.kind != json::Kind::Array) return invalid_type(v, "a sequence");
-    out.clear();
-    out.reserve(v.items.size());
-    for (const auto& item : v.items) {
-      T element{};
-      if (auto e = Codec<T>::read(item, element)) return e;
-      out.push_back(std::move(element));
-    }
-    return std::nullopt;
+    return common::record::read_items(v, out, &Codec<T>::read);
   }
   static void write(const std::vector<T>& v, std::string& out) {
     out += '[';
@@ -372,14 +299,7 @@ struct Codec<std::map<std::string, T>> {
 template <class T>
 struct Codec<std::optional<T>> {
   static std::optional<ReadError> read(const json::Value& v, std::optional<T>& out) {
-    if (v.is_null()) {
-      out.reset();
-      return std::nullopt;
-    }
-    T x{};
-    if (auto e = Codec<T>::read(v, x)) return e;
-    out = std::move(x);
-    return std::nullopt;
+    return common::record::read_optional(v, out, &Codec<T>::read);
   }
   static void write(const std::optional<T>& v, std::string& out) {
     if (v) Codec<T>::write(*v, out);
@@ -398,21 +318,12 @@ struct Codec<std::optional<T>> {
 
 template <Enumeration E>
 struct Codec<E> {
-  static constexpr auto table = describe(Tag<E>{});
+  static constexpr auto& table = common::record::table_of<E>;
 
-  static std::optional<E> from_text(std::string_view text, bool use_catch_all) {
-    for (std::size_t i = 0; i < table.texts.size(); ++i)
-      if (static_cast<int>(i) != table.catch_all && table.texts[i] == text) return static_cast<E>(i);
-    if (use_catch_all && table.catch_all >= 0) return static_cast<E>(table.catch_all);
-    return std::nullopt;
-  }
-  static std::string_view text(E v) {
-    auto i = static_cast<std::size_t>(v);
-    return i < table.texts.size() ? table.texts[i] : std::string_view{};
-  }
+  static std::string_view text(E v) { return common::record::text_of(v); }
   static std::optional<ReadError> read(const json::Value& v, E& out) {
     if (v.kind != json::Kind::String) return invalid_type(v, "variant identifier");
-    if (auto e = from_text(v.text, true)) {
+    if (auto e = common::record::from_text<E>(v.text, true)) {
       out = *e;
       return std::nullopt;
     }
@@ -428,92 +339,36 @@ struct Codec<E> {
   static std::string form(E v) { return std::string(text(v)); }
 };
 
-template <class F, class Fn, std::size_t... I>
-constexpr void each_field(const F& fields, Fn&& fn, std::index_sequence<I...>) {
-  (fn(std::integral_constant<std::size_t, I>{}, std::get<I>(fields)), ...);
-}
-template <class... F, class Fn>
-constexpr void for_each_field(const std::tuple<F...>& fields, Fn&& fn) {
-  each_field(fields, fn, std::index_sequence_for<F...>{});
-}
+// The service records' dialect of the shared table walk.
+struct Dialect {
+  using Error = ReadError;
+  template <class M>
+  static std::optional<ReadError> read(const json::Value& v, M& out) {
+    return Codec<M>::read(v, out);
+  }
+  template <class M>
+  static void write(const M& v, std::string& out) {
+    Codec<M>::write(v, out);
+  }
+  static ReadError duplicate(const json::Value&, std::string_view name) {
+    return {"duplicate field `" + std::string(name) + "`"};
+  }
+  static ReadError missing(const json::Value&, std::string_view name) {
+    return {"missing field `" + std::string(name) + "`"};
+  }
+};
+
+using common::record::for_each_field;
 
 template <Record R>
 struct Codec<R> {
-  static constexpr auto desc = describe(Tag<R>{});
-  static constexpr std::size_t N = std::tuple_size_v<decltype(desc.fields)>;
-
-  static constexpr bool has_flatten() {
-    bool any = false;
-    for_each_field(desc.fields, [&](auto, const auto& f) { any = any || f.presence == Presence::Flatten; });
-    return any;
-  }
+  static constexpr auto& desc = common::record::table_of<R>;
 
   static std::optional<ReadError> read(const json::Value& v, R& out) {
     if (v.kind != json::Kind::Object) return invalid_type(v, "struct " + std::string(desc.name));
-    std::array<bool, N> seen{};
-    std::optional<ReadError> error;
-    json::Value rest = json::Value::object();
-    for (const auto& m : v.members) {
-      bool matched = false;
-      for_each_field(desc.fields, [&](auto index, const auto& f) {
-        constexpr std::size_t i = decltype(index)::value;
-        if (matched || error || f.presence == Presence::Flatten || f.name != m.name) return;
-        matched = true;
-        if (seen[i]) {
-          error = ReadError{"duplicate field `" + std::string(f.name) + "`"};
-          return;
-        }
-        seen[i] = true;
-        auto& member = out.*(f.member);
-        using M = std::remove_cvref_t<decltype(member)>;
-        if (f.presence == Presence::Optional || f.presence == Presence::Omitted) {
-          if constexpr (IsOptional<M>::value) error = Codec<M>::read(m.value, member);
-        } else {
-          error = Codec<M>::read(m.value, member);
-        }
-      });
-      if (error) return error;
-      if (!matched && has_flatten()) rest.members.push_back(m);
-    }
-    for_each_field(desc.fields, [&](auto index, const auto& f) {
-      constexpr std::size_t i = decltype(index)::value;
-      if (error) return;
-      if (f.presence == Presence::Required && !seen[i])
-        error = ReadError{"missing field `" + std::string(f.name) + "`"};
-    });
-    if (error) return error;
-    for_each_field(desc.fields, [&](auto, const auto& f) {
-      if (error || f.presence != Presence::Flatten) return;
-      auto& member = out.*(f.member);
-      error = Codec<std::remove_cvref_t<decltype(member)>>::read(rest, member);
-    });
-    return error;
+    return common::record::read_members<Dialect, common::record::Order::AsWritten>(v, out);
   }
-
-  static void write_members(const R& v, std::string& out, bool& first) {
-    for_each_field(desc.fields, [&](auto, const auto& f) {
-      const auto& member = v.*(f.member);
-      using M = std::remove_cvref_t<decltype(member)>;
-      if (f.presence == Presence::Flatten) {
-        if constexpr (Record<M>) Codec<M>::write_members(member, out, first);
-        return;
-      }
-      if constexpr (IsOptional<M>::value) {
-        if (f.presence == Presence::Omitted && !member) return;
-      }
-      if (!first) out += ',';
-      first = false;
-      json::write_string(f.name, out);
-      out += ':';
-      Codec<M>::write(member, out);
-    });
-  }
-  static void write(const R& v, std::string& out) {
-    out += '{';
-    bool first = true;
-    write_members(v, out, first);
-    out += '}';
-  }
+  static void write(const R& v, std::string& out) { common::record::write_object<Dialect>(v, out); }
 
   static void debug(const R& v, std::string& out) {
     out += desc.name;
@@ -604,7 +459,7 @@ std::string_view text_of(E value) {
 // Exact text to value; a catch-all value is not given for other texts.
 template <detail::Enumeration E>
 std::optional<E> enum_from_text(std::string_view text) {
-  return detail::Codec<E>::from_text(text, false);
+  return common::record::from_text<E>(text, false);
 }
 
 }  // namespace tovrin::contract

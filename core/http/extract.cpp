@@ -69,6 +69,13 @@ std::string encode_form(const Pairs& pairs) {
 
 namespace detail {
 
+common::json::Value as_object(const Pairs& pairs) {
+  auto object = common::json::Value::object();
+  object.members.reserve(pairs.size());
+  for (const auto& [key, value] : pairs) object.members.push_back({key, common::json::Value::from_string(value)});
+  return object;
+}
+
 std::optional<std::string> parse_int(std::string_view text, std::int64_t& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   if (ec != std::errc() || ptr != text.data() + text.size() || text.empty())

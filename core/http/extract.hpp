@@ -1,7 +1,8 @@
 // Reading queries, form bodies and JSON bodies into small records before a
 // handler runs. An unreadable query answers 400, a body that is not
 // form-encoded 415, an unreadable form 422; keys a record does not name are
-// skipped, and a key given twice makes the whole form unreadable.
+// skipped, and a key given twice makes the whole form unreadable. The fields
+// are those of the shared record tables, read by their walk.
 //
 //   struct Switch { std::string locale, next; };
 //   static const http::Fields<Switch> kSwitch{
@@ -20,9 +21,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "common/json.hpp"
+#include "common/record.hpp"
 #include "common/white_space.hpp"
 #include "core/http/message.hpp"
 
@@ -43,122 +47,104 @@ std::size_t char_count(std::string_view text);
 // The first `count` characters of UTF-8 text.
 std::string_view first_chars(std::string_view text, std::size_t count);
 
-template <class T>
-struct Field {
-  std::string_view name;
-  bool required;
-  bool repeated;
-  // Sets the member from one value; false with a reason when it does not parse.
-  std::function<std::optional<std::string>(T&, std::string_view)> set;
-  // A second name of the same field; a value under both is a repeat.
-  std::string_view alias = {};
-
-  bool named(std::string_view key) const { return key == name || (!alias.empty() && key == alias); }
-};
-
-template <class T>
-using Fields = std::vector<Field<T>>;
-
-namespace detail {
-std::optional<std::string> parse_int(std::string_view text, std::int64_t& out);
-std::optional<std::string> parse_bool(std::string_view text, bool& out);
-}  // namespace detail
-
-template <class T>
-Field<T> field(std::string_view name, std::string T::*member) {
-  return {name, true, false, [member](T& t, std::string_view v) -> std::optional<std::string> {
-            t.*member = std::string(v);
-            return std::nullopt;
-          }};
-}
-template <class T>
-Field<T> field(std::string_view name, std::optional<std::string> T::*member) {
-  return {name, false, false, [member](T& t, std::string_view v) -> std::optional<std::string> {
-            t.*member = std::string(v);
-            return std::nullopt;
-          }};
-}
-template <class T>
-Field<T> field(std::string_view name, std::int64_t T::*member) {
-  return {name, true, false, [member](T& t, std::string_view v) { return detail::parse_int(v, t.*member); }};
-}
-template <class T>
-Field<T> field(std::string_view name, std::optional<std::int64_t> T::*member) {
-  return {name, false, false, [member](T& t, std::string_view v) {
-            std::int64_t n = 0;
-            auto err = detail::parse_int(v, n);
-            if (!err) t.*member = n;
-            return err;
-          }};
-}
-template <class T>
-Field<T> field(std::string_view name, bool T::*member) {
-  return {name, true, false, [member](T& t, std::string_view v) { return detail::parse_bool(v, t.*member); }};
-}
-template <class T>
-Field<T> field(std::string_view name, std::optional<bool> T::*member) {
-  return {name, false, false, [member](T& t, std::string_view v) {
-            bool b = false;
-            auto err = detail::parse_bool(v, b);
-            if (!err) t.*member = b;
-            return err;
-          }};
-}
-// Text that reads as "" when absent.
-template <class T>
-Field<T> text(std::string_view name, std::string T::*member) {
-  Field<T> f = field(name, member);
-  f.required = false;
-  return f;
-}
-template <class T>
-Field<T> text(std::string_view name, std::string_view alias, std::string T::*member) {
-  Field<T> f = text(name, member);
-  f.alias = alias;
-  return f;
-}
-template <class T>
-Field<T> field(std::string_view name, std::vector<std::string> T::*member) {
-  return {name, false, true, [member](T& t, std::string_view v) -> std::optional<std::string> {
-            (t.*member).emplace_back(v);
-            return std::nullopt;
-          }};
-}
-
 // Every bad field of a form by its name, in byte order of the names; each
 // with its reasons in the order found.
 using FieldErrors = std::map<std::string, std::vector<std::string>, std::less<>>;
 
-namespace detail {
-// Binds pairs to a record through its fields. Each failure goes to report
-// (field name, reason); false from report stops the binding.
-template <class T, class Report>
-T bind_with(const Pairs& pairs, const Fields<T>& fields, Report report) {
-  T record{};
-  std::vector<bool> seen(fields.size(), false);
-  for (const auto& [key, value] : pairs) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      if (!fields[i].named(key)) continue;
-      if (seen[i] && !fields[i].repeated) {
-        if (!report(fields[i].name, "duplicate field `" + key + "`")) return record;
-        continue;
-      }
-      seen[i] = true;
-      if (auto err = fields[i].set(record, value))
-        if (!report(fields[i].name, std::move(*err))) return record;
-    }
-  }
-  for (std::size_t i = 0; i < fields.size(); ++i)
-    if (fields[i].required && !seen[i])
-      if (!report(fields[i].name, "missing field `" + std::string(fields[i].name) + "`")) return record;
-  return record;
+// A form field is a field of the shared record tables (common/record.hpp);
+// its presence follows the member's type: a text, number or flag must be
+// given, an optional one may be left out, a list takes every value given.
+template <class T, class M>
+using Field = common::record::Field<T, M>;
+
+template <class T, class M>
+constexpr Field<T, M> field(std::string_view name, M T::*member) {
+  if constexpr (common::record::IsOptional<M>::value) return common::record::opt(name, member);
+  else if constexpr (common::record::IsVector<M>::value) return common::record::repeated(name, member);
+  else return common::record::req(name, member);
+}
+// Text that reads as "" when absent.
+template <class T>
+constexpr Field<T, std::string> text(std::string_view name, std::string T::*member) {
+  return common::record::dflt(name, member);
+}
+template <class T>
+constexpr Field<T, std::string> text(std::string_view name, std::string_view alias, std::string T::*member) {
+  Field<T, std::string> f = text(name, member);
+  f.alias = alias;
+  return f;
 }
 
+namespace detail {
+
+std::optional<std::string> parse_int(std::string_view text, std::int64_t& out);
+std::optional<std::string> parse_bool(std::string_view text, bool& out);
+
+// The pairs as one object of text members, in order, repeats kept.
+common::json::Value as_object(const Pairs& pairs);
+
+// The forms' dialect of the shared table walk: each value is a text.
+struct FormDialect {
+  using Error = std::string;
+  template <class M>
+  static std::optional<std::string> read(const common::json::Value& v, M& out) {
+    if constexpr (std::is_same_v<M, std::string>) {
+      out = v.text;
+      return std::nullopt;
+    } else if constexpr (std::is_same_v<M, std::int64_t>) {
+      return parse_int(v.text, out);
+    } else if constexpr (std::is_same_v<M, bool>) {
+      return parse_bool(v.text, out);
+    } else {
+      // A list takes each value as one more item (its field is repeated).
+      static_assert(common::record::IsOptional<M>::value || common::record::IsVector<M>::value,
+                    "a form field is a text, a whole number, a flag, an optional one or a list of texts");
+      typename M::value_type value{};
+      auto error = read(v, value);
+      if (error) return error;
+      if constexpr (common::record::IsOptional<M>::value) out = std::move(value);
+      else out.push_back(std::move(value));
+      return std::nullopt;
+    }
+  }
+  static std::string duplicate(const common::json::Value&, std::string_view key) {
+    return "duplicate field `" + std::string(key) + "`";
+  }
+  static std::string missing(const common::json::Value&, std::string_view name) {
+    return "missing field `" + std::string(name) + "`";
+  }
+};
+
+}  // namespace detail
+
+// The fields of a form record, in order. Each failure goes to report (field
+// name, reason); false from report stops the binding.
+template <class T>
+class Fields {
+ public:
+  using Report = std::function<bool(std::string_view field, std::string reason)>;
+
+  template <class... M>
+  Fields(Field<T, M>... fields)  // implicit, so a braced list of fields makes one
+      : bind_([table = common::record::table("form", fields...)](const Pairs& pairs, const Report& report) {
+          T record{};
+          common::record::read_members_reporting<detail::FormDialect>(table, detail::as_object(pairs), record,
+                                                                      report);
+          return record;
+        }) {}
+
+  T bind(const Pairs& pairs, const Report& report) const { return bind_(pairs, report); }
+
+ private:
+  std::function<T(const Pairs&, const Report&)> bind_;
+};
+
+namespace detail {
 // The first failure only, as the framework's own reader reports it.
 template <class T>
 std::expected<T, std::string> bind(const Pairs& pairs, const Fields<T>& fields) {
   std::optional<std::string> failure;
-  T record = bind_with(pairs, fields, [&](std::string_view, std::string reason) {
+  T record = fields.bind(pairs, [&](std::string_view, std::string reason) {
     failure = std::move(reason);
     return false;
   });
@@ -202,7 +188,7 @@ std::expected<std::expected<T, FieldErrors>, Response> read_form_all(const Reque
   auto pairs = parse_urlencoded(request.body);
   if (!pairs) return std::unexpected(detail::form_rejection(422, pairs.error()));
   FieldErrors errors;
-  T record = detail::bind_with(*pairs, fields, [&](std::string_view name, std::string reason) {
+  T record = fields.bind(*pairs, [&](std::string_view name, std::string reason) {
     errors[std::string(name)].push_back(std::move(reason));
     return true;
   });
