@@ -4,6 +4,7 @@
 // ZSTD_findDecompressedSize sums the sizes that every frame states.
 #define ZSTD_STATIC_LINKING_ONLY
 #include <zstd.h>
+#undef ZSTD_STATIC_LINKING_ONLY
 
 #include <algorithm>
 #include <climits>
