@@ -41,15 +41,19 @@ function(tovrin_unity)
   endif()
 endfunction()
 
-# tovrin_tests(<name> SOURCES ... [LIBS ...] [ONE_PROCESS])
-# One GoogleTest program per library, registered with CTest: each case as a
-# test of its own, or with ONE_PROCESS the whole program as one test, for
-# cases that share a costly set-up (the software GPU device).
+# tovrin_tests(<name> SOURCES ... [LIBS ...] [ONE_PROCESS] [EACH_CASE <suite>...])
+# One GoogleTest program per library, registered with CTest: each suite as
+# one test, one process for its cases (cmake/gtest_suites.cmake), or with
+# ONE_PROCESS the whole program as one test, for cases that share a costly
+# set-up (the software GPU device). The cases of the EACH_CASE suites are
+# tests of their own: cases that fork or change what the whole process shares
+# (environment, limits), and cases that may skip (without the real test data,
+# or as root), so that CTest shows each skip.
 function(tovrin_tests name)
   if(NOT TOVRIN_TESTS OR TOVRIN_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(arg "ONE_PROCESS" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(arg "ONE_PROCESS" "" "SOURCES;LIBS;EACH_CASE" ${ARGN})
   # GoogleTest's headers are the heaviest part of most test files: one
   # precompiled header, made once, serves every test program.
   if(NOT TARGET tovrin_test_pch)
@@ -61,19 +65,38 @@ function(tovrin_tests name)
   target_link_libraries(${name} PRIVATE ${arg_LIBS})
   tovrin_test_settings(${name})
   target_precompile_headers(${name} REUSE_FROM tovrin_test_pch)
+  # A position-independent test program has millions of relocations (most of
+  # them the sanitizers' tables) for the loader to apply at every start.
+  target_link_options(${name} PRIVATE -no-pie)
   if(arg_ONE_PROCESS)
     # Started first, beside the many short cases of the other programs.
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES TIMEOUT 900 COST 10000)
     return()
   endif()
-  # Listing a program's tests on a loaded machine may take longer than the
-  # default five seconds.
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES TIMEOUT 300)
+  # The cases are listed when ctest starts, once for each new build of the
+  # program.
+  set(tests ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake)
+  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake CONTENT
+"if(EXISTS [==[$<TARGET_FILE:${name}>]==])
+  if(NOT EXISTS [==[${tests}]==] OR
+     NOT [==[${tests}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==] OR
+     NOT [==[${tests}]==] IS_NEWER_THAN [==[${TOVRIN_CMAKE_DIR}/gtest_suites.cmake]==] OR
+     NOT [==[${tests}]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")
+    include([==[${TOVRIN_CMAKE_DIR}/gtest_suites.cmake]==])
+    tovrin_write_suite_tests(
+      PROGRAM [==[$<TARGET_FILE:${name}>]==]
+      WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==]
+      CASE_TIMEOUT 300
+      EACH_CASE ${arg_EACH_CASE}
+      OUT [==[${tests}]==])
+  endif()
+  include([==[${tests}]==])
+else()
+  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
 endfunction()
 
 # tovrin_fuzz_target(<name> SOURCES ... [LIBS ...] [SEEDS dir...] [SECONDS n])

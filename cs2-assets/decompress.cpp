@@ -5,6 +5,7 @@
 #define ZSTD_STATIC_LINKING_ONLY
 #include <zstd.h>
 #include <zstd_errors.h>
+#undef ZSTD_STATIC_LINKING_ONLY
 
 #include <algorithm>
 #include <climits>

@@ -29,14 +29,14 @@ Run run(const std::string& args) {
   return {WEXITSTATUS(status), out};
 }
 
-fs::path put(const std::string& name, const Bytes& b) {
+fs::path temp_file(const std::string& name, const Bytes& b) {
   fs::path p = fs::temp_directory_path() / ("asset_info_" + std::to_string(::getpid()) + "_" + name);
-  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  write_file(p, b);
   return p;
 }
 
 TEST(asset_info, summarises_each_kind_and_reports_errors) {
-  auto vpk = put("pak_dir.vpk", vpk_bytes({{"txt", "a", "b", {1}, {2, 3}, 0x7FFF}, {"vmat_c", "m", "x", {}, {4}, 2}}, 2, nullptr));
+  auto vpk = temp_file("pak_dir.vpk", vpk_bytes({{"txt", "a", "b", {1}, {2, 3}, 0x7FFF}, {"vmat_c", "m", "x", {}, {4}, 2}}, 2, nullptr));
   auto r = run(vpk.string());
   ASSERT_EQ(r.code, 0) << r.out;
   auto j = nlohmann::json::parse(r.out);
@@ -45,7 +45,7 @@ TEST(asset_info, summarises_each_kind_and_reports_errors) {
   EXPECT_EQ(j["entries"][0], (nlohmann::json{{"path", "a/b.txt"}, {"size", 3}, {"archive", "dir"}}));
   EXPECT_EQ(j["entries"][1]["archive"], 2);
 
-  auto kv = put("block.kv3", kv3_bytes(obj({{"n", i(3)}, {"s", s("x")}}), 5, 2));
+  auto kv = temp_file("block.kv3", kv3_bytes(obj({{"n", i(3)}, {"s", s("x")}}), 5, 2));
   r = run(kv.string());
   ASSERT_EQ(r.code, 0) << r.out;
   j = nlohmann::json::parse(r.out);
@@ -53,7 +53,7 @@ TEST(asset_info, summarises_each_kind_and_reports_errors) {
 
   Out d;
   d.u16(1).u16(0).f32(0).f32(0).f32(0).f32(0).u16(2).u16(1).u16(1).u8(4).u8(1).u32(0).u32(8).u32(0);
-  auto tex = put("t.vtex_c", resource_bytes({{"DATA", d.b}}, 1, Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+  auto tex = temp_file("t.vtex_c", resource_bytes({{"DATA", d.b}}, 1, Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
   auto rgba = fs::temp_directory_path() / ("asset_info_" + std::to_string(::getpid()) + ".rgba");
   r = run(tex.string() + " --rgba " + rgba.string());
   ASSERT_EQ(r.code, 0) << r.out;
@@ -63,12 +63,12 @@ TEST(asset_info, summarises_each_kind_and_reports_errors) {
   std::ifstream in(rgba, std::ios::binary);
   EXPECT_EQ(Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
 
-  auto vdf = put("libraryfolders.vdf", Bytes{'"', 'a', '"', ' ', '"', 'b', '"'});
+  auto vdf = temp_file("libraryfolders.vdf", Bytes{'"', 'a', '"', ' ', '"', 'b', '"'});
   r = run(vdf.string());
   ASSERT_EQ(r.code, 0) << r.out;
   EXPECT_EQ(nlohmann::json::parse(r.out)["tree"], nlohmann::json::parse(R"([["a","b"]])"));
 
-  auto bad = put("bad_dir.vpk", Bytes{0x34, 0x12, 0xAA, 0x55, 9, 0, 0, 0, 0, 0, 0, 0});
+  auto bad = temp_file("bad_dir.vpk", Bytes{0x34, 0x12, 0xAA, 0x55, 9, 0, 0, 0, 0, 0, 0, 0});
   r = run(bad.string());
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "unsupported VPK version 9\n");

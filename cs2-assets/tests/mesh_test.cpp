@@ -7,6 +7,7 @@
 
 #include "cs2-assets/model/vertex_buffers.hpp"
 #include "cs2-assets/model/mesh.hpp"
+#include "cs2-assets/tests/support.hpp"
 #include "cs2-assets/tests/writers.hpp"
 
 namespace cs2_assets {
@@ -71,8 +72,6 @@ kv3::Value draw(std::int64_t ib, std::int64_t start, std::int64_t count, std::ve
   return obj(std::move(m));
 }
 kv3::Value vb(std::int64_t h, std::int64_t bind = 0) { return obj({{"m_hBuffer", i(h)}, {"m_nBindOffsetBytes", i(bind)}}); }
-
-std::string err(const Result<std::optional<Primitive>>& r) { return r ? std::string("ok") : r.error().text(); }
 
 TEST(mesh_buffers, binary_table_reads_and_unpacks) {
   // 104 vertices of position (12 bytes); a triangle at 100..102 and a 16-bit index buffer.

@@ -241,5 +241,7 @@ TEST(real_files, cs2_material_reads) {
   EXPECT_NE(m.color->find("tile_floor_diamond_1_color"), std::string::npos) << *m.color;
 }
 
+#undef REQUIRE_TESTDATA
+
 }  // namespace
 }  // namespace cs2_assets

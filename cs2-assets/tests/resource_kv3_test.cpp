@@ -2,14 +2,13 @@
 
 #include "cs2-assets/resource/kv3.hpp"
 #include "cs2-assets/resource/resource.hpp"
+#include "cs2-assets/tests/support.hpp"
 #include "cs2-assets/tests/writers.hpp"
 
 namespace cs2_assets {
 namespace {
 
 using namespace test;
-
-std::string err(const Result<kv3::Value>& r) { return r ? std::string("ok") : r.error().text(); }
 
 kv3::Value sample_tree(bool with_blobs) {
   std::vector<std::pair<std::string, kv3::Value>> m = {

@@ -10,10 +10,17 @@
 #include <string>
 
 #include "cs2-assets/bytes.hpp"
+#include "cs2-assets/error.hpp"
 
 namespace cs2_assets::test {
 
 inline std::filesystem::path testdata() { return TOVRIN_TESTDATA_DIR; }
+
+// "ok", or the error's text.
+template <typename T>
+std::string err(const Result<T>& r) {
+  return r ? std::string("ok") : r.error().text();
+}
 
 inline Bytes slurp(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);

@@ -5,6 +5,7 @@
 
 #include "cs2-assets/texture/block_compression.hpp"
 #include "cs2-assets/texture/texture.hpp"
+#include "cs2-assets/tests/support.hpp"
 #include "cs2-assets/tests/writers.hpp"
 
 namespace cs2_assets {
@@ -52,14 +53,6 @@ Resource parse(const Bytes& b) {
   auto r = Resource::parse(b);
   EXPECT_TRUE(r) << r.error().text();
   return std::move(*r);
-}
-
-std::string err(const Result<Image>& r) { return r ? std::string("ok") : r.error().text(); }
-
-Bytes seq(std::size_t n) {
-  Bytes b(n);
-  for (std::size_t k = 0; k < n; ++k) b[k] = static_cast<std::uint8_t>(k);
-  return b;
 }
 
 // Bits written LSB first, for BC7 and BC6H blocks.

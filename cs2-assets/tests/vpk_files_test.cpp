@@ -25,18 +25,6 @@ struct TempDir {
   ~TempDir() { fs::remove_all(path); }
 };
 
-void put(const fs::path& p, const Bytes& b) {
-  fs::create_directories(p.parent_path());
-  std::ofstream out(p, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-Bytes seq(std::size_t n, int salt) {
-  Bytes b(n);
-  for (std::size_t k = 0; k < n; ++k) b[k] = static_cast<std::uint8_t>(k * 31 + salt);
-  return b;
-}
-
 std::string read_err(const Vpk& v, std::string_view name) {
   auto r = v.read(name);
   return r ? std::string("ok") : r.error().text();
@@ -46,9 +34,9 @@ TEST(vpk, multi_archive_pack_reads_byte_for_byte) {
   TempDir t;
   const fs::path dir = t.path / "pak01_dir.vpk";
   write_vpk(dir, {
-                     {"vmat_c", "Materials/Ground", "Tile", {}, seq(300, 1), 0},
-                     {"txt", " ", "README", {'h', 'i'}, seq(10, 2), 0x7FFF},
-                     {" ", "bin", "blob", {}, seq(70, 3), 1000},
+                     {"vmat_c", "Materials/Ground", "Tile", {}, seq(300, 31, 1), 0},
+                     {"txt", " ", "README", {'h', 'i'}, seq(10, 31, 2), 0x7FFF},
+                     {" ", "bin", "blob", {}, seq(70, 31, 3), 1000},
                      {"cfg", "only", "preload", {'p', 'r', 'e'}, {}, 0x7FFF},
                  });
   ASSERT_TRUE(fs::exists(t.path / "pak01_000.vpk"));
@@ -59,16 +47,16 @@ TEST(vpk, multi_archive_pack_reads_byte_for_byte) {
   EXPECT_EQ(v.archive_count(), 1001u);
   auto a = v.read("MATERIALS/ground/tile.VMAT_C");
   ASSERT_TRUE(a && *a);
-  EXPECT_EQ(**a, seq(300, 1));
+  EXPECT_EQ(**a, seq(300, 31, 1));
   auto readme = v.read("readme.txt");
   ASSERT_TRUE(readme && *readme);
   Bytes want{'h', 'i'};
-  Bytes rest = seq(10, 2);
+  Bytes rest = seq(10, 31, 2);
   want.insert(want.end(), rest.begin(), rest.end());
   EXPECT_EQ(**readme, want);
   auto blob = v.read("bin/blob");
   ASSERT_TRUE(blob && *blob) << read_err(v, "bin/blob");
-  EXPECT_EQ(**blob, seq(70, 3));
+  EXPECT_EQ(**blob, seq(70, 31, 3));
   EXPECT_EQ(**v.read("only/preload.cfg"), (Bytes{'p', 'r', 'e'}));
   EXPECT_FALSE(*v.read("missing.txt"));
   EXPECT_FALSE(*v.read("materials\\ground\\tile.vmat_c"));  // backslashes are not folded
@@ -88,7 +76,7 @@ TEST(vpk, multi_archive_pack_reads_byte_for_byte) {
 TEST(vpk, missing_archive_fails_then_reads_once_present) {
   TempDir t;
   const fs::path dir = t.path / "pak02_dir.vpk";
-  write_vpk(dir, {{"txt", "a", "b", {}, seq(20, 5), 3}});
+  write_vpk(dir, {{"txt", "a", "b", {}, seq(20, 31, 5), 3}});
   const fs::path archive = t.path / "pak02_003.vpk";
   Bytes data;
   {
@@ -101,12 +89,12 @@ TEST(vpk, missing_archive_fails_then_reads_once_present) {
   auto r = (*pack)->read("a/b.txt");
   ASSERT_FALSE(r);
   EXPECT_EQ(r.error().message(), "opening " + archive.string());
-  put(archive, data);
+  write_file(archive, data);
   auto again = (*pack)->read("a/b.txt");
   ASSERT_TRUE(again && *again);
-  EXPECT_EQ(**again, seq(20, 5));
+  EXPECT_EQ(**again, seq(20, 31, 5));
   // An archive shorter than the entry fails before reading.
-  put(archive, Bytes(10));
+  write_file(archive, Bytes(10));
   auto pack2 = Vpk::open(dir);
   EXPECT_EQ(read_err(**pack2, "a/b.txt"), "the VPK entry a/b.txt reaches past the end of archive 3");
 }
@@ -114,12 +102,12 @@ TEST(vpk, missing_archive_fails_then_reads_once_present) {
 TEST(vpk, pack_not_named_dir_keeps_in_directory_entries) {
   TempDir t;
   const fs::path p = t.path / "single.vpk";
-  put(p, vpk_bytes({{"txt", "x", "in", {}, seq(5, 1), 0x7FFF}, {"txt", "x", "out", {}, seq(5, 2), 0},
+  write_file(p, vpk_bytes({{"txt", "x", "in", {}, seq(5, 31, 1), 0x7FFF}, {"txt", "x", "out", {}, seq(5, 31, 2), 0},
                     {"txt", "x", "pre", {1, 2}, {}, 0}},
                    1, nullptr));
   auto pack = Vpk::open(p);
   ASSERT_TRUE(pack) << pack.error().text();
-  EXPECT_EQ(**(*pack)->read("x/in.txt"), seq(5, 1));
+  EXPECT_EQ(**(*pack)->read("x/in.txt"), seq(5, 31, 1));
   EXPECT_EQ(**(*pack)->read("x/pre.txt"), (Bytes{1, 2}));
   EXPECT_EQ(read_err(**pack, "x/out.txt"), "VPK entry points at an archive, but the pack isn't a _dir.vpk");
 }
@@ -128,13 +116,13 @@ TEST(vpk, damaged_directories_give_their_messages) {
   TempDir t;
   const fs::path p = t.path / "bad_dir.vpk";
   const std::string ps = p.string();
-  Bytes good = vpk_bytes({{"txt", "x", "y", {}, seq(4, 0), 0x7FFF}}, 2, nullptr);
+  Bytes good = vpk_bytes({{"txt", "x", "y", {}, seq(4, 31, 0), 0x7FFF}}, 2, nullptr);
   auto with32 = [&](std::size_t at, std::uint32_t v) {
     Bytes b = good;
     std::memcpy(b.data() + at, &v, 4);
     return b;
   };
-  Bytes bad_term = vpk_bytes({{"txt", "x", "y", {}, seq(4, 0), 0x7FFF, 0x1234}}, 2, nullptr);
+  Bytes bad_term = vpk_bytes({{"txt", "x", "y", {}, seq(4, 31, 0), 0x7FFF, 0x1234}}, 2, nullptr);
   Bytes past_data = good;
   past_data.pop_back();
   Bytes no_nul = with32(8, 5);
@@ -154,7 +142,7 @@ TEST(vpk, damaged_directories_give_their_messages) {
       {no_nul, "VPK string not terminated"},
   };
   for (const auto& [bytes, message] : cases) {
-    put(p, bytes);
+    write_file(p, bytes);
     auto r = Vpk::open(p);
     ASSERT_FALSE(r) << message;
     EXPECT_EQ(r.error().text(), message);
@@ -162,7 +150,7 @@ TEST(vpk, damaged_directories_give_their_messages) {
   // An empty tree opens as an empty pack.
   Out empty;
   empty.u32(0x55AA1234).u32(1).u32(1).u8(0);
-  put(p, empty.b);
+  write_file(p, empty.b);
   auto e = Vpk::open(p);
   ASSERT_TRUE(e) << e.error().text();
   EXPECT_TRUE((*e)->entries().empty());
@@ -180,9 +168,9 @@ TEST(game_files, lookup_order_names_and_loose_files) {
   write_vpk(game / "csgo/pak01_dir.vpk", {{"vmat_c", "materials/ground", "tile", {}, from_shared, 0x7FFF},
                                           {"vmat_c", "materials/ground", "other", {}, from_shared, 0x7FFF},
                                           {"txt", "scripts", "notes", {}, {'n'}, 0x7FFF}});
-  put(game / "core/materials/disk/only.vmat_c", {'d', 'i', 's', 'k'});
-  put(game / "core/materials/nul.vmat_c", {'x'});
-  put(game / "core/materials/a b.vmat_c", {'x'});
+  write_file(game / "core/materials/disk/only.vmat_c", {'d', 'i', 's', 'k'});
+  write_file(game / "core/materials/nul.vmat_c", {'x'});
+  write_file(game / "core/materials/a b.vmat_c", {'x'});
 
   auto shared = GameFiles::shared(game);
   ASSERT_TRUE(shared) << shared.error().text();
@@ -216,7 +204,7 @@ TEST(game_files, lookup_order_names_and_loose_files) {
   EXPECT_EQ(set->packs[0], *own);
 
   // A corrupt addon pack fails the whole set.
-  put(game / "csgo_community_addons/de_test/de_test_dir.vpk", {1, 2, 3});
+  write_file(game / "csgo_community_addons/de_test/de_test_dir.vpk", {1, 2, 3});
   auto broken = GameFiles::for_map(game, "de_test", nullptr, *shared);
   ASSERT_FALSE(broken);
   EXPECT_EQ(broken.error().message(), "opening " + (game / "csgo_community_addons/de_test/de_test_dir.vpk").string());

@@ -17,6 +17,12 @@ void write_file(const std::filesystem::path& p, const Bytes& b) {
   out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
+Bytes seq(std::size_t n, unsigned step, unsigned start) {
+  Bytes b(n);
+  for (std::size_t k = 0; k < n; ++k) b[k] = static_cast<std::uint8_t>(k * step + start);
+  return b;
+}
+
 Bytes vpk_bytes(std::vector<VpkFile> files, std::uint32_t version,
                 std::vector<std::pair<std::uint16_t, Bytes>>* archives) {
   // Tree grouped by extension and folder, in first-seen order.

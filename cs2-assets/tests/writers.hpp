@@ -40,6 +40,12 @@ struct Out {
   std::size_t size() const { return b.size(); }
 };
 
+// Writes b to p, making p's folders first.
+void write_file(const std::filesystem::path& p, const Bytes& b);
+
+// n bytes counting from start by step (mod 256).
+Bytes seq(std::size_t n, unsigned step = 1, unsigned start = 0);
+
 // --- VPK ---
 struct VpkFile {
   std::string ext, dir, name;

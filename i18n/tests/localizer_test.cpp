@@ -21,11 +21,6 @@ Locales all_languages() {
   return Locales(std::move(entries));
 }
 
-const Catalog& small_catalog() {
-  static const Catalog catalog = *Catalog::create(fixture::small_sources());
-  return catalog;
-}
-
 }  // namespace
 
 TEST(Localizer, plural_categories_of_every_language) {
@@ -50,7 +45,7 @@ TEST(Localizer, plural_categories_of_every_language) {
   Locales locales = all_languages();
   const std::uint64_t numbers[] = {0, 1, 2, 5, 22, 1001};
   for (const auto& c : cases) {
-    auto localizer = Localizer::with_overrides(small_catalog(), locales, c.code);
+    auto localizer = Localizer::with_overrides(*fixture::small_catalog(), locales, c.code);
     ASSERT_EQ(localizer->code(), c.code);
     for (std::size_t i = 0; i < 6; ++i) {
       std::string text = localizer->tn("category", {{"n", numbers[i]}});
@@ -66,8 +61,8 @@ TEST(Localizer, plural_categories_of_every_language) {
 
 TEST(Localizer, prices_follow_the_language_message) {
   Locales locales = all_languages();
-  auto pl = Localizer::with_overrides(small_catalog(), locales, "pl");
-  auto en = Localizer::with_overrides(small_catalog(), locales, "en");
+  auto pl = Localizer::with_overrides(*fixture::small_catalog(), locales, "pl");
+  auto en = Localizer::with_overrides(*fixture::small_catalog(), locales, "en");
   EXPECT_EQ(pl->price(4999, "PLN"), "49,99\u00a0zł");
   EXPECT_EQ(pl->price(5000, "PLN"), "50\u00a0zł");
   EXPECT_EQ(en->price(4999, "USD"), "$49.99");
@@ -76,11 +71,11 @@ TEST(Localizer, prices_follow_the_language_message) {
 
 TEST(Localizer, lookup_walks_the_fallback_chain_and_logs_what_is_missing) {
   Locales locales = all_languages();
-  auto en = Localizer::with_overrides(small_catalog(), locales, "en");
+  auto en = Localizer::with_overrides(*fixture::small_catalog(), locales, "en");
   common::log::Capture capture;
   EXPECT_EQ(en->t("only-polish"), "tylko po polsku");
   EXPECT_EQ(en->t("attrs-only"), "value in English");
-  auto pl = Localizer::with_overrides(small_catalog(), locales, "pl");
+  auto pl = Localizer::with_overrides(*fixture::small_catalog(), locales, "pl");
   EXPECT_FALSE(pl->has("attrs-only"));  // attributes alone are no value
   EXPECT_EQ(pl->t("attrs-only"), "attrs-only");
   EXPECT_EQ(en->t("no-such-key"), "no-such-key");
@@ -90,11 +85,11 @@ TEST(Localizer, lookup_walks_the_fallback_chain_and_logs_what_is_missing) {
 
   EXPECT_EQ(en->error("arena.not_found"), "no arena en");
   EXPECT_EQ(en->error(""), "unknown en");
-  EXPECT_EQ(Localizer::with_overrides(small_catalog(), locales, "de")->error("arena.not_found"), "no arena pl");
+  EXPECT_EQ(Localizer::with_overrides(*fixture::small_catalog(), locales, "de")->error("arena.not_found"), "no arena pl");
   EXPECT_EQ(localizer::error_key("arena.not_found"), "error-arena-not_found");
   EXPECT_EQ(localizer::error_key("rate_limited"), "error-rate_limited");
 
-  auto unknown = Localizer::with_overrides(small_catalog(), locales, "zz");
+  auto unknown = Localizer::with_overrides(*fixture::small_catalog(), locales, "zz");
   EXPECT_EQ(unknown->code(), "pl");
   EXPECT_EQ(unknown->t("greeting"), "pl hello {$name}");
 }
@@ -103,12 +98,12 @@ TEST(Localizer, overrides_come_first_and_bad_format_locales_fall_back) {
   auto parsed = fluent::parse("greeting = overridden\n");
   std::vector<SharedResource> overrides{std::make_shared<const fluent::Resource>(std::move(parsed.resource))};
   Locales locales = all_languages();
-  auto en = Localizer::with_overrides(small_catalog(), locales, "en", overrides);
+  auto en = Localizer::with_overrides(*fixture::small_catalog(), locales, "en", overrides);
   EXPECT_EQ(en->t("greeting"), "overridden");
 
   common::log::Capture capture;
   Locales odd({LocaleInfo{"en", "English", "!!", LocaleStatus::Public, std::nullopt, 1}});
-  auto fallback = Localizer::with_overrides(small_catalog(), odd, "en");
+  auto fallback = Localizer::with_overrides(*fixture::small_catalog(), odd, "en");
   EXPECT_TRUE(capture.contains("unparsable format_locale"));
   EXPECT_EQ(fallback->number(1234567), "1,234,567");
   EXPECT_EQ(localizer::language_id(odd, "en"), "en");

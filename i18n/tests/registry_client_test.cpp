@@ -20,8 +20,7 @@ TEST(RegistryClient, asks_without_session_and_swaps_on_a_new_answer) {
                   200, R"([{"code":"en","native_name":"English","format_locale":"en-GB","status":"public","sort_order":2}])"));
   auto client = contract::client::ApiClient::public_client(service.base_url(), "1.2.3");
   ASSERT_TRUE(client);
-  auto texts = std::make_shared<i18n::Texts>(
-      std::make_shared<const i18n::Catalog>(*i18n::Catalog::create(i18n::fixture::small_sources())));
+  auto texts = std::make_shared<i18n::Texts>(i18n::fixture::small_catalog());
   ASSERT_FALSE(texts->current()->locales().admits("en", false));
 
   texts->refresh_once(i18n::registry_fetch(*client));
@@ -39,8 +38,7 @@ TEST(RegistryClient, a_failed_answer_keeps_the_texts_and_warns) {
   service.set("GET", "/v1/i18n/locales", fakes::FakeResponse::problem(503, "service.unavailable"));
   auto client = contract::client::ApiClient::public_client(service.base_url(), "1.2.3");
   ASSERT_TRUE(client);
-  auto texts = std::make_shared<i18n::Texts>(
-      std::make_shared<const i18n::Catalog>(*i18n::Catalog::create(i18n::fixture::small_sources())));
+  auto texts = std::make_shared<i18n::Texts>(i18n::fixture::small_catalog());
   auto before = texts->current();
   common::log::Capture capture;
   texts->refresh_once(i18n::registry_fetch(*client));

@@ -3,6 +3,7 @@
 
 #include "i18n/catalog.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ inline std::vector<LanguageSource> small_sources() {
     sources.push_back(LanguageSource{std::string(code), {{"common", common}, {"errors", errors}}});
   }
   return sources;
+}
+
+// The catalogue of small_sources(), made once.
+inline std::shared_ptr<const Catalog> small_catalog() {
+  static const auto catalog = std::make_shared<const Catalog>(*Catalog::create(small_sources()));
+  return catalog;
 }
 
 inline std::string registry_json(const std::vector<std::string>& codes) {

@@ -11,10 +11,6 @@ using namespace tovrin::i18n;
 
 namespace {
 
-std::shared_ptr<const Catalog> small_catalog() {
-  return std::make_shared<const Catalog>(*Catalog::create(fixture::small_sources()));
-}
-
 LocaleInfo info(std::string code, std::int32_t order, LocaleStatus status = LocaleStatus::Public,
                 std::optional<std::string> fallback = std::nullopt) {
   return LocaleInfo{code, code, code, status, std::move(fallback), order};
@@ -86,7 +82,7 @@ TEST(Registry, reads_the_answer_strictly) {
 }
 
 TEST(Texts, serves_polish_until_the_registry_answers) {
-  Texts texts(small_catalog());
+  Texts texts(fixture::small_catalog());
   auto first = texts.current();
   EXPECT_EQ(first->localizer("en")->code(), "pl");
   EXPECT_EQ(first->localizer("zz")->code(), "pl");
@@ -106,7 +102,7 @@ TEST(Texts, serves_polish_until_the_registry_answers) {
 }
 
 TEST(Texts, a_bad_answer_keeps_the_current_generation) {
-  Texts texts(small_catalog());
+  Texts texts(fixture::small_catalog());
   texts.refresh_once([] { return std::expected<std::string, Error>(fixture::registry_json({"pl", "de"})); });
   auto before = texts.current();
   common::log::Capture capture;
@@ -127,14 +123,14 @@ TEST(Texts, a_bad_answer_keeps_the_current_generation) {
 }
 
 TEST(Texts, hidden_languages_get_localizers_disabled_ones_do_not) {
-  Texts texts(small_catalog());
+  Texts texts(fixture::small_catalog());
   texts.set_locales(Locales({info("en", 1, LocaleStatus::Hidden), info("de", 2, LocaleStatus::Disabled)}));
   EXPECT_EQ(texts.current()->localizer("en")->code(), "en");
   EXPECT_EQ(texts.current()->localizer("de")->code(), "pl");
 }
 
 TEST(Texts, keep_fresh_asks_at_once_and_then_each_period) {
-  auto texts = std::make_shared<Texts>(small_catalog());
+  auto texts = std::make_shared<Texts>(fixture::small_catalog());
   std::atomic<int> calls{0};
   {
     auto task = keep_fresh(
@@ -154,7 +150,7 @@ TEST(Texts, keep_fresh_asks_at_once_and_then_each_period) {
 }
 
 TEST(Texts, pages_keep_their_generation_while_the_registry_swaps) {
-  auto texts = std::make_shared<Texts>(small_catalog());
+  auto texts = std::make_shared<Texts>(fixture::small_catalog());
   std::atomic<bool> done{false};
   std::vector<std::thread> readers;
   for (int r = 0; r < 3; ++r) {
