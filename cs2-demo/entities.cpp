@@ -478,9 +478,8 @@ std::string_view Entity::class_name() const {
 }
 
 const FieldRef& Entity::ref(const Prop& prop) const {
-  auto cls = static_cast<size_t>(d_->class_id);
-  if (prop.generation_ == p_->impl()->generation && cls < prop.place_.size() && prop.place_[cls]) [[likely]]
-    return prop.by_class_[prop.place_[cls] - 1].second;
+  if (prop.last_class_ == d_->class_id && prop.generation_ == p_->impl()->generation) [[likely]]
+    return prop.last_;
   return resolve_ref(prop);
 }
 
@@ -493,9 +492,13 @@ const FieldRef& Entity::resolve_ref(const Prop& prop) const {
     prop.generation_ = impl->generation;
   }
   if (prop.place_.size() <= cls) prop.place_.resize(cls + 1, 0);
-  prop.by_class_.emplace_back(d_->class_id, impl->resolve(d_->class_id, prop.path_));
-  prop.place_[cls] = static_cast<uint32_t>(prop.by_class_.size());
-  return prop.by_class_.back().second;
+  if (!prop.place_[cls]) {
+    prop.by_class_.emplace_back(d_->class_id, impl->resolve(d_->class_id, prop.path_));
+    prop.place_[cls] = static_cast<uint32_t>(prop.by_class_.size());
+  }
+  prop.last_class_ = d_->class_id;
+  prop.last_ = prop.by_class_[prop.place_[cls] - 1].second;
+  return prop.last_;
 }
 
 std::optional<Value> Entity::get(const Prop& prop) const {
@@ -510,11 +513,37 @@ std::optional<Value> Entity::get(const Prop& prop) const {
 
 std::optional<Scalar> Entity::scalar(const Prop& prop) const {
   Scalar s;
-  if (!scalar_of(ref(prop), d_->state, s)) return std::nullopt;
+  if (!scalar(prop, s)) return std::nullopt;
   return s;
 }
 
-bool Entity::scalar(const Prop& prop, Scalar& out) const { return scalar_of(ref(prop), d_->state, out); }
+// The common case inline: a value in its slot, or none where only the slot
+// may hold one; the rest apart.
+bool Entity::scalar(const Prop& prop, Scalar& out) const {
+  const FieldRef& r = ref(prop);
+  const EntityState& st = d_->state;
+  if (r.ok && !r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
+    uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
+    if (!k && !r.polymorphic) return false;
+    if ((k & 15) != 0) {
+      const Cell& c = st.cells[static_cast<size_t>(r.slot)];
+      switch (static_cast<CellKind>(k & 15)) {
+        case CellKind::Bool: out = Scalar{Value::Kind::Bool, c.n.i, c.n.u, 0}; return true;
+        case CellKind::I32: out = Scalar{Value::Kind::I32, c.n.i, 0, 0}; return true;
+        case CellKind::I64: out = Scalar{Value::Kind::I64, c.n.i, 0, 0}; return true;
+        case CellKind::U32: out = Scalar{Value::Kind::U32, 0, c.n.u, 0}; return true;
+        case CellKind::U64: out = Scalar{Value::Kind::U64, 0, c.n.u, 0}; return true;
+        case CellKind::F32: out = Scalar{Value::Kind::F32, 0, 0, c.v[0]}; return true;
+        case CellKind::Str: out = Scalar{Value::Kind::Str, 0, 0, 0}; return true;
+        case CellKind::Vec: out = Scalar{Value::Kind::Vec, 0, 0, 0}; return true;
+        case CellKind::Absent: break;
+      }
+    }
+  }
+  return scalar_apart(r, out);
+}
+
+bool Entity::scalar_apart(const FieldRef& r, Scalar& out) const { return scalar_of(r, d_->state, out); }
 
 namespace {
 
@@ -564,8 +593,15 @@ bool Entity::element_number(const Prop& prop, size_t i, double& out) const {
 }
 
 bool Entity::number(const Prop& prop, double& out) const {
+  const FieldRef& r = ref(prop);
+  const EntityState& st = d_->state;
+  if (r.ok && !r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
+    uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
+    if (!k && !r.polymorphic) return false;
+    if ((k & 15) != 0) return number_of(static_cast<CellKind>(k & 15), st.cells[static_cast<size_t>(r.slot)], out);
+  }
   Scalar s;
-  return scalar_of(ref(prop), d_->state, s) && number_of(s, out);
+  return scalar_apart(r, s) && number_of(s, out);
 }
 
 size_t Entity::length(const Prop& prop) const {

@@ -91,6 +91,9 @@ class Prop {
   mutable uint64_t generation_ = 0;
   mutable std::vector<std::pair<int32_t, FieldRef>> by_class_;
   mutable std::vector<uint32_t> place_;  // by class id: 1 + the place in by_class_, 0 for none yet
+  // The class it was read from last, and its place there.
+  mutable int32_t last_class_ = -1;
+  mutable FieldRef last_;
 };
 
 class Entity {
@@ -119,6 +122,7 @@ class Entity {
  private:
   const FieldRef& ref(const Prop& prop) const;
   [[gnu::noinline]] const FieldRef& resolve_ref(const Prop& prop) const;
+  [[gnu::noinline]] bool scalar_apart(const FieldRef& r, Scalar& out) const;
   const Parser* p_;
   const EntityData* d_;
 };
