@@ -78,9 +78,14 @@ std::optional<int64_t> Reader::bomb_carrier(const EntityList& list) {
   return std::nullopt;
 }
 
-size_t Reader::player_of(uint64_t steam, std::string_view name) {
+size_t Reader::player_of(uint64_t steam, std::string_view name, size_t hint) {
   std::optional<size_t> found;
-  if (steam) {
+  // Ids and names are kept by one player each, a name only by one without
+  // an id, and neither changes: the same player as last time is found
+  // without a lookup.
+  if (hint < demo.players.size() && demo.players[hint].steam_id == steam && (steam || demo.players[hint].name == name)) {
+    found = hint;
+  } else if (steam) {
     auto it = steam_map_.find(steam);
     if (it != steam_map_.end()) found = it->second;
   } else {
@@ -111,7 +116,9 @@ void Reader::sample_players(Tick tick, const EntityList& list, std::optional<int
     if (!c || c->class_name() != "CCSPlayerController") continue;
     uint8_t team = u8_of(f(*c, props_.team));
     if (team != 2 && team != 3) continue;
-    size_t pi = player_of(u(*c, props_.steam_id).value_or(0), text_of(*c, props_.name));
+    if (controller_player_.size() <= static_cast<size_t>(ci)) controller_player_.resize(static_cast<size_t>(ci) + 1, SIZE_MAX);
+    size_t& last = controller_player_[static_cast<size_t>(ci)];
+    size_t pi = last = player_of(u(*c, props_.steam_id).value_or(0), text_of(*c, props_.name), last);
     controller_map_.put(ci, pi);
     if (auto con = f(*c, props_.connected); con && *con != 0) away_now_.push_back(pi);
     if (auto ctl = f(*c, props_.controlling_bot); ctl && *ctl != 0) {

@@ -61,14 +61,38 @@ inline std::optional<double> f(const Entity& e, const Prop& p) {
   if (!e.number(p, d)) return std::nullopt;
   return d;
 }
-std::optional<uint64_t> u(const Entity& e, const Prop& p);
-bool set(const Entity& e, const Prop& p);  // present and not 0
-std::optional<Pos> origin(const Entity& e, const Props& props);
 inline uint64_t sat_u64(double d) {
   if (!(d > 0)) return 0;
   if (d >= 18446744073709551615.0) return std::numeric_limits<uint64_t>::max();
   return static_cast<uint64_t>(d);
 }
+inline std::optional<uint64_t> u(const Entity& e, const Prop& p) {
+  Scalar v;
+  if (!e.scalar(p, v)) return std::nullopt;
+  switch (v.kind) {
+    case Value::Kind::I32: return static_cast<uint64_t>(static_cast<uint32_t>(v.i));
+    case Value::Kind::U32:
+    case Value::Kind::U64: return v.u;
+    case Value::Kind::I64: return v.i < 0 ? 0 : static_cast<uint64_t>(v.i);
+    case Value::Kind::F32: return sat_u64(static_cast<double>(v.f));
+    default: return std::nullopt;
+  }
+}
+// Present and not 0.
+inline bool set(const Entity& e, const Prop& p) {
+  Scalar v;
+  if (!e.scalar(p, v)) return false;
+  switch (v.kind) {
+    case Value::Kind::Bool:
+    case Value::Kind::I32:
+    case Value::Kind::I64: return v.i != 0;
+    case Value::Kind::U32:
+    case Value::Kind::U64: return v.u != 0;
+    case Value::Kind::F32: return v.f != 0;
+    default: return true;  // not a number counts as not 0
+  }
+}
+std::optional<Pos> origin(const Entity& e, const Props& props);
 inline double clampd(double v, double lo, double hi) { return std::isnan(v) ? lo : std::min(hi, std::max(lo, v)); }
 inline uint8_t u8_of(std::optional<double> v) { return v ? static_cast<uint8_t>(clampd(*v, 0, 255)) : 0; }
 inline uint32_t u32_of(std::optional<double> v) { return v ? static_cast<uint32_t>(clampd(*v, 0, 4294967295.0)) : 0; }
@@ -207,7 +231,9 @@ class Reader : public Observer {
   void sample_players(Tick tick, const EntityList& list, std::optional<int64_t> carrier);
   bool sample(const Entity& controller, const Entity& pawn, const EntityList& list, size_t player, uint8_t team,
               std::optional<int64_t> carrier, Tick tick, Sample& s);
-  size_t player_of(uint64_t steam, std::string_view name);
+  // The player of a Steam id, else of a name, made when new; `hint` is
+  // the one found last for the same controller.
+  size_t player_of(uint64_t steam, std::string_view name, size_t hint);
   void takeovers_at_tick_end(Tick tick);
   void teams_at_tick_end(Tick tick, const EntityList& list);
   void rules_at_tick_end(Tick tick, const EntityList& list);  // rounds.cpp
@@ -243,6 +269,7 @@ class Reader : public Observer {
   };
   std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> name_map_;
   IndexMap controller_map_, pawn_map_;
+  std::vector<size_t> controller_player_;  // by controller index: the player found last there
   std::unordered_map<std::string, uint16_t, TextHash, std::equal_to<>> weapon_map_;
   // Each player's last sampled weapon name (one of item_name's texts) and
   // its id, so that the same weapon is not looked up tick after tick.
