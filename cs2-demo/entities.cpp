@@ -280,68 +280,90 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   const Serializer& top = schema.serializers[static_cast<size_t>(ser)];
   bool all = kept_names.empty();
   size_t array_hint = 0;
-  Target last_element{nullptr, -1}, last_table{nullptr, -1};
+  // Where the path before went, when the next may go beside it: an element
+  // of a variable array, or a plain field of a table.
+  enum class Last { None, Element, Table } mode = Last::None;
+  Target last{nullptr, -1};
   const FieldPath* last_path = nullptr;
   for (const auto& p : paths) {
-    // Most changed fields are plain fields of the class itself.
-    Target t{nullptr, -1};
+    const Decoder* dec = nullptr;
+    int64_t slot = -1, array = -1;
+    uint32_t element = 0;
+    int32_t field = -1;
+    bool text = false;
     if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.entries.size()) {
+      // Most changed fields are plain fields of the class itself.
       const FieldEntry& f = top.entries[static_cast<size_t>(p.path[0])];
-      if (f.model == Model::Simple) t = {f.dec, f.base, -1, 0, f.field, f.text};
-    } else if ((last_element.dec || last_table.table) && same_head(p, *last_path)) {
+      if (f.model == Model::Simple) {
+        dec = f.dec;
+        slot = f.base;
+        field = f.field;
+        text = f.text;
+        mode = Last::None;
+      }
+    } else if (mode != Last::None && same_head(p, *last_path)) {
       auto idx = static_cast<uint32_t>(p.path[static_cast<size_t>(p.last)]);
-      if (last_element.dec) {
+      if (mode == Last::Element) {
         // The next element of the array the path before went to.
         if (idx >= kMaxArray) bad("a field path indexes past an array");
-        t = last_element;
-        t.element = idx;
-      } else if (idx < last_table.table->entries.size()) {
+        dec = last.dec;
+        slot = last.slot;
+        array = last.array;
+        element = idx;
+        field = last.field;
+        text = last.text;
+      } else if (idx < last.table->entries.size()) {
         // Another plain field of the table the path before went into.
-        const FieldEntry& f = last_table.table->entries[idx];
+        const FieldEntry& f = last.table->entries[idx];
         if (f.model == Model::Simple) {
-          t = last_table;
-          t.dec = f.dec;
-          t.slot = last_table.table_flat ? last_table.table_slot + f.base : -1;
-          t.field = f.field;
-          t.text = f.text;
+          dec = f.dec;
+          slot = last.table_flat ? last.table_slot + f.base : -1;
+          field = f.field;
+          text = f.text;
         }
       }
     }
-    if (!t.dec) t = locate(schema, ser, p, st);
-    last_element.dec = nullptr;
-    last_table.table = nullptr;
-    if (t.var_element) last_element = t;
-    else if (t.table) last_table = t;
+    if (!dec) {
+      Target t = locate(schema, ser, p, st);
+      dec = t.dec;
+      slot = t.slot;
+      array = t.array;
+      element = t.element;
+      field = t.field;
+      text = t.text;
+      mode = t.var_element ? Last::Element : t.table ? Last::Table : Last::None;
+      if (mode != Last::None) last = t;
+    }
     last_path = &p;
     uint8_t n = 0;
-    if (!all && t.field >= 0 && (t.slot >= 0 || t.array >= 0) && !keeps(t.field)) {
+    if (!all && field >= 0 && (slot >= 0 || array >= 0) && !keeps(field)) {
       // A value no property read reaches: read past.
-      skip_value(r, *t.dec, text_scratch);
+      skip_value(r, *dec, text_scratch);
       continue;
     }
-    if (t.slot >= 0) {
-      auto at = static_cast<size_t>(t.slot);
+    if (slot >= 0) {
+      auto at = static_cast<size_t>(slot);
       Cell& cell = st.cells[at];
       uint8_t& kind = st.kinds[at];
-      if (t.text) {
-        size_t text = (kind & 15) == static_cast<uint8_t>(CellKind::Str) ? static_cast<size_t>(cell.n.i) : st.texts.size();
-        if (text == st.texts.size()) st.texts.emplace_back();
-        read_value(r, *t.dec, cell, st.texts[text], n);
-        cell.n.i = static_cast<int64_t>(text);
+      if (text) {
+        size_t t = (kind & 15) == static_cast<uint8_t>(CellKind::Str) ? static_cast<size_t>(cell.n.i) : st.texts.size();
+        if (t == st.texts.size()) st.texts.emplace_back();
+        read_value(r, *dec, cell, st.texts[t], n);
+        cell.n.i = static_cast<int64_t>(t);
         kind = static_cast<uint8_t>(CellKind::Str);
       } else {
-        kind = static_cast<uint8_t>(static_cast<uint8_t>(read_value(r, *t.dec, cell, text_scratch, n)) | n << 4);
+        kind = static_cast<uint8_t>(static_cast<uint8_t>(read_value(r, *dec, cell, text_scratch, n)) | n << 4);
       }
     } else {
-      Loose& l = t.array >= 0 ? st.element(static_cast<uint32_t>(t.array), t.element, array_hint) : st.loose[p.key()];
-      if (t.text) {
-        size_t text = l.kind == CellKind::Str ? static_cast<size_t>(l.cell.n.i) : st.texts.size();
-        if (text == st.texts.size()) st.texts.emplace_back();
-        read_value(r, *t.dec, l.cell, st.texts[text], n);
-        l.cell.n.i = static_cast<int64_t>(text);
+      Loose& l = array >= 0 ? st.element(static_cast<uint32_t>(array), element, array_hint) : st.loose[p.key()];
+      if (text) {
+        size_t t = l.kind == CellKind::Str ? static_cast<size_t>(l.cell.n.i) : st.texts.size();
+        if (t == st.texts.size()) st.texts.emplace_back();
+        read_value(r, *dec, l.cell, st.texts[t], n);
+        l.cell.n.i = static_cast<int64_t>(t);
         l.kind = CellKind::Str;
       } else {
-        l.kind = read_value(r, *t.dec, l.cell, text_scratch, n);
+        l.kind = read_value(r, *dec, l.cell, text_scratch, n);
       }
       l.n = n;
     }
