@@ -50,6 +50,33 @@ std::string Error::message() const {
 
 // ------------------------------------------------------------ property reads
 
+std::optional<uint64_t> u(const Entity& e, const Prop& p) {
+  Scalar v;
+  if (!e.scalar(p, v)) return std::nullopt;
+  switch (v.kind) {
+    case Value::Kind::I32: return static_cast<uint64_t>(static_cast<uint32_t>(v.i));
+    case Value::Kind::U32:
+    case Value::Kind::U64: return v.u;
+    case Value::Kind::I64: return v.i < 0 ? 0 : static_cast<uint64_t>(v.i);
+    case Value::Kind::F32: return sat_u64(static_cast<double>(v.f));
+    default: return std::nullopt;
+  }
+}
+
+bool set(const Entity& e, const Prop& p) {
+  Scalar v;
+  if (!e.scalar(p, v)) return false;
+  switch (v.kind) {
+    case Value::Kind::Bool:
+    case Value::Kind::I32:
+    case Value::Kind::I64: return v.i != 0;
+    case Value::Kind::U32:
+    case Value::Kind::U64: return v.u != 0;
+    case Value::Kind::F32: return v.f != 0;
+    default: return true;  // not a number counts as not 0
+  }
+}
+
 std::array<std::string_view, Props::kCount> Props::paths() const {
   // A member left out of the list would lose its values.
   static_assert(sizeof(Props) == kCount * sizeof(Prop), "every property is listed");

@@ -61,38 +61,14 @@ inline std::optional<double> f(const Entity& e, const Prop& p) {
   if (!e.number(p, d)) return std::nullopt;
   return d;
 }
+std::optional<uint64_t> u(const Entity& e, const Prop& p);
+bool set(const Entity& e, const Prop& p);  // present and not 0
+std::optional<Pos> origin(const Entity& e, const Props& props);
 inline uint64_t sat_u64(double d) {
   if (!(d > 0)) return 0;
   if (d >= 18446744073709551615.0) return std::numeric_limits<uint64_t>::max();
   return static_cast<uint64_t>(d);
 }
-inline std::optional<uint64_t> u(const Entity& e, const Prop& p) {
-  Scalar v;
-  if (!e.scalar(p, v)) return std::nullopt;
-  switch (v.kind) {
-    case Value::Kind::I32: return static_cast<uint64_t>(static_cast<uint32_t>(v.i));
-    case Value::Kind::U32:
-    case Value::Kind::U64: return v.u;
-    case Value::Kind::I64: return v.i < 0 ? 0 : static_cast<uint64_t>(v.i);
-    case Value::Kind::F32: return sat_u64(static_cast<double>(v.f));
-    default: return std::nullopt;
-  }
-}
-// Present and not 0.
-inline bool set(const Entity& e, const Prop& p) {
-  Scalar v;
-  if (!e.scalar(p, v)) return false;
-  switch (v.kind) {
-    case Value::Kind::Bool:
-    case Value::Kind::I32:
-    case Value::Kind::I64: return v.i != 0;
-    case Value::Kind::U32:
-    case Value::Kind::U64: return v.u != 0;
-    case Value::Kind::F32: return v.f != 0;
-    default: return true;  // not a number counts as not 0
-  }
-}
-std::optional<Pos> origin(const Entity& e, const Props& props);
 inline double clampd(double v, double lo, double hi) { return std::isnan(v) ? lo : std::min(hi, std::max(lo, v)); }
 inline uint8_t u8_of(std::optional<double> v) { return v ? static_cast<uint8_t>(clampd(*v, 0, 255)) : 0; }
 inline uint32_t u32_of(std::optional<double> v) { return v ? static_cast<uint32_t>(clampd(*v, 0, 4294967295.0)) : 0; }
