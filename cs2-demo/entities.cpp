@@ -439,6 +439,8 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         obs.on_entity(Change::Deleted, Entity(self, slot), tick);
         account(slot->state.values(), 0);
         slot->live = false;
+        spare.push_back(slot);
+        slot = nullptr;
       }
     }
   }

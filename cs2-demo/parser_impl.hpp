@@ -151,7 +151,14 @@ struct Parser::Impl {
   std::vector<EntityData*> entities;
   std::vector<std::unique_ptr<EntityData[]>> entity_blocks;
   size_t block_used = 0;
+  // Those of deleted entities, whose storage the next new ones take.
+  std::vector<EntityData*> spare;
   EntityData* new_entity() {
+    if (!spare.empty()) {
+      EntityData* e = spare.back();
+      spare.pop_back();
+      return e;
+    }
     constexpr size_t kBlock = 64;
     if (entity_blocks.empty() || block_used == kBlock) {
       entity_blocks.push_back(std::make_unique<EntityData[]>(kBlock));
