@@ -645,5 +645,38 @@ TEST(Parser, keeps_the_values_of_the_properties_its_observer_names) {
   EXPECT_EQ(without.log().find("/100/"), std::string::npos) << without.log();
 }
 
+TEST(Parser, one_property_read_from_entities_of_several_classes_gives_each_its_own_value) {
+  // The team sits at another place in each of these classes; one Prop reads
+  // it from them in turn, back and forth, before and after a change.
+  DemoWriter w;
+  w.create(1, testing::kController, 1, Props{{"m_iTeamNum", uint64_t{3}}});
+  w.create(10, testing::kPawn, 1, pawn_at(10) + Props{{"m_iTeamNum", uint64_t{2}}});
+  w.create(20, testing::kTeam, 1, Props{{"m_iTeamNum", uint64_t{1}}});
+  w.tick(1);
+  w.update(10, Props{{"m_iTeamNum", uint64_t{3}}});
+  w.tick(2);
+  struct Teams : Observer {
+    Prop team{"m_iTeamNum"};
+    std::string seen;
+    void on_tick_end(uint32_t tick, const EntityList& list) override {
+      seen += std::to_string(tick) + ":";
+      for (int i : {1, 10, 20, 10, 1, 20}) {
+        auto e = list.at(i);
+        double d = 0;
+        Scalar s;
+        seen += " " + (e && e->number(team, d) ? std::to_string(static_cast<int>(d)) : std::string("-")) + "/" +
+                (e && e->scalar(team, s) ? std::to_string(s.u) : std::string("-"));
+      }
+      seen += "\n";
+    }
+  };
+  auto bytes = w.finish(2.0f / 64, 2);
+  auto parser = Parser::create(bytes);
+  ASSERT_TRUE(parser);
+  Teams teams;
+  ASSERT_TRUE((*parser)->run(teams));
+  EXPECT_EQ(teams.seen, "1: 3/3 2/2 1/1 2/2 3/3 1/1\n2: 3/3 3/3 1/1 3/3 3/3 1/1\n");
+}
+
 }  // namespace
 }  // namespace cs2_demo
