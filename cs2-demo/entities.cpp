@@ -155,26 +155,36 @@ std::optional<Value> slot_value(const EntityState& st, int64_t slot) {
   return value_of(k, c, text);
 }
 
+// A cell's number, flag or kind by its kind byte; false for none.
+[[gnu::always_inline]] inline bool cell_scalar(uint8_t k, const Cell& c, Scalar& out) {
+  switch (static_cast<CellKind>(k & 15)) {
+    case CellKind::Bool: out = Scalar{Value::Kind::Bool, c.n.i, c.n.u, 0}; return true;
+    case CellKind::I32: out = Scalar{Value::Kind::I32, c.n.i, 0, 0}; return true;
+    case CellKind::I64: out = Scalar{Value::Kind::I64, c.n.i, 0, 0}; return true;
+    case CellKind::U32: out = Scalar{Value::Kind::U32, 0, c.n.u, 0}; return true;
+    case CellKind::U64: out = Scalar{Value::Kind::U64, 0, c.n.u, 0}; return true;
+    case CellKind::F32: out = Scalar{Value::Kind::F32, 0, 0, c.v[0]}; return true;
+    case CellKind::Str: out = Scalar{Value::Kind::Str, 0, 0, 0}; return true;
+    case CellKind::Vec: out = Scalar{Value::Kind::Vec, 0, 0, 0}; return true;
+    case CellKind::Absent: break;
+  }
+  return false;
+}
+
+// The kind byte of a resolved property's slot; none when it has no slot
+// in the state.
+[[gnu::always_inline]] inline const uint8_t* slot_kind(const FieldRef& r, const EntityState& st) {
+  if (!r.ok || r.fixed_array || r.slot < 0 || static_cast<size_t>(r.slot) >= st.cells.size()) return nullptr;
+  return &st.kinds[static_cast<size_t>(r.slot)];
+}
+
 // A resolved property's number, flag or kind: its slot's cell, else its
 // loose value where it may have one; false when it has none.
 [[gnu::always_inline]] inline bool scalar_of(const FieldRef& r, const EntityState& st, Scalar& out) {
   if (!r.ok) return false;
   if (!r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
     uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
-    if (k) {
-      const Cell& c = st.cells[static_cast<size_t>(r.slot)];
-      switch (static_cast<CellKind>(k & 15)) {
-        case CellKind::Bool: out = Scalar{Value::Kind::Bool, c.n.i, c.n.u, 0}; return true;
-        case CellKind::I32: out = Scalar{Value::Kind::I32, c.n.i, 0, 0}; return true;
-        case CellKind::I64: out = Scalar{Value::Kind::I64, c.n.i, 0, 0}; return true;
-        case CellKind::U32: out = Scalar{Value::Kind::U32, 0, c.n.u, 0}; return true;
-        case CellKind::U64: out = Scalar{Value::Kind::U64, 0, c.n.u, 0}; return true;
-        case CellKind::F32: out = Scalar{Value::Kind::F32, 0, 0, c.v[0]}; return true;
-        case CellKind::Str: out = Scalar{Value::Kind::Str, 0, 0, 0}; return true;
-        case CellKind::Vec: out = Scalar{Value::Kind::Vec, 0, 0, 0}; return true;
-        case CellKind::Absent: break;
-      }
-    }
+    if (k && cell_scalar(k, st.cells[static_cast<size_t>(r.slot)], out)) return true;
   }
   if (r.slot >= 0 && !r.polymorphic && !r.fixed_array) return false;
   auto v = loose_value(st, r.key);
@@ -545,24 +555,9 @@ std::optional<Scalar> Entity::scalar(const Prop& prop) const {
 // may hold one; the rest apart.
 bool Entity::scalar(const Prop& prop, Scalar& out) const {
   const FieldRef& r = ref(prop);
-  const EntityState& st = d_->state;
-  if (r.ok && !r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
-    uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
-    if (!k && !r.polymorphic) return false;
-    if ((k & 15) != 0) {
-      const Cell& c = st.cells[static_cast<size_t>(r.slot)];
-      switch (static_cast<CellKind>(k & 15)) {
-        case CellKind::Bool: out = Scalar{Value::Kind::Bool, c.n.i, c.n.u, 0}; return true;
-        case CellKind::I32: out = Scalar{Value::Kind::I32, c.n.i, 0, 0}; return true;
-        case CellKind::I64: out = Scalar{Value::Kind::I64, c.n.i, 0, 0}; return true;
-        case CellKind::U32: out = Scalar{Value::Kind::U32, 0, c.n.u, 0}; return true;
-        case CellKind::U64: out = Scalar{Value::Kind::U64, 0, c.n.u, 0}; return true;
-        case CellKind::F32: out = Scalar{Value::Kind::F32, 0, 0, c.v[0]}; return true;
-        case CellKind::Str: out = Scalar{Value::Kind::Str, 0, 0, 0}; return true;
-        case CellKind::Vec: out = Scalar{Value::Kind::Vec, 0, 0, 0}; return true;
-        case CellKind::Absent: break;
-      }
-    }
+  if (const uint8_t* k = slot_kind(r, d_->state)) {
+    if (!*k && !r.polymorphic) return false;
+    if (cell_scalar(*k, d_->state.cells[static_cast<size_t>(r.slot)], out)) return true;
   }
   return scalar_apart(r, out);
 }
@@ -618,11 +613,9 @@ bool Entity::element_number(const Prop& prop, size_t i, double& out) const {
 
 bool Entity::number(const Prop& prop, double& out) const {
   const FieldRef& r = ref(prop);
-  const EntityState& st = d_->state;
-  if (r.ok && !r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
-    uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
-    if (!k && !r.polymorphic) return false;
-    if ((k & 15) != 0) return number_of(static_cast<CellKind>(k & 15), st.cells[static_cast<size_t>(r.slot)], out);
+  if (const uint8_t* k = slot_kind(r, d_->state)) {
+    if (!*k && !r.polymorphic) return false;
+    if (*k & 15) return number_of(static_cast<CellKind>(*k & 15), d_->state.cells[static_cast<size_t>(r.slot)], out);
   }
   Scalar s;
   return scalar_apart(r, s) && number_of(s, out);
