@@ -221,7 +221,7 @@ void Parser::Impl::send_tables(std::span<const uint8_t> payload) {
       kept.assign(schema.fields.size(), 0);
       drop_baselines();
       for (auto& c : classes) c.serializer = schema.find(c.name);
-      ++generation;
+      new_generation();
     } else {
       p.skip();
     }
@@ -251,7 +251,7 @@ void Parser::Impl::class_info(std::span<const uint8_t> msg) {
   drop_baselines();
   classes = std::move(out);
   for (auto& c : classes) c.serializer = schema.find(c.name);
-  ++generation;
+  new_generation();
   int32_t n = std::max<int32_t>(max_classes, static_cast<int32_t>(classes.size()));
   class_bits = n > 0 ? static_cast<unsigned>(std::log2(static_cast<double>(n))) + 1 : 1;
 }
@@ -278,7 +278,7 @@ bool Parser::Impl::look_up_kept(int32_t field) {
   return keep;
 }
 
-void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
+bool Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   if (ser < 0) bad("an entity of a class without a serializer");
   uint32_t slots = schema.serializers[static_cast<size_t>(ser)].slots;
   if (st.cells.size() < slots) {
@@ -295,6 +295,7 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   enum class Last { None, Element, Table } mode = Last::None;
   Target last{nullptr, -1};
   const FieldPath* last_path = nullptr;
+  bool kept_any = false;
   for (const auto& p : paths) {
     const Decoder* dec = nullptr;
     int64_t slot = -1, array = -1;
@@ -351,6 +352,7 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
       skip_value(r, *dec, text_scratch);
       continue;
     }
+    kept_any = true;
     if (slot >= 0) {
       auto at = static_cast<size_t>(slot);
       Cell& cell = st.cells[at];
@@ -378,6 +380,7 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
       l.n = n;
     }
   }
+  return kept_any;
 }
 
 void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, uint32_t tick, const Parser* self) {
@@ -431,6 +434,7 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         slot->state = ci.baseline;  // reuses the slot's storage
         slot->live = true;
         read_fields(r, ci.serializer, slot->state);
+        slot->version = ++versions;
         account(before, slot->state.values());
         obs.on_entity(Change::Created, Entity(self, slot), tick);
       } else {
@@ -440,7 +444,8 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         if (!slot || !slot->live) bad("an update of a missing entity");
         if (static_cast<size_t>(slot->class_id) >= classes.size()) bad("an entity of an unknown class");
         size_t before = slot->state.values();
-        read_fields(r, classes[static_cast<size_t>(slot->class_id)].serializer, slot->state);
+        if (read_fields(r, classes[static_cast<size_t>(slot->class_id)].serializer, slot->state))
+          slot->version = ++versions;
         account(before, slot->state.values());
         obs.on_entity(Change::Updated, Entity(self, slot), tick);
       }
@@ -505,6 +510,7 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
 
 int32_t Entity::index() const { return d_->index; }
 uint32_t Entity::serial() const { return d_->serial; }
+uint64_t Entity::version() const { return d_->version; }
 std::string_view Entity::class_name() const {
   const auto& classes = p_->impl()->classes;
   return static_cast<size_t>(d_->class_id) < classes.size() ? std::string_view(classes[static_cast<size_t>(d_->class_id)].name)

@@ -101,6 +101,10 @@ class Entity {
   int32_t index() const;
   uint32_t serial() const;
   std::string_view class_name() const;
+  // Changes whenever a value the observer keeps may have changed (and when
+  // the entity is made anew or the schema changes), and is never given to
+  // another entity: the same version means the same values.
+  uint64_t version() const;
   // A property by its path, e.g. "m_pWeaponServices.m_hActiveWeapon".
   std::optional<Value> get(const Prop& prop) const;
   std::optional<Value> get(std::string_view path) const { return get(Prop(path)); }

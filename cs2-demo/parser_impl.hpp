@@ -130,6 +130,9 @@ struct EntityData {
   uint32_t serial = 0;
   int32_t class_id = 0;
   bool live = false;
+  // Raised (from the parser's one counter) when the entity is made, when a
+  // kept value is written and when the schema or classes change.
+  uint64_t version = 0;
   EntityState state;
 };
 
@@ -184,6 +187,13 @@ struct Parser::Impl {
   // Raised whenever the schema or the classes change, so that resolved
   // properties are resolved again.
   uint64_t generation = 1;
+  // The last version given to an entity.
+  uint64_t versions = 0;
+  void new_generation() {
+    ++generation;
+    for (EntityData* e : entities)
+      if (e && e->live) e->version = ++versions;
+  }
 
   // The names a kept value's field may have (each dotted tail of the
   // observer's property paths), none meaning every value is kept; and for
@@ -210,7 +220,8 @@ struct Parser::Impl {
     return k ? k == 1 : look_up_kept(field);
   }
   [[gnu::noinline]] bool look_up_kept(int32_t field);
-  void read_fields(BitReader& r, int ser, EntityState& state);
+  // Returns whether any value was kept.
+  bool read_fields(BitReader& r, int ser, EntityState& state);
   void packet_entities(std::span<const uint8_t> msg, Observer& obs, uint32_t tick, const Parser* self);
   // -- messages
   void event_list(std::span<const uint8_t> msg);

@@ -678,5 +678,122 @@ TEST(Parser, one_property_read_from_entities_of_several_classes_gives_each_its_o
   EXPECT_EQ(teams.seen, "1: 3/3 2/2 1/1 2/2 3/3 1/1\n2: 3/3 3/3 1/1 3/3 3/3 1/1\n");
 }
 
+TEST(Parser, an_entity_version_changes_with_its_kept_values_only) {
+  // The observer keeps the health alone: an update of the armour leaves the
+  // version, one of the health raises it, and an entity made in a deleted
+  // one's storage never has a version seen before.
+  DemoWriter w;
+  w.create(10, testing::kPawn, 1, pawn_at(10));
+  w.create(11, testing::kPawn, 1, pawn_at(20));
+  w.tick(1);
+  w.update(10, Props{{"m_ArmorValue", int64_t{50}}});
+  w.tick(2);
+  w.update(10, Props{{"m_iHealth", int64_t{60}}});
+  w.tick(3);
+  w.remove(11);
+  w.tick(4);
+  w.create(12, testing::kPawn, 1, pawn_at(30));
+  w.tick(5);
+  struct Versions : Observer {
+    std::vector<std::string_view> names = {"m_iHealth"};
+    std::span<const std::string_view> properties() const override { return names; }
+    std::vector<std::array<uint64_t, 3>> seen;  // of entities 10, 11 and 12 at each tick's end (0 none)
+    void on_tick_end(uint32_t, const EntityList& list) override {
+      std::array<uint64_t, 3> v{};
+      for (int i = 0; i < 3; ++i)
+        if (auto e = list.at(10 + i)) v[static_cast<size_t>(i)] = e->version();
+      seen.push_back(v);
+    }
+  };
+  auto bytes = w.finish(5.0f / 64, 5);
+  auto parser = Parser::create(bytes);
+  ASSERT_TRUE(parser);
+  Versions v;
+  ASSERT_TRUE((*parser)->run(v));
+  ASSERT_EQ(v.seen.size(), 5u);
+  EXPECT_NE(v.seen[0][0], 0u);
+  EXPECT_NE(v.seen[0][0], v.seen[0][1]);
+  EXPECT_EQ(v.seen[1][0], v.seen[0][0]);  // armour only
+  EXPECT_NE(v.seen[2][0], v.seen[1][0]);  // health
+  EXPECT_EQ(v.seen[3][1], 0u);
+  for (uint64_t old : {v.seen[0][0], v.seen[0][1], v.seen[2][0]}) EXPECT_NE(v.seen[4][2], old);
+  EXPECT_NE(v.seen[4][2], 0u);
+}
+
+// Players, teams and rules that stay the same for some ticks but for one
+// property of one entity on tick 5: what the reader records of it shows
+// the new value from there on, and the old one before.
+TEST(WrittenDemo, one_property_changed_on_one_tick_is_seen) {
+  struct Case {
+    const char* name;
+    std::function<void(DemoWriter&)> change;
+    std::function<std::string(const Demo&, Tick)> seen;  // of player A or the match at a tick
+    std::string before, after;
+  };
+  auto frame = [](const Demo& d, Tick t) -> const Frame* {
+    const Player* a = by_name(d, "A");
+    return a ? frame_at(*a, t) : nullptr;
+  };
+  auto state = [](const Demo& d, Tick t) -> const State* {
+    const Player* a = by_name(d, "A");
+    return a ? a->state_at(t) : nullptr;
+  };
+  auto num = [](auto v) { return std::to_string(v); };
+  const std::vector<Case> cases = {
+      {"pawn health", [](DemoWriter& w) { w.update(10, Props{{"m_iHealth", int64_t{40}}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? num(f->health) : "-"; }, "100", "40"},
+      {"pawn position", [](DemoWriter& w) { w.update(10, Props{{"CBodyComponent.m_skeletonInstance.m_vecOrigin.m_vecX", 200.0}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? num(static_cast<int>(f->pos[0])) : "-"; }, "10", "200"},
+      {"pawn scoped", [](DemoWriter& w) { w.update(10, Props{{"m_bIsScoped", true}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? num(f->scoped) : "-"; }, "0", "1"},
+      {"pawn armour", [](DemoWriter& w) { w.update(10, Props{{"m_ArmorValue", int64_t{30}}}); },
+       [&](const Demo& d, Tick t) { auto s = state(d, t); return s ? num(s->armor) : "-"; }, "100", "30"},
+      {"pawn grenades", [](DemoWriter& w) { w.update(10, Props{{"m_pWeaponServices.m_iAmmo#15", uint64_t{1}}}); },
+       [&](const Demo& d, Tick t) { auto s = state(d, t); return s ? num(s->grenades[0]) : "-"; }, "0", "1"},
+      {"controller money", [](DemoWriter& w) { w.update(1, Props{{"m_pInGameMoneyServices.m_iAccount", int64_t{1000}}}); },
+       [&](const Demo& d, Tick t) { auto s = state(d, t); return s ? num(s->money) : "-"; }, "800", "1000"},
+      {"active weapon's item", [](DemoWriter& w) { w.update(40, Props{{"m_AttributeManager.m_Item.m_iItemDefinitionIndex", uint64_t{9}}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? d.weapon(f->weapon) : "-"; }, "weapon_ak47", "weapon_awp"},
+      {"active weapon made", [](DemoWriter& w) { w.create(41, testing::kAk47, 1, Props{{"m_AttributeManager.m_Item.m_iItemDefinitionIndex", uint64_t{1}}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? d.weapon(f->weapon) : "-"; }, "", "weapon_deagle"},
+      {"team name", [](DemoWriter& w) { w.update(21, Props{{"m_szClanTeamname", std::string("Greens")}}); },
+       [](const Demo& d, Tick t) {
+         std::string ct = "-";
+         for (const auto& n : d.teams)
+           if (n.tick <= t) ct = n.ct;
+         return ct;
+       },
+       "Blues", "Greens"},
+      {"rules overtime", [](DemoWriter& w) { w.update(30, Props{{"m_pGameRules.m_nOvertimePlaying", int64_t{1}}}); },
+       [](const Demo& d, Tick t) { return std::to_string(d.overtime_at(t)); }, "0", "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DemoWriter w;
+    w.create(1, testing::kController, 1,
+             Props{{"m_iTeamNum", uint64_t{3}}, {"m_steamID", uint64_t{42}}, {"m_iszPlayerName", std::string("A")},
+                   {"m_hPlayerPawn", handle(10, 1)}, {"m_pInGameMoneyServices.m_iAccount", int64_t{800}}});
+    w.create(2, testing::kController, 1,
+             Props{{"m_iTeamNum", uint64_t{2}}, {"m_iszPlayerName", std::string("B")}, {"m_hPlayerPawn", handle(11, 1)}});
+    // The weapon of the "made" case is not there until its tick.
+    uint64_t weapon = std::string(c.name) == "active weapon made" ? handle(41, 1) : handle(40, 1);
+    w.create(10, testing::kPawn, 1,
+             pawn_at(10) + Props{{"m_ArmorValue", int64_t{100}}, {"m_pWeaponServices.m_hActiveWeapon", weapon}});
+    w.create(11, testing::kPawn, 1, pawn_at(20));
+    w.create(20, testing::kTeam, 1, Props{{"m_iTeamNum", uint64_t{2}}, {"m_szClanTeamname", std::string("Reds")}});
+    w.create(21, testing::kTeam, 1, Props{{"m_iTeamNum", uint64_t{3}}, {"m_szClanTeamname", std::string("Blues")}});
+    w.create(30, testing::kRules, 1, Props{{"m_pGameRules.m_bWarmupPeriod", false}});
+    w.create(40, testing::kAk47, 1, Props{{"m_AttributeManager.m_Item.m_iItemDefinitionIndex", uint64_t{7}}});
+    w.tick(1);
+    for (uint32_t t = 2; t <= 8; ++t) {
+      if (t == 5) c.change(w);
+      w.tick(t);
+    }
+    auto d = read(w.finish(8.0f / 64, 8));
+    ASSERT_TRUE(d) << d.error().message();
+    for (Tick t = 1; t <= 8; ++t) EXPECT_EQ(c.seen(*d, t), t < 5 ? c.before : c.after) << "tick " << t;
+  }
+}
+
 }  // namespace
 }  // namespace cs2_demo
