@@ -218,7 +218,7 @@ void Parser::Impl::send_tables(std::span<const uint8_t> payload) {
       uint32_t n = 0;
       if (!varint32(data, at, n) || n > data.size() - at) bad("the send tables do not fit");
       schema.read(data.subspan(at, n));
-      kept.assign(schema.fields.size(), 0);
+      forget_kept();
       drop_baselines();
       for (auto& c : classes) c.serializer = schema.find(c.name);
       new_generation();
@@ -260,25 +260,29 @@ void Parser::Impl::class_info(std::span<const uint8_t> msg) {
 
 void Parser::Impl::keep_only(std::span<const std::string_view> paths) {
   kept_names.clear();
-  for (std::string_view p : paths) {
+  for (size_t i = 0; i < paths.size(); ++i) {
+    std::string_view p = paths[i];
+    uint64_t bit = uint64_t{1} << std::min<size_t>(i, 63);
     // A field's name is the path's tail beneath the tables it goes through.
     for (size_t at = 0;;) {
-      kept_names.insert(p.substr(at));
+      kept_names[p.substr(at)] |= bit;
       at = p.find('.', at);
       if (at == std::string_view::npos) break;
       ++at;
     }
   }
-  kept.assign(schema.fields.size(), 0);
+  forget_kept();
 }
 
 bool Parser::Impl::look_up_kept(int32_t field) {
-  bool keep = kept_names.contains(schema.fields[static_cast<size_t>(field)].name);
+  auto it = kept_names.find(schema.fields[static_cast<size_t>(field)].name);
+  bool keep = it != kept_names.end();
   kept[static_cast<size_t>(field)] = keep ? 1 : 2;
+  kept_bits[static_cast<size_t>(field)] = keep ? it->second : 0;
   return keep;
 }
 
-bool Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
+uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   if (ser < 0) bad("an entity of a class without a serializer");
   uint32_t slots = schema.serializers[static_cast<size_t>(ser)].slots;
   if (st.cells.size() < slots) {
@@ -295,7 +299,7 @@ bool Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   enum class Last { None, Element, Table } mode = Last::None;
   Target last{nullptr, -1};
   const FieldPath* last_path = nullptr;
-  bool kept_any = false;
+  uint64_t kept_any = 0;
   for (const auto& p : paths) {
     const Decoder* dec = nullptr;
     int64_t slot = -1, array = -1;
@@ -347,12 +351,16 @@ bool Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
     }
     last_path = &p;
     uint8_t n = 0;
-    if (!all && field >= 0 && (slot >= 0 || array >= 0) && !keeps(field)) {
-      // A value no property read reaches: read past.
-      skip_value(r, *dec, text_scratch);
-      continue;
+    if (!all && field >= 0 && (slot >= 0 || array >= 0)) {
+      if (!keeps(field)) {
+        // A value no property read reaches: read past.
+        skip_value(r, *dec, text_scratch);
+        continue;
+      }
+      kept_any |= kept_bits[static_cast<size_t>(field)];
+    } else {
+      kept_any = ~uint64_t{0};
     }
-    kept_any = true;
     if (slot >= 0) {
       auto at = static_cast<size_t>(slot);
       Cell& cell = st.cells[at];
@@ -434,7 +442,7 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         slot->state = ci.baseline;  // reuses the slot's storage
         slot->live = true;
         read_fields(r, ci.serializer, slot->state);
-        slot->version = ++versions;
+        made(*slot);
         account(before, slot->state.values());
         obs.on_entity(Change::Created, Entity(self, slot), tick);
       } else {
@@ -444,8 +452,11 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         if (!slot || !slot->live) bad("an update of a missing entity");
         if (static_cast<size_t>(slot->class_id) >= classes.size()) bad("an entity of an unknown class");
         size_t before = slot->state.values();
-        if (read_fields(r, classes[static_cast<size_t>(slot->class_id)].serializer, slot->state))
+        if (uint64_t bits = read_fields(r, classes[static_cast<size_t>(slot->class_id)].serializer, slot->state)) {
+          slot->before = slot->version;
           slot->version = ++versions;
+          slot->changed = bits;
+        }
         account(before, slot->state.values());
         obs.on_entity(Change::Updated, Entity(self, slot), tick);
       }
@@ -511,6 +522,10 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
 int32_t Entity::index() const { return d_->index; }
 uint32_t Entity::serial() const { return d_->serial; }
 uint64_t Entity::version() const { return d_->version; }
+uint64_t Entity::changed_since(uint64_t version) const {
+  if (version == d_->version) return 0;
+  return version != 0 && version == d_->before ? d_->changed : ~uint64_t{0};
+}
 std::string_view Entity::class_name() const {
   const auto& classes = p_->impl()->classes;
   return static_cast<size_t>(d_->class_id) < classes.size() ? std::string_view(classes[static_cast<size_t>(d_->class_id)].name)

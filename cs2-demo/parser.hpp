@@ -105,6 +105,10 @@ class Entity {
   // the entity is made anew or the schema changes), and is never given to
   // another entity: the same version means the same values.
   uint64_t version() const;
+  // The observer's properties that may have changed since `version` of
+  // this entity, as bits: bit i for the i-th of its properties() (the last
+  // bit for the 64th and later); 0 for none, all bits when not known.
+  uint64_t changed_since(uint64_t version) const;
   // A property by its path, e.g. "m_pWeaponServices.m_hActiveWeapon".
   std::optional<Value> get(const Prop& prop) const;
   std::optional<Value> get(std::string_view path) const { return get(Prop(path)); }

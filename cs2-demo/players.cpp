@@ -163,12 +163,14 @@ bool Reader::sample(const ControllerView& c, const Entity& pawn, const EntityLis
   auto pi = static_cast<size_t>(pawn.index());
   if (pawn_views_.size() <= pi) pawn_views_.resize(pi + 1);
   PawnView& v = pawn_views_[pi];
-  bool same = v.version == pawn.version();
-  if (same && v.weapon_entity >= 0) {
+  uint64_t changed = pawn.changed_since(v.version);
+  bool same_weapon = true;
+  if (v.weapon_entity >= 0) {
     auto w = list.at(v.weapon_entity);
-    same = (w ? w->version() : 0) == v.weapon_version;
+    same_weapon = (w ? w->version() : 0) == v.weapon_version;
   }
-  if (!same) read_pawn(pawn, list, v);
+  if (!same_weapon || (changed & ~motion_bits_) || (changed && !(v.ok && read_motion(pawn, v))))
+    read_pawn(pawn, list, v);
   if (!v.ok) return false;
   s.player = player;
   s.pawn = pawn.index();
@@ -183,15 +185,13 @@ bool Reader::sample(const ControllerView& c, const Entity& pawn, const EntityLis
   return true;
 }
 
-void Reader::read_pawn(const Entity& pawn, const EntityList& list, PawnView& v) {
-  v.version = pawn.version();
-  v.weapon_entity = -1;
-  v.weapon_version = 0;
+// The pawn's position, angles, flags and duck, the rest as read before;
+// false when it has no position.
+bool Reader::read_motion(const Entity& pawn, PawnView& v) {
   auto o = origin(pawn, props_);
-  v.ok = o.has_value();
-  if (!o) return;
+  if (!o) return false;
+  v.version = pawn.version();
   Frame& fr = v.frame;
-  fr = Frame{};
   fr.pos = *o;
   float p = 0, y = 0;
   if (auto ang = pawn.get(props_.eye_angles); ang && ang->kind == Value::Kind::Vec) {
@@ -203,13 +203,25 @@ void Reader::read_pawn(const Entity& pawn, const EntityList& list, PawnView& v) 
   if (yy < 0) yy += 360.0;
   fr.yaw = y == 0.0f ? 0.0f : static_cast<float>(yy - 180.0);
   fr.pitch = p == 0.0f ? 0.0f : static_cast<float>(clampd(static_cast<double>(p) - 180.0, -89, 89));
+  auto flags = f(pawn, props_.flags);
+  fr.airborne = flags && !(sat_u64(*flags) & 1) && v.alive;
+  fr.duck = static_cast<float>(clampd(f(pawn, props_.duck).value_or(0), 0, 1));
+  return true;
+}
+
+void Reader::read_pawn(const Entity& pawn, const EntityList& list, PawnView& v) {
+  v.version = pawn.version();
+  v.weapon_entity = -1;
+  v.weapon_version = 0;
+  Frame& fr = v.frame;
+  fr = Frame{};
   fr.health = u8_of(f(pawn, props_.health));
   auto life = f(pawn, props_.life_state);
   bool alive = fr.health != 0 && life && *life == 0;
   fr.alive = alive;
   v.alive = alive;
-  auto flags = f(pawn, props_.flags);
-  fr.airborne = flags && !(sat_u64(*flags) & 1) && alive;
+  v.ok = read_motion(pawn, v);
+  if (!v.ok) return;
   v.weapon = {};
   if (auto wh = u(pawn, props_.active_weapon); wh && (*wh & 0x3FFF) != kNoHandle) {
     v.weapon_entity = handle_index(*wh);
@@ -235,7 +247,6 @@ void Reader::read_pawn(const Entity& pawn, const EntityList& list, PawnView& v) 
     st.equipment = u32_of(f(pawn, props_.equipment));
     st.spotted = set(pawn, props_.spotted);
   }
-  fr.duck = static_cast<float>(clampd(f(pawn, props_.duck).value_or(0), 0, 1));
   fr.walking = set(pawn, props_.walking);
   fr.scoped = set(pawn, props_.scoped);
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -245,6 +246,7 @@ class Reader : public Observer {
   bool sample(const ControllerView& controller, const Entity& pawn, const EntityList& list, size_t player,
               std::optional<int64_t> carrier, Tick tick, Sample& s);
   void read_pawn(const Entity& pawn, const EntityList& list, PawnView& v);
+  bool read_motion(const Entity& pawn, PawnView& v);
   // The player of a Steam id, else of a name, made when new; `hint` is
   // the one found last for the same controller.
   size_t player_of(uint64_t steam, std::string_view name, size_t hint);
@@ -268,6 +270,12 @@ class Reader : public Observer {
 
   Props props_;
   std::array<std::string_view, Props::kCount> prop_paths_ = props_.paths();
+  // The bits of properties in the parser's changes (one per path, in the
+  // order of prop_paths_).
+  uint64_t bits_of(std::initializer_list<const Prop*> props) const;
+  // What a pawn's movement changes: read again alone when nothing else did.
+  uint64_t motion_bits_ = bits_of({&props_.cell_x, &props_.cell_y, &props_.cell_z, &props_.vec_x, &props_.vec_y,
+                                   &props_.vec_z, &props_.eye_angles, &props_.flags, &props_.duck});
   Tick now_ = 0;
   std::optional<EntityList> list_;  // the parser's list, valid for the whole run
   BombLife bomb_;

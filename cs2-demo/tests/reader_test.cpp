@@ -679,45 +679,56 @@ TEST(Parser, one_property_read_from_entities_of_several_classes_gives_each_its_o
 }
 
 TEST(Parser, an_entity_version_changes_with_its_kept_values_only) {
-  // The observer keeps the health alone: an update of the armour leaves the
-  // version, one of the health raises it, and an entity made in a deleted
-  // one's storage never has a version seen before.
+  // The observer keeps the health and the armour: an update of the scope
+  // flag leaves the version, one of the armour or the health raises it and
+  // tells which of the two changed, and an entity made in a deleted one's
+  // storage never has a version seen before.
   DemoWriter w;
   w.create(10, testing::kPawn, 1, pawn_at(10));
   w.create(11, testing::kPawn, 1, pawn_at(20));
   w.tick(1);
-  w.update(10, Props{{"m_ArmorValue", int64_t{50}}});
+  w.update(10, Props{{"m_bIsScoped", true}});
   w.tick(2);
-  w.update(10, Props{{"m_iHealth", int64_t{60}}});
+  w.update(10, Props{{"m_ArmorValue", int64_t{50}}});
   w.tick(3);
-  w.remove(11);
+  w.update(10, Props{{"m_iHealth", int64_t{60}}});
   w.tick(4);
-  w.create(12, testing::kPawn, 1, pawn_at(30));
+  w.remove(11);
   w.tick(5);
+  w.create(12, testing::kPawn, 1, pawn_at(30));
+  w.tick(6);
   struct Versions : Observer {
-    std::vector<std::string_view> names = {"m_iHealth"};
+    std::vector<std::string_view> names = {"m_iHealth", "m_ArmorValue"};
     std::span<const std::string_view> properties() const override { return names; }
     std::vector<std::array<uint64_t, 3>> seen;  // of entities 10, 11 and 12 at each tick's end (0 none)
+    std::vector<uint64_t> changed;  // entity 10's since the tick before, and at the end since tick 2
     void on_tick_end(uint32_t, const EntityList& list) override {
       std::array<uint64_t, 3> v{};
       for (int i = 0; i < 3; ++i)
         if (auto e = list.at(10 + i)) v[static_cast<size_t>(i)] = e->version();
+      auto e = list.at(10);
+      changed.push_back(e->changed_since(seen.empty() ? 0 : seen.back()[0]));
+      if (seen.size() == 5) changed.push_back(e->changed_since(seen[1][0]));
       seen.push_back(v);
     }
   };
-  auto bytes = w.finish(5.0f / 64, 5);
+  auto bytes = w.finish(6.0f / 64, 6);
   auto parser = Parser::create(bytes);
   ASSERT_TRUE(parser);
   Versions v;
   ASSERT_TRUE((*parser)->run(v));
-  ASSERT_EQ(v.seen.size(), 5u);
+  ASSERT_EQ(v.seen.size(), 6u);
   EXPECT_NE(v.seen[0][0], 0u);
   EXPECT_NE(v.seen[0][0], v.seen[0][1]);
-  EXPECT_EQ(v.seen[1][0], v.seen[0][0]);  // armour only
-  EXPECT_NE(v.seen[2][0], v.seen[1][0]);  // health
-  EXPECT_EQ(v.seen[3][1], 0u);
-  for (uint64_t old : {v.seen[0][0], v.seen[0][1], v.seen[2][0]}) EXPECT_NE(v.seen[4][2], old);
-  EXPECT_NE(v.seen[4][2], 0u);
+  EXPECT_EQ(v.seen[1][0], v.seen[0][0]);  // the scope flag only
+  EXPECT_NE(v.seen[2][0], v.seen[1][0]);  // the armour
+  EXPECT_NE(v.seen[3][0], v.seen[2][0]);  // the health
+  EXPECT_EQ(v.seen[4][1], 0u);
+  for (uint64_t old : {v.seen[0][0], v.seen[0][1], v.seen[2][0], v.seen[3][0]}) EXPECT_NE(v.seen[5][2], old);
+  EXPECT_NE(v.seen[5][2], 0u);
+  // Nothing known at first, then none, the armour, the health, none, none;
+  // two changes back, not known.
+  EXPECT_EQ(v.changed, (std::vector<uint64_t>{~uint64_t{0}, 0, 2, 1, 0, 0, ~uint64_t{0}}));
 }
 
 // Players, teams and rules that stay the same for some ticks but for one
