@@ -169,7 +169,7 @@ bool Reader::sample(const ControllerView& c, const Entity& pawn, const EntityLis
     auto w = list.at(v.weapon_entity);
     same_weapon = (w ? w->version() : 0) == v.weapon_version;
   }
-  if (!same_weapon || (changed & ~motion_bits_) || (changed && !(v.ok && read_motion(pawn, v))))
+  if (!same_weapon || (changed & ~motion_bits_) || (changed && !(v.ok && read_motion(pawn, changed, v))))
     read_pawn(pawn, list, v);
   if (!v.ok) return false;
   s.player = player;
@@ -185,27 +185,33 @@ bool Reader::sample(const ControllerView& c, const Entity& pawn, const EntityLis
   return true;
 }
 
-// The pawn's position, angles, flags and duck, the rest as read before;
-// false when it has no position.
-bool Reader::read_motion(const Entity& pawn, PawnView& v) {
-  auto o = origin(pawn, props_);
-  if (!o) return false;
-  v.version = pawn.version();
+// The pawn's position, angles, flags and duck where `changed` has their
+// bits, the rest as read before; false when it has no position.
+bool Reader::read_motion(const Entity& pawn, uint64_t changed, PawnView& v) {
   Frame& fr = v.frame;
-  fr.pos = *o;
-  float p = 0, y = 0;
-  if (auto ang = pawn.get(props_.eye_angles); ang && ang->kind == Value::Kind::Vec) {
-    p = ang->v[0];
-    y = ang->v[1];
+  if (changed & origin_bits_) {
+    auto o = origin(pawn, props_);
+    if (!o) return false;
+    fr.pos = *o;
   }
-  // An angle the game has not sent is 0 on the wire, like a pitch of 0.
-  double yy = std::fmod(static_cast<double>(y), 360.0);
-  if (yy < 0) yy += 360.0;
-  fr.yaw = y == 0.0f ? 0.0f : static_cast<float>(yy - 180.0);
-  fr.pitch = p == 0.0f ? 0.0f : static_cast<float>(clampd(static_cast<double>(p) - 180.0, -89, 89));
-  auto flags = f(pawn, props_.flags);
-  fr.airborne = flags && !(sat_u64(*flags) & 1) && v.alive;
-  fr.duck = static_cast<float>(clampd(f(pawn, props_.duck).value_or(0), 0, 1));
+  v.version = pawn.version();
+  if (changed & angle_bits_) {
+    float p = 0, y = 0;
+    if (auto ang = pawn.get(props_.eye_angles); ang && ang->kind == Value::Kind::Vec) {
+      p = ang->v[0];
+      y = ang->v[1];
+    }
+    // An angle the game has not sent is 0 on the wire, like a pitch of 0.
+    double yy = std::fmod(static_cast<double>(y), 360.0);
+    if (yy < 0) yy += 360.0;
+    fr.yaw = y == 0.0f ? 0.0f : static_cast<float>(yy - 180.0);
+    fr.pitch = p == 0.0f ? 0.0f : static_cast<float>(clampd(static_cast<double>(p) - 180.0, -89, 89));
+  }
+  if (changed & flag_bits_) {
+    auto flags = f(pawn, props_.flags);
+    fr.airborne = flags && !(sat_u64(*flags) & 1) && v.alive;
+  }
+  if (changed & duck_bits_) fr.duck = static_cast<float>(clampd(f(pawn, props_.duck).value_or(0), 0, 1));
   return true;
 }
 
@@ -220,7 +226,7 @@ void Reader::read_pawn(const Entity& pawn, const EntityList& list, PawnView& v) 
   bool alive = fr.health != 0 && life && *life == 0;
   fr.alive = alive;
   v.alive = alive;
-  v.ok = read_motion(pawn, v);
+  v.ok = read_motion(pawn, ~uint64_t{0}, v);
   if (!v.ok) return;
   v.weapon = {};
   if (auto wh = u(pawn, props_.active_weapon); wh && (*wh & 0x3FFF) != kNoHandle) {

@@ -246,7 +246,7 @@ class Reader : public Observer {
   bool sample(const ControllerView& controller, const Entity& pawn, const EntityList& list, size_t player,
               std::optional<int64_t> carrier, Tick tick, Sample& s);
   void read_pawn(const Entity& pawn, const EntityList& list, PawnView& v);
-  bool read_motion(const Entity& pawn, PawnView& v);
+  bool read_motion(const Entity& pawn, uint64_t changed, PawnView& v);
   // The player of a Steam id, else of a name, made when new; `hint` is
   // the one found last for the same controller.
   size_t player_of(uint64_t steam, std::string_view name, size_t hint);
@@ -273,9 +273,13 @@ class Reader : public Observer {
   // The bits of properties in the parser's changes (one per path, in the
   // order of prop_paths_).
   uint64_t bits_of(std::initializer_list<const Prop*> props) const;
-  // What a pawn's movement changes: read again alone when nothing else did.
-  uint64_t motion_bits_ = bits_of({&props_.cell_x, &props_.cell_y, &props_.cell_z, &props_.vec_x, &props_.vec_y,
-                                   &props_.vec_z, &props_.eye_angles, &props_.flags, &props_.duck});
+  // What a pawn's movement changes, read again alone when nothing else did,
+  // each part when its bits are among the changes.
+  uint64_t origin_bits_ = bits_of({&props_.cell_x, &props_.cell_y, &props_.cell_z, &props_.vec_x, &props_.vec_y,
+                                   &props_.vec_z}),
+           angle_bits_ = bits_of({&props_.eye_angles}), flag_bits_ = bits_of({&props_.flags}),
+           duck_bits_ = bits_of({&props_.duck});
+  uint64_t motion_bits_ = origin_bits_ | angle_bits_ | flag_bits_ | duck_bits_;
   Tick now_ = 0;
   std::optional<EntityList> list_;  // the parser's list, valid for the whole run
   BombLife bomb_;

@@ -755,6 +755,12 @@ TEST(WrittenDemo, one_property_changed_on_one_tick_is_seen) {
        [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? num(f->health) : "-"; }, "100", "40"},
       {"pawn position", [](DemoWriter& w) { w.update(10, Props{{"CBodyComponent.m_skeletonInstance.m_vecOrigin.m_vecX", 200.0}}); },
        [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? num(static_cast<int>(f->pos[0])) : "-"; }, "10", "200"},
+      {"pawn angles", [](DemoWriter& w) { w.update(10, Props{{"m_angEyeAngles", std::array<float, 3>{10, 270, 0}}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? num(static_cast<int>(f->yaw)) : "-"; }, "0", "90"},
+      {"pawn off the ground", [](DemoWriter& w) { w.update(10, Props{{"m_fFlags", uint64_t{0}}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? num(f->airborne) : "-"; }, "0", "1"},
+      {"pawn ducking", [](DemoWriter& w) { w.update(10, Props{{"m_pMovementServices.m_flDuckAmount", 1.0}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? num(static_cast<int>(f->duck)) : "-"; }, "0", "1"},
       {"pawn scoped", [](DemoWriter& w) { w.update(10, Props{{"m_bIsScoped", true}}); },
        [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? num(f->scoped) : "-"; }, "0", "1"},
       {"pawn armour", [](DemoWriter& w) { w.update(10, Props{{"m_ArmorValue", int64_t{30}}}); },
@@ -789,7 +795,8 @@ TEST(WrittenDemo, one_property_changed_on_one_tick_is_seen) {
     // The weapon of the "made" case is not there until its tick.
     uint64_t weapon = std::string(c.name) == "active weapon made" ? handle(41, 1) : handle(40, 1);
     w.create(10, testing::kPawn, 1,
-             pawn_at(10) + Props{{"m_ArmorValue", int64_t{100}}, {"m_pWeaponServices.m_hActiveWeapon", weapon}});
+             pawn_at(10) + Props{{"m_ArmorValue", int64_t{100}}, {"m_fFlags", uint64_t{1}},
+                                 {"m_pWeaponServices.m_hActiveWeapon", weapon}});
     w.create(11, testing::kPawn, 1, pawn_at(20));
     w.create(20, testing::kTeam, 1, Props{{"m_iTeamNum", uint64_t{2}}, {"m_szClanTeamname", std::string("Reds")}});
     w.create(21, testing::kTeam, 1, Props{{"m_iTeamNum", uint64_t{3}}, {"m_szClanTeamname", std::string("Blues")}});
