@@ -155,26 +155,36 @@ std::optional<Value> slot_value(const EntityState& st, int64_t slot) {
   return value_of(k, c, text);
 }
 
+// A cell's number, flag or kind by its kind byte; false for none.
+[[gnu::always_inline]] inline bool cell_scalar(uint8_t k, const Cell& c, Scalar& out) {
+  switch (static_cast<CellKind>(k & 15)) {
+    case CellKind::Bool: out = Scalar{Value::Kind::Bool, c.n.i, c.n.u, 0}; return true;
+    case CellKind::I32: out = Scalar{Value::Kind::I32, c.n.i, 0, 0}; return true;
+    case CellKind::I64: out = Scalar{Value::Kind::I64, c.n.i, 0, 0}; return true;
+    case CellKind::U32: out = Scalar{Value::Kind::U32, 0, c.n.u, 0}; return true;
+    case CellKind::U64: out = Scalar{Value::Kind::U64, 0, c.n.u, 0}; return true;
+    case CellKind::F32: out = Scalar{Value::Kind::F32, 0, 0, c.v[0]}; return true;
+    case CellKind::Str: out = Scalar{Value::Kind::Str, 0, 0, 0}; return true;
+    case CellKind::Vec: out = Scalar{Value::Kind::Vec, 0, 0, 0}; return true;
+    case CellKind::Absent: break;
+  }
+  return false;
+}
+
+// The kind byte of a resolved property's slot; none when it has no slot
+// in the state.
+[[gnu::always_inline]] inline const uint8_t* slot_kind(const FieldRef& r, const EntityState& st) {
+  if (!r.ok || r.fixed_array || r.slot < 0 || static_cast<size_t>(r.slot) >= st.cells.size()) return nullptr;
+  return &st.kinds[static_cast<size_t>(r.slot)];
+}
+
 // A resolved property's number, flag or kind: its slot's cell, else its
 // loose value where it may have one; false when it has none.
 [[gnu::always_inline]] inline bool scalar_of(const FieldRef& r, const EntityState& st, Scalar& out) {
   if (!r.ok) return false;
   if (!r.fixed_array && r.slot >= 0 && static_cast<size_t>(r.slot) < st.cells.size()) {
     uint8_t k = st.kinds[static_cast<size_t>(r.slot)];
-    if (k) {
-      const Cell& c = st.cells[static_cast<size_t>(r.slot)];
-      switch (static_cast<CellKind>(k & 15)) {
-        case CellKind::Bool: out = Scalar{Value::Kind::Bool, c.n.i, c.n.u, 0}; return true;
-        case CellKind::I32: out = Scalar{Value::Kind::I32, c.n.i, 0, 0}; return true;
-        case CellKind::I64: out = Scalar{Value::Kind::I64, c.n.i, 0, 0}; return true;
-        case CellKind::U32: out = Scalar{Value::Kind::U32, 0, c.n.u, 0}; return true;
-        case CellKind::U64: out = Scalar{Value::Kind::U64, 0, c.n.u, 0}; return true;
-        case CellKind::F32: out = Scalar{Value::Kind::F32, 0, 0, c.v[0]}; return true;
-        case CellKind::Str: out = Scalar{Value::Kind::Str, 0, 0, 0}; return true;
-        case CellKind::Vec: out = Scalar{Value::Kind::Vec, 0, 0, 0}; return true;
-        case CellKind::Absent: break;
-      }
-    }
+    if (k && cell_scalar(k, st.cells[static_cast<size_t>(r.slot)], out)) return true;
   }
   if (r.slot >= 0 && !r.polymorphic && !r.fixed_array) return false;
   auto v = loose_value(st, r.key);
@@ -208,10 +218,10 @@ void Parser::Impl::send_tables(std::span<const uint8_t> payload) {
       uint32_t n = 0;
       if (!varint32(data, at, n) || n > data.size() - at) bad("the send tables do not fit");
       schema.read(data.subspan(at, n));
-      kept.assign(schema.fields.size(), 0);
+      forget_kept();
       drop_baselines();
       for (auto& c : classes) c.serializer = schema.find(c.name);
-      ++generation;
+      new_generation();
     } else {
       p.skip();
     }
@@ -241,7 +251,7 @@ void Parser::Impl::class_info(std::span<const uint8_t> msg) {
   drop_baselines();
   classes = std::move(out);
   for (auto& c : classes) c.serializer = schema.find(c.name);
-  ++generation;
+  new_generation();
   int32_t n = std::max<int32_t>(max_classes, static_cast<int32_t>(classes.size()));
   class_bits = n > 0 ? static_cast<unsigned>(std::log2(static_cast<double>(n))) + 1 : 1;
 }
@@ -250,25 +260,29 @@ void Parser::Impl::class_info(std::span<const uint8_t> msg) {
 
 void Parser::Impl::keep_only(std::span<const std::string_view> paths) {
   kept_names.clear();
-  for (std::string_view p : paths) {
+  for (size_t i = 0; i < paths.size(); ++i) {
+    std::string_view p = paths[i];
+    uint64_t bit = uint64_t{1} << std::min<size_t>(i, 63);
     // A field's name is the path's tail beneath the tables it goes through.
     for (size_t at = 0;;) {
-      kept_names.insert(p.substr(at));
+      kept_names[p.substr(at)] |= bit;
       at = p.find('.', at);
       if (at == std::string_view::npos) break;
       ++at;
     }
   }
-  kept.assign(schema.fields.size(), 0);
+  forget_kept();
 }
 
 bool Parser::Impl::look_up_kept(int32_t field) {
-  bool keep = kept_names.contains(schema.fields[static_cast<size_t>(field)].name);
+  auto it = kept_names.find(schema.fields[static_cast<size_t>(field)].name);
+  bool keep = it != kept_names.end();
   kept[static_cast<size_t>(field)] = keep ? 1 : 2;
+  kept_bits[static_cast<size_t>(field)] = keep ? it->second : 0;
   return keep;
 }
 
-void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
+uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   if (ser < 0) bad("an entity of a class without a serializer");
   uint32_t slots = schema.serializers[static_cast<size_t>(ser)].slots;
   if (st.cells.size() < slots) {
@@ -280,72 +294,101 @@ void Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   const Serializer& top = schema.serializers[static_cast<size_t>(ser)];
   bool all = kept_names.empty();
   size_t array_hint = 0;
-  Target last_element{nullptr, -1}, last_table{nullptr, -1};
+  // Where the path before went, when the next may go beside it: an element
+  // of a variable array, or a plain field of a table.
+  enum class Last { None, Element, Table } mode = Last::None;
+  Target last{nullptr, -1};
   const FieldPath* last_path = nullptr;
+  uint64_t kept_any = 0;
   for (const auto& p : paths) {
-    // Most changed fields are plain fields of the class itself.
-    Target t{nullptr, -1};
+    const Decoder* dec = nullptr;
+    int64_t slot = -1, array = -1;
+    uint32_t element = 0;
+    int32_t field = -1;
+    bool text = false;
     if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.entries.size()) {
+      // Most changed fields are plain fields of the class itself.
       const FieldEntry& f = top.entries[static_cast<size_t>(p.path[0])];
-      if (f.model == Model::Simple) t = {f.dec, f.base, -1, 0, f.field, f.text};
-    } else if ((last_element.dec || last_table.table) && same_head(p, *last_path)) {
+      if (f.model == Model::Simple) {
+        dec = f.dec;
+        slot = f.base;
+        field = f.field;
+        text = f.text;
+        mode = Last::None;
+      }
+    } else if (mode != Last::None && same_head(p, *last_path)) {
       auto idx = static_cast<uint32_t>(p.path[static_cast<size_t>(p.last)]);
-      if (last_element.dec) {
+      if (mode == Last::Element) {
         // The next element of the array the path before went to.
         if (idx >= kMaxArray) bad("a field path indexes past an array");
-        t = last_element;
-        t.element = idx;
-      } else if (idx < last_table.table->entries.size()) {
+        dec = last.dec;
+        slot = last.slot;
+        array = last.array;
+        element = idx;
+        field = last.field;
+        text = last.text;
+      } else if (idx < last.table->entries.size()) {
         // Another plain field of the table the path before went into.
-        const FieldEntry& f = last_table.table->entries[idx];
+        const FieldEntry& f = last.table->entries[idx];
         if (f.model == Model::Simple) {
-          t = last_table;
-          t.dec = f.dec;
-          t.slot = last_table.table_flat ? last_table.table_slot + f.base : -1;
-          t.field = f.field;
-          t.text = f.text;
+          dec = f.dec;
+          slot = last.table_flat ? last.table_slot + f.base : -1;
+          field = f.field;
+          text = f.text;
         }
       }
     }
-    if (!t.dec) t = locate(schema, ser, p, st);
-    last_element.dec = nullptr;
-    last_table.table = nullptr;
-    if (t.var_element) last_element = t;
-    else if (t.table) last_table = t;
+    if (!dec) {
+      Target t = locate(schema, ser, p, st);
+      dec = t.dec;
+      slot = t.slot;
+      array = t.array;
+      element = t.element;
+      field = t.field;
+      text = t.text;
+      mode = t.var_element ? Last::Element : t.table ? Last::Table : Last::None;
+      if (mode != Last::None) last = t;
+    }
     last_path = &p;
     uint8_t n = 0;
-    if (!all && t.field >= 0 && (t.slot >= 0 || t.array >= 0) && !keeps(t.field)) {
-      // A value no property read reaches: read past.
-      skip_value(r, *t.dec, text_scratch);
-      continue;
+    if (!all && field >= 0 && (slot >= 0 || array >= 0)) {
+      if (!keeps(field)) {
+        // A value no property read reaches: read past.
+        skip_value(r, *dec, text_scratch);
+        continue;
+      }
+      kept_any |= kept_bits[static_cast<size_t>(field)];
+    } else {
+      kept_any = ~uint64_t{0};
     }
-    if (t.slot >= 0) {
-      auto at = static_cast<size_t>(t.slot);
+    if (slot >= 0) {
+      auto at = static_cast<size_t>(slot);
       Cell& cell = st.cells[at];
       uint8_t& kind = st.kinds[at];
-      if (t.text) {
-        size_t text = (kind & 15) == static_cast<uint8_t>(CellKind::Str) ? static_cast<size_t>(cell.n.i) : st.texts.size();
-        if (text == st.texts.size()) st.texts.emplace_back();
-        read_value(r, *t.dec, cell, st.texts[text], n);
-        cell.n.i = static_cast<int64_t>(text);
+      if (text) {
+        size_t t = (kind & 15) == static_cast<uint8_t>(CellKind::Str) ? static_cast<size_t>(cell.n.i) : st.texts.size();
+        if (t == st.texts.size()) st.texts.emplace_back();
+        read_value(r, *dec, cell, st.texts[t], n);
+        cell.n.i = static_cast<int64_t>(t);
         kind = static_cast<uint8_t>(CellKind::Str);
       } else {
-        kind = static_cast<uint8_t>(static_cast<uint8_t>(read_value(r, *t.dec, cell, text_scratch, n)) | n << 4);
+        kind = static_cast<uint8_t>(static_cast<uint8_t>(read_value(r, *dec, cell, text_scratch, n)) | n << 4);
       }
     } else {
-      Loose& l = t.array >= 0 ? st.element(static_cast<uint32_t>(t.array), t.element, array_hint) : st.loose[p.key()];
-      if (t.text) {
-        size_t text = l.kind == CellKind::Str ? static_cast<size_t>(l.cell.n.i) : st.texts.size();
-        if (text == st.texts.size()) st.texts.emplace_back();
-        read_value(r, *t.dec, l.cell, st.texts[text], n);
-        l.cell.n.i = static_cast<int64_t>(text);
+      Loose& l = array >= 0 ? st.element(static_cast<uint32_t>(array), element, array_hint) : st.loose[p.key()];
+      if (text) {
+        size_t t = l.kind == CellKind::Str ? static_cast<size_t>(l.cell.n.i) : st.texts.size();
+        if (t == st.texts.size()) st.texts.emplace_back();
+        read_value(r, *dec, l.cell, st.texts[t], n);
+        l.cell.n.i = static_cast<int64_t>(t);
         l.kind = CellKind::Str;
       } else {
-        l.kind = read_value(r, *t.dec, l.cell, text_scratch, n);
+        l.kind = read_value(r, *dec, l.cell, text_scratch, n);
       }
       l.n = n;
     }
   }
+  return kept_any;
 }
 
 void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, uint32_t tick, const Parser* self) {
@@ -399,6 +442,7 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         slot->state = ci.baseline;  // reuses the slot's storage
         slot->live = true;
         read_fields(r, ci.serializer, slot->state);
+        made(*slot);
         account(before, slot->state.values());
         obs.on_entity(Change::Created, Entity(self, slot), tick);
       } else {
@@ -408,7 +452,11 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         if (!slot || !slot->live) bad("an update of a missing entity");
         if (static_cast<size_t>(slot->class_id) >= classes.size()) bad("an entity of an unknown class");
         size_t before = slot->state.values();
-        read_fields(r, classes[static_cast<size_t>(slot->class_id)].serializer, slot->state);
+        if (uint64_t bits = read_fields(r, classes[static_cast<size_t>(slot->class_id)].serializer, slot->state)) {
+          slot->before = slot->version;
+          slot->version = ++versions;
+          slot->changed = bits;
+        }
         account(before, slot->state.values());
         obs.on_entity(Change::Updated, Entity(self, slot), tick);
       }
@@ -417,6 +465,8 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         obs.on_entity(Change::Deleted, Entity(self, slot), tick);
         account(slot->state.values(), 0);
         slot->live = false;
+        spare.push_back(slot);
+        slot = nullptr;
       }
     }
   }
@@ -471,6 +521,11 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
 
 int32_t Entity::index() const { return d_->index; }
 uint32_t Entity::serial() const { return d_->serial; }
+uint64_t Entity::version() const { return d_->version; }
+uint64_t Entity::changed_since(uint64_t version) const {
+  if (version == d_->version) return 0;
+  return version != 0 && version == d_->before ? d_->changed : ~uint64_t{0};
+}
 std::string_view Entity::class_name() const {
   const auto& classes = p_->impl()->classes;
   return static_cast<size_t>(d_->class_id) < classes.size() ? std::string_view(classes[static_cast<size_t>(d_->class_id)].name)
@@ -478,9 +533,8 @@ std::string_view Entity::class_name() const {
 }
 
 const FieldRef& Entity::ref(const Prop& prop) const {
-  auto cls = static_cast<size_t>(d_->class_id);
-  if (prop.generation_ == p_->impl()->generation && cls < prop.place_.size() && prop.place_[cls]) [[likely]]
-    return prop.by_class_[prop.place_[cls] - 1].second;
+  if (prop.last_class_ == d_->class_id && prop.generation_ == p_->impl()->generation) [[likely]]
+    return prop.last_;
   return resolve_ref(prop);
 }
 
@@ -493,9 +547,13 @@ const FieldRef& Entity::resolve_ref(const Prop& prop) const {
     prop.generation_ = impl->generation;
   }
   if (prop.place_.size() <= cls) prop.place_.resize(cls + 1, 0);
-  prop.by_class_.emplace_back(d_->class_id, impl->resolve(d_->class_id, prop.path_));
-  prop.place_[cls] = static_cast<uint32_t>(prop.by_class_.size());
-  return prop.by_class_.back().second;
+  if (!prop.place_[cls]) {
+    prop.by_class_.emplace_back(d_->class_id, impl->resolve(d_->class_id, prop.path_));
+    prop.place_[cls] = static_cast<uint32_t>(prop.by_class_.size());
+  }
+  prop.last_class_ = d_->class_id;
+  prop.last_ = prop.by_class_[prop.place_[cls] - 1].second;
+  return prop.last_;
 }
 
 std::optional<Value> Entity::get(const Prop& prop) const {
@@ -510,11 +568,22 @@ std::optional<Value> Entity::get(const Prop& prop) const {
 
 std::optional<Scalar> Entity::scalar(const Prop& prop) const {
   Scalar s;
-  if (!scalar_of(ref(prop), d_->state, s)) return std::nullopt;
+  if (!scalar(prop, s)) return std::nullopt;
   return s;
 }
 
-bool Entity::scalar(const Prop& prop, Scalar& out) const { return scalar_of(ref(prop), d_->state, out); }
+// The common case inline: a value in its slot, or none where only the slot
+// may hold one; the rest apart.
+bool Entity::scalar(const Prop& prop, Scalar& out) const {
+  const FieldRef& r = ref(prop);
+  if (const uint8_t* k = slot_kind(r, d_->state)) {
+    if (!*k && !r.polymorphic) return false;
+    if (cell_scalar(*k, d_->state.cells[static_cast<size_t>(r.slot)], out)) return true;
+  }
+  return scalar_apart(r, out);
+}
+
+bool Entity::scalar_apart(const FieldRef& r, Scalar& out) const { return scalar_of(r, d_->state, out); }
 
 namespace {
 
@@ -564,8 +633,13 @@ bool Entity::element_number(const Prop& prop, size_t i, double& out) const {
 }
 
 bool Entity::number(const Prop& prop, double& out) const {
+  const FieldRef& r = ref(prop);
+  if (const uint8_t* k = slot_kind(r, d_->state)) {
+    if (!*k && !r.polymorphic) return false;
+    if (*k & 15) return number_of(static_cast<CellKind>(*k & 15), d_->state.cells[static_cast<size_t>(r.slot)], out);
+  }
   Scalar s;
-  return scalar_of(ref(prop), d_->state, s) && number_of(s, out);
+  return scalar_apart(r, s) && number_of(s, out);
 }
 
 size_t Entity::length(const Prop& prop) const {

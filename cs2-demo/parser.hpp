@@ -91,6 +91,9 @@ class Prop {
   mutable uint64_t generation_ = 0;
   mutable std::vector<std::pair<int32_t, FieldRef>> by_class_;
   mutable std::vector<uint32_t> place_;  // by class id: 1 + the place in by_class_, 0 for none yet
+  // The class it was read from last, and its place there.
+  mutable int32_t last_class_ = -1;
+  mutable FieldRef last_;
 };
 
 class Entity {
@@ -98,6 +101,14 @@ class Entity {
   int32_t index() const;
   uint32_t serial() const;
   std::string_view class_name() const;
+  // Changes whenever a value the observer keeps may have changed (and when
+  // the entity is made anew or the schema changes), and is never given to
+  // another entity: the same version means the same values.
+  uint64_t version() const;
+  // The observer's properties that may have changed since `version` of
+  // this entity, as bits: bit i for the i-th of its properties() (the last
+  // bit for the 64th and later); 0 for none, all bits when not known.
+  uint64_t changed_since(uint64_t version) const;
   // A property by its path, e.g. "m_pWeaponServices.m_hActiveWeapon".
   std::optional<Value> get(const Prop& prop) const;
   std::optional<Value> get(std::string_view path) const { return get(Prop(path)); }
@@ -119,6 +130,7 @@ class Entity {
  private:
   const FieldRef& ref(const Prop& prop) const;
   [[gnu::noinline]] const FieldRef& resolve_ref(const Prop& prop) const;
+  [[gnu::noinline]] bool scalar_apart(const FieldRef& r, Scalar& out) const;
   const Parser* p_;
   const EntityData* d_;
 };

@@ -10,7 +10,6 @@
 #include <span>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "cs2-demo/field_path.hpp"
@@ -130,6 +129,11 @@ struct EntityData {
   uint32_t serial = 0;
   int32_t class_id = 0;
   bool live = false;
+  // Raised (from the parser's one counter) when the entity is made, when a
+  // kept value is written and when the schema or classes change; the one
+  // before, and the observer's properties the last raise wrote (each bit
+  // one of its paths, all for a new entity).
+  uint64_t version = 0, before = 0, changed = ~uint64_t{0};
   EntityState state;
 };
 
@@ -151,7 +155,14 @@ struct Parser::Impl {
   std::vector<EntityData*> entities;
   std::vector<std::unique_ptr<EntityData[]>> entity_blocks;
   size_t block_used = 0;
+  // Those of deleted entities, whose storage the next new ones take.
+  std::vector<EntityData*> spare;
   EntityData* new_entity() {
+    if (!spare.empty()) {
+      EntityData* e = spare.back();
+      spare.pop_back();
+      return e;
+    }
     constexpr size_t kBlock = 64;
     if (entity_blocks.empty() || block_used == kBlock) {
       entity_blocks.push_back(std::make_unique<EntityData[]>(kBlock));
@@ -177,12 +188,30 @@ struct Parser::Impl {
   // Raised whenever the schema or the classes change, so that resolved
   // properties are resolved again.
   uint64_t generation = 1;
+  // The last version given to an entity.
+  uint64_t versions = 0;
+  void made(EntityData& e) {
+    e.version = ++versions;
+    e.before = 0;
+    e.changed = ~uint64_t{0};
+  }
+  void new_generation() {
+    ++generation;
+    for (EntityData* e : entities)
+      if (e && e->live) made(*e);
+  }
 
   // The names a kept value's field may have (each dotted tail of the
-  // observer's property paths), none meaning every value is kept; and for
-  // each field of the schema 0 not yet looked at, 1 kept, 2 decoded past.
-  std::unordered_set<std::string_view> kept_names;
+  // observer's property paths) with the bits of the paths they end, none
+  // meaning every value is kept; and for each field of the schema 0 not yet
+  // looked at, 1 kept, 2 decoded past, with the bits of its name.
+  std::unordered_map<std::string_view, uint64_t> kept_names;
   std::vector<uint8_t> kept;
+  std::vector<uint64_t> kept_bits;
+  void forget_kept() {
+    kept.assign(schema.fields.size(), 0);
+    kept_bits.assign(schema.fields.size(), 0);
+  }
 
   // Reused buffers of the run.
   std::vector<FieldPath> paths;
@@ -203,7 +232,8 @@ struct Parser::Impl {
     return k ? k == 1 : look_up_kept(field);
   }
   [[gnu::noinline]] bool look_up_kept(int32_t field);
-  void read_fields(BitReader& r, int ser, EntityState& state);
+  // Returns the bits of the properties whose values were kept (0 none).
+  uint64_t read_fields(BitReader& r, int ser, EntityState& state);
   void packet_entities(std::span<const uint8_t> msg, Observer& obs, uint32_t tick, const Parser* self);
   // -- messages
   void event_list(std::span<const uint8_t> msg);

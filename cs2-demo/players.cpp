@@ -73,14 +73,20 @@ std::optional<int64_t> Reader::bomb_carrier(const EntityList& list) {
   if (!bomb_entity_) return std::nullopt;
   auto b = list.at(*bomb_entity_);
   if (!b || b->class_name() != "CC4") return std::nullopt;
-  auto owner = u(*b, props_.owner);
+  if (bomb_owner_.first != b->version()) bomb_owner_ = {b->version(), u(*b, props_.owner)};
+  auto owner = bomb_owner_.second;
   if (owner && (*owner & 0x3FFF) != kNoHandle && list.at(handle_index(*owner))) return handle_index(*owner);
   return std::nullopt;
 }
 
-size_t Reader::player_of(uint64_t steam, std::string_view name) {
+size_t Reader::player_of(uint64_t steam, std::string_view name, size_t hint) {
   std::optional<size_t> found;
-  if (steam) {
+  // Ids and names are kept by one player each, a name only by one without
+  // an id, and neither changes: the same player as last time is found
+  // without a lookup.
+  if (hint < demo.players.size() && demo.players[hint].steam_id == steam && (steam || demo.players[hint].name == name)) {
+    found = hint;
+  } else if (steam) {
     auto it = steam_map_.find(steam);
     if (it != steam_map_.end()) found = it->second;
   } else {
@@ -102,6 +108,25 @@ size_t Reader::player_of(uint64_t steam, std::string_view name) {
   return pi;
 }
 
+const ControllerView& Reader::controller_view(const Entity& c) {
+  auto ci = static_cast<size_t>(c.index());
+  if (controller_views_.size() <= ci) controller_views_.resize(ci + 1);
+  ControllerView& v = controller_views_[ci];
+  if (v.version == c.version()) return v;
+  v.version = c.version();
+  v.team = u8_of(f(c, props_.team));
+  v.steam_id = u(c, props_.steam_id).value_or(0);
+  v.name = text_of(c, props_.name);
+  auto con = f(c, props_.connected);
+  v.connected = con && *con != 0;
+  auto ctl = f(c, props_.controlling_bot);
+  v.controlling_bot = ctl && *ctl != 0;
+  v.pawn = u(c, props_.pawn);
+  v.player_pawn = u(c, props_.player_pawn);
+  v.money = u32_of(f(c, props_.money));
+  return v;
+}
+
 void Reader::sample_players(Tick tick, const EntityList& list, std::optional<int64_t> carrier) {
   samples_.clear();
   candidates_.clear();
@@ -109,62 +134,110 @@ void Reader::sample_players(Tick tick, const EntityList& list, std::optional<int
   for (int32_t ci : controllers_) {
     auto c = list.at(ci);
     if (!c || c->class_name() != "CCSPlayerController") continue;
-    uint8_t team = u8_of(f(*c, props_.team));
-    if (team != 2 && team != 3) continue;
-    size_t pi = player_of(u(*c, props_.steam_id).value_or(0), text_of(*c, props_.name));
+    const ControllerView& cv = controller_view(*c);
+    if (cv.team != 2 && cv.team != 3) continue;
+    if (controller_player_.size() <= static_cast<size_t>(ci)) controller_player_.resize(static_cast<size_t>(ci) + 1, SIZE_MAX);
+    size_t& last = controller_player_[static_cast<size_t>(ci)];
+    size_t pi = last = player_of(cv.steam_id, cv.name, last);
     controller_map_.put(ci, pi);
-    if (auto con = f(*c, props_.connected); con && *con != 0) away_now_.push_back(pi);
-    if (auto ctl = f(*c, props_.controlling_bot); ctl && *ctl != 0) {
-      auto h = u(*c, props_.pawn);
+    if (cv.connected) away_now_.push_back(pi);
+    if (cv.controlling_bot) {
+      auto h = cv.pawn;
       if (h && (*h & 0x3FFF) != kNoHandle && list.at(handle_index(*h))) candidates_.emplace_back(pi, handle_index(*h));
     }
-    auto ph = u(*c, props_.player_pawn);
+    auto ph = cv.player_pawn;
     if (!ph || (*ph & 0x3FFF) == kNoHandle) continue;
     auto pawn = list.at(handle_index(*ph));
     if (!pawn || pawn->class_name() != "CCSPlayerPawn" || pawn->serial() != static_cast<uint32_t>(*ph >> 14)) continue;
     pawn_map_.put(pawn->index(), pi);
     Sample s;
-    if (sample(*c, *pawn, list, pi, team, carrier, tick, s)) samples_.push_back(s);
+    if (sample(cv, *pawn, list, pi, carrier, tick, s)) samples_.push_back(s);
   }
 }
 
 // One player's sample, taken from the pawn unless said otherwise; false
-// when the pawn has no position.
-bool Reader::sample(const Entity& c, const Entity& pawn, const EntityList& list, size_t player, uint8_t team,
+// when the pawn has no position. The pawn is read again only when it or
+// its active weapon changed.
+bool Reader::sample(const ControllerView& c, const Entity& pawn, const EntityList& list, size_t player,
                     std::optional<int64_t> carrier, Tick tick, Sample& s) {
-  auto o = origin(pawn, props_);
-  if (!o) return false;
+  auto pi = static_cast<size_t>(pawn.index());
+  if (pawn_views_.size() <= pi) pawn_views_.resize(pi + 1);
+  PawnView& v = pawn_views_[pi];
+  uint64_t changed = pawn.changed_since(v.version);
+  bool same_weapon = true;
+  if (v.weapon_entity >= 0) {
+    auto w = list.at(v.weapon_entity);
+    same_weapon = (w ? w->version() : 0) == v.weapon_version;
+  }
+  if (!same_weapon || (changed & ~motion_bits_) || (changed && !(v.ok && read_motion(pawn, changed, v))))
+    read_pawn(pawn, list, v);
+  if (!v.ok) return false;
   s.player = player;
   s.pawn = pawn.index();
-  Frame& fr = s.frame;
-  fr.tick = tick;
-  fr.pos = *o;
-  float p = 0, y = 0;
-  if (auto ang = pawn.get(props_.eye_angles); ang && ang->kind == Value::Kind::Vec) {
-    p = ang->v[0];
-    y = ang->v[1];
+  s.frame = v.frame;
+  s.frame.tick = tick;
+  s.frame.team = c.team;
+  s.state = v.state;
+  s.state.tick = tick;
+  s.state.money = c.money;
+  s.state.bomb = v.alive && carrier && *carrier == pawn.index();
+  s.weapon = v.weapon;
+  return true;
+}
+
+// The pawn's position, angles, flags and duck where `changed` has their
+// bits, the rest as read before; false when it has no position.
+bool Reader::read_motion(const Entity& pawn, uint64_t changed, PawnView& v) {
+  Frame& fr = v.frame;
+  if (changed & origin_bits_) {
+    auto o = origin(pawn, props_);
+    if (!o) return false;
+    fr.pos = *o;
   }
-  // An angle the game has not sent is 0 on the wire, like a pitch of 0.
-  double yy = std::fmod(static_cast<double>(y), 360.0);
-  if (yy < 0) yy += 360.0;
-  fr.yaw = y == 0.0f ? 0.0f : static_cast<float>(yy - 180.0);
-  fr.pitch = p == 0.0f ? 0.0f : static_cast<float>(clampd(static_cast<double>(p) - 180.0, -89, 89));
+  v.version = pawn.version();
+  if (changed & angle_bits_) {
+    float p = 0, y = 0;
+    if (auto ang = pawn.get(props_.eye_angles); ang && ang->kind == Value::Kind::Vec) {
+      p = ang->v[0];
+      y = ang->v[1];
+    }
+    // An angle the game has not sent is 0 on the wire, like a pitch of 0.
+    double yy = std::fmod(static_cast<double>(y), 360.0);
+    if (yy < 0) yy += 360.0;
+    fr.yaw = y == 0.0f ? 0.0f : static_cast<float>(yy - 180.0);
+    fr.pitch = p == 0.0f ? 0.0f : static_cast<float>(clampd(static_cast<double>(p) - 180.0, -89, 89));
+  }
+  if (changed & flag_bits_) {
+    auto flags = f(pawn, props_.flags);
+    fr.airborne = flags && !(sat_u64(*flags) & 1) && v.alive;
+  }
+  if (changed & duck_bits_) fr.duck = static_cast<float>(clampd(f(pawn, props_.duck).value_or(0), 0, 1));
+  return true;
+}
+
+void Reader::read_pawn(const Entity& pawn, const EntityList& list, PawnView& v) {
+  v.version = pawn.version();
+  v.weapon_entity = -1;
+  v.weapon_version = 0;
+  Frame& fr = v.frame;
+  fr = Frame{};
   fr.health = u8_of(f(pawn, props_.health));
   auto life = f(pawn, props_.life_state);
   bool alive = fr.health != 0 && life && *life == 0;
   fr.alive = alive;
-  auto flags = f(pawn, props_.flags);
-  fr.airborne = flags && !(sat_u64(*flags) & 1) && alive;
-  s.weapon = {};
+  v.alive = alive;
+  v.ok = read_motion(pawn, ~uint64_t{0}, v);
+  if (!v.ok) return;
+  v.weapon = {};
   if (auto wh = u(pawn, props_.active_weapon); wh && (*wh & 0x3FFF) != kNoHandle) {
+    v.weapon_entity = handle_index(*wh);
     if (auto w = list.at(handle_index(*wh))) {
-      if (auto def = f(*w, props_.item_index)) s.weapon = item_name(u32_of(def));
+      v.weapon_version = w->version();
+      if (auto def = f(*w, props_.item_index)) v.weapon = item_name(u32_of(def));
     }
   }
-  State& st = s.state;
+  State& st = v.state;
   st = State{};
-  st.tick = tick;
-  st.money = u32_of(f(c, props_.money));
   if (alive) {
     size_t n = std::min<size_t>(pawn.length(props_.ammo), 18);
     auto elem = [&](size_t i) -> uint32_t {
@@ -177,15 +250,11 @@ bool Reader::sample(const Entity& c, const Entity& pawn, const EntityList& list,
     st.armor = u8_of(f(pawn, props_.armor));
     st.helmet = set(pawn, props_.helmet);
     st.defuser = set(pawn, props_.defuser);
-    st.bomb = carrier && *carrier == pawn.index();
     st.equipment = u32_of(f(pawn, props_.equipment));
     st.spotted = set(pawn, props_.spotted);
   }
-  fr.duck = static_cast<float>(clampd(f(pawn, props_.duck).value_or(0), 0, 1));
   fr.walking = set(pawn, props_.walking);
   fr.scoped = set(pawn, props_.scoped);
-  fr.team = team;
-  return true;
 }
 
 void Reader::takeovers_at_tick_end(Tick tick) {
@@ -201,10 +270,14 @@ void Reader::teams_at_tick_end(Tick tick, const EntityList& list) {
   for (int32_t ti : teams_) {
     auto t = list.at(ti);
     if (!t || t->class_name() != "CCSTeam") continue;
-    uint8_t num = u8_of(f(*t, props_.team));
+    auto ti_at = static_cast<size_t>(ti);
+    if (team_views_.size() <= ti_at) team_views_.resize(ti_at + 1);
+    TeamView& v = team_views_[ti_at];
+    if (v.version != t->version()) v = {t->version(), u8_of(f(*t, props_.team)), i32_of(f(*t, props_.score)), text_of(*t, props_.clan_name)};
+    uint8_t num = v.num;
     if (num != 2 && num != 3) continue;
-    int32_t score = i32_of(f(*t, props_.score));
-    std::string_view name = text_of(*t, props_.clan_name);
+    int32_t score = v.score;
+    std::string_view name = v.name;
     std::string& stored = num == 2 ? t_name_ : ct_name_;
     (num == 2 ? t_score_ : ct_score_) = score;
     if (name != stored) {

@@ -91,6 +91,14 @@ std::array<std::string_view, Props::kCount> Props::paths() const {
           fire_lifetime.path()};
 }
 
+uint64_t Reader::bits_of(std::initializer_list<const Prop*> props) const {
+  uint64_t out = 0;
+  for (const Prop* p : props)
+    for (size_t i = 0; i < prop_paths_.size(); ++i)
+      if (prop_paths_[i].data() == p->path().data()) out |= uint64_t{1} << std::min<size_t>(i, 63);
+  return out;
+}
+
 std::optional<Pos> origin(const Entity& e, const Props& p) {
   auto cx = f(e, p.cell_x), cy = f(e, p.cell_y), cz = f(e, p.cell_z);
   if (!cx || !cy || !cz) return std::nullopt;

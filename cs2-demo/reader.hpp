@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -177,6 +178,42 @@ class IndexMap {
   std::vector<int64_t> keys_;
 };
 
+// What the tick end read from an entity, kept with the entity's version:
+// while the version stays the same the values are not read again.
+struct ControllerView {
+  uint64_t version = 0;
+  uint8_t team = 0;
+  uint64_t steam_id = 0;
+  std::string_view name;  // valid while the version stays the same
+  bool connected = false, controlling_bot = false;
+  std::optional<uint64_t> pawn, player_pawn;
+  uint32_t money = 0;
+};
+struct PawnView {
+  uint64_t version = 0;
+  // The active weapon's entity (-1 none) and its version then (0 none).
+  int64_t weapon_entity = -1;
+  uint64_t weapon_version = 0;
+  bool ok = false;  // the pawn has a position
+  bool alive = false;
+  Frame frame;  // without its tick, team and weapon
+  State state;  // without its tick, money and bomb
+  std::string_view weapon;
+};
+struct TeamView {
+  uint64_t version = 0;
+  uint8_t num = 0;
+  int32_t score = 0;
+  std::string_view name;
+};
+struct RulesView {
+  uint64_t version = 0;
+  bool warm = false, live = false;
+  int32_t played = 0, reason = 0, time = 0;
+  std::optional<PauseKind> pause;
+  std::optional<double> overtime;
+};
+
 struct Sample {
   size_t player;
   int64_t pawn;
@@ -205,9 +242,14 @@ class Reader : public Observer {
   // -- tick end, in its order (players.cpp unless said otherwise)
   std::optional<int64_t> bomb_carrier(const EntityList& list);
   void sample_players(Tick tick, const EntityList& list, std::optional<int64_t> carrier);
-  bool sample(const Entity& controller, const Entity& pawn, const EntityList& list, size_t player, uint8_t team,
+  const ControllerView& controller_view(const Entity& controller);
+  bool sample(const ControllerView& controller, const Entity& pawn, const EntityList& list, size_t player,
               std::optional<int64_t> carrier, Tick tick, Sample& s);
-  size_t player_of(uint64_t steam, std::string_view name);
+  void read_pawn(const Entity& pawn, const EntityList& list, PawnView& v);
+  bool read_motion(const Entity& pawn, uint64_t changed, PawnView& v);
+  // The player of a Steam id, else of a name, made when new; `hint` is
+  // the one found last for the same controller.
+  size_t player_of(uint64_t steam, std::string_view name, size_t hint);
   void takeovers_at_tick_end(Tick tick);
   void teams_at_tick_end(Tick tick, const EntityList& list);
   void rules_at_tick_end(Tick tick, const EntityList& list);  // rounds.cpp
@@ -228,6 +270,16 @@ class Reader : public Observer {
 
   Props props_;
   std::array<std::string_view, Props::kCount> prop_paths_ = props_.paths();
+  // The bits of properties in the parser's changes (one per path, in the
+  // order of prop_paths_).
+  uint64_t bits_of(std::initializer_list<const Prop*> props) const;
+  // What a pawn's movement changes, read again alone when nothing else did,
+  // each part when its bits are among the changes.
+  uint64_t origin_bits_ = bits_of({&props_.cell_x, &props_.cell_y, &props_.cell_z, &props_.vec_x, &props_.vec_y,
+                                   &props_.vec_z}),
+           angle_bits_ = bits_of({&props_.eye_angles}), flag_bits_ = bits_of({&props_.flags}),
+           duck_bits_ = bits_of({&props_.duck});
+  uint64_t motion_bits_ = origin_bits_ | angle_bits_ | flag_bits_ | duck_bits_;
   Tick now_ = 0;
   std::optional<EntityList> list_;  // the parser's list, valid for the whole run
   BombLife bomb_;
@@ -243,6 +295,7 @@ class Reader : public Observer {
   };
   std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> name_map_;
   IndexMap controller_map_, pawn_map_;
+  std::vector<size_t> controller_player_;  // by controller index: the player found last there
   std::unordered_map<std::string, uint16_t, TextHash, std::equal_to<>> weapon_map_;
   // Each player's last sampled weapon name (one of item_name's texts) and
   // its id, so that the same weapon is not looked up tick after tick.
@@ -255,6 +308,13 @@ class Reader : public Observer {
   Stretches<size_t> away_;
   int32_t t_score_ = 0, ct_score_ = 0;
   std::string t_name_, ct_name_;
+  // The tick end's reads of controllers, pawns and teams by entity index,
+  // of the game rules and of the carried bomb's owner.
+  std::vector<ControllerView> controller_views_;
+  std::vector<PawnView> pawn_views_;
+  std::vector<TeamView> team_views_;
+  RulesView rules_view_;
+  std::pair<uint64_t, std::optional<uint64_t>> bomb_owner_{0, std::nullopt};
   // Reused lists of the tick end.
   std::vector<Sample> samples_;
   std::vector<std::pair<size_t, int64_t>> candidates_;

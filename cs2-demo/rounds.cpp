@@ -111,24 +111,30 @@ void Reader::rules_at_tick_end(Tick tick, const EntityList& list) {
   if (!rules_) return;
   auto r = list.at(*rules_);
   if (!r || r->class_name() != "CCSGameRulesProxy") return;
-  bool warm = set(*r, props_.warmup);
-  int32_t played = i32_of(f(*r, props_.rounds_played));
-  int32_t reason = i32_of(f(*r, props_.win_reason));
-  int32_t time = i32_of(f(*r, props_.round_time));
-  // Play only when the rules say so: a freeze flag they do not carry says nothing.
-  bool live = !warm && r->scalar(props_.freeze) && !set(*r, props_.freeze);
-  rounds_.rules(tick, played, reason, time, warm, live);
-  std::optional<PauseKind> pk;
-  if (set(*r, props_.technical_timeout)) pk = PauseKind{PauseKind::Case::Technical, 0};
-  else if (set(*r, props_.t_timeout)) pk = PauseKind{PauseKind::Case::Timeout, 2};
-  else if (set(*r, props_.ct_timeout)) pk = PauseKind{PauseKind::Case::Timeout, 3};
-  else if (set(*r, props_.paused) || set(*r, props_.waiting_for_resume)) pk = PauseKind{PauseKind::Case::Paused, 0};
+  RulesView& v = rules_view_;
+  if (v.version != r->version()) {
+    v.version = r->version();
+    v.warm = set(*r, props_.warmup);
+    v.played = i32_of(f(*r, props_.rounds_played));
+    v.reason = i32_of(f(*r, props_.win_reason));
+    v.time = i32_of(f(*r, props_.round_time));
+    // Play only when the rules say so: a freeze flag they do not carry says nothing.
+    v.live = !v.warm && r->scalar(props_.freeze) && !set(*r, props_.freeze);
+    v.pause.reset();
+    if (set(*r, props_.technical_timeout)) v.pause = PauseKind{PauseKind::Case::Technical, 0};
+    else if (set(*r, props_.t_timeout)) v.pause = PauseKind{PauseKind::Case::Timeout, 2};
+    else if (set(*r, props_.ct_timeout)) v.pause = PauseKind{PauseKind::Case::Timeout, 3};
+    else if (set(*r, props_.paused) || set(*r, props_.waiting_for_resume)) v.pause = PauseKind{PauseKind::Case::Paused, 0};
+    v.overtime = f(*r, props_.overtime);
+  }
+  rounds_.rules(tick, v.played, v.reason, v.time, v.warm, v.live);
+  const std::optional<PauseKind>& pk = v.pause;
   if (pk || !pauses_.open.empty()) {
     active_pauses_.clear();
     if (pk) active_pauses_.push_back(*pk);
     pauses_.tick(active_pauses_, tick);
   }
-  auto ot = f(*r, props_.overtime);
+  const auto& ot = v.overtime;
   if (ot && *ot > 0) {
     uint32_t n = u32_of(ot);
     if (demo.overtimes.empty() || demo.overtimes.back().second != n) demo.overtimes.emplace_back(tick, n);

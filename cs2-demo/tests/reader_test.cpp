@@ -645,5 +645,173 @@ TEST(Parser, keeps_the_values_of_the_properties_its_observer_names) {
   EXPECT_EQ(without.log().find("/100/"), std::string::npos) << without.log();
 }
 
+TEST(Parser, one_property_read_from_entities_of_several_classes_gives_each_its_own_value) {
+  // The team sits at another place in each of these classes; one Prop reads
+  // it from them in turn, back and forth, before and after a change.
+  DemoWriter w;
+  w.create(1, testing::kController, 1, Props{{"m_iTeamNum", uint64_t{3}}});
+  w.create(10, testing::kPawn, 1, pawn_at(10) + Props{{"m_iTeamNum", uint64_t{2}}});
+  w.create(20, testing::kTeam, 1, Props{{"m_iTeamNum", uint64_t{1}}});
+  w.tick(1);
+  w.update(10, Props{{"m_iTeamNum", uint64_t{3}}});
+  w.tick(2);
+  struct Teams : Observer {
+    Prop team{"m_iTeamNum"};
+    std::string seen;
+    void on_tick_end(uint32_t tick, const EntityList& list) override {
+      seen += std::to_string(tick) + ":";
+      for (int i : {1, 10, 20, 10, 1, 20}) {
+        auto e = list.at(i);
+        double d = 0;
+        Scalar s;
+        seen += " " + (e && e->number(team, d) ? std::to_string(static_cast<int>(d)) : std::string("-")) + "/" +
+                (e && e->scalar(team, s) ? std::to_string(s.u) : std::string("-"));
+      }
+      seen += "\n";
+    }
+  };
+  auto bytes = w.finish(2.0f / 64, 2);
+  auto parser = Parser::create(bytes);
+  ASSERT_TRUE(parser);
+  Teams teams;
+  ASSERT_TRUE((*parser)->run(teams));
+  EXPECT_EQ(teams.seen, "1: 3/3 2/2 1/1 2/2 3/3 1/1\n2: 3/3 3/3 1/1 3/3 3/3 1/1\n");
+}
+
+TEST(Parser, an_entity_version_changes_with_its_kept_values_only) {
+  // The observer keeps the health and the armour: an update of the scope
+  // flag leaves the version, one of the armour or the health raises it and
+  // tells which of the two changed, and an entity made in a deleted one's
+  // storage never has a version seen before.
+  DemoWriter w;
+  w.create(10, testing::kPawn, 1, pawn_at(10));
+  w.create(11, testing::kPawn, 1, pawn_at(20));
+  w.tick(1);
+  w.update(10, Props{{"m_bIsScoped", true}});
+  w.tick(2);
+  w.update(10, Props{{"m_ArmorValue", int64_t{50}}});
+  w.tick(3);
+  w.update(10, Props{{"m_iHealth", int64_t{60}}});
+  w.tick(4);
+  w.remove(11);
+  w.tick(5);
+  w.create(12, testing::kPawn, 1, pawn_at(30));
+  w.tick(6);
+  struct Versions : Observer {
+    std::vector<std::string_view> names = {"m_iHealth", "m_ArmorValue"};
+    std::span<const std::string_view> properties() const override { return names; }
+    std::vector<std::array<uint64_t, 3>> seen;  // of entities 10, 11 and 12 at each tick's end (0 none)
+    std::vector<uint64_t> changed;  // entity 10's since the tick before, and at the end since tick 2
+    void on_tick_end(uint32_t, const EntityList& list) override {
+      std::array<uint64_t, 3> v{};
+      for (int i = 0; i < 3; ++i)
+        if (auto e = list.at(10 + i)) v[static_cast<size_t>(i)] = e->version();
+      auto e = list.at(10);
+      changed.push_back(e->changed_since(seen.empty() ? 0 : seen.back()[0]));
+      if (seen.size() == 5) changed.push_back(e->changed_since(seen[1][0]));
+      seen.push_back(v);
+    }
+  };
+  auto bytes = w.finish(6.0f / 64, 6);
+  auto parser = Parser::create(bytes);
+  ASSERT_TRUE(parser);
+  Versions v;
+  ASSERT_TRUE((*parser)->run(v));
+  ASSERT_EQ(v.seen.size(), 6u);
+  EXPECT_NE(v.seen[0][0], 0u);
+  EXPECT_NE(v.seen[0][0], v.seen[0][1]);
+  EXPECT_EQ(v.seen[1][0], v.seen[0][0]);  // the scope flag only
+  EXPECT_NE(v.seen[2][0], v.seen[1][0]);  // the armour
+  EXPECT_NE(v.seen[3][0], v.seen[2][0]);  // the health
+  EXPECT_EQ(v.seen[4][1], 0u);
+  for (uint64_t old : {v.seen[0][0], v.seen[0][1], v.seen[2][0], v.seen[3][0]}) EXPECT_NE(v.seen[5][2], old);
+  EXPECT_NE(v.seen[5][2], 0u);
+  // Nothing known at first, then none, the armour, the health, none, none;
+  // two changes back, not known.
+  EXPECT_EQ(v.changed, (std::vector<uint64_t>{~uint64_t{0}, 0, 2, 1, 0, 0, ~uint64_t{0}}));
+}
+
+// Players, teams and rules that stay the same for some ticks but for one
+// property of one entity on tick 5: what the reader records of it shows
+// the new value from there on, and the old one before.
+TEST(WrittenDemo, one_property_changed_on_one_tick_is_seen) {
+  struct Case {
+    const char* name;
+    std::function<void(DemoWriter&)> change;
+    std::function<std::string(const Demo&, Tick)> seen;  // of player A or the match at a tick
+    std::string before, after;
+  };
+  auto frame = [](const Demo& d, Tick t) -> const Frame* {
+    const Player* a = by_name(d, "A");
+    return a ? frame_at(*a, t) : nullptr;
+  };
+  auto state = [](const Demo& d, Tick t) -> const State* {
+    const Player* a = by_name(d, "A");
+    return a ? a->state_at(t) : nullptr;
+  };
+  auto num = [](auto v) { return std::to_string(v); };
+  const std::vector<Case> cases = {
+      {"pawn health", [](DemoWriter& w) { w.update(10, Props{{"m_iHealth", int64_t{40}}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? num(f->health) : "-"; }, "100", "40"},
+      {"pawn position", [](DemoWriter& w) { w.update(10, Props{{"CBodyComponent.m_skeletonInstance.m_vecOrigin.m_vecX", 200.0}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? num(static_cast<int>(f->pos[0])) : "-"; }, "10", "200"},
+      {"pawn angles", [](DemoWriter& w) { w.update(10, Props{{"m_angEyeAngles", std::array<float, 3>{10, 270, 0}}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? num(static_cast<int>(f->yaw)) : "-"; }, "0", "90"},
+      {"pawn off the ground", [](DemoWriter& w) { w.update(10, Props{{"m_fFlags", uint64_t{0}}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? num(f->airborne) : "-"; }, "0", "1"},
+      {"pawn ducking", [](DemoWriter& w) { w.update(10, Props{{"m_pMovementServices.m_flDuckAmount", 1.0}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? num(static_cast<int>(f->duck)) : "-"; }, "0", "1"},
+      {"pawn scoped", [](DemoWriter& w) { w.update(10, Props{{"m_bIsScoped", true}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? num(f->scoped) : "-"; }, "0", "1"},
+      {"pawn armour", [](DemoWriter& w) { w.update(10, Props{{"m_ArmorValue", int64_t{30}}}); },
+       [&](const Demo& d, Tick t) { auto s = state(d, t); return s ? num(s->armor) : "-"; }, "100", "30"},
+      {"pawn grenades", [](DemoWriter& w) { w.update(10, Props{{"m_pWeaponServices.m_iAmmo#15", uint64_t{1}}}); },
+       [&](const Demo& d, Tick t) { auto s = state(d, t); return s ? num(s->grenades[0]) : "-"; }, "0", "1"},
+      {"controller money", [](DemoWriter& w) { w.update(1, Props{{"m_pInGameMoneyServices.m_iAccount", int64_t{1000}}}); },
+       [&](const Demo& d, Tick t) { auto s = state(d, t); return s ? num(s->money) : "-"; }, "800", "1000"},
+      {"active weapon's item", [](DemoWriter& w) { w.update(40, Props{{"m_AttributeManager.m_Item.m_iItemDefinitionIndex", uint64_t{9}}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? d.weapon(f->weapon) : "-"; }, "weapon_ak47", "weapon_awp"},
+      {"active weapon made", [](DemoWriter& w) { w.create(41, testing::kAk47, 1, Props{{"m_AttributeManager.m_Item.m_iItemDefinitionIndex", uint64_t{1}}}); },
+       [&](const Demo& d, Tick t) { auto f = frame(d, t); return f ? d.weapon(f->weapon) : "-"; }, "", "weapon_deagle"},
+      {"team name", [](DemoWriter& w) { w.update(21, Props{{"m_szClanTeamname", std::string("Greens")}}); },
+       [](const Demo& d, Tick t) {
+         std::string ct = "-";
+         for (const auto& n : d.teams)
+           if (n.tick <= t) ct = n.ct;
+         return ct;
+       },
+       "Blues", "Greens"},
+      {"rules overtime", [](DemoWriter& w) { w.update(30, Props{{"m_pGameRules.m_nOvertimePlaying", int64_t{1}}}); },
+       [](const Demo& d, Tick t) { return std::to_string(d.overtime_at(t)); }, "0", "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DemoWriter w;
+    w.create(1, testing::kController, 1,
+             Props{{"m_iTeamNum", uint64_t{3}}, {"m_steamID", uint64_t{42}}, {"m_iszPlayerName", std::string("A")},
+                   {"m_hPlayerPawn", handle(10, 1)}, {"m_pInGameMoneyServices.m_iAccount", int64_t{800}}});
+    w.create(2, testing::kController, 1,
+             Props{{"m_iTeamNum", uint64_t{2}}, {"m_iszPlayerName", std::string("B")}, {"m_hPlayerPawn", handle(11, 1)}});
+    // The weapon of the "made" case is not there until its tick.
+    uint64_t weapon = std::string(c.name) == "active weapon made" ? handle(41, 1) : handle(40, 1);
+    w.create(10, testing::kPawn, 1,
+             pawn_at(10) + Props{{"m_ArmorValue", int64_t{100}}, {"m_fFlags", uint64_t{1}},
+                                 {"m_pWeaponServices.m_hActiveWeapon", weapon}});
+    w.create(11, testing::kPawn, 1, pawn_at(20));
+    w.create(20, testing::kTeam, 1, Props{{"m_iTeamNum", uint64_t{2}}, {"m_szClanTeamname", std::string("Reds")}});
+    w.create(21, testing::kTeam, 1, Props{{"m_iTeamNum", uint64_t{3}}, {"m_szClanTeamname", std::string("Blues")}});
+    w.create(30, testing::kRules, 1, Props{{"m_pGameRules.m_bWarmupPeriod", false}});
+    w.create(40, testing::kAk47, 1, Props{{"m_AttributeManager.m_Item.m_iItemDefinitionIndex", uint64_t{7}}});
+    w.tick(1);
+    for (uint32_t t = 2; t <= 8; ++t) {
+      if (t == 5) c.change(w);
+      w.tick(t);
+    }
+    auto d = read(w.finish(8.0f / 64, 8));
+    ASSERT_TRUE(d) << d.error().message();
+    for (Tick t = 1; t <= 8; ++t) EXPECT_EQ(c.seen(*d, t), t < 5 ? c.before : c.after) << "tick " << t;
+  }
+}
+
 }  // namespace
 }  // namespace cs2_demo
