@@ -7,6 +7,7 @@
 
 #include "common/record.hpp"
 #include "common/try.hpp"
+#include "replay/record_dialect.hpp"
 
 namespace replay::file {
 
@@ -203,106 +204,35 @@ constexpr auto describe(Tag<MatchHeader>) {
 
 namespace {
 
-// What a fault calls a two-element array of this element type.
-std::string_view pair_name(std::type_identity<uint32_t>) { return "a pair"; }
-std::string_view pair_name(std::type_identity<int32_t>) { return "a burn place"; }
-std::string_view pair_name(std::type_identity<Side>) { return "a pair of sides"; }
-std::string_view pair_name(std::type_identity<Buy>) { return "a pair of buys"; }
-std::string_view pair_name(std::type_identity<Roster>) { return "a pair of rosters"; }
-
-template <typename T>
-struct is_array : std::false_type {};
-template <typename T, size_t N>
-struct is_array<std::array<T, N>> : std::true_type {};
-
-using common::record::IsOptional;
-using common::record::IsVector;
-
-}  // namespace
-
-// ---------------------------------------------------------------- the dialect
-
-namespace {
-
 using R = std::expected<void, Fault>;
 
-template <typename T>
-void put_value(Writer& w, const T& v);
-template <typename T>
-R get(const Value& v, T& out);
-
-// The match file's side of the shared table walk: its value forms and its
-// located faults.
-struct Dialect {
-  using Error = Fault;
-  template <class M>
-  static std::optional<Fault> read(const Value& v, M& out) {
-    auto done = get(v, out);
-    if (!done) return std::move(done).error();
-    return std::nullopt;
+// The match file's own forms over the library's dialect
+// (replay/record_dialect.hpp): points read through read_point, and what a
+// fault calls a two-element array of each element type.
+struct Forms {
+  static R read(const Value& v, Point& out) {
+    out = TRY(read_point(v));
+    return {};
   }
-  template <class M>
-  static void write(const M& v, std::string& out) {
-    Writer w(out);
-    put_value(w, v);
+  static R read(const Value& v, GrenadePoint& out) {
+    out = TRY(read_grenade_point(v));
+    return {};
   }
-  static Fault duplicate(const Value& repeat, std::string_view name) {
-    return json::fault_at(repeat, "duplicate field `" + std::string(name) + "`");
-  }
-  static Fault missing(const Value& object, std::string_view name) {
-    return json::fault_at(object, "missing field `" + std::string(name) + "`");
-  }
+  static std::string_view pair_name(std::type_identity<uint32_t>) { return "a pair"; }
+  static std::string_view pair_name(std::type_identity<int32_t>) { return "a burn place"; }
+  static std::string_view pair_name(std::type_identity<Side>) { return "a pair of sides"; }
+  static std::string_view pair_name(std::type_identity<Buy>) { return "a pair of buys"; }
+  static std::string_view pair_name(std::type_identity<Roster>) { return "a pair of rosters"; }
 };
-
-R done_or(std::optional<Fault> fault) {
-  if (fault) return std::unexpected(std::move(*fault));
-  return {};
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------- writing
-
-namespace {
-
-template <typename Range>
-void put_list(Writer& w, const Range& items) {
-  w.ch('[');
-  bool first = true;
-  for (const auto& item : items) {
-    if (!first) w.ch(',');
-    first = false;
-    put_value(w, item);
-  }
-  w.ch(']');
-}
 
 template <typename T>
 void put_value(Writer& w, const T& v) {
-  if constexpr (std::is_same_v<T, bool>) {
-    w.boolean(v);
-  } else if constexpr (std::is_enum_v<T>) {
-    w.ch('"');
-    w.raw(name_of(v));
-    w.ch('"');
-  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-    w.i64(v);
-  } else if constexpr (std::is_integral_v<T>) {
-    w.u64(v);
-  } else if constexpr (std::is_same_v<T, float>) {
-    w.f32(v);
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    w.str(v);
-  } else if constexpr (IsOptional<T>::value) {
-    if (v) put_value(w, *v);
-    else w.null();
-  } else if constexpr (IsVector<T>::value || is_array<T>::value) {
-    put_list(w, v);
-  } else if constexpr (common::record::RowRecord<T>) {
-    common::record::write_row<Dialect>(v, w.out());
-  } else {
-    common::record::write_object<Dialect>(v, w.out());
-  }
+  replay::record::put<Forms>(w, v);
+}
+
+template <typename T>
+R get(const Value& v, T& out) {
+  return replay::record::get<Forms>(v, out);
 }
 
 }  // namespace
@@ -348,95 +278,8 @@ void write(std::string& out, const GrenadePoint& v) {
 
 namespace {
 
-bool absent(const Value* v) { return !v || v->kind == Value::Kind::Null; }
-
-// A fixed-length array record.
-std::expected<const std::vector<Value>*, Fault> slots(const Value& v, std::string_view record, size_t n) {
-  if (v.kind != Value::Kind::Array)
-    return std::unexpected(json::fault_at(v, "invalid type, expected " + std::string(record)));
-  if (v.items.size() != n)
-    return std::unexpected(json::fault_at(v, "invalid length " + std::to_string(v.items.size()) + ", expected " +
-                                                 std::string(record) + " with " + std::to_string(n) + " elements"));
-  return &v.items;
-}
-
 // Point rows: the full form with the tick, else the short form without it.
 std::expected<Point, Fault> point_row(const Value& v, size_t n);
-
-template <typename T>
-  requires common::record::RowRecord<T>
-R get_row(const Value& v, T& out) {
-  constexpr auto& r = common::record::table_of<T>;
-  auto s = TRY(slots(v, r.name, std::tuple_size_v<decltype(r.members)>));
-  return done_or(common::record::read_row<Dialect>(*s, out));
-}
-
-// An object by its keys, or an array of its members in key order (trailing
-// sparse keys may be left out).
-template <typename T>
-  requires common::record::Record<T>
-R get_object(const Value& v, T& out) {
-  constexpr auto& o = common::record::table_of<T>;
-  const std::string record = "struct " + std::string(o.name);
-  if (v.kind == Value::Kind::Object)
-    return done_or(common::record::read_members<Dialect, common::record::Order::PresenceFirst>(v, out));
-  if (v.kind == Value::Kind::Array) {
-    constexpr size_t min = common::record::needed_positions<T>();
-    constexpr size_t max = std::tuple_size_v<decltype(o.fields)>;
-    size_t n = v.items.size();
-    if (n < min || n > max) {
-      std::string expect = min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);
-      return std::unexpected(json::fault_at(v, "invalid length " + std::to_string(n) + ", expected " + record +
-                                                   " with " + expect + " elements"));
-    }
-    return done_or(common::record::read_positional<Dialect>(v.items, out));
-  }
-  return std::unexpected(json::invalid_type(v, record));
-}
-
-template <typename T>
-R get(const Value& v, T& out) {
-  if constexpr (std::is_same_v<T, bool>) {
-    out = TRY(json::as_bool(v));
-  } else if constexpr (std::is_enum_v<T>) {
-    constexpr auto& t = common::record::table_of<T>;
-    out = static_cast<T>(TRY(json::as_enum(v, t.what, t.texts)));
-  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-    out = static_cast<T>(TRY(json::as_int(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max())));
-  } else if constexpr (std::is_integral_v<T>) {
-    out = static_cast<T>(TRY(json::as_uint(v, std::numeric_limits<T>::max())));
-  } else if constexpr (std::is_same_v<T, float>) {
-    out = TRY(json::as_f32(v));
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    out = TRY(json::as_string(v));
-  } else if constexpr (IsOptional<T>::value) {
-    if (absent(&v)) {
-      out.reset();
-    } else {
-      typename T::value_type x{};
-      TRY(get(v, x));
-      out = std::move(x);
-    }
-  } else if constexpr (IsVector<T>::value) {
-    if (v.kind != Value::Kind::Array) return std::unexpected(json::fault_at(v, "invalid type, expected a sequence"));
-    T items;
-    items.reserve(v.items.size());
-    for (const auto& item : v.items) TRY(get(item, items.emplace_back()));
-    out = std::move(items);
-  } else if constexpr (is_array<T>::value) {
-    auto s = TRY(slots(v, pair_name(std::type_identity<typename T::value_type>{}), out.size()));
-    for (size_t i = 0; i < out.size(); ++i) TRY(get((*s)[i], out[i]));
-  } else if constexpr (std::is_same_v<T, Point>) {
-    out = TRY(read_point(v));
-  } else if constexpr (std::is_same_v<T, GrenadePoint>) {
-    out = TRY(read_grenade_point(v));
-  } else if constexpr (common::record::RowRecord<T>) {
-    return get_row(v, out);
-  } else {
-    return get_object(v, out);
-  }
-  return {};
-}
 
 template <typename T>
 std::expected<T, Fault> read_as(const Value& v) {
