@@ -10,6 +10,7 @@
 
 #include "common/private_file.hpp"
 #include "common/try.hpp"
+#include "replay/record_dialect.hpp"
 
 namespace replay::store {
 
@@ -170,18 +171,24 @@ std::expected<Opened, StoreError> open(const std::filesystem::path& path) {
   return o;
 }
 
+// The first line's version, read before the rest of the header.
+struct Versioned {
+  uint32_t version = 0;
+};
+constexpr auto describe(common::record::Tag<Versioned>) {
+  return common::record::table("Versioned", common::record::req("version", &Versioned::version));
+}
+
 std::expected<void, StoreError> check_version(const std::string& line) {
   auto v = json::parse(line);
   if (!v) return std::unexpected(damaged(v.error().message));
-  static const std::vector<json::KeySpec> keys{{"version", json::Presence::Required}};
   if (v->kind == json::Value::Kind::Array && v->items.size() != 1)
     return std::unexpected(damaged("invalid length " + std::to_string(v->items.size()) + ", expected struct Versioned with 1 element"));
-  auto f = json::fields(*v, "struct Versioned", keys);
-  if (!f) return std::unexpected(damaged(f.error().message));
-  auto version = json::as_uint(*(*f)[0], UINT32_MAX);
-  if (!version) return std::unexpected(damaged(version.error().message));
-  if (*version > kVersion) return std::unexpected(StoreError{StoreError::Kind::Newer, {}, static_cast<uint32_t>(*version)});
-  if (*version < kVersion) return std::unexpected(StoreError{StoreError::Kind::Older, {}, static_cast<uint32_t>(*version)});
+  Versioned versioned;
+  if (auto read = record::get<record::NoForms>(*v, versioned); !read) return std::unexpected(damaged(read.error().message));
+  const uint32_t version = versioned.version;
+  if (version > kVersion) return std::unexpected(StoreError{StoreError::Kind::Newer, {}, version});
+  if (version < kVersion) return std::unexpected(StoreError{StoreError::Kind::Older, {}, version});
   return {};
 }
 

@@ -1,6 +1,7 @@
 #include "core/matches/index.hpp"
 
 #include <chrono>
+#include <span>
 
 #include "common/log.hpp"
 #include "common/private_file.hpp"
@@ -8,153 +9,134 @@
 #include "common/try.hpp"
 #include "replay/intake.hpp"
 #include "replay/json.hpp"
+#include "replay/record_dialect.hpp"
 
 namespace tovrin::core::matches::index {
+
+using common::record::Tag;
+
+constexpr auto describe(Tag<State>) {
+  constexpr std::string_view names[] = {"queued", "reading", "ready", "failed"};
+  return common::record::enum_table<State>(names);
+}
+
+// The index's records. Keys marked sparse may be left out, and trailing
+// ones may be left out of the array form; the writer below is its own.
+constexpr auto describe(Tag<DemoFile>) {
+  using namespace common::record;
+  return table("DemoFile", req("path", &DemoFile::path), req("ours", &DemoFile::ours),
+               req("bytes", &DemoFile::bytes), req("gone", &DemoFile::gone));
+}
+
+constexpr auto describe(Tag<Entry>) {
+  using namespace common::record;
+  return table("Entry", req("id", &Entry::id), sparse("name", &Entry::name), req("source", &Entry::source),
+               sparse("source_match_id", &Entry::source_match_id), sparse("map", &Entry::map),
+               req("added_at", &Entry::added_at), req("file_time", &Entry::file_time), req("demo", &Entry::demo),
+               req("state", &Entry::state), sparse("error", &Entry::error), sparse("reader", &Entry::reader),
+               sparse("attempts", &Entry::attempts), sparse("read_for", &Entry::read_for),
+               sparse("mine", &Entry::mine), sparse("won", &Entry::won), sparse("score", &Entry::score),
+               sparse("rounds", &Entry::rounds), sparse("kills", &Entry::kills), sparse("deaths", &Entry::deaths),
+               sparse("assists", &Entry::assists));
+}
+
+constexpr auto describe(Tag<SourceGone>) {
+  using namespace common::record;
+  return table("SourceGone", req("source", &SourceGone::source),
+               req("source_match_id", &SourceGone::source_match_id), req("at", &SourceGone::at));
+}
+
+constexpr auto describe(Tag<Settings>) {
+  using namespace common::record;
+  return table("Settings", sparse("budget_bytes", &Settings::budget_bytes),
+               sparse("watch_downloads", &Settings::watch_downloads));
+}
 
 namespace {
 
 constexpr std::string_view kTarget = "tovrin_launcher_core::matches";
 
 using replay::json::Fault;
-using replay::json::KeySpec;
-using replay::json::Presence;
 using replay::json::Value;
+using replay::record::Done;
 namespace json = replay::json;
 
+// A value kept as written, to be read at a later stage.
+struct Later {
+  const Value* value = nullptr;
+};
+
+// The file as read first: the entries and the source_gone list are read
+// after the version is known, and a bad one of them is left out.
+struct Loose {
+  std::uint32_t version = 0;
+  Settings settings;
+  std::vector<Later> matches;
+  std::vector<std::string> forgotten;
+  std::optional<std::uint64_t> player;
+  Later source_gone;
+};
+
+constexpr auto describe(Tag<Loose>) {
+  using namespace common::record;
+  return table("Loose", req("version", &Loose::version), sparse("settings", &Loose::settings),
+               sparse("matches", &Loose::matches), sparse("forgotten", &Loose::forgotten),
+               common::record::opt("player", &Loose::player), sparse("source_gone", &Loose::source_gone));
+}
+
+Done read_named(const Value& v, std::size_t& out, std::span<const std::string_view> names) {
+  out = TRY(json::as_enum(v, "string or map", names));
+  return {};
+}
+
+// The index's own forms over the replay library's dialect.
+struct Forms {
+  static Done read(const Value& v, Timestamp& out) {
+    auto text = TRY(json::as_string(v));
+    auto t = contract::parse_rfc3339(text);
+    if (!t) return std::unexpected(json::fault_at(v, "invalid value: " + text + ", expected an RFC 3339 date and time"));
+    out = *t;
+    return {};
+  }
+  static Done read(const Value& v, Source& out) {
+    static constexpr std::string_view names[] = {"faceit", "valve", "other"};
+    std::size_t i = 0;
+    TRY(read_named(v, i, names));
+    out = static_cast<Source>(i);
+    return {};
+  }
+  static Done read(const Value& v, State& out) {
+    if (v.kind == Value::Kind::Object && v.members.size() != 1)
+      return std::unexpected(json::fault_at(v, "invalid value, expected map with a single key"));
+    std::size_t i = 0;
+    TRY(read_named(v, i, common::record::table_of<State>.texts));
+    out = static_cast<State>(i);
+    return {};
+  }
+  static Done read(const Value& v, std::array<std::uint32_t, 2>& out) {
+    if (v.kind != Value::Kind::Array || v.items.size() != 2)
+      return std::unexpected(json::fault_at(v, "invalid value, expected an array of two numbers"));
+    std::array<std::uint32_t, 2> score{};
+    TRY(replay::record::get<Forms>(v.items[0], score[0]));
+    TRY(replay::record::get<Forms>(v.items[1], score[1]));
+    out = score;
+    return {};
+  }
+  static Done read(const Value& v, Settings& out) {
+    if (v.kind != Value::Kind::Object) return std::unexpected(json::fault_at(v, "invalid type, expected struct Settings"));
+    return replay::record::get_members<Forms>(v, out);
+  }
+  static Done read(const Value& v, Later& out) {
+    out.value = &v;
+    return {};
+  }
+};
+
 template <class T>
-using Read = std::expected<T, Fault>;
-
-bool is_null(const Value* v) { return !v || v->kind == Value::Kind::Null; }
-
-Read<Timestamp> read_time(const Value& v) {
-  auto text = TRY(json::as_string(v));
-  auto t = contract::parse_rfc3339(text);
-  if (!t) return std::unexpected(json::fault_at(v, "invalid value: " + text + ", expected an RFC 3339 date and time"));
-  return *t;
-}
-
-Read<Source> read_source(const Value& v) {
-  auto i = json::as_enum(v, "string or map", {"faceit", "valve", "other"});
-  if (!i) return std::unexpected(i.error());
-  return static_cast<Source>(*i);
-}
-
-template <class T>
-Read<std::optional<T>> optional_of(const Value* v, Read<T> (*read)(const Value&)) {
-  if (is_null(v)) return std::optional<T>{};
-  auto r = TRY(read(*v));
-  return std::optional<T>(std::move(r));
-}
-
-Read<std::string> text(const Value& v) { return json::as_string(v); }
-Read<std::uint32_t> u32(const Value& v) {
-  auto n = TRY(json::as_uint(v, UINT32_MAX));
-  return static_cast<std::uint32_t>(n);
-}
-Read<std::uint64_t> u64(const Value& v) { return json::as_uint(v, UINT64_MAX); }
-Read<bool> boolean(const Value& v) { return json::as_bool(v); }
-Read<std::array<std::uint32_t, 2>> score(const Value& v) {
-  if (v.kind != Value::Kind::Array || v.items.size() != 2)
-    return std::unexpected(json::fault_at(v, "invalid value, expected an array of two numbers"));
-  return std::array<std::uint32_t, 2>{TRY(u32(v.items[0])), TRY(u32(v.items[1]))};
-}
-
-Read<State> read_state(const Value& v) {
-  if (v.kind == Value::Kind::Object && v.members.size() != 1)
-    return std::unexpected(json::fault_at(v, "invalid value, expected map with a single key"));
-  auto i = json::as_enum(v, "string or map", {"queued", "reading", "ready", "failed"});
-  if (!i) return std::unexpected(i.error());
-  return static_cast<State>(*i);
-}
-
-Read<DemoFile> read_demo(const Value& v) {
-  auto f = TRY(json::fields(v, "struct DemoFile",
-                            {{"path", Presence::Required},
-                             {"ours", Presence::Required},
-                             {"bytes", Presence::Required},
-                             {"gone", Presence::Required}}));
-  // Each member is read before the value is built: a TRY that returns from
-  // inside a braced list would leave the members built so far undestroyed.
-  auto path = TRY(text(*f[0]));
-  const bool ours = TRY(boolean(*f[1]));
-  const std::uint64_t bytes = TRY(u64(*f[2]));
-  const bool gone = TRY(boolean(*f[3]));
-  return DemoFile{std::move(path), ours, bytes, gone};
-}
-
-Read<Entry> read_entry_value(const Value& v) {
-  auto f = TRY(json::fields(v, "struct Entry",
-                            {{"id", Presence::Required},
-                             {"name", Presence::Default},
-                             {"source", Presence::Required},
-                             {"source_match_id", Presence::Default},
-                             {"map", Presence::Default},
-                             {"added_at", Presence::Required},
-                             {"file_time", Presence::Required},
-                             {"demo", Presence::Required},
-                             {"state", Presence::Required},
-                             {"error", Presence::Default},
-                             {"reader", Presence::Default},
-                             {"attempts", Presence::Default},
-                             {"read_for", Presence::Default},
-                             {"mine", Presence::Default},
-                             {"won", Presence::Default},
-                             {"score", Presence::Default},
-                             {"rounds", Presence::Default},
-                             {"kills", Presence::Default},
-                             {"deaths", Presence::Default},
-                             {"assists", Presence::Default}}));
-  Entry e;
-  e.id = TRY(text(*f[0]));
-  if (f[1]) e.name = TRY(text(*f[1]));
-  e.source = TRY(read_source(*f[2]));
-  e.source_match_id = TRY(optional_of<std::string>(f[3], text));
-  e.map = TRY(optional_of<std::string>(f[4], text));
-  e.added_at = TRY(read_time(*f[5]));
-  e.file_time = TRY(read_time(*f[6]));
-  e.demo = TRY(read_demo(*f[7]));
-  e.state = TRY(read_state(*f[8]));
-  e.error = TRY(optional_of<std::string>(f[9], text));
-  e.reader = TRY(optional_of<std::uint32_t>(f[10], u32));
-  if (f[11]) e.attempts = TRY(u32(*f[11]));
-  e.read_for = TRY(optional_of<std::uint64_t>(f[12], u64));
-  if (f[13]) e.mine = TRY(boolean(*f[13]));
-  e.won = TRY(optional_of<bool>(f[14], boolean));
-  e.score = TRY(optional_of<std::array<std::uint32_t, 2>>(f[15], score));
-  e.rounds = TRY(optional_of<std::uint32_t>(f[16], u32));
-  e.kills = TRY(optional_of<std::uint32_t>(f[17], u32));
-  e.deaths = TRY(optional_of<std::uint32_t>(f[18], u32));
-  e.assists = TRY(optional_of<std::uint32_t>(f[19], u32));
-  return e;
-}
-
-Read<SourceGone> read_gone_value(const Value& v) {
-  auto f = TRY(json::fields(v, "struct SourceGone",
-                            {{"source", Presence::Required},
-                             {"source_match_id", Presence::Required},
-                             {"at", Presence::Required}}));
-  // Read before building, as in read_demo.
-  const Source source = TRY(read_source(*f[0]));
-  auto id = TRY(text(*f[1]));
-  const Timestamp at = TRY(read_time(*f[2]));
-  return SourceGone{source, std::move(id), at};
-}
-
-Read<std::vector<SourceGone>> read_gone_list(const Value& v) {
-  if (v.kind != Value::Kind::Array) return std::unexpected(json::fault_at(v, "invalid type, expected a sequence"));
-  std::vector<SourceGone> out;
-  for (const auto& item : v.items) out.push_back(TRY(read_gone_value(item)));
+std::expected<T, Fault> read_as(const Value& v) {
+  T out;
+  TRY(replay::record::get<Forms>(v, out));
   return out;
-}
-
-Read<Settings> read_settings(const Value& v) {
-  if (v.kind != Value::Kind::Object) return std::unexpected(json::fault_at(v, "invalid type, expected struct Settings"));
-  auto f = TRY(json::fields(v, "struct Settings",
-                            {{"budget_bytes", Presence::Default}, {"watch_downloads", Presence::Default}}));
-  Settings s;
-  if (f[0]) s.budget_bytes = TRY(u64(*f[0]));
-  if (f[1]) s.watch_downloads = TRY(boolean(*f[1]));
-  return s;
 }
 
 std::string str(std::string_view s) {
@@ -256,7 +238,7 @@ std::string_view name_of(State state) {
 std::expected<Entry, std::string> read_entry(std::string_view text) {
   auto v = json::parse(text);
   if (!v) return std::unexpected(v.error().message);
-  auto e = read_entry_value(*v);
+  auto e = read_as<Entry>(*v);
   if (!e) return std::unexpected(e.error().message);
   return *e;
 }
@@ -264,7 +246,7 @@ std::expected<Entry, std::string> read_entry(std::string_view text) {
 std::expected<std::vector<SourceGone>, std::string> read_source_gone(std::string_view text) {
   auto v = json::parse(text);
   if (!v) return std::unexpected(v.error().message);
-  auto l = read_gone_list(*v);
+  auto l = read_as<std::vector<SourceGone>>(*v);
   if (!l) return std::unexpected(l.error().message);
   return *l;
 }
@@ -273,44 +255,16 @@ std::expected<Index, std::string> parse(std::string_view bytes) {
   auto doc = json::parse(bytes);
   if (!doc) return std::unexpected(doc.error().message);
   if (doc->kind != Value::Kind::Object) return std::unexpected(json::fault_at(*doc, "invalid type, expected struct Loose").message);
-  auto loose = json::fields(*doc, "struct Loose",
-                            {{"version", Presence::Required},
-                             {"settings", Presence::Default},
-                             {"matches", Presence::Default},
-                             {"forgotten", Presence::Default},
-                             {"player", Presence::Default},
-                             {"source_gone", Presence::Default}});
-  if (!loose) return std::unexpected(loose.error().message);
-  const auto& f = *loose;
-  auto version = u32(*f[0]);
-  if (!version) return std::unexpected(version.error().message);
+  Loose loose;
+  if (auto read = replay::record::get_members<Forms>(*doc, loose); !read) return std::unexpected(read.error().message);
   Index index;
-  if (f[1]) {
-    auto s = read_settings(*f[1]);
-    if (!s) return std::unexpected(s.error().message);
-    index.settings = *s;
-  }
-  std::vector<const Value*> entries;
-  if (f[2]) {
-    if (f[2]->kind != Value::Kind::Array) return std::unexpected(json::fault_at(*f[2], "invalid type, expected a sequence").message);
-    for (const auto& item : f[2]->items) entries.push_back(&item);
-  }
-  if (f[3]) {
-    if (f[3]->kind != Value::Kind::Array) return std::unexpected(json::fault_at(*f[3], "invalid type, expected a sequence").message);
-    for (const auto& item : f[3]->items) {
-      auto s = text(item);
-      if (!s) return std::unexpected(s.error().message);
-      if (replay::fingerprint::is_id(*s)) index.forgotten.insert(*s);
-    }
-  }
-  if (!is_null(f[4])) {
-    auto p = u64(*f[4]);
-    if (!p) return std::unexpected(p.error().message);
-    index.player = *p;
-  }
-  if (*version > 1) return std::unexpected("version " + std::to_string(*version) + " is newer than 1");
-  for (const Value* item : entries) {
-    auto e = read_entry_value(*item);
+  index.settings = loose.settings;
+  for (auto& id : loose.forgotten)
+    if (replay::fingerprint::is_id(id)) index.forgotten.insert(std::move(id));
+  index.player = loose.player;
+  if (loose.version > 1) return std::unexpected("version " + std::to_string(loose.version) + " is newer than 1");
+  for (const Later& item : loose.matches) {
+    auto e = read_as<Entry>(*item.value);
     if (!e) {
       common::log::error(kTarget, "an entry of the match library's index cannot be read; leaving it out",
                          {{"error", e.error().message}});
@@ -318,8 +272,8 @@ std::expected<Index, std::string> parse(std::string_view bytes) {
     }
     if (replay::fingerprint::is_id(e->id)) index.matches.push_back(std::move(*e));
   }
-  if (f[5] && f[5]->kind == Value::Kind::Array) {
-    if (auto l = read_gone_list(*f[5])) index.source_gone = std::move(*l);
+  if (loose.source_gone.value && loose.source_gone.value->kind == Value::Kind::Array) {
+    if (auto l = read_as<std::vector<SourceGone>>(*loose.source_gone.value)) index.source_gone = std::move(*l);
   }
   index.version = 1;
   return index;
