@@ -102,11 +102,14 @@ endfunction()
 # tovrin_fuzz_target(<name> SOURCES ... [LIBS ...] [SEEDS dir...] [SECONDS n])
 # A fuzz entry (LLVMFuzzerTestOneInput) and a short run of it registered with
 # CTest. In the fuzz build it links libFuzzer and grows a corpus from the
-# seeds in the build folder; elsewhere it links the project's own mutation
-# driver.
+# seeds in the build folder, for SECONDS; elsewhere it links the project's
+# own mutation driver. The target `fuzz_targets` builds every one of them.
 # A demo used as a starting input takes seconds to read under the sanitizers.
 set(TOVRIN_FUZZ_INPUT_SECONDS 30)  # time-out of one input
 set(TOVRIN_FUZZ_RSS_MB 2048)  # memory limit of a run
+# Without libFuzzer the run is our driver's: the seeds, then a few seconds of
+# mutations. The libFuzzer build runs each target for its own SECONDS.
+set(TOVRIN_DRIVER_SECONDS 5)
 function(tovrin_fuzz_target name)
   if(NOT TOVRIN_TESTS)
     return()
@@ -129,10 +132,14 @@ function(tovrin_fuzz_target name)
   else()
     target_link_libraries(${name} PRIVATE ${arg_LIBS} common_fuzz_driver)
     add_test(NAME fuzz.${name}
-      COMMAND ${name} --seconds ${arg_SECONDS} --timeout ${TOVRIN_FUZZ_INPUT_SECONDS}
+      COMMAND ${name} --seconds ${TOVRIN_DRIVER_SECONDS} --timeout ${TOVRIN_FUZZ_INPUT_SECONDS}
               --found ${out}/found ${arg_SEEDS})
   endif()
   set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT 120)
+  if(NOT TARGET fuzz_targets)
+    add_custom_target(fuzz_targets)
+  endif()
+  add_dependencies(fuzz_targets ${name})
   set(kind driver)
   if(TOVRIN_FUZZ)
     set(kind libfuzzer)
