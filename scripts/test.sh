@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds the sanitizer build and runs every
-# test; then builds the fuzz targets with libFuzzer and runs each briefly.
+# test (each fuzz target there only briefly, under our driver); then builds
+# the fuzz targets with libFuzzer and runs each for its own short time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,6 +11,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" --timeout 600
 
-cmake --preset fuzz
-cmake --build build/fuzz
-ctest --test-dir build/fuzz --output-on-failure -j "$(nproc)" -L fuzz --timeout 300
+# The short runs take an unoptimised build, which compiles in a third of the
+# time; scripts/fuzz.sh's long runs take the optimised `fuzz` preset.
+cmake --preset fuzz-ci
+cmake --build build/fuzz-ci --target fuzz_targets
+ctest --test-dir build/fuzz-ci --output-on-failure -j "$(nproc)" -L fuzz --timeout 300
