@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build ccache pkg-config python3 git
+  build-essential cmake ninja-build ccache mold pkg-config python3 git
   # test and benchmark frameworks; clang 16 with its runtime for libFuzzer
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-16 libclang-rt-16-dev
