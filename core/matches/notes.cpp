@@ -213,46 +213,12 @@ std::expected<Note, NoteError> make(const replay::file::MatchHeader& header, con
 
 void write(std::string& out, const Note& note) {
   json::Writer w(out);
-  w.ch('{');
-  w.key("id", true);
-  w.u64(note.id);
-  w.key("round", false);
-  w.u64(note.round);
-  w.key("tick", false);
-  w.u64(note.tick);
-  w.key("text", false);
-  w.str(note.text);
-  w.key("strokes", false);
-  w.ch('[');
-  for (std::size_t s = 0; s < note.strokes.size(); ++s) {
-    if (s) w.ch(',');
-    w.ch('[');
-    for (std::size_t p = 0; p < note.strokes[s].size(); ++p) {
-      if (p) w.ch(',');
-      const auto& pt = note.strokes[s][p];
-      w.ch('[');
-      w.i64(pt[0]);
-      w.ch(',');
-      w.i64(pt[1]);
-      w.ch(',');
-      w.i64(pt[2]);
-      w.ch(']');
-    }
-    w.ch(']');
-  }
-  w.ch(']');
-  w.key("created_at", false);
-  w.str(contract::format_rfc3339(note.created_at));
-  w.ch('}');
+  replay::record::put<Forms>(w, note);
 }
 
 void write_list(std::string& out, const std::vector<Note>& notes) {
-  out.push_back('[');
-  for (std::size_t i = 0; i < notes.size(); ++i) {
-    if (i) out.push_back(',');
-    write(out, notes[i]);
-  }
-  out.push_back(']');
+  json::Writer w(out);
+  replay::record::put<Forms>(w, notes);
 }
 
 std::vector<Note> load(const std::filesystem::path& folder) {
@@ -283,9 +249,9 @@ std::vector<Note> load(const std::filesystem::path& folder) {
 }
 
 std::expected<void, std::string> save(const std::filesystem::path& folder, const std::vector<Note>& notes) {
-  std::string out = "{\"version\":1,\"notes\":";
-  write_list(out, notes);
-  out.push_back('}');
+  std::string out;
+  json::Writer w(out);
+  replay::record::put<Forms>(w, NotesFile{kVersion, notes});
   return index::write_whole(folder, "notes.json", out);
 }
 
