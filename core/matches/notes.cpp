@@ -1,7 +1,9 @@
 #include "core/matches/notes.hpp"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 
 #include "common/log.hpp"
 #include "common/private_file.hpp"
@@ -85,7 +87,11 @@ std::expected<double, Fault> as_f64(const Value& v) {
   auto r = std::from_chars(v.text.data(), v.text.data() + v.text.size(), d);
   if (r.ec != std::errc() && r.ec != std::errc::result_out_of_range)
     return std::unexpected(json::fault_at(v, "invalid number"));
-  if (r.ec == std::errc::result_out_of_range) d = v.text[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+  if (r.ec == std::errc::result_out_of_range) {
+    // Past the range: the signed infinity; below it: the nearest, 0 or subnormal.
+    static const locale_t c_numbers = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    d = strtod_l(v.text.c_str(), nullptr, c_numbers);
+  }
   return d;
 }
 

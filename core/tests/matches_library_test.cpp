@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "common/log.hpp"
@@ -439,6 +440,13 @@ TEST(MatchNotes, a_refused_new_note_tells_its_first_fault) {
   ASSERT_TRUE(short_form);
   EXPECT_EQ(short_form->text, "t");
   EXPECT_EQ(short_form->strokes, (std::vector<std::vector<std::array<double, 3>>>{{{0.5, -1, 1000}}}));
+  // Numbers past a double's range: too small is about zero, too large infinite.
+  auto tiny = notes::read_new_note(R"({"round":1,"tick":5,"strokes":[[[1e-400,-2e-330,1e400]]]})");
+  ASSERT_TRUE(tiny);
+  EXPECT_EQ(tiny->strokes[0][0][0], 0.0);
+  EXPECT_GE(tiny->strokes[0][0][1], -1e-300);
+  EXPECT_LE(tiny->strokes[0][0][1], 0.0);
+  EXPECT_EQ(tiny->strokes[0][0][2], HUGE_VAL);
 }
 
 TEST(MatchNotes, a_broken_notes_file_is_set_aside_with_its_fault_logged) {
