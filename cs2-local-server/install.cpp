@@ -201,7 +201,7 @@ std::expected<Installed, SetupCode> run(Job& job, const Plan& plan, const Progre
   if (name.ends_with(".tar.gz")) unpacked = unpack_tar_gz(package, tree, paths.plugin(), limits);
   else if (name.ends_with(".zip")) unpacked = unpack_zip_package(package, tree, paths.plugin(), limits);
   else return std::unexpected(SetupCode::Signature);
-  if (!unpacked) return std::unexpected(unpacked.error());
+  TRY(std::move(unpacked));
   if (!whole_file(tree / paths.metamod)) return std::unexpected(SetupCode::Signature);
   if (progress) progress(PrepareStep::Folder);
   TRY(place(plan, tree, id));

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "common/system_error.hpp"
+#include "common/try.hpp"
 
 namespace cs2_local_server::lock {
 namespace {
@@ -51,24 +52,24 @@ std::expected<std::variant<HomeLock, TimedOut>, std::error_code> lock_home(const
   std::filesystem::create_directories(home, ec);
   if (ec) return std::unexpected(ec);
   const auto path = home / "downloads.lock";
-  auto fd = open_lock_file(path);
-  if (!fd) fd = open_lock_file(path);
-  if (!fd) return std::unexpected(fd.error());
+  auto opened = open_lock_file(path);
+  if (!opened) opened = open_lock_file(path);
+  const int fd = TRY(std::move(opened));
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
-    if (::flock(*fd, LOCK_EX | LOCK_NB) == 0) return HomeLock(*fd);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return HomeLock(fd);
     const int code = errno;
     if (code == EWOULDBLOCK || code == EINTR) {
       if (std::chrono::steady_clock::now() >= deadline) {
-        ::close(*fd);
+        ::close(fd);
         return TimedOut{};
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
       continue;
     }
     // No locks on this file system: go on without real exclusion.
-    if (code == ENOLCK || code == EOPNOTSUPP) return HomeLock(*fd);
-    ::close(*fd);
+    if (code == ENOLCK || code == EOPNOTSUPP) return HomeLock(fd);
+    ::close(fd);
     return std::unexpected(std::error_code(code, std::generic_category()));
   }
 }

@@ -171,9 +171,8 @@ std::string token_set_command(std::string_view token) { return "qorva_token set 
 
 std::expected<Timestamp, PluginError> token_set(Rcon& link, std::string_view token) {
   auto answer = TRY(run_checked(link, token_set_command(token)));
-  auto ok = ok_or_code(link, answer, "token");
-  if (!ok) return std::unexpected(ok.error());
-  std::string_view rest = *ok;
+  const std::string ok = TRY(ok_or_code(link, answer, "token"));
+  std::string_view rest = ok;
   if (rest.size() >= 11 && rest.starts_with("expires_at=")) {
     if (auto at = tovrin::contract::parse_rfc3339(first_word(rest.substr(11)))) return *at;
   }
@@ -183,9 +182,8 @@ std::expected<Timestamp, PluginError> token_set(Rcon& link, std::string_view tok
 std::expected<void, PluginError> token_clear(Rcon& link) {
   auto answer = link.exec("qorva_token clear");
   if (!answer) return std::unexpected(PluginError::of(answer.error()));
-  auto ok = ok_or_code(link, *answer, "token");
-  if (!ok) return std::unexpected(ok.error());
-  if (*ok != "cleared") return std::unexpected(PluginError::of(LinkError::protocol("qorva token ok without cleared")));
+  const std::string ok = TRY(ok_or_code(link, *answer, "token"));
+  if (ok != "cleared") return std::unexpected(PluginError::of(LinkError::protocol("qorva token ok without cleared")));
   return {};
 }
 

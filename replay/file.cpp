@@ -56,6 +56,8 @@ std::string_view name_of(GrenadeKind v) { return common::record::text_of(v); }
 std::string_view name_of(BombKind v) { return common::record::text_of(v); }
 std::string_view name_of(MarkerKind v) { return common::record::text_of(v); }
 
+std::span<const std::string_view> source_names() { return common::record::table_of<Source>.texts; }
+
 std::array<uint32_t, 2> MatchHeader::final_score() const {
   if (rounds.empty()) return {0, 0};
   return rounds.back().score;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ std::string_view name_of(Buy v);
 std::string_view name_of(GrenadeKind v);
 std::string_view name_of(BombKind v);
 std::string_view name_of(MarkerKind v);
+// The texts of the sources, by value index.
+std::span<const std::string_view> source_names();
 
 using TickPair = std::array<uint32_t, 2>;
 

@@ -136,40 +136,6 @@ std::expected<std::string, Fault> as_string(const Value& v) {
   return v.text;
 }
 
-std::expected<std::vector<const Value*>, Fault> fields(const Value& v, std::string_view record,
-                                                       const std::vector<KeySpec>& keys) {
-  std::vector<const Value*> out(keys.size(), nullptr);
-  if (v.kind == Value::Kind::Object) {
-    for (const auto& [name, item] : v.members) {
-      for (size_t k = 0; k < keys.size(); ++k) {
-        if (keys[k].name == name) {
-          if (out[k]) return std::unexpected(fault_at(item, "duplicate field `" + name + "`"));
-          out[k] = &item;
-          break;
-        }
-      }
-    }
-    for (size_t k = 0; k < keys.size(); ++k) {
-      if (!out[k] && keys[k].presence == Presence::Required)
-        return std::unexpected(fault_at(v, "missing field `" + std::string(keys[k].name) + "`"));
-    }
-    return out;
-  }
-  if (v.kind == Value::Kind::Array) {
-    size_t min = 0;
-    for (size_t k = 0; k < keys.size(); ++k)
-      if (keys[k].presence != Presence::Default) min = k + 1;
-    size_t n = v.items.size();
-    if (n < min || n > keys.size()) {
-      std::string expect = min == keys.size() ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(keys.size());
-      return std::unexpected(fault_at(v, "invalid length " + std::to_string(n) + ", expected " + std::string(record) + " with " + expect + " elements"));
-    }
-    for (size_t k = 0; k < n; ++k) out[k] = &v.items[k];
-    return out;
-  }
-  return std::unexpected(invalid_type(v, record));
-}
-
 std::expected<size_t, Fault> as_enum(const Value& v, std::string_view what,
                                      std::span<const std::string_view> names) {
   const std::string* name = nullptr;

@@ -58,19 +58,6 @@ std::expected<float, Fault> as_f32(const Value& v);
 std::expected<bool, Fault> as_bool(const Value& v);
 std::expected<std::string, Fault> as_string(const Value& v);
 
-// How a record key behaves when it is missing.
-enum class Presence { Required, Optional, Default };
-
-struct KeySpec {
-  std::string_view name;
-  Presence presence;
-};
-
-// Matches an object or array to a record's keys: one pointer per key, null
-// when the key is missing (or given as JSON null for Optional keys).
-std::expected<std::vector<const Value*>, Fault> fields(const Value& v, std::string_view record,
-                                                       const std::vector<KeySpec>& keys);
-
 // Reads a name of an enumeration: the name as a string, or a one-member
 // object {"name":null}.
 std::expected<size_t, Fault> as_enum(const Value& v, std::string_view what,

@@ -4,6 +4,7 @@
 //
 //   struct Forms {
 //     static Done read(const json::Value&, T&);                 // taken before the forms below
+//     static void write(json::Writer&, const T&);               // the same, for writing
 //     static std::string_view pair_name(std::type_identity<E>);  // what faults call a std::array<E, 2>
 //   };
 //
@@ -175,7 +176,9 @@ void put_list(json::Writer& w, const Range& items) {
 
 template <class Forms, class T>
 void put(json::Writer& w, const T& v) {
-  if constexpr (std::is_same_v<T, bool>) {
+  if constexpr (requires { Forms::write(w, v); }) {
+    Forms::write(w, v);
+  } else if constexpr (std::is_same_v<T, bool>) {
     w.boolean(v);
   } else if constexpr (std::is_enum_v<T>) {
     w.ch('"');

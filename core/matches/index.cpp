@@ -99,9 +99,8 @@ struct Forms {
     return {};
   }
   static Done read(const Value& v, Source& out) {
-    static constexpr std::string_view names[] = {"faceit", "valve", "other"};
     std::size_t i = 0;
-    TRY(read_named(v, i, names));
+    TRY(read_named(v, i, replay::file::source_names()));
     out = static_cast<Source>(i);
     return {};
   }

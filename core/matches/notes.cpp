@@ -1,23 +1,55 @@
 #include "core/matches/notes.hpp"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 
 #include "common/log.hpp"
 #include "common/private_file.hpp"
 #include "common/try.hpp"
 #include "core/matches/index.hpp"
 #include "replay/json.hpp"
+#include "replay/record_dialect.hpp"
 
 namespace tovrin::core::matches::notes {
+
+using common::record::Tag;
+
+// A note's strokes may be left out; a new note's text and strokes may be
+// left out, also from the end of its array form.
+constexpr auto describe(Tag<Note>) {
+  using namespace common::record;
+  return table("Note", req("id", &Note::id), req("round", &Note::round), req("tick", &Note::tick),
+               req("text", &Note::text), dflt("strokes", &Note::strokes), req("created_at", &Note::created_at));
+}
+
+constexpr auto describe(Tag<NewNote>) {
+  using namespace common::record;
+  return table("NewNote", req("round", &NewNote::round), req("tick", &NewNote::tick),
+               sparse("text", &NewNote::text), sparse("strokes", &NewNote::strokes));
+}
 
 namespace {
 
 constexpr std::string_view kTarget = "tovrin_launcher_core::matches";
+constexpr std::uint32_t kVersion = 1;
 namespace json = replay::json;
 using json::Fault;
-using json::Presence;
 using json::Value;
+using replay::record::Done;
+
+// The file itself is an object only; its notes are read before its version
+// is checked.
+struct NotesFile {
+  std::uint32_t version = 0;
+  std::vector<Note> notes;
+};
+
+constexpr auto describe(Tag<NotesFile>) {
+  using namespace common::record;
+  return table("NotesFile", req("version", &NotesFile::version), dflt("notes", &NotesFile::notes));
+}
 
 // Length in bytes of a Unicode White_Space character at the start of s, or 0.
 std::size_t space_at(std::string_view s) {
@@ -55,53 +87,37 @@ std::expected<double, Fault> as_f64(const Value& v) {
   auto r = std::from_chars(v.text.data(), v.text.data() + v.text.size(), d);
   if (r.ec != std::errc() && r.ec != std::errc::result_out_of_range)
     return std::unexpected(json::fault_at(v, "invalid number"));
-  if (r.ec == std::errc::result_out_of_range) d = v.text[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+  if (r.ec == std::errc::result_out_of_range) {
+    // Past the range: the signed infinity; below it: the nearest, 0 or subnormal.
+    static const locale_t c_numbers = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    d = strtod_l(v.text.c_str(), nullptr, c_numbers);
+  }
   return d;
 }
 
-template <class T, class F>
-std::expected<std::vector<T>, Fault> list_of(const Value& v, F read) {
-  if (v.kind != Value::Kind::Array) return std::unexpected(json::fault_at(v, "invalid type, expected a sequence"));
-  std::vector<T> out;
-  for (const auto& item : v.items) out.push_back(TRY(read(item)));
-  return out;
-}
-
-std::expected<std::uint32_t, Fault> u32(const Value& v) {
-  auto n = TRY(json::as_uint(v, UINT32_MAX));
-  return static_cast<std::uint32_t>(n);
-}
-
-std::expected<Note, Fault> read_note(const Value& v) {
-  auto f = TRY(json::fields(v, "struct Note",
-                            {{"id", Presence::Required},
-                             {"round", Presence::Required},
-                             {"tick", Presence::Required},
-                             {"text", Presence::Required},
-                             {"strokes", Presence::Default},
-                             {"created_at", Presence::Required}}));
-  Note n;
-  n.id = TRY(u32(*f[0]));
-  n.round = TRY(u32(*f[1]));
-  n.tick = TRY(u32(*f[2]));
-  n.text = TRY(json::as_string(*f[3]));
-  if (f[4]) {
-    n.strokes = TRY(list_of<Stroke>(*f[4], [](const Value& s) {
-      return list_of<Point>(s, [](const Value& p) -> std::expected<Point, Fault> {
-        if (p.kind != Value::Kind::Array || p.items.size() != 3)
-          return std::unexpected(json::fault_at(p, "invalid length, expected a point of three numbers"));
-        Point out{};
-        for (std::size_t i = 0; i < 3; ++i) out[i] = static_cast<std::int32_t>(TRY(json::as_int(p.items[i], INT32_MIN, INT32_MAX)));
-        return out;
-      });
-    }));
+// The notes' own forms over the replay library's dialect.
+struct Forms {
+  static Done read(const Value& v, contract::Timestamp& out) {
+    auto at = TRY(json::as_string(v));
+    auto when = contract::parse_rfc3339(at);
+    if (!when) return std::unexpected(json::fault_at(v, "invalid value, expected an RFC 3339 date and time"));
+    out = *when;
+    return {};
   }
-  auto at = TRY(json::as_string(*f[5]));
-  auto when = contract::parse_rfc3339(at);
-  if (!when) return std::unexpected(json::fault_at(*f[5], "invalid value, expected an RFC 3339 date and time"));
-  n.created_at = *when;
-  return n;
-}
+  static void write(json::Writer& w, contract::Timestamp at) { w.str(contract::format_rfc3339(at)); }
+  // A stroke's point: whole numbers in a note, any numbers in a new one.
+  template <class N>
+  static Done read(const Value& v, std::array<N, 3>& out) {
+    if (v.kind != Value::Kind::Array || v.items.size() != 3)
+      return std::unexpected(json::fault_at(v, "invalid length, expected a point of three numbers"));
+    for (std::size_t i = 0; i < 3; ++i) TRY(replay::record::get<Forms>(v.items[i], out[i]));
+    return {};
+  }
+  static Done read(const Value& v, double& out) {
+    out = TRY(as_f64(v));
+    return {};
+  }
+};
 
 }  // namespace
 
@@ -127,31 +143,9 @@ std::string NoteError::display() const {
 std::expected<NewNote, std::string> read_new_note(std::string_view text) {
   auto v = json::parse(text);
   if (!v) return std::unexpected(v.error().message);
-  auto read = [&]() -> std::expected<NewNote, Fault> {
-    auto f = TRY(json::fields(*v, "struct NewNote",
-                              {{"round", Presence::Required},
-                               {"tick", Presence::Required},
-                               {"text", Presence::Default},
-                               {"strokes", Presence::Default}}));
-    NewNote n;
-    n.round = TRY(u32(*f[0]));
-    n.tick = TRY(u32(*f[1]));
-    if (f[2]) n.text = TRY(json::as_string(*f[2]));
-    if (f[3]) {
-      using P = std::array<double, 3>;
-      n.strokes = TRY(list_of<std::vector<P>>(*f[3], [](const Value& s) {
-        return list_of<P>(s, [](const Value& p) -> std::expected<P, Fault> {
-          if (p.kind != Value::Kind::Array || p.items.size() != 3)
-            return std::unexpected(json::fault_at(p, "invalid length, expected a point of three numbers"));
-          return P{TRY(as_f64(p.items[0])), TRY(as_f64(p.items[1])), TRY(as_f64(p.items[2]))};
-        });
-      }));
-    }
-    return n;
-  };
-  auto n = read();
-  if (!n) return std::unexpected(n.error().message);
-  return *n;
+  NewNote n;
+  if (auto read = replay::record::get<Forms>(*v, n); !read) return std::unexpected(read.error().message);
+  return n;
 }
 
 std::string clean_text(std::string_view text) {
@@ -225,46 +219,12 @@ std::expected<Note, NoteError> make(const replay::file::MatchHeader& header, con
 
 void write(std::string& out, const Note& note) {
   json::Writer w(out);
-  w.ch('{');
-  w.key("id", true);
-  w.u64(note.id);
-  w.key("round", false);
-  w.u64(note.round);
-  w.key("tick", false);
-  w.u64(note.tick);
-  w.key("text", false);
-  w.str(note.text);
-  w.key("strokes", false);
-  w.ch('[');
-  for (std::size_t s = 0; s < note.strokes.size(); ++s) {
-    if (s) w.ch(',');
-    w.ch('[');
-    for (std::size_t p = 0; p < note.strokes[s].size(); ++p) {
-      if (p) w.ch(',');
-      const auto& pt = note.strokes[s][p];
-      w.ch('[');
-      w.i64(pt[0]);
-      w.ch(',');
-      w.i64(pt[1]);
-      w.ch(',');
-      w.i64(pt[2]);
-      w.ch(']');
-    }
-    w.ch(']');
-  }
-  w.ch(']');
-  w.key("created_at", false);
-  w.str(contract::format_rfc3339(note.created_at));
-  w.ch('}');
+  replay::record::put<Forms>(w, note);
 }
 
 void write_list(std::string& out, const std::vector<Note>& notes) {
-  out.push_back('[');
-  for (std::size_t i = 0; i < notes.size(); ++i) {
-    if (i) out.push_back(',');
-    write(out, notes[i]);
-  }
-  out.push_back(']');
+  json::Writer w(out);
+  replay::record::put<Forms>(w, notes);
 }
 
 std::vector<Note> load(const std::filesystem::path& folder) {
@@ -279,18 +239,10 @@ std::vector<Note> load(const std::filesystem::path& folder) {
     auto v = json::parse(*bytes);
     if (!v) return std::unexpected(v.error().message);
     if (v->kind != Value::Kind::Object) return std::unexpected(json::fault_at(*v, "invalid type, expected struct NotesFile").message);
-    auto f = json::fields(*v, "struct NotesFile", {{"version", Presence::Required}, {"notes", Presence::Default}});
-    if (!f) return std::unexpected(f.error().message);
-    auto version = json::as_uint(*(*f)[0], UINT32_MAX);
-    if (!version) return std::unexpected(version.error().message);
-    std::vector<Note> out;
-    if ((*f)[1]) {
-      auto list = list_of<Note>(*(*f)[1], read_note);
-      if (!list) return std::unexpected(list.error().message);
-      out = std::move(*list);
-    }
-    if (*version > 1) return std::unexpected("version " + std::to_string(*version) + " is newer than this launcher");
-    return out;
+    NotesFile f;
+    if (auto read = replay::record::get_members<Forms>(*v, f); !read) return std::unexpected(read.error().message);
+    if (f.version > kVersion) return std::unexpected("version " + std::to_string(f.version) + " is newer than this launcher");
+    return std::move(f.notes);
   }();
   if (parsed) return std::move(*parsed);
   auto aside = index::aside_name(file);
@@ -303,9 +255,9 @@ std::vector<Note> load(const std::filesystem::path& folder) {
 }
 
 std::expected<void, std::string> save(const std::filesystem::path& folder, const std::vector<Note>& notes) {
-  std::string out = "{\"version\":1,\"notes\":";
-  write_list(out, notes);
-  out.push_back('}');
+  std::string out;
+  json::Writer w(out);
+  replay::record::put<Forms>(w, NotesFile{kVersion, notes});
   return index::write_whole(folder, "notes.json", out);
 }
 

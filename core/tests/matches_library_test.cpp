@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "common/log.hpp"
@@ -419,6 +421,77 @@ TEST(MatchNotes, notes_are_cleaned_numbered_and_kept_in_the_match_folder) {
   common::log::Capture log;
   EXPECT_EQ(s.list_notes(id), std::vector<notes::Note>{});
   EXPECT_TRUE(log.contains("a match's notes are broken; starting empty and keeping them aside"));
+}
+
+TEST(MatchNotes, a_refused_new_note_tells_its_first_fault) {
+  struct Row {
+    std::string json, error;
+  };
+  for (const auto& row : std::vector<Row>{
+           {R"({"round":1,"tick":5,"strokes":[[[1,2]]]})", "invalid length, expected a point of three numbers at byte 32"},
+           {R"({"round":1,"tick":5,"text":"d","strokes":[[["a",2,3]]]})", "invalid type, expected a number at byte 44"},
+           {R"({"round":1,"text":"d","strokes":null})", "missing field `tick` at byte 0"},
+           {R"({"round":1,"tick":5,"text":"d","strokes":[[[2.5,-2.5,0]]],"round":1})", "duplicate field `round` at byte 66"},
+           {"[1]", "invalid length 1, expected struct NewNote with 2 to 4 elements at byte 0"},
+           {R"("x")", "invalid type: a string, expected struct NewNote at byte 0"},
+       })
+    EXPECT_EQ(notes::read_new_note(row.json).error(), row.error) << row.json;
+  auto short_form = notes::read_new_note(R"([1,2,"t",[[[0.5,-1,1e3]]]])");
+  ASSERT_TRUE(short_form);
+  EXPECT_EQ(short_form->text, "t");
+  EXPECT_EQ(short_form->strokes, (std::vector<std::vector<std::array<double, 3>>>{{{0.5, -1, 1000}}}));
+  // Numbers past a double's range: too small is about zero, too large infinite.
+  auto tiny = notes::read_new_note(R"({"round":1,"tick":5,"strokes":[[[1e-400,-2e-330,1e400]]]})");
+  ASSERT_TRUE(tiny);
+  EXPECT_EQ(tiny->strokes[0][0][0], 0.0);
+  EXPECT_GE(tiny->strokes[0][0][1], -1e-300);
+  EXPECT_LE(tiny->strokes[0][0][1], 0.0);
+  EXPECT_EQ(tiny->strokes[0][0][2], HUGE_VAL);
+}
+
+TEST(MatchNotes, a_broken_notes_file_is_set_aside_with_its_fault_logged) {
+  const std::string note = R"({"id":5,"round":1,"tick":1,"text":"c",)";
+  struct Row {
+    std::string file, error;
+  };
+  for (const auto& row : std::vector<Row>{
+           {"[]", "invalid type, expected struct NotesFile at byte 0"},
+           {R"({"version":2,"notes":[{"id":1}]})", "missing field `round` at byte 22"},
+           {R"({"version":2})", "version 2 is newer than this launcher"},
+           {R"({"version":1,"notes":[[1,1,1,"a",null]]})", "invalid length 5, expected struct Note with 6 elements at byte 22"},
+           {R"({"version":1,"notes":[)" + note + R"("strokes":[[[1,2]]],"created_at":"2026-01-01T00:00:00Z"}]})",
+            "invalid length, expected a point of three numbers at byte 72"},
+           {R"({"version":1,"notes":[)" + note + R"("strokes":[[[2147483648,0,0]]],"created_at":"2026-01-01T00:00:00Z"}]})",
+            "invalid value: 2147483648, expected an integer from -2147483648 to 2147483647 at byte 73"},
+           {R"({"version":1,"notes":[{"id":1,"round":1,"tick":1,"text":"a","created_at":"2026-13-01T00:00:00Z"}]})",
+            "invalid value, expected an RFC 3339 date and time at byte 73"},
+       }) {
+    TempDir dir;
+    write(dir / "notes.json", row.file);
+    common::log::Capture log;
+    EXPECT_EQ(notes::load(dir.path()), std::vector<notes::Note>{}) << row.file;
+    auto events = log.events();
+    ASSERT_EQ(events.size(), 1u) << row.file;
+    auto error = std::find_if(events[0].fields.begin(), events[0].fields.end(), [](const auto& f) { return f.first == "error"; });
+    ASSERT_NE(error, events[0].fields.end());
+    EXPECT_EQ(error->second, row.error) << row.file;
+    EXPECT_FALSE(fs::exists(dir / "notes.json")) << row.file;
+  }
+}
+
+TEST(MatchNotes, notes_written_and_read_back_keep_their_bytes) {
+  TempDir dir;
+  const std::string file =
+      R"({"version":1,"notes":[{"id":5,"round":1,"tick":1,"text":"c\"\né","strokes":[[[1,-2,3],[2147483647,-2147483648,0]],[]],"created_at":"2026-03-04T05:06:07.123Z"},)"
+      R"({"id":6,"round":2,"tick":0,"text":"","strokes":[],"created_at":"2026-01-01T00:00:00Z"}]})";
+  write(dir / "notes.json", file);
+  auto loaded = notes::load(dir.path());
+  ASSERT_EQ(loaded.size(), 2u);
+  ASSERT_TRUE(notes::save(dir.path(), loaded));
+  EXPECT_EQ(read(dir / "notes.json"), file);
+  // The short form of a note reads the same and is written as an object.
+  write(dir / "notes.json", R"({"version":1,"notes":[[6,2,0,"",[],"2026-01-01T00:00:00Z"]]})");
+  EXPECT_EQ(notes::load(dir.path()), std::vector<notes::Note>{loaded[1]});
 }
 
 // ---- reads for pages, overlays ----

@@ -137,15 +137,14 @@ Result<Tree> parse_tree(std::string_view path, ByteView b, std::uint64_t dir_siz
 
 Result<std::shared_ptr<Vpk>> Vpk::open(const std::filesystem::path& path) {
   const std::string shown = utf8_lossy(path.string());
-  auto file = with_context(vpk::File::open(path), "opening " + shown);
-  if (!file) return std::unexpected(file.error());
-  std::uint64_t size = TRY(with_context(file->size(), "opening " + shown));
+  auto file = TRY(with_context(vpk::File::open(path), "opening " + shown));
+  std::uint64_t size = TRY(with_context(file.size(), "opening " + shown));
   Bytes head(std::min<std::uint64_t>(size, 28));
-  TRY(file->read_at(head.data(), head.size(), 0));
+  TRY(file.read_at(head.data(), head.size(), 0));
   auto h = TRY(vpk::header(shown, head));
   if (size < h.header_size + h.tree_size) return fail(shown + ": VPK tree past end of file");
   Bytes tree_bytes(h.header_size + h.tree_size);
-  TRY(file->read_at(tree_bytes.data(), tree_bytes.size(), 0));
+  TRY(file.read_at(tree_bytes.data(), tree_bytes.size(), 0));
   auto tree = TRY(vpk::parse_tree(shown, tree_bytes, size));
 
   std::shared_ptr<Vpk> v(new Vpk());
@@ -162,7 +161,7 @@ Result<std::shared_ptr<Vpk>> Vpk::open(const std::filesystem::path& path) {
       valid_utf8(p))
     v->prefix_ = p.substr(0, p.size() - kSuffix.size());
   for (std::int32_t i = 0; i <= tree.max_archive; ++i) v->archives_.push_back(std::make_unique<Slot>());
-  v->dir_ = std::move(*file);
+  v->dir_ = std::move(file);
   return v;
 }
 

@@ -6,10 +6,19 @@
 
 #include "common/log.hpp"
 #include "common/private_file.hpp"
+#include "common/try.hpp"
 #include "common/utf8.hpp"
 #include "replay/json.hpp"
+#include "replay/record_dialect.hpp"
 
 namespace tovrin::core::matches::download::files {
+
+constexpr auto describe(common::record::Tag<Meta>) {
+  using namespace common::record;
+  return table("Meta", req("version", &Meta::version), req("url", &Meta::url), opt("etag", &Meta::etag),
+               opt("last_modified", &Meta::last_modified), opt("total", &Meta::total),
+               req("started_at", &Meta::started_at));
+}
 
 namespace {
 
@@ -69,43 +78,25 @@ std::string encode_meta(const Meta& meta) {
   return out;
 }
 
-std::optional<Meta> decode_meta(std::string_view text) {
-  using namespace replay::json;
-  auto value = parse(text);
-  if (!value || value->kind != Value::Kind::Object) return std::nullopt;
-  auto f = fields(*value, "struct Meta",
-                  {{"version", Presence::Required},
-                   {"url", Presence::Required},
-                   {"etag", Presence::Optional},
-                   {"last_modified", Presence::Optional},
-                   {"total", Presence::Optional},
-                   {"started_at", Presence::Required}});
-  if (!f) return std::nullopt;
-  Meta m;
-  auto version = as_uint(*(*f)[0], UINT32_MAX);
-  auto url = as_string(*(*f)[1]);
-  if (!version || !url) return std::nullopt;
-  m.version = static_cast<std::uint32_t>(*version);
-  m.url = *url;
-  auto opt_text = [](const Value* v, std::optional<std::string>& out) {
-    if (!v || v->kind == Value::Kind::Null) return true;
-    auto s = as_string(*v);
-    if (!s) return false;
-    out = *s;
-    return true;
-  };
-  if (!opt_text((*f)[2], m.etag) || !opt_text((*f)[3], m.last_modified)) return std::nullopt;
-  if (const Value* t = (*f)[4]; t && t->kind != Value::Kind::Null) {
-    auto n = as_uint(*t, UINT64_MAX);
-    if (!n) return std::nullopt;
-    m.total = *n;
+namespace {
+
+// Any fault refuses the file, so the time's form needs no text of its own.
+struct Forms {
+  static replay::record::Done read(const replay::json::Value& v, contract::Timestamp& out) {
+    auto when = contract::parse_rfc3339(TRY(replay::json::as_string(v)));
+    if (!when) return std::unexpected(replay::json::Fault{});
+    out = *when;
+    return {};
   }
-  auto at = as_string(*(*f)[5]);
-  if (!at) return std::nullopt;
-  auto when = contract::parse_rfc3339(*at);
-  if (!when) return std::nullopt;
-  m.started_at = *when;
-  if (m.version > 1) return std::nullopt;
+};
+
+}  // namespace
+
+std::optional<Meta> decode_meta(std::string_view text) {
+  auto value = replay::json::parse(text);
+  if (!value || value->kind != replay::json::Value::Kind::Object) return std::nullopt;
+  Meta m;
+  if (!replay::record::get_members<Forms>(*value, m) || m.version > 1) return std::nullopt;
   return m;
 }
 
