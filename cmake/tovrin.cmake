@@ -107,8 +107,9 @@ endfunction()
 # A demo used as a starting input takes seconds to read under the sanitizers.
 set(TOVRIN_FUZZ_INPUT_SECONDS 30)  # time-out of one input
 set(TOVRIN_FUZZ_RSS_MB 2048)  # memory limit of a run
-# Without libFuzzer the run is our driver's: the seeds, then a few seconds of
-# mutations. The libFuzzer build runs each target for its own SECONDS.
+# Without libFuzzer the run is our driver's: every seed input, then a few
+# seconds of mutations. The libFuzzer build runs each target for its own
+# SECONDS.
 set(TOVRIN_DRIVER_SECONDS 5)
 function(tovrin_fuzz_target name)
   if(NOT TOVRIN_TESTS)
