@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <mutex>
+#include <span>
+#include <utility>
 
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/daily_file_sink.h>
@@ -17,6 +19,7 @@ std::atomic<Level> g_level{Level::Info};
 
 std::mutex g_capture_mutex;
 std::vector<Event>* g_capture = nullptr;
+std::atomic<unsigned> g_capture_epoch{0};
 
 spdlog::level::level_enum to_spdlog(Level level) {
   switch (level) {
@@ -71,8 +74,9 @@ std::string format_line(const Event& event) {
   return line;
 }
 
-void write(Level level, std::string_view target, std::string_view message,
-           std::initializer_list<Field> fields) {
+namespace {
+
+void write_fields(Level level, std::string_view target, std::string_view message, std::span<const Field> fields) {
   bool captured;
   {
     std::lock_guard lock(g_capture_mutex);
@@ -88,6 +92,41 @@ void write(Level level, std::string_view target, std::string_view message,
   }
   if (level < g_level.load()) return;
   logger()->log(to_spdlog(level), "{}", format_line(event));
+}
+
+}  // namespace
+
+void write(Level level, std::string_view target, std::string_view message,
+           std::initializer_list<Field> fields) {
+  write_fields(level, target, message, std::span<const Field>(fields.begin(), fields.size()));
+}
+
+void Limited::write(Level level, std::string_view target, std::string_view message,
+                    std::initializer_list<Field> fields) {
+  std::uint64_t left_out = 0;
+  {
+    const auto now = std::chrono::steady_clock::now();
+    const unsigned epoch = g_capture_epoch.load();
+    std::lock_guard lock(mutex_);
+    if (epoch != epoch_) {
+      epoch_ = epoch;
+      next_ = {};
+      left_out_ = 0;
+    }
+    if (now < next_) {
+      ++left_out_;
+      return;
+    }
+    next_ = now + period_;
+    left_out = std::exchange(left_out_, 0);
+  }
+  if (left_out == 0) {
+    log::write(level, target, message, fields);
+    return;
+  }
+  std::vector<Field> all(fields);
+  all.push_back({"repeated", std::to_string(left_out)});
+  write_fields(level, target, message, all);
 }
 
 void set_level(Level level) { g_level.store(level); }
@@ -128,6 +167,7 @@ void remove_terminal() {
 }
 
 Capture::Capture() : events_(new std::vector<Event>()) {
+  ++g_capture_epoch;
   std::lock_guard lock(g_capture_mutex);
   outer_ = g_capture;
   g_capture = events_;

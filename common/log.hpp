@@ -3,8 +3,11 @@
 // adds the daily rolling file; tests may capture events.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +51,35 @@ inline void error(std::string_view target, std::string_view message,
                   std::initializer_list<Field> fields = {}) {
   write(Level::Error, target, message, fields);
 }
+
+// Lines of one failing cause that can come once per request (a service out
+// of reach, a failing page): the first is written, then at most one a period,
+// which carries the field "repeated" with the number of lines left out since
+// the one before (so the count of a flood's last period comes with the
+// cause's next line). One object per cause, kept for the program's life.
+// A new Capture starts every cause afresh, so each test sees its first line.
+class Limited {
+ public:
+  constexpr explicit Limited(std::chrono::milliseconds period = std::chrono::minutes(1)) : period_(period) {}
+  Limited(const Limited&) = delete;
+  Limited& operator=(const Limited&) = delete;
+
+  void write(Level level, std::string_view target, std::string_view message,
+             std::initializer_list<Field> fields = {});
+  void warn(std::string_view target, std::string_view message, std::initializer_list<Field> fields = {}) {
+    write(Level::Warn, target, message, fields);
+  }
+  void error(std::string_view target, std::string_view message, std::initializer_list<Field> fields = {}) {
+    write(Level::Error, target, message, fields);
+  }
+
+ private:
+  const std::chrono::milliseconds period_;
+  std::mutex mutex_;
+  std::chrono::steady_clock::time_point next_{};
+  std::uint64_t left_out_ = 0;
+  unsigned epoch_ = 0;  // of the captures
+};
 
 // Lowest level written; events below it are dropped before formatting.
 void set_level(Level level);

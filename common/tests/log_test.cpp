@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -64,6 +67,31 @@ TEST(Log, file_lines_carry_the_time_and_the_file_is_not_inherited) {
     EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC) << target;
   }
   EXPECT_EQ(open_here, 1);
+}
+
+TEST(Log, a_cause_that_repeats_writes_its_first_line_then_a_count_each_period) {
+  common::log::Capture log;
+  common::log::Limited flooding(std::chrono::minutes(1));
+  for (int i = 0; i < 100000; ++i) flooding.warn("tests", "service out of reach", {{"n", std::to_string(i)}});
+  auto events = log.events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(common::log::format_line(events[0]), "WARN tests: service out of reach n=0");
+
+  // Past the period the next line says how many were left out.
+  common::log::Limited brief(std::chrono::milliseconds(200));
+  for (int i = 0; i < 3; ++i) brief.error("tests", "page failed");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  brief.error("tests", "page failed", {{"status", "503"}});
+  events = log.events();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(common::log::format_line(events[1]), "ERROR tests: page failed");
+  EXPECT_EQ(common::log::format_line(events[2]), "ERROR tests: page failed status=503 repeated=2");
+
+  // Each cause has its own count, and a new capture starts them afresh.
+  common::log::Capture again;
+  flooding.warn("tests", "service out of reach");
+  brief.error("tests", "page failed");
+  EXPECT_EQ(again.events().size(), 2u);
 }
 
 }  // namespace

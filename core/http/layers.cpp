@@ -1,5 +1,7 @@
 #include "core/http/layers.hpp"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "common/log.hpp"
@@ -10,6 +12,13 @@ namespace {
 
 constexpr std::string_view kTraceTarget = "tovrin_launcher_core::http::trace";
 constexpr std::string_view kPanicTarget = "tovrin_launcher_core::http::panic";
+
+// Lines that can come once per request: a cause that fails every request
+// writes one a minute, not one a request.
+common::log::Limited g_no_request_id;
+common::log::Limited g_panicked;
+// Failed responses, one cause for each status from 500 to 599.
+std::array<common::log::Limited, 100> g_failed;
 
 // The handler beneath a layer, shared by its calls: a call copies a pointer,
 // not the chain of handlers with what each one holds.
@@ -31,7 +40,7 @@ Task<Response> request_id_step(Request request, Next next) {
   if (!request.headers.contains(kRequestIdHeader)) {
     // Without random bytes the request goes on without an id.
     if (auto id = common::Uuid::random()) request.headers.set(kRequestIdHeader, id->text());
-    else common::log::warn(kTraceTarget, "no request id was made", {{"error", id.error().message()}});
+    else g_no_request_id.warn(kTraceTarget, "no request id was made", {{"error", id.error().message()}});
   }
   co_return co_await (*next)(std::move(request));
 }
@@ -59,10 +68,11 @@ Task<Response> trace_step(Request request, Next next) {
   auto latency = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   const std::string ms = std::to_string(latency.count()) + " ms";
   if (response.status >= 500) {
-    common::log::error(kTraceTarget, "response failed",
-                       {{"span", "http"}, {"method", method}, {"path", path}, {"request_id", id},
-                        {"classification", "Status code: " + std::to_string(response.status)},
-                        {"latency", ms}});
+    auto& failed = g_failed[static_cast<std::size_t>(std::min(response.status, 599) - 500)];
+    failed.error(kTraceTarget, "response failed",
+                 {{"span", "http"}, {"method", method}, {"path", path}, {"request_id", id},
+                  {"classification", "Status code: " + std::to_string(response.status)},
+                  {"latency", ms}});
   } else if (debug) {
     common::log::debug(kTraceTarget, "finished processing request",
                        {{"span", "http"}, {"method", method}, {"path", path}, {"request_id", id},
@@ -80,7 +90,7 @@ Task<Response> panic_step(Request request, Next next) {
   } catch (...) {
     message = "unknown panic";
   }
-  common::log::error(kPanicTarget, "request handler panicked", {{"panic", message}});
+  g_panicked.error(kPanicTarget, "request handler panicked", {{"panic", message}});
   co_return Response::text(500, "Service panicked");
 }
 

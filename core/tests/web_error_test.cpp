@@ -69,6 +69,19 @@ TEST(WebErrorFrom, maps_each_client_error) {
   }
 }
 
+TEST(WebErrorFrom, a_cause_failing_every_request_is_logged_once_a_minute) {
+  common::log::Capture log;
+  const auto refused = ClientError::transport(TransportError{TransportError::Kind::Connect, "connection refused"});
+  for (int i = 0; i < 100000; ++i) {
+    EXPECT_EQ(WebError::from(refused), WebError::unreachable());
+    EXPECT_EQ(WebError::from(api(503)), WebError::unavailable());
+  }
+  const auto events = log.events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].message, "API unreachable");
+  EXPECT_EQ(events[1].message, "API unavailable");
+}
+
 TEST(WebErrorResponse, is_the_bare_status_carrying_the_latest_error) {
   http::Response response = WebError::not_found().into_response();
   EXPECT_EQ(response.status, 404);

@@ -19,7 +19,8 @@ Task<Filters> FiltersCache::get(const AppState& state, contract::RequestContext 
   if (entry && !entry->tag.empty()) tag = entry->tag;
   auto read = co_await web::ask(state, &contract::ApiClient::training_filters, std::move(ctx), std::move(tag));
   if (!read) {
-    common::log::warn("tovrin_launcher_core::training::filters", "the training filters could not be read", {{"error", read.error().display()}});
+    static common::log::Limited limited;  // once per request while the cause lasts
+    limited.warn("tovrin_launcher_core::training::filters", "the training filters could not be read", {{"error", read.error().display()}});
     co_return entry ? entry->filters : nullptr;
   }
   if (std::holds_alternative<contract::client::FiltersNotModified>(*read)) co_return entry ? entry->filters : nullptr;

@@ -25,7 +25,8 @@ Task<Notices> NoticeCache::get(const AppState& state, contract::RequestContext c
       if (!notice.read) unread.push_back(std::move(notice));
     notices = std::make_shared<const std::vector<contract::training::OwnerNotice>>(std::move(unread));
   } else {
-    common::log::warn("tovrin_launcher_core::training::notices", "the notices from staff could not be read",
+    static common::log::Limited limited;  // once per request while the cause lasts
+    limited.warn("tovrin_launcher_core::training::notices", "the notices from staff could not be read",
                       {{"error", list.error().display()}});
   }
   {

@@ -134,7 +134,8 @@ http::Response error_page(const WebError& error, std::optional<std::string> requ
   page.message = page.shell.l10n().t(text);
   auto body = render<templates::error_page>(page);
   if (!body) {
-    common::log::error(kTarget, "error page failed to render", {{"render_error", body.error().message}});
+    static common::log::Limited limited;  // once per request while the cause lasts
+    limited.error(kTarget, "error page failed to render", {{"render_error", body.error().message}});
     return http::Response::empty(status);
   }
   if (error.kind == WebError::Kind::NotFound) keep_not_found(page.shell.lang, *body);

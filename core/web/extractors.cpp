@@ -104,7 +104,8 @@ LaunchAsk LaunchAsk::make(const training::PlayTarget& target, bool command, cons
 
 namespace detail {
 void log_template_failure(const TemplateError& error) {
-  common::log::error("tovrin_launcher_core::web::page", "template failed to render", {{"error", error.message}});
+  static common::log::Limited limited;  // once per request while the cause lasts
+  limited.error("tovrin_launcher_core::web::page", "template failed to render", {{"error", error.message}});
 }
 }  // namespace detail
 

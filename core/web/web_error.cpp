@@ -9,6 +9,12 @@ constexpr std::string_view kTarget = "tovrin_launcher_core::web::error";
 
 bool is_gateway_status(std::uint16_t status) { return status == 502 || status == 503 || status == 504; }
 
+// Each of these can come once per request while the service is away or failing.
+common::log::Limited g_unreachable;
+common::log::Limited g_unavailable;
+common::log::Limited g_unexpected;
+common::log::Limited g_missing_part;
+
 }  // namespace
 
 WebError WebError::from(const contract::ClientError& error) {
@@ -16,7 +22,7 @@ WebError WebError::from(const contract::ClientError& error) {
   const auto status = error.status().value_or(0);
   switch (error.kind()) {
     case ClientError::Kind::Transport:
-      common::log::warn(kTarget, "API unreachable", {{"err", error.source() ? error.source()->text : error.text()}});
+      g_unreachable.warn(kTarget, "API unreachable", {{"err", error.source() ? error.source()->text : error.text()}});
       return unreachable();
     case ClientError::Kind::Api:
       if (status == 401) return signed_out();
@@ -28,10 +34,10 @@ WebError WebError::from(const contract::ClientError& error) {
       break;
   }
   if (error.kind() != ClientError::Kind::InvalidBaseUrl && is_gateway_status(status)) {
-    common::log::warn(kTarget, "API unavailable", {{"error", error.display()}});
+    g_unavailable.warn(kTarget, "API unavailable", {{"error", error.display()}});
     return unavailable();
   }
-  common::log::error(kTarget, "unexpected API response", {{"error", error.display()}});
+  g_unexpected.error(kTarget, "unexpected API response", {{"error", error.display()}});
   return internal();
 }
 
@@ -65,8 +71,8 @@ std::optional<WebError> take_web_error(http::Response& response) {
 
 namespace detail {
 void log_missing_part(const contract::ClientError& error, std::string_view part) {
-  common::log::warn(kTarget, "a part of the page could not be loaded",
-                    {{"error", error.display()}, {"part", std::string(part)}});
+  g_missing_part.warn(kTarget, "a part of the page could not be loaded",
+                      {{"error", error.display()}, {"part", std::string(part)}});
 }
 }  // namespace detail
 

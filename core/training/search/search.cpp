@@ -73,7 +73,8 @@ GroupView<Row> group_view(const i18n::Localizer& l10n, const SearchQuery& query,
   view.title = l10n.t(title_of(group));
   std::uint64_t total = 0;
   if (read && !*read) {
-    common::log::warn(kTarget, "a search group could not be read", {{"error", read->error().display()}});
+    static common::log::Limited limited;  // once per request while the cause lasts
+    limited.warn(kTarget, "a search group could not be read", {{"error", read->error().display()}});
     view.failed = true;
   } else if (read) {
     for (const auto& item : (*read)->items) view.rows.push_back(make(item));
@@ -118,7 +119,8 @@ Task<web::Page> index(AppState& state, http::Request& request) {
     } else if (sets::refused_session(own.error())) {
       co_return web::WebError::from(own.error());
     } else {
-      common::log::warn(kTarget, "the teams' sets could not be read", {{"error", own.error().display()}});
+      static common::log::Limited limited;  // once per request while the cause lasts
+      limited.warn(kTarget, "the teams' sets could not be read", {{"error", own.error().display()}});
     }
   }
 

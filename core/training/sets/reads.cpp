@@ -68,7 +68,8 @@ Task<std::expected<std::optional<Progress>, web::WebError>> cleared_arenas(const
   auto runs = co_await web::ask(state, &contract::ApiClient::my_runs, std::move(ctx), query);
   if (!runs) {
     if (refused_session(runs.error())) co_return std::unexpected(web::WebError::from(runs.error()));
-    common::log::warn(kTarget, "the player's runs could not be read", {{"error", runs.error().display()}});
+    static common::log::Limited limited;  // once per request while the cause lasts
+    limited.warn(kTarget, "the player's runs could not be read", {{"error", runs.error().display()}});
     co_return std::optional<Progress>();
   }
   Progress progress;
@@ -94,7 +95,8 @@ Task<std::expected<std::vector<OwnSet>, ClientError>> own_sets(const AppState& s
     out.push_back({set.id.text(), set.name, set.team ? std::optional(set.team->id) : std::nullopt});
   if (!team) {
     if (refused_session(team.error())) co_return std::unexpected(std::move(team.error()));
-    common::log::warn(kTarget, "the teams' sets could not be read", {{"error", team.error().display()}});
+    static common::log::Limited limited;  // once per request while the cause lasts
+    limited.warn(kTarget, "the teams' sets could not be read", {{"error", team.error().display()}});
     co_return out;
   }
   for (const auto& set : team->items)
