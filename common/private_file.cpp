@@ -7,9 +7,12 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,10 +43,63 @@ bool all_digits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-bool is_dead(pid_t pid) { return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
+// When the process with this id started, in seconds since the epoch; none
+// when no such process runs.
+std::optional<double> started_at(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return std::nullopt;
+  // The command name may hold spaces and parentheses: fields count from its end.
+  const auto close = line.rfind(')');
+  if (close == std::string::npos) return std::nullopt;
+  std::istringstream fields(line.substr(close + 2));
+  std::string field;
+  unsigned long long ticks = 0;
+  for (int n = 3; n <= 22 && fields >> field; ++n)
+    if (n == 22) ticks = std::strtoull(field.c_str(), nullptr, 10);
+  std::ifstream proc_stat("/proc/stat");
+  for (std::string key; proc_stat >> key;) {
+    if (key == "btime") {
+      double boot = 0;
+      proc_stat >> boot;
+      return boot + static_cast<double>(ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    }
+    std::getline(proc_stat, line);
+  }
+  return std::nullopt;
+}
 
-// Removes, once per folder and process, the temporaries of writers that died.
-// A forked child is a process of its own and sweeps again.
+// A temporary whose writer cannot be writing it any more: that process has
+// ended, or the process with its id now started after the file was last
+// written (the id was used again, as after a restart of a container).
+bool is_stale(pid_t pid, const struct stat& file) {
+  if (pid <= 0) return false;
+  if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) return true;
+  const auto started = started_at(pid);
+  if (!started) return false;
+  // The boot time is given in whole seconds; two of slack keep a live
+  // writer's file.
+  const double written = static_cast<double>(file.st_mtim.tv_sec) + static_cast<double>(file.st_mtim.tv_nsec) / 1e9;
+  return written + 2.0 < *started;
+}
+
+// Removes the temporaries of writers that can no longer be writing them.
+void sweep_folder(const std::filesystem::path& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (dirent* entry = ::readdir(dir)) {
+    if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
+    const int pid = temporary_writer(entry->d_name);
+    if (pid == 0) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (is_stale(pid, st)) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// Sweeps a folder once per process, at its first write there. A forked
+// child is a process of its own and sweeps again.
 void sweep_once(const std::filesystem::path& folder) {
   static std::mutex swept_lock;
   static std::set<std::filesystem::path> swept;
@@ -56,13 +112,7 @@ void sweep_once(const std::filesystem::path& folder) {
     }
     if (!swept.insert(folder).second) return;
   }
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  while (dirent* entry = ::readdir(dir)) {
-    if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
-    if (is_dead(temporary_writer(entry->d_name))) ::unlinkat(::dirfd(dir), entry->d_name, 0);
-  }
-  ::closedir(dir);
+  sweep_folder(folder);
 }
 
 std::expected<void, FileError> write_pieces(int fd, const std::filesystem::path& temp,
@@ -81,6 +131,26 @@ std::expected<void, FileError> write_pieces(int fd, const std::filesystem::path&
   return {};
 }
 
+// Opens a new file for writing, never through a link: what stands at the
+// name is not written into. The name is the caller's own: a file a killed
+// writer left there is removed first; a link or anything else found there is
+// removed too, but the open fails.
+std::expected<int, FileError> create_new(const std::filesystem::path& path, mode_t mode) {
+  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(path.c_str(), flags, mode);
+  if (fd < 0 && errno == EEXIST) {
+    struct stat st {};
+    const bool planted = ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    ::unlink(path.c_str());
+    if (planted)
+      return std::unexpected(FileError{"could not create " + path.string() + ": something other than a file stood in its place",
+                                       std::make_error_code(std::errc::file_exists)});
+    fd = ::open(path.c_str(), flags, mode);
+  }
+  if (fd < 0) return std::unexpected(os_error("could not create", path, errno));
+  return fd;
+}
+
 std::expected<void, FileError> sync_folder(const std::filesystem::path& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return std::unexpected(os_error("could not open", folder, errno));
@@ -94,14 +164,24 @@ std::expected<void, FileError> sync_folder(const std::filesystem::path& folder) 
 }  // namespace
 
 int temporary_writer(std::string_view name) {
-  auto at = name.rfind(".tmp-");
-  if (at == std::string_view::npos || at == 0) return 0;
-  std::string_view rest = name.substr(at + 5);
-  auto dash = rest.find('-');
-  std::string_view pid = rest.substr(0, dash);
-  if (!all_digits(pid) || pid.size() > 9) return 0;
-  if (dash != std::string_view::npos && !all_digits(rest.substr(dash + 1))) return 0;
-  return std::stoi(std::string(pid));
+  auto pid_of = [](std::string_view digits) {
+    return all_digits(digits) && digits.size() <= 9 ? std::stoi(std::string(digits)) : 0;
+  };
+  // "<name>.tmp-<pid>" and "<name>.tmp-<pid>-<n>".
+  if (auto at = name.rfind(".tmp-"); at != std::string_view::npos && at != 0) {
+    std::string_view rest = name.substr(at + 5);
+    auto dash = rest.find('-');
+    if (dash == std::string_view::npos || all_digits(rest.substr(dash + 1))) return pid_of(rest.substr(0, dash));
+    return 0;
+  }
+  // "<name>.<pid>.tmp".
+  if (name.size() > 4 && name.ends_with(".tmp")) {
+    std::string_view rest = name.substr(0, name.size() - 4);
+    auto dot = rest.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return 0;
+    return pid_of(rest.substr(dot + 1));
+  }
+  return 0;
 }
 
 std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
@@ -119,22 +199,16 @@ std::expected<void, FileError> write_file_atomic(const std::filesystem::path& pa
   sweep_once(folder);
 
   std::filesystem::path temp = target;
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
   if (temp_name.empty()) {
     // Unique per write, so a killed writer's file is never reopened by another.
     temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++g_writes);
-    flags |= O_EXCL | O_NOFOLLOW;
   } else {
     temp.replace_filename(std::filesystem::path(temp_name));
-    flags |= O_TRUNC;
   }
   const mode_t mode = privacy == Privacy::Private ? 0600 : privacy == Privacy::Program ? 0755 : 0644;
-  int fd = ::open(temp.c_str(), flags, mode);
-  if (fd < 0 && errno == EEXIST) {
-    ::unlink(temp.c_str());  // a dead writer's, from a pid used again
-    fd = ::open(temp.c_str(), flags, mode);
-  }
-  if (fd < 0) return std::unexpected(os_error("could not create", temp, errno));
+  auto created = create_new(temp, mode);
+  if (!created) return std::unexpected(created.error());
+  int fd = *created;
   auto fail = [&](FileError error) {
     if (fd >= 0) ::close(fd);
     ::unlink(temp.c_str());
@@ -157,6 +231,19 @@ std::expected<void, FileError> make_private_dir(const std::filesystem::path& pat
   if (::chmod(path.c_str(), 0700) != 0) return std::unexpected(os_error("could not protect", path, errno));
   sweep_once(absolute_of(path));
   return {};
+}
+
+void sweep_stale_temporaries(const std::filesystem::path& folder) { sweep_folder(absolute_of(folder)); }
+
+std::expected<int, FileError> open_new_private(const std::filesystem::path& path) {
+  auto fd = create_new(path, 0600);
+  if (fd && ::fchmod(*fd, 0600) != 0) {
+    auto error = os_error("could not protect", path, errno);
+    ::close(*fd);
+    ::unlink(path.c_str());
+    return std::unexpected(std::move(error));
+  }
+  return fd;
 }
 
 std::expected<std::string, FileError> read_file(const std::filesystem::path& path) {

@@ -23,8 +23,11 @@ enum class Privacy { Shared, Private, Program };
 // Replaces path with contents atomically. Private files get mode 0600.
 // temp_name is the temporary file's name in the same folder, for peers that
 // rely on a given form; empty means "<name>.tmp-<pid>-<n>", unique per write.
-// Writers of one path in this process take turns. The first write into a
-// folder removes the temporaries that killed writers left there.
+// The temporary is created new and never through a link; a file a killed
+// writer left at its name is removed first, while a link or anything else
+// found there is removed and the write fails. Writers of one path in this
+// process take turns. The first write into a folder removes the
+// temporaries that killed writers left there.
 std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
                                                  std::string_view contents,
                                                  Privacy privacy = Privacy::Private,
@@ -40,8 +43,19 @@ std::expected<void, FileError> write_file_atomic(const std::filesystem::path& pa
 // also removes the temporaries that killed writers left there.
 std::expected<void, FileError> make_private_dir(const std::filesystem::path& path);
 
-// The process id of the writer whose temporary this file name is
-// ("<name>.tmp-<pid>-<n>", or the older "<name>.tmp-<pid>"); 0 for any other name.
+// A new private file (0600) open for writing, made as write_file_atomic makes
+// its temporary: exclusively, never through a link. For a temporary that
+// is not renamed into place; the caller closes the descriptor.
+std::expected<int, FileError> open_new_private(const std::filesystem::path& path);
+
+// Removes from a folder the temporaries of writers that can no longer be
+// writing them (their process ended, or its id now belongs to a process
+// that started after the file was written); for a program's start.
+void sweep_stale_temporaries(const std::filesystem::path& folder);
+
+// The process id of the writer whose temporary this file name is: every
+// naming in use, "<name>.tmp-<pid>-<n>", "<name>.tmp-<pid>" and
+// "<name>.<pid>.tmp"; 0 for any other name.
 int temporary_writer(std::string_view file_name);
 
 // Reads a whole file.

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "common/private_file.hpp"
 #include "common/system_error.hpp"
 #include "common/utf8.hpp"
 #include "cs2-server-link/home_files.hpp"
@@ -88,8 +89,8 @@ std::expected<void, CreateError> create_new(const fs::path& path, const ServerSt
   // when another writer created the file first.
   const fs::path temp = private_file::temp_name(path);
   std::error_code failure;
-  if (auto fd = private_file::open_private(temp); !fd) {
-    failure = fd.error();
+  if (auto fd = common::open_new_private(temp); !fd) {
+    failure = fd.error().code ? fd.error().code : std::make_error_code(std::errc::io_error);
   } else {
     auto written = private_file::write_all(*fd, *text);
     if (!written) failure = written.error();

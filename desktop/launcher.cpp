@@ -96,7 +96,9 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
 
   program.runtime = std::make_unique<core::Runtime>();
 
-  // The session vault, over the session file of the build's channel.
+  // The session vault, over the session file of the build's channel; first
+  // what killed writers left in the service's folder goes.
+  core::session::sweep_service_folder();
   const auto channel = program.config.channel;
   auto file_vault = std::make_shared<core::session::FileVault>(core::session::FileVault::for_channel(channel));
   std::string id_user(core::debug_name(channel));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <set>
@@ -96,6 +99,15 @@ void in_new_process(const std::function<void()>& fn) {
   ASSERT_TRUE(WIFEXITED(status));
 }
 
+// Sets a file's modification time this many seconds back.
+void age(const std::filesystem::path& path, int seconds) {
+  timespec times[2];
+  ::clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= seconds;
+  times[1] = times[0];
+  ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
 TEST(PrivateFile, first_write_into_a_folder_removes_what_dead_writers_left) {
   const std::string dead = std::to_string(dead_pid());
   const std::string own = std::to_string(::getpid());
@@ -103,31 +115,88 @@ TEST(PrivateFile, first_write_into_a_folder_removes_what_dead_writers_left) {
   struct Row {
     std::string name;
     bool removed;
+    int aged = 0;  // seconds the file is made older
   };
   const Row rows[] = {
       {"session.tmp-" + dead + "-7", true},
       {"session.tmp-" + dead, true},  // the older form, one name per process
       {"other.json.tmp-" + dead + "-12", true},
+      {".session-dev." + dead + ".tmp", true},            // the session file's
+      {"server-secret-dev.json." + dead + ".tmp", true},  // the server link's
       {"session.tmp-" + own + "-99", false},     // this process may be writing it
       {"session.tmp-" + parent + "-3", false},   // a live process may be writing it
+      {"setup-dev.json." + parent + ".tmp", false},
+      // Older than the live process with that id: an earlier one's, whose id came back.
+      {"server-dev.json." + parent + ".tmp", true, 1000000000},
       {"state.json.tmp", false},                 // a peer's own temporary name
+      {"valve-12.json.tmp", false},
       {"notes.tmp-abc", false},
       {"notes.tmp-" + dead + "-x", false},
+      {"notes." + dead + "x.tmp", false},
       {".tmp-" + dead, false},
+      {"." + dead + ".tmp", false},
       {"session", false},
   };
   auto dir = fresh_dir("sweep");
-  for (const auto& row : rows) ASSERT_TRUE(common::write_file_atomic(dir / row.name, "x"));
+  auto lay_out = [&] {
+    for (const auto& row : rows) {
+      ASSERT_TRUE(common::write_file_atomic(dir / row.name, "x"));
+      if (row.aged) age(dir / row.name, row.aged);
+    }
+  };
+  lay_out();
   // Those were written by this process; the next one finds them as left behind.
   in_new_process([&] { (void)common::write_file_atomic(dir / "fresh", "y"); });
   auto names = names_in(dir);
   for (const auto& row : rows) EXPECT_EQ(names.count(row.name), row.removed ? 0u : 1u) << row.name;
   EXPECT_EQ(names.count("fresh"), 1u);
 
+  // The sweep at a start takes the same files.
+  lay_out();
+  common::sweep_stale_temporaries(dir);
+  names = names_in(dir);
+  for (const auto& row : rows) EXPECT_EQ(names.count(row.name), row.removed ? 0u : 1u) << "at a start: " << row.name;
+
   // Making the private folder is an opening of it too.
   ASSERT_TRUE(common::write_file_atomic(dir / ("again.tmp-" + dead + "-1"), "x"));
   in_new_process([&] { (void)common::make_private_dir(dir); });
   EXPECT_EQ(names_in(dir).count("again.tmp-" + dead + "-1"), 0u);
+}
+
+TEST(PrivateFile, a_link_at_the_temporary_name_is_never_written_through) {
+  auto dir = fresh_dir("planted");
+  const auto outside = fresh_dir("outside");
+  std::ofstream(outside / "target") << "untouched";
+  struct Row {
+    std::string name;
+    std::filesystem::path points_to;
+  };
+  const Row rows[] = {
+      {"a link to a file", outside / "target"},
+      {"a link to nothing yet", outside / "made-through-the-link"},
+  };
+  for (const auto& row : rows) {
+    std::filesystem::create_symlink(row.points_to, dir / "state.json.tmp");
+    auto written = common::write_file_atomic(dir / "state.json", "secret", common::Privacy::Private, "state.json.tmp");
+    ASSERT_FALSE(written) << row.name;
+    EXPECT_NE(written.error().message.find("state.json.tmp"), std::string::npos) << written.error().message;
+    EXPECT_FALSE(std::filesystem::exists(dir / "state.json")) << row.name;
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "state.json.tmp")) << "the planted link goes: " << row.name;
+    // The next write goes through.
+    ASSERT_TRUE(common::write_file_atomic(dir / "state.json", "secret", common::Privacy::Private, "state.json.tmp"));
+    std::filesystem::remove(dir / "state.json");
+  }
+  EXPECT_EQ(*common::read_file(outside / "target"), "untouched");
+  EXPECT_FALSE(std::filesystem::exists(outside / "made-through-the-link"));
+
+  // The exclusive open of a temporary that is not renamed into place.
+  std::filesystem::create_symlink(outside / "target", dir / "own.tmp");
+  EXPECT_FALSE(common::open_new_private(dir / "own.tmp"));
+  EXPECT_EQ(*common::read_file(outside / "target"), "untouched");
+  auto fd = common::open_new_private(dir / "own.tmp");
+  ASSERT_TRUE(fd);
+  ::close(*fd);
+  EXPECT_EQ(mode_of(dir / "own.tmp"), 0600u);
 }
 
 // One version of a file: its number, a body of one repeated letter, an end.
@@ -147,38 +216,56 @@ TEST(PrivateFile, a_writer_killed_at_any_moment_leaves_the_old_or_the_new_file) 
   // bench/private_write_trials.sh asks for more.
   const char* asked = std::getenv("TOVRIN_KILL_TRIALS");
   const int kTrials = asked ? std::atoi(asked) : 150;
-  auto dir = fresh_dir("killed");
-  auto file = dir / "session";
-  ASSERT_TRUE(common::write_file_atomic(file, version(0, kSize)));
-  std::mt19937 rng(::getpid());
-  int torn = 0, cut_mid_write = 0;
-  for (int trial = 1; trial <= kTrials; ++trial) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-      // Says when it is past its start, so the kill falls among the writes.
+  // Every naming of a temporary in use, as the writer's process makes it.
+  struct Naming {
+    std::string name;
+    std::function<std::string(pid_t)> temp;  // empty: the shared writer's own
+  };
+  const Naming namings[] = {
+      {"the shared writer's", {}},
+      {"the session file's", [](pid_t pid) { return ".session-dev." + std::to_string(pid) + ".tmp"; }},
+      {"the server link's", [](pid_t pid) { return "session." + std::to_string(pid) + ".tmp"; }},
+      {"the match library's", [](pid_t pid) { return "session.tmp-" + std::to_string(pid); }},
+  };
+  for (const auto& naming : namings) {
+    auto dir = fresh_dir("killed");
+    auto file = dir / "session";
+    ASSERT_TRUE(common::write_file_atomic(file, version(0, kSize)));
+    std::mt19937 rng(::getpid());
+    int torn = 0, cut_mid_write = 0;
+    for (int trial = 1; trial <= kTrials; ++trial) {
+      int ready[2];
+      ASSERT_EQ(::pipe(ready), 0);
+      pid_t pid = ::fork();
+      if (pid == 0) {
+        // Says when it is past its start, so the kill falls among the writes.
+        ::close(ready[0]);
+        const std::string temp = naming.temp ? naming.temp(::getpid()) : std::string();
+        (void)common::write_file_atomic(file, version(trial * 1000, kSize), common::Privacy::Private, temp);
+        (void)!::write(ready[1], "r", 1);
+        for (int n = trial * 1000 + 1;; ++n)
+          (void)common::write_file_atomic(file, version(n, kSize), common::Privacy::Private, temp);
+      }
+      ::close(ready[1]);
+      char byte;
+      (void)!::read(ready[0], &byte, 1);
       ::close(ready[0]);
-      (void)common::write_file_atomic(file, version(trial * 1000, kSize));
-      (void)!::write(ready[1], "r", 1);
-      for (int n = trial * 1000 + 1;; ++n) (void)common::write_file_atomic(file, version(n, kSize));
+      ::usleep(std::uniform_int_distribution<useconds_t>(0, 2000)(rng));
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+      auto text = common::read_file(file);
+      if (!text || !is_whole(*text, kSize)) ++torn;
+      if (names_in(dir).size() > 1) ++cut_mid_write;
     }
-    ::close(ready[1]);
-    char byte;
-    (void)!::read(ready[0], &byte, 1);
-    ::close(ready[0]);
-    ::usleep(std::uniform_int_distribution<useconds_t>(0, 2000)(rng));
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-    auto text = common::read_file(file);
-    if (!text || !is_whole(*text, kSize)) ++torn;
-    if (names_in(dir).size() > 1) ++cut_mid_write;
+    EXPECT_EQ(torn, 0) << naming.name;
+    EXPECT_GT(cut_mid_write, 0) << naming.name << ": no kill fell inside a write";
+    const auto left = names_in(dir).size() - 1;
+    // The next start sweeps what the killed writers left.
+    in_new_process([&] { common::sweep_stale_temporaries(dir); });
+    std::printf("%s temporaries: %d of %d writers killed inside a write, %zu files left behind, %zu after the next start\n",
+                naming.name.c_str(), cut_mid_write, kTrials, left, names_in(dir).size() - 1);
+    EXPECT_EQ(names_in(dir), std::set<std::string>{"session"}) << naming.name;
   }
-  EXPECT_EQ(torn, 0);
-  EXPECT_GT(cut_mid_write, 0) << "no kill fell inside a write";
-  std::printf("%d of %d writers killed inside a write\n", cut_mid_write, kTrials);
-  in_new_process([&] { (void)common::write_file_atomic(file, version(1, kSize)); });
-  EXPECT_EQ(names_in(dir), std::set<std::string>{"session"});
 }
 
 TEST(PrivateFile, threads_writing_one_path_never_show_a_torn_file) {

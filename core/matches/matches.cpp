@@ -756,11 +756,12 @@ std::expected<Copied, std::string> copy_in(const path& source, const path& match
   path temp = match_folder / ("demo.tmp-" + std::to_string(::getpid()));
   int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return std::unexpected(std::string(std::strerror(errno)));
-  int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (out < 0) {
+  auto made = common::open_new_private(temp);
+  if (!made) {
     ::close(in);
-    return std::unexpected(std::string(std::strerror(errno)));
+    return std::unexpected(made.error().message);
   }
+  int out = *made;
   auto fail = [&](std::string why) -> std::expected<Copied, std::string> {
     ::close(in);
     ::close(out);

@@ -33,6 +33,17 @@ std::optional<std::filesystem::path> service_folder() {
   return std::nullopt;
 }
 
+void sweep_service_folder() {
+  auto folder = service_folder();
+  if (!folder) return;
+  common::sweep_stale_temporaries(*folder);
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (it->is_directory(kind) && !it->is_symlink(kind)) common::sweep_stale_temporaries(it->path());
+  }
+}
+
 FileVault FileVault::for_channel(Channel channel) {
   return FileVault(std::string(file_word(channel)), service_folder());
 }

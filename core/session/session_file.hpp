@@ -18,6 +18,11 @@ namespace tovrin::core::session {
 // "<HOME>/.local/state/qorva" when HOME holds one; none otherwise.
 std::optional<std::filesystem::path> service_folder();
 
+// At the program's start: removes from the service's folder, and from the
+// folders right inside it, the temporaries that killed writers left there
+// (the session's, the server link's, the shared writer's).
+void sweep_service_folder();
+
 class FileVault final : public ports::TokenVault {
  public:
   // Reads the environment once, here; creates nothing on disk.

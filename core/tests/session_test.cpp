@@ -220,6 +220,27 @@ TEST(FileVault, a_leftover_temporary_file_does_not_stop_a_save) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
+TEST(FileVault, a_link_planted_at_the_temporary_name_is_not_followed) {
+  fakes::files::TempDir dir;
+  FileVault vault("dev", dir / "qorva");
+  ASSERT_TRUE(vault.save("old"));
+  fakes::files::write_text(dir / "elsewhere", "untouched");
+  const auto temp = dir / "qorva" / (".session-dev." + std::to_string(::getpid()) + ".tmp");
+  std::filesystem::create_symlink(dir / "elsewhere", temp);
+  common::log::Capture log;
+  EXPECT_FALSE(vault.save("secret"));
+  EXPECT_TRUE(log.contains("the session file could not be written"));
+  ASSERT_FALSE(log.events().empty());
+  EXPECT_NE(log.events().back().fields.at(0).second.find("something other than a file"), std::string::npos);
+  EXPECT_EQ(fakes::files::read_text(dir / "elsewhere"), "untouched");
+  EXPECT_EQ(vault.load(), "old");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "qorva" / "session-dev"));
+  // The link is gone; the next save goes through.
+  EXPECT_TRUE(vault.save("secret"));
+  EXPECT_EQ(vault.load(), "secret");
+  EXPECT_EQ(fakes::files::read_text(dir / "elsewhere"), "untouched");
+}
+
 TEST(FileVault, failures_are_warned_and_answered) {
   fakes::files::TempDir dir;
   fakes::files::write_text(dir / "taken", "a plain file where the folder should be");

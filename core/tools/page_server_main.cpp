@@ -69,6 +69,7 @@ int main() {
   config.app_url = LauncherConfig::resolve(true, "TOVRIN_APP_URL", config.app_url).value_or(config.app_url);
   strip_trailing_slashes(config.api_url);
   strip_trailing_slashes(config.app_url);
+  session::sweep_service_folder();
   auto vault = std::make_shared<session::FileVault>(session::FileVault::for_channel(config.channel));
   auto made = AppState::create(std::move(config), vault, std::make_shared<PrintingOpener>(),
                                std::make_shared<ports::NoUpdates>());
