@@ -1,5 +1,7 @@
 #include "core/bridge/local_server.hpp"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -25,6 +27,8 @@
 
 #include "common/log.hpp"
 #include "core/bridge/guard.hpp"
+#include "core/bridge/head_scan.hpp"
+#include "core/bridge/waiting_room.hpp"
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -37,17 +41,26 @@ namespace {
 constexpr std::string_view kTarget = "tovrin_launcher_core::bridge";
 // A head (or the wait for the next one on a kept connection) must arrive in this time.
 constexpr auto kHeadTime = std::chrono::seconds(30);
+// A connection with no request admitted yet sends its first byte in this
+// time, or ends: the window sends its request as soon as it connects.
+constexpr auto kFirstByteTime = std::chrono::seconds(5);
 // A body must arrive within the request's time limit.
 constexpr auto kBodyTime = std::chrono::seconds(30);
 constexpr auto kWriteTime = std::chrono::seconds(30);
 // After an answer to a request whose body is left unread: how long the rest is
 // read and dropped, so the peer reads the answer before the connection ends.
 constexpr auto kLingerTime = std::chrono::seconds(2);
-constexpr std::size_t kHeadBytes = 64 * 1024;
-// One window opens a handful of connections; the rest are refused at once.
-constexpr int kMaxConnections = 256;
-// When accept fails for want of descriptors or memory, wait this and try again.
+// One window opens a handful of connections; an answer on an admitted
+// connection past this many closes it.
+constexpr int kMaxAdmitted = 256;
+// When accept fails for want of descriptors or memory, wait this and try
+// again; after a waiting connection gave way for it, only the short wait.
 constexpr auto kAcceptBackOff = std::chrono::milliseconds(100);
+constexpr auto kAcceptAfterDrop = std::chrono::milliseconds(1);
+// Connections taken from the queue before the loop lets others run.
+constexpr int kAcceptBatch = 64;
+// What one read of a connection asks for.
+constexpr std::size_t kReadSize = 16 * 1024;
 
 using Parser = bhttp::request_parser<bhttp::string_body>;
 using Reply = bhttp::response<bhttp::string_body>;
@@ -56,7 +69,10 @@ struct Served {
   Runtime* runtime;
   std::shared_ptr<const http::Router> router;
   std::shared_ptr<GuardState> guard;
-  std::atomic<int> connections{0};
+  std::shared_ptr<WaitingRoom> waiting;
+  std::atomic<int> admitted{0};
+  // One line for a flood of connections that send nothing, not one each.
+  common::log::Limited flood_log;
 };
 
 // A route's answer, run on this worker up to its first wait: most answers
@@ -179,18 +195,19 @@ http::Request head_request(const Parser::value_type& head) {
   return request;
 }
 
-// Counts a connection for the cap while it lives.
-class Slot {
+// Counts an admitted connection while it lives.
+class Admitted {
  public:
-  explicit Slot(std::shared_ptr<Served> served) : served_(std::move(served)) {}
-  ~Slot() {
-    if (served_) served_->connections.fetch_sub(1);
-  }
-  Slot(Slot&& other) noexcept = default;
-  Slot& operator=(Slot&&) = delete;
+  explicit Admitted(Served& served) : served_(served), over_(served.admitted.fetch_add(1) >= kMaxAdmitted) {}
+  ~Admitted() { served_.admitted.fetch_sub(1); }
+  Admitted(const Admitted&) = delete;
+  Admitted& operator=(const Admitted&) = delete;
+  // Past the cap: answers end the connection.
+  bool over() const { return over_; }
 
  private:
-  std::shared_ptr<Served> served_;
+  Served& served_;
+  const bool over_;
 };
 
 // The time limit of a connection's current step (a head, a body, a write,
@@ -319,27 +336,105 @@ asio::awaitable<void> linger(tcp::socket& socket, Watchdog& watchdog) {
   while (!ec) co_await socket.async_read_some(asio::buffer(sink), asio::redirect_error(asio::use_awaitable, ec));
 }
 
-asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Served> served, Slot) {
+std::string_view bytes_of(const beast::flat_buffer& buffer) {
+  const auto data = buffer.data();
+  return {static_cast<const char*>(data.data()), data.size()};
+}
+
+// Hands a whole head, as HeadScan found it, to the parser; false when the
+// parser refuses it.
+bool parse_head(Parser& parser, std::string_view head) {
+  parser.header_limit(static_cast<std::uint32_t>(kHeadBytes));
+  // The route's limit is checked against Content-Length later, after the guard.
+  parser.body_limit(boost::none);
+  parser.eager(false);
+  beast::error_code ec;
+  const auto used = parser.put(asio::buffer(head.data(), head.size()), ec);
+  return !ec && used == head.size() && parser.is_header_done();
+}
+
+// Outcomes of reading a head or a body besides a status to refuse with.
+constexpr int kRead = 0;
+constexpr int kGone = -1;  // the peer went away or was too slow
+constexpr int kTooLarge = 413;
+
+// Reads until the buffer begins with a whole head and sets `length` to its
+// size; or gives the status a faulty head is refused with. A connection not
+// yet admitted has a short time for the first byte of its head.
+asio::awaitable<int> read_head_bytes(tcp::socket& socket, beast::flat_buffer& buffer, Watchdog& watchdog,
+                                     bool admitted, std::size_t& length) {
+  HeadScan scan;
+  std::size_t scanned = 0;
+  bool timed = false;
+  while (true) {
+    const std::string_view bytes = bytes_of(buffer);
+    switch (scan.feed(bytes.substr(scanned))) {
+      case HeadScan::Step::Done: length = scan.length(); co_return kRead;
+      case HeadScan::Step::Bad: co_return 400;
+      case HeadScan::Step::TooLong: co_return 431;
+      case HeadScan::Step::More: break;
+    }
+    scanned = bytes.size();
+    if (scanned == 0 && !admitted) {
+      watchdog.limit_soon(kFirstByteTime);
+    } else if (!timed) {
+      watchdog.limit(kHeadTime);
+      timed = true;
+    }
+    beast::error_code ec;
+    const auto n = co_await socket.async_read_some(buffer.prepare(kReadSize), asio::redirect_error(asio::use_awaitable, ec));
+    if (ec) co_return kGone;
+    buffer.commit(n);
+  }
+}
+
+// Reads an admitted request's body into the parser: kRead, kTooLarge over the
+// route's limit, kGone, or the status a faulty body is refused with. The
+// lines of a chunked body are held to the same line ends as a head.
+asio::awaitable<int> read_body(tcp::socket& socket, beast::flat_buffer& buffer, Parser& parser) {
+  parser.eager(true);
+  while (true) {
+    if (buffer.size() > 0) {
+      beast::error_code ec;
+      buffer.consume(parser.put(buffer.data(), ec));
+      if (ec == bhttp::error::body_limit) co_return kTooLarge;
+      if (ec && ec != bhttp::error::need_more) co_return parse_fault(ec).value_or(400);
+      if (parser.is_done()) co_return kRead;
+      // The parser stopped in a chunk's line: what is left begins with it.
+      if (parser.chunked() && has_bare_line_end(bytes_of(buffer))) co_return 400;
+    }
+    beast::error_code ec;
+    const auto n = co_await socket.async_read_some(buffer.prepare(kReadSize), asio::redirect_error(asio::use_awaitable, ec));
+    if (ec) co_return kGone;
+    buffer.commit(n);
+  }
+}
+
+asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Served> served,
+                                       std::unique_ptr<WaitingRoom::Place> waiting) {
   auto watchdog = std::make_shared<Watchdog>(socket.get_executor(), socket.native_handle());
   // Kept for the connection's life: the bytes read, the head of each answer.
   beast::flat_buffer buffer;
   std::string head_buffer;
   Answering answering;
+  std::optional<Admitted> admitted;  // once the guard has let a request through
   bool unread = false;  // bytes of a request are left on the connection
   try {
     while (true) {
+      std::size_t head_length = 0;
+      const int got = co_await read_head_bytes(socket, buffer, *watchdog, admitted.has_value(), head_length);
+      if (got == kGone) break;
+      if (got != kRead) {
+        co_await refuse(socket, *watchdog, head_buffer, got, 11);
+        unread = true;
+        break;
+      }
       Parser parser;
-      parser.header_limit(kHeadBytes);
-      // The route's limit is checked against Content-Length below, after the guard.
-      parser.body_limit(boost::none);
-      beast::error_code ec;
-      watchdog->limit(kHeadTime);
-      co_await bhttp::async_read_header(socket, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
-      if (ec) {
-        if (auto status = parse_fault(ec)) {
-          co_await refuse(socket, *watchdog, head_buffer, *status, 11);
-          unread = true;
-        }
+      const bool parsed = parse_head(parser, bytes_of(buffer).substr(0, head_length));
+      buffer.consume(head_length);
+      if (!parsed) {
+        co_await refuse(socket, *watchdog, head_buffer, 400, 11);
+        unread = true;
         break;
       }
       const auto& head = parser.get();
@@ -360,6 +455,11 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
         unread = !parser.is_done();
         break;
       }
+      if (!admitted) {
+        // The window's: it no longer gives way to newcomers.
+        waiting->leave();
+        admitted.emplace(*served);
+      }
 
       const http::Route route = served->router->match(request.method, request.path);
       const auto length = parser.content_length();
@@ -374,14 +474,13 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
         }
         parser.body_limit(route.body_limit());
         watchdog->limit(kBodyTime);
-        co_await bhttp::async_read(socket, buffer, parser, asio::redirect_error(asio::use_awaitable, ec));
-        if (ec == bhttp::error::body_limit) {
+        const int body = co_await read_body(socket, buffer, parser);
+        if (body == kGone) break;
+        if (body == kTooLarge) {
           too_large = true;
-        } else if (ec) {
-          if (auto status = parse_fault(ec)) {
-            co_await refuse(socket, *watchdog, head_buffer, *status, version);
-            unread = true;
-          }
+        } else if (body != kRead) {
+          co_await refuse(socket, *watchdog, head_buffer, body, version);
+          unread = true;
           break;
         } else {
           request.body = std::move(parser.get().body());
@@ -390,7 +489,7 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
       request.body_too_large = too_large;
       watchdog->pause();
 
-      const bool keep_alive = parser.is_done() && parser.keep_alive();
+      const bool keep_alive = parser.is_done() && parser.keep_alive() && !admitted->over();
       answering.start(*served->runtime, route(std::move(request)));
       std::optional<http::Response> answer = answering.ready();
       if (!answer) answer = co_await answering.wait(asio::use_awaitable);
@@ -406,6 +505,8 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
     unread = false;
   }
   if (unread) co_await linger(socket, *watchdog);
+  // Neither the room nor the watchdog touches the descriptor after this.
+  waiting->leave();
   watchdog->stop();
   beast::error_code ignored;
   socket.shutdown(tcp::socket::shutdown_send, ignored);
@@ -413,11 +514,17 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
 }
 
 // Accepts with close-on-exec set by the kernel, so no program the launcher
-// starts inherits a connection.
+// starts inherits a connection. Each new connection takes a place in the
+// waiting room, where the oldest idle one gives way when it is full, and
+// when descriptors run out a waiting one gives way too.
 asio::awaitable<void> accept_loop(tcp::acceptor acceptor, std::shared_ptr<Served> served) {
   auto executor = acceptor.get_executor();
   asio::steady_timer back_off(executor);
   bool starved = false;
+  auto flooded = [&] {
+    served->flood_log.warn(kTarget, "connections that send no request give way to new ones",
+                           {{"waiting", std::to_string(served->waiting->budget())}});
+  };
   while (true) {
     boost::system::error_code ec;
     co_await acceptor.async_wait(tcp::acceptor::wait_read, asio::redirect_error(asio::use_awaitable, ec));
@@ -425,41 +532,43 @@ asio::awaitable<void> accept_loop(tcp::acceptor acceptor, std::shared_ptr<Served
       common::log::error(kTarget, "local page server stopped accepting: " + ec.message());
       co_return;
     }
-    const int fd = ::accept4(acceptor.native_handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (fd < 0) {
-      const int error = errno;
-      if (error == EAGAIN || error == EWOULDBLOCK || error == EINTR || error == ECONNABORTED ||
-          error == EPROTO || error == EPERM)
-        continue;
-      if (error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM) {
-        if (!starved) {
-          common::log::warn(kTarget, "local page server cannot accept for now: " +
-                                         std::error_code(error, std::generic_category()).message());
+    for (int taken = 0; taken < kAcceptBatch; ++taken) {
+      const int fd = ::accept4(acceptor.native_handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+      if (fd < 0) {
+        const int error = errno;
+        if (error == EAGAIN || error == EWOULDBLOCK) break;
+        if (error == EINTR || error == ECONNABORTED || error == EPROTO || error == EPERM) continue;
+        if (error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM) {
+          const bool dropped = served->waiting->drop_one();
+          if (dropped) {
+            flooded();
+          } else if (!starved) {
+            common::log::warn(kTarget, "local page server cannot accept for now: " +
+                                           std::error_code(error, std::generic_category()).message());
+            starved = true;
+          }
+          back_off.expires_after(dropped ? kAcceptAfterDrop : kAcceptBackOff);
+          co_await back_off.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+          break;
         }
-        starved = true;
-        back_off.expires_after(kAcceptBackOff);
-        co_await back_off.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+        common::log::error(kTarget, "local page server stopped accepting: " +
+                                        std::error_code(error, std::generic_category()).message());
+        co_return;
+      }
+      if (starved) common::log::info(kTarget, "local page server accepts again");
+      starved = false;
+      bool gave_way = false;
+      auto place = WaitingRoom::enter(served->waiting, fd, gave_way);
+      if (gave_way) flooded();
+      tcp::socket socket(executor);
+      socket.assign(tcp::v4(), fd, ec);
+      if (ec) {
+        place.reset();
+        ::close(fd);
         continue;
       }
-      common::log::error(kTarget, "local page server stopped accepting: " +
-                                      std::error_code(error, std::generic_category()).message());
-      co_return;
+      asio::co_spawn(executor, serve_connection(std::move(socket), served, std::move(place)), asio::detached);
     }
-    if (starved) common::log::info(kTarget, "local page server accepts again");
-    starved = false;
-    if (served->connections.fetch_add(1) >= kMaxConnections) {
-      served->connections.fetch_sub(1);
-      ::close(fd);
-      continue;
-    }
-    Slot slot(served);
-    tcp::socket socket(executor);
-    socket.assign(tcp::v4(), fd, ec);
-    if (ec) {
-      ::close(fd);
-      continue;
-    }
-    asio::co_spawn(executor, serve_connection(std::move(socket), served, std::move(slot)), asio::detached);
   }
 }
 
@@ -495,17 +604,18 @@ bool write_answer_head(std::string& out, const http::Response& response, unsigne
 
 HeadReading read_head(std::string_view bytes) {
   HeadReading reading;
+  HeadScan scan;
+  switch (scan.feed(bytes)) {
+    case HeadScan::Step::More: return reading;
+    case HeadScan::Step::Bad: reading.refusal = 400; return reading;
+    case HeadScan::Step::TooLong: reading.refusal = 431; return reading;
+    case HeadScan::Step::Done: break;
+  }
   Parser parser;
-  parser.header_limit(kHeadBytes);
-  parser.body_limit(boost::none);
-  parser.eager(false);
-  beast::error_code ec;
-  parser.put(asio::buffer(bytes.data(), bytes.size()), ec);
-  if (ec) {
-    reading.refusal = parse_fault(ec).value_or(0);
+  if (!parse_head(parser, bytes.substr(0, scan.length()))) {
+    reading.refusal = 400;
     return reading;
   }
-  if (!parser.is_header_done()) return reading;
   http::Request request = head_request(parser.get());
   if (bad_framing(request.headers)) {
     reading.refusal = 400;
@@ -527,6 +637,12 @@ std::expected<LocalServer, StartError> start(Runtime& runtime, http::Router rout
   }
   acceptor.assign(tcp::v4(), fd, ec);
   if (ec) ::close(fd);
+  // A connection reaches accept only once its first bytes have come (or
+  // after the first-byte time): connections that send nothing stay with
+  // the kernel, and take neither a descriptor nor a place in the queue
+  // ahead of the window's.
+  const int defer = static_cast<int>(kFirstByteTime.count());
+  if (!ec) ::setsockopt(fd, IPPROTO_TCP, TCP_DEFER_ACCEPT, &defer, sizeof defer);
   if (!ec) acceptor.bind(endpoint, ec);
   if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
   if (ec) return std::unexpected(StartError{ec, ec.message()});
@@ -546,6 +662,7 @@ std::expected<LocalServer, StartError> start(Runtime& runtime, http::Router rout
   served->runtime = &runtime;
   served->router = std::make_shared<const http::Router>(std::move(router));
   served->guard = std::make_shared<GuardState>(std::move(*token), host);
+  served->waiting = std::make_shared<WaitingRoom>(waiting_budget());
   asio::co_spawn(runtime.io(), accept_loop(std::move(acceptor), served), asio::detached);
   return server;
 }

@@ -1,12 +1,13 @@
 // The page server's connection handling on loopback: refused heads, body
-// limits, the guard before the body, 100 Continue, the connection cap, descriptor
-// exhaustion and close-on-exec.
+// limits, the guard before the body, 100 Continue, idle connections giving
+// way, descriptor exhaustion and close-on-exec.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -17,6 +18,7 @@
 
 #include "common/log.hpp"
 #include "core/bridge/local_server.hpp"
+#include "core/bridge/waiting_room.hpp"
 #include "core/routes/routes.hpp"
 #include "core/tests/raw_http.hpp"
 
@@ -99,6 +101,34 @@ TEST_F(LocalServerTest, refuses_heads_that_http_1_1_forbids_with_an_answer) {
   }
   EXPECT_EQ(raw_http::send_raw(port, "GARBAGE\r\n\r\n").status, 400);
   EXPECT_EQ(runs, 0);
+
+  // Line ends other than CR LF and folded lines are refused at once, not
+  // waited on until the head's time limit.
+  const std::vector<Row> lines = {
+      {"a folded header line", "X-A: 1\r\n 2\r\n", 400},
+      {"a folded Content-Length", "Content-Length:\r\n\t5\r\n", 400},
+      {"a bare LF ending a line", "X-A: 1\n", 400},
+      {"a bare CR in a line", "X-A: 1\rX-B: 2\r\n", 400},
+      {"white space before the first header", "", 400},
+  };
+  for (const auto& row : lines) {
+    std::string request = head("POST", "/small") + row.extra + "\r\nhello";
+    if (row.extra.empty()) request.insert(request.find("\r\n") + 2, " ");
+    EXPECT_EQ(raw_http::send_raw(port, request).status, row.status) << row.name;
+  }
+  const std::string bare = "GET /nothing HTTP/1.1\nHost: " + host + "\nCookie: " + cookie + "\n\n";
+  EXPECT_EQ(raw_http::send_raw(port, bare).status, 400) << "a head of bare LFs";
+  EXPECT_EQ(raw_http::send_raw(port, head("POST", "/small") + "Transfer-Encoding: chunked\r\n\r\n5\nhello\n0\n\n").status,
+            400)
+      << "a chunk's line ending in a bare LF";
+  EXPECT_EQ(runs, 0);
+
+  // A head of exactly 64 KiB, its blank line included, is read; one byte more is not.
+  const std::string start = head("GET", "/nothing") + "Connection: close\r\nX-Pad: ";
+  const std::string full = start + std::string(64 * 1024 - start.size() - 4, 'p') + "\r\n\r\n";
+  ASSERT_EQ(full.size(), 65536u);
+  EXPECT_EQ(raw_http::send_raw(port, full).status, 404);
+  EXPECT_EQ(raw_http::send_raw(port, full.substr(0, start.size()) + "p" + full.substr(start.size())).status, 431);
   // The same head with one Content-Length reaches the handler.
   EXPECT_EQ(raw_http::send_raw(port, head("POST", "/small") + "Content-Length: 5\r\nConnection: close\r\n\r\nhello")
                 .body,
@@ -203,7 +233,7 @@ TEST_F(LocalServerTest, a_client_expecting_continue_gets_it_once_the_head_is_adm
   EXPECT_EQ(answer.body, "5");
 }
 
-TEST_F(LocalServerTest, connections_over_the_cap_are_closed_at_once_and_service_resumes) {
+TEST_F(LocalServerTest, idle_connections_give_way_to_new_ones_and_never_to_the_window) {
   rlimit limit{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
   if (limit.rlim_cur < 1024) {
@@ -211,28 +241,52 @@ TEST_F(LocalServerTest, connections_over_the_cap_are_closed_at_once_and_service_
     ::setrlimit(RLIMIT_NOFILE, &limit);
   }
   if (limit.rlim_cur < 800) GTEST_SKIP() << "too few descriptors";
+  const std::size_t budget = bridge::waiting_budget();
+  // The window's connection, admitted once and kept.
+  int window = raw_http::connect_to(port);
+  ASSERT_GE(window, 0);
+  ASSERT_TRUE(raw_http::send_all(window, head("GET", "/first") + "\r\n"));
+  EXPECT_EQ(read_head_of(window).substr(0, 12), "HTTP/1.1 404");
+
+  common::log::Capture log;
   std::vector<int> idle;
   for (int i = 0; i < 300; ++i) {
     int fd = raw_http::connect_to(port);
     ASSERT_GE(fd, 0);
     idle.push_back(fd);
   }
-  // The server holds its cap and ends the rest without waiting.
+  // The oldest gave way without waiting; the newest still wait.
   std::this_thread::sleep_for(1s);
-  int ended = 0;
+  std::vector<bool> ended;
   for (int fd : idle) {
     char byte;
-    if (::recv(fd, &byte, 1, MSG_DONTWAIT) == 0) ++ended;
+    ended.push_back(::recv(fd, &byte, 1, MSG_DONTWAIT) == 0);
   }
-  EXPECT_GE(ended, 40);
-  EXPECT_LE(ended, 300 - 200);
+  EXPECT_EQ(std::count(ended.begin(), ended.end(), true), static_cast<long>(idle.size() - budget));
+  EXPECT_TRUE(std::all_of(ended.begin(), ended.begin() + 100, [](bool e) { return e; }));
+  EXPECT_TRUE(std::none_of(ended.end() - static_cast<long>(budget), ended.end(), [](bool e) { return e; }));
+
+  // A newcomer is served at once, and so is the window's kept connection.
+  EXPECT_EQ(status_of_a_plain_request(), 404);
+  ASSERT_TRUE(raw_http::send_all(window, head("GET", "/second") + "Connection: close\r\n\r\n"));
+  EXPECT_EQ(raw_http::parse(raw_http::read_all(window)).status, 404);
+  ::close(window);
   for (int fd : idle) ::close(fd);
-  int status = 0;
-  for (int attempt = 0; attempt < 50 && status == 0; ++attempt) {
-    status = status_of_a_plain_request();
-    if (status == 0) std::this_thread::sleep_for(100ms);
-  }
-  EXPECT_EQ(status, 404);
+  int flood_lines = 0;
+  for (const auto& event : log.events()) flood_lines += event.message.find("give way") != std::string::npos;
+  EXPECT_EQ(flood_lines, 1) << "one line for the flood, not one a connection";
+}
+
+TEST_F(LocalServerTest, a_connection_that_sends_nothing_ends_within_seconds) {
+  int fd = raw_http::connect_to(port);
+  ASSERT_GE(fd, 0);
+  const auto began = std::chrono::steady_clock::now();
+  char byte;
+  EXPECT_EQ(::recv(fd, &byte, 1, 0), 0);
+  const auto took = std::chrono::steady_clock::now() - began;
+  ::close(fd);
+  EXPECT_GT(took, 3s);
+  EXPECT_LT(took, 9s) << "far under the 30 s a head may take";
 }
 
 TEST_F(LocalServerTest, accepting_survives_running_out_of_descriptors) {
