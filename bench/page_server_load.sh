@@ -3,8 +3,10 @@
 # on the same machine: requests per second, p99 latency, and the server's
 # resident memory before and after the run.
 #   bench/page_server_load.sh [seconds] [connections] [runs]   (default 20, 64, 1)
-# The servers run on core SERVER_CPU (default 0), wrk on WRK_CPU (default 1),
-# nginx with one worker, so both servers get the same core.
+# The servers run on the cores SERVER_CPU (default 0; a taskset list such as
+# 2,3 or 2-3), wrk on WRK_CPU (default 1) with a thread per core. The page
+# server has a worker per core it may run on, and nginx as many worker
+# processes, so both get the same cores and the same number of workers.
 # BENCH_NICE (say -10, as root) runs both servers and wrk at that niceness, so
 # that jobs of other users landing on these cores delay them less.
 # Needs wrk and nginx (Debian: apt-get install wrk nginx-light).
@@ -15,6 +17,17 @@ connections="${2:-64}"
 runs="${3:-1}"
 server_cpu="${SERVER_CPU:-0}"
 wrk_cpu="${WRK_CPU:-1}"
+# The number of cores in a taskset list ("2,4-5" is three).
+count_cpus() {
+  local n=0 part
+  IFS=, read -ra parts <<<"$1"
+  for part in "${parts[@]}"; do
+    if [[ $part == *-* ]]; then n=$((n + ${part#*-} - ${part%-*} + 1)); else n=$((n + 1)); fi
+  done
+  echo "$n"
+}
+workers=$(count_cpus "$server_cpu")
+wrk_threads=$(count_cpus "$wrk_cpu")
 prio=()
 [ -n "${BENCH_NICE:-}" ] && prio=(nice -n "$BENCH_NICE")
 command -v wrk >/dev/null || { echo "wrk is not installed" >&2; exit 2; }
@@ -23,7 +36,7 @@ nginx_bin=$(command -v nginx || echo /usr/sbin/nginx)
 
 cmake --preset release >/dev/null
 # Off the benchmark cores, as every build on this machine.
-nice -n 5 taskset -c 3-7 cmake --build build/release --target tovrin-page-server -j6 >/dev/null
+nice -n 5 taskset -c 2-14 cmake --build build/release --target tovrin-page-server -j3 >/dev/null
 
 work=$(mktemp -d)
 server_pid=""
@@ -50,7 +63,7 @@ curl -s -o /dev/null "$(sed -n 2p "$work/addresses")"
 curl -s -H "$cookie" "$base/no/such/page" >"$work/page.html"
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 cat >"$work/nginx.conf" <<EOF
-worker_processes 1;
+worker_processes $workers;
 daemon off;
 pid $work/nginx.pid;
 error_log $work/nginx-error.log;
@@ -75,17 +88,22 @@ sleep 0.5
 
 rss() { awk '/VmRSS/ {print $2}' "/proc/$server_pid/status"; }
 run() {  # url, extra header
-  "${prio[@]}" taskset -c "$wrk_cpu" wrk -t1 -c"$connections" -d"${seconds}s" --latency -H "$2" "$1" |
+  "${prio[@]}" taskset -c "$wrk_cpu" wrk -t"$wrk_threads" -c"$connections" -d"${seconds}s" --latency -H "$2" "$1" |
     awk '/Requests\/sec/ {rps=$2} /^ +99%/ {p99=$2} END {print rps, p99}'
 }
 before=$(rss)
+echo "page server and nginx: $workers worker(s) on cores $server_cpu; wrk: $wrk_threads thread(s) on cores $wrk_cpu"
 printf '%-12s %12s %10s %12s %10s %7s\n' run page-server p99 nginx p99 ratio
+ratios=()
 for round in $(seq "$runs"); do
   read -r ours ours_p99 < <(run "$base/no/such/page" "$cookie")
   read -r theirs theirs_p99 < <(run "http://127.0.0.1:$port/no/such/page" "X-Bench: 1")
-  printf '%-12s %12s %10s %12s %10s %7.2f\n' "$round" "$ours" "$ours_p99" "$theirs" "$theirs_p99" \
-    "$(echo "$ours / $theirs" | bc -l)"
+  ratio=$(echo "$ours / $theirs" | bc -l)
+  ratios+=("$ratio")
+  printf '%-12s %12s %10s %12s %10s %7.2f\n' "$round" "$ours" "$ours_p99" "$theirs" "$theirs_p99" "$ratio"
 done
+printf '%s\n' "${ratios[@]}" | sort -g |
+  awk '{v[NR]=$1} END {printf "ratio min %.2f, median %.2f, max %.2f over %d runs\n", v[1], (NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2), v[NR], NR}'
 after=$(rss)
 printf 'page-server resident memory %d KiB before, %d KiB after\n' "$before" "$after"
 kill "$holder" 2>/dev/null || true
