@@ -48,6 +48,14 @@ class ChildProcess {
 
   bool started() const { return pid_ > 0 && stdout_ != nullptr; }
 
+  // SIGKILL, as a crash or a kill -9 ends the program, and waits for it.
+  void kill_now() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
   std::optional<std::string> read_line() {
     char buffer[4096];
     if (!std::fgets(buffer, sizeof buffer, stdout_)) return std::nullopt;
