@@ -61,6 +61,9 @@ class Rcon {
   std::expected<RconPacket, LinkError> recv();
 
   std::int32_t next_id() const { return next_id_; }
+  // Tests and fuzzing: a link over a descriptor already connected and
+  // logged in; it is closed with the link.
+  static Rcon adopt(int fd) { return Rcon(fd); }
   // Tests only: the id the next command carries.
   void set_next_id(std::int32_t id) { next_id_ = id; }
 

@@ -19,8 +19,13 @@ using json::Value;
 
 std::optional<ServerSecrets> read(const std::filesystem::path& path) {
   auto bytes = private_file::read_all(path);
-  if (!bytes || !common::is_valid_utf8(*bytes)) return std::nullopt;
-  auto root = json::parse(*bytes);
+  if (!bytes) return std::nullopt;
+  return parse(*bytes);
+}
+
+std::optional<ServerSecrets> parse(std::string_view bytes) {
+  if (!common::is_valid_utf8(bytes)) return std::nullopt;
+  auto root = json::parse(bytes);
   if (!root || root->kind != Kind::Object || json_util::has_repeats(*root)) return std::nullopt;
   ServerSecrets out;
   const Value* rcon = root->find("rcon_password");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace cs2_server_link::secrets_file {
@@ -18,6 +19,8 @@ struct ServerSecrets {
 };
 
 std::optional<ServerSecrets> read(const std::filesystem::path& path);
+// The same for the file's bytes.
+std::optional<ServerSecrets> parse(std::string_view bytes);
 std::expected<void, std::error_code> write(const std::filesystem::path& path, const ServerSecrets& record);
 // Every failure, a missing file included, is ignored.
 void remove(const std::filesystem::path& path);

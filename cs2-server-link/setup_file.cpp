@@ -15,6 +15,8 @@ using json_util::as_unsigned;
 using json_util::set_member;
 using json_util::swap_remove;
 
+}  // namespace
+
 std::optional<SetupFile> parse(std::string_view text) {
   if (!common::is_valid_utf8(text)) return std::nullopt;
   auto parsed = json::parse(text);
@@ -65,8 +67,6 @@ std::optional<SetupFile> parse(std::string_view text) {
   out.members = std::move(root);
   return out;
 }
-
-}  // namespace
 
 std::optional<SetupFile> read(const std::filesystem::path& path) {
   auto bytes = private_file::read_all(path);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <variant>
 
@@ -37,6 +38,8 @@ struct SetupFile {
 
 // Nothing for a missing, unreadable or malformed file.
 std::optional<SetupFile> read(const std::filesystem::path& path);
+// The same for the file's text.
+std::optional<SetupFile> parse(std::string_view text);
 std::expected<void, std::error_code> write(const std::filesystem::path& path, const SetupFile& record);
 
 // The file's text as write produces it.
