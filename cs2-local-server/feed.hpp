@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/minisign.hpp"
+#include "contract/json/value.hpp"
 #include "cs2-assets/install/install.hpp"
 #include "cs2-server-link/paths.hpp"
 
@@ -100,6 +101,22 @@ struct Manifest {
 };
 
 std::optional<Manifest> read_manifest(std::string_view text);
+
+// The plugin feed "latest.json": the release's version and, as JSON values
+// read where they are used, the archives by platform, the gamedata entries
+// by version and the Metamod releases. None for a document that does not
+// read as one.
+struct Feed {
+  std::string version;
+  tovrin::contract::json::Value archives = tovrin::contract::json::Value::object();
+  tovrin::contract::json::Value gamedata = tovrin::contract::json::Value::object();
+  tovrin::contract::json::Value metamod = tovrin::contract::json::Value::object();
+};
+std::optional<Feed> read_feed(std::string_view text);
+// A file's entry in the feed: an object, or (where arrays) the array of
+// its path, SHA-256 and signature.
+std::optional<Entry> read_entry(const tovrin::contract::json::Value& v, bool arrays = true);
+std::optional<GamedataEntry> read_gamedata(const tovrin::contract::json::Value& v);
 bool path_rule(std::string_view path);
 
 // "linux" or "windows".

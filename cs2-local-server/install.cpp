@@ -48,7 +48,9 @@ bool record_shape(const Value& v, std::size_t fields, bool arrays) {
   return arrays && v.kind == Kind::Array && v.items.size() == fields;
 }
 
-std::optional<Entry> read_entry(const Value& v, bool arrays = true) {
+}  // namespace
+
+std::optional<Entry> read_entry(const Value& v, bool arrays) {
   if (!record_shape(v, 3, arrays)) return std::nullopt;
   Entry e;
   std::string* fields[] = {&e.path, &e.sha256, &e.signature};
@@ -70,13 +72,6 @@ std::optional<GamedataEntry> read_gamedata(const Value& v) {
   return GamedataEntry{*e, static_cast<std::uint32_t>(*rev)};
 }
 
-struct Feed {
-  std::string version;
-  Value archives = Value::object();
-  Value gamedata = Value::object();
-  Value metamod = Value::object();
-};
-
 std::optional<Feed> read_feed(std::string_view text) {
   auto root = json::parse(text);
   if (!root || !record_shape(*root, root->kind == Kind::Array ? root->items.size() : 0, true)) return std::nullopt;
@@ -97,6 +92,8 @@ std::optional<Feed> read_feed(std::string_view text) {
     if (m.value.kind != Kind::Object) return std::nullopt;
   return f;
 }
+
+namespace {
 
 struct Plan {
   std::string version_text;

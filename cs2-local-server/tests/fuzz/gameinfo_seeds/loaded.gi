@@ -1,0 +1,2 @@
+			Game_LowViolence	csgo_lv
+			Game	"csgo/addons/metamod" // loader
