@@ -41,9 +41,10 @@ namespace {
 constexpr std::string_view kTarget = "tovrin_launcher_core::bridge";
 // A head (or the wait for the next one on a kept connection) must arrive in this time.
 constexpr auto kHeadTime = std::chrono::seconds(30);
-// A connection with no request admitted yet sends its first byte in this
-// time, or ends: the window sends its request as soon as it connects.
-constexpr auto kFirstByteTime = std::chrono::seconds(5);
+// A connection with no request admitted yet, once accepted, sends its first
+// byte in this time, or ends: the window sends its request as soon as it
+// connects.
+constexpr auto kFirstByteTime = std::chrono::seconds(3);
 // A body must arrive within the request's time limit.
 constexpr auto kBodyTime = std::chrono::seconds(30);
 constexpr auto kWriteTime = std::chrono::seconds(30);
@@ -54,7 +55,8 @@ constexpr auto kLingerTime = std::chrono::seconds(2);
 // connection past this many closes it.
 constexpr int kMaxAdmitted = 256;
 // When accept fails for want of descriptors or memory, wait this and try
-// again; after a waiting connection gave way for it, only the short wait.
+// again; while the waiting room holds connections that may give way now or
+// soon, only the short wait.
 constexpr auto kAcceptBackOff = std::chrono::milliseconds(100);
 constexpr auto kAcceptAfterDrop = std::chrono::milliseconds(1);
 // Connections taken from the queue before the loop lets others run.
@@ -360,11 +362,14 @@ constexpr int kTooLarge = 413;
 
 // Reads until the buffer begins with a whole head and sets `length` to its
 // size; or gives the status a faulty head is refused with. A connection not
-// yet admitted has a short time for the first byte of its head.
+// yet admitted (with a place in the waiting room) has a short time for the
+// first byte of its head, reads at once what has come, and may give way
+// only while it waits with nothing in hand.
 asio::awaitable<int> read_head_bytes(tcp::socket& socket, beast::flat_buffer& buffer, Watchdog& watchdog,
-                                     bool admitted, std::size_t& length) {
+                                     WaitingRoom::Place* waiting, std::size_t& length) {
   HeadScan scan;
   std::size_t scanned = 0;
+  bool first_byte_timed = false;
   bool timed = false;
   while (true) {
     const std::string_view bytes = bytes_of(buffer);
@@ -375,14 +380,27 @@ asio::awaitable<int> read_head_bytes(tcp::socket& socket, beast::flat_buffer& bu
       case HeadScan::Step::More: break;
     }
     scanned = bytes.size();
-    if (scanned == 0 && !admitted) {
-      watchdog.limit_soon(kFirstByteTime);
+    if (scanned == 0 && waiting) {
+      if (!first_byte_timed) watchdog.limit_soon(kFirstByteTime);
+      first_byte_timed = true;
     } else if (!timed) {
       watchdog.limit(kHeadTime);
       timed = true;
     }
     beast::error_code ec;
-    const auto n = co_await socket.async_read_some(buffer.prepare(kReadSize), asio::redirect_error(asio::use_awaitable, ec));
+    std::size_t n = 0;
+    if (waiting) {
+      n = socket.read_some(buffer.prepare(kReadSize), ec);  // the socket does not block
+      if (ec == asio::error::would_block) {
+        waiting->idle(true);
+        co_await socket.async_wait(tcp::socket::wait_read, asio::redirect_error(asio::use_awaitable, ec));
+        waiting->idle(false);
+        if (ec) co_return kGone;
+        continue;
+      }
+    } else {
+      n = co_await socket.async_read_some(buffer.prepare(kReadSize), asio::redirect_error(asio::use_awaitable, ec));
+    }
     if (ec) co_return kGone;
     buffer.commit(n);
   }
@@ -413,6 +431,10 @@ asio::awaitable<int> read_body(tcp::socket& socket, beast::flat_buffer& buffer, 
 asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Served> served,
                                        std::unique_ptr<WaitingRoom::Place> waiting) {
   auto watchdog = std::make_shared<Watchdog>(socket.get_executor(), socket.native_handle());
+  // Writes that the socket cannot take at once fail instead of blocking
+  // (its descriptor was accepted non-blocking: this cannot fail).
+  beast::error_code no_error;
+  socket.non_blocking(true, no_error);
   // Kept for the connection's life: the bytes read, the head of each answer.
   beast::flat_buffer buffer;
   std::string head_buffer;
@@ -422,7 +444,7 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
   try {
     while (true) {
       std::size_t head_length = 0;
-      const int got = co_await read_head_bytes(socket, buffer, *watchdog, admitted.has_value(), head_length);
+      const int got = co_await read_head_bytes(socket, buffer, *watchdog, admitted ? nullptr : waiting.get(), head_length);
       if (got == kGone) break;
       if (got != kRead) {
         co_await refuse(socket, *watchdog, head_buffer, got, 11);
@@ -540,14 +562,16 @@ asio::awaitable<void> accept_loop(tcp::acceptor acceptor, std::shared_ptr<Served
         if (error == EINTR || error == ECONNABORTED || error == EPROTO || error == EPERM) continue;
         if (error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM) {
           const bool dropped = served->waiting->drop_one();
+          // Newcomers that may not give way yet soon may.
+          const bool soon = dropped || served->waiting->size() > 0;
           if (dropped) {
             flooded();
-          } else if (!starved) {
+          } else if (!soon && !starved) {
             common::log::warn(kTarget, "local page server cannot accept for now: " +
                                            std::error_code(error, std::generic_category()).message());
             starved = true;
           }
-          back_off.expires_after(dropped ? kAcceptAfterDrop : kAcceptBackOff);
+          back_off.expires_after(soon ? kAcceptAfterDrop : kAcceptBackOff);
           co_await back_off.async_wait(asio::redirect_error(asio::use_awaitable, ec));
           break;
         }
@@ -637,11 +661,11 @@ std::expected<LocalServer, StartError> start(Runtime& runtime, http::Router rout
   }
   acceptor.assign(tcp::v4(), fd, ec);
   if (ec) ::close(fd);
-  // A connection reaches accept only once its first bytes have come (or
-  // after the first-byte time): connections that send nothing stay with
-  // the kernel, and take neither a descriptor nor a place in the queue
-  // ahead of the window's.
-  const int defer = static_cast<int>(kFirstByteTime.count());
+  // A connection reaches accept once its first bytes have come, or after
+  // about 3 s (the kernel's second SYN-ACK): until then one that sends
+  // nothing stays with the kernel and takes neither a descriptor nor a
+  // place in the room. Then it has kFirstByteTime.
+  const int defer = 2;
   if (!ec) ::setsockopt(fd, IPPROTO_TCP, TCP_DEFER_ACCEPT, &defer, sizeof defer);
   if (!ec) acceptor.bind(endpoint, ec);
   if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);

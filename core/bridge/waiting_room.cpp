@@ -26,6 +26,12 @@ void WaitingRoom::Place::leave() {
   in_ = false;
 }
 
+void WaitingRoom::Place::idle(bool now) {
+  if (!room_) return;
+  std::lock_guard lock(room_->mutex_);
+  idle_ = now;
+}
+
 std::unique_ptr<WaitingRoom::Place> WaitingRoom::enter(const std::shared_ptr<WaitingRoom>& room, int fd,
                                                        bool& gave_way) {
   std::unique_ptr<Place> place(new Place(room, fd));
@@ -42,15 +48,18 @@ bool WaitingRoom::drop_one() {
 }
 
 bool WaitingRoom::drop_one_locked() {
-  if (places_.empty()) return false;
-  auto victim = places_.begin();
+  auto victim = places_.end();
   int looked = 0;
-  for (auto it = places_.begin(); it != places_.end() && looked < kLookedAt; ++it, ++looked) {
+  for (auto it = places_.begin(); it != places_.end() && looked < kLookedAt; ++it) {
+    if (!(*it)->idle_) continue;
+    if (victim == places_.end()) victim = it;  // the oldest, failing one with nothing to read
+    ++looked;
     if (!has_bytes_waiting((*it)->fd_)) {
       victim = it;
       break;
     }
   }
+  if (victim == places_.end()) return false;
   Place* place = *victim;
   places_.erase(victim);
   place->in_ = false;

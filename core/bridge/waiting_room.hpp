@@ -23,6 +23,10 @@ class WaitingRoom {
     Place(const Place&) = delete;
     Place& operator=(const Place&) = delete;
     void leave();
+    // Only a connection whose task waits for bytes with nothing in hand may
+    // give way: not a newcomer its task has not looked at yet, nor one whose
+    // bytes are being read or judged.
+    void idle(bool now);
 
    private:
     friend class WaitingRoom;
@@ -30,6 +34,7 @@ class WaitingRoom {
     std::shared_ptr<WaitingRoom> room_;
     int fd_;
     bool in_ = false;
+    bool idle_ = false;
     std::list<Place*>::iterator at_;
   };
 
@@ -39,9 +44,10 @@ class WaitingRoom {
   // connection gives way first. `gave_way` tells whether one did.
   static std::unique_ptr<Place> enter(const std::shared_ptr<WaitingRoom>& room, int fd, bool& gave_way);
 
-  // Drops the oldest connection with nothing to read (or the oldest, when
-  // every one has bytes waiting): its socket is shut down, and its own task
-  // then ends and closes it. False when the room is empty.
+  // Drops the oldest connection that may give way and has nothing to read
+  // (or the oldest that may, when every one has bytes waiting): its socket
+  // is shut down, and its own task then ends and closes it. False when none
+  // may give way.
   bool drop_one();
 
   std::size_t budget() const { return budget_; }

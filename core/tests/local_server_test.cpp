@@ -1,6 +1,6 @@
 // The page server's connection handling on loopback: refused heads, body
 // limits, the guard before the body, 100 Continue, idle connections giving
-// way, descriptor exhaustion and close-on-exec.
+// way (and which one does), descriptor exhaustion and close-on-exec.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -249,22 +250,25 @@ TEST_F(LocalServerTest, idle_connections_give_way_to_new_ones_and_never_to_the_w
   EXPECT_EQ(read_head_of(window).substr(0, 12), "HTTP/1.1 404");
 
   common::log::Capture log;
+  // Each has had a request refused (no cookie) and then waits with nothing
+  // to read: a connection that sends nothing only reaches the server after
+  // the kernel has held it for seconds, and then waits the same way.
   std::vector<int> idle;
   for (int i = 0; i < 300; ++i) {
     int fd = raw_http::connect_to(port);
     ASSERT_GE(fd, 0);
     idle.push_back(fd);
+    ASSERT_TRUE(raw_http::send_all(fd, "GET /x HTTP/1.1\r\nHost: " + host + "\r\n\r\n"));
+    ASSERT_EQ(read_head_of(fd).substr(0, 12), "HTTP/1.1 403");
   }
-  // The oldest gave way without waiting; the newest still wait.
-  std::this_thread::sleep_for(1s);
+  // The oldest gave way, in order, as newcomers came; the newest still wait.
   std::vector<bool> ended;
   for (int fd : idle) {
     char byte;
     ended.push_back(::recv(fd, &byte, 1, MSG_DONTWAIT) == 0);
   }
-  EXPECT_EQ(std::count(ended.begin(), ended.end(), true), static_cast<long>(idle.size() - budget));
-  EXPECT_TRUE(std::all_of(ended.begin(), ended.begin() + 100, [](bool e) { return e; }));
-  EXPECT_TRUE(std::none_of(ended.end() - static_cast<long>(budget), ended.end(), [](bool e) { return e; }));
+  const std::size_t gave_way = idle.size() - budget;
+  for (std::size_t i = 0; i < idle.size(); ++i) EXPECT_EQ(ended[i], i < gave_way) << "connection " << i;
 
   // A newcomer is served at once, and so is the window's kept connection.
   EXPECT_EQ(status_of_a_plain_request(), 404);
@@ -303,7 +307,8 @@ TEST_F(LocalServerTest, accepting_survives_running_out_of_descriptors) {
   // The sanitizers need descriptors of their own the first time they meet
   // a type; the log line the server writes on running out is met here first.
   common::log::warn("tests", "out of descriptors on purpose");
-  // Fill the descriptor table, then connect: the server's accept fails with EMFILE.
+  // Fill the descriptor table, then connect and send (a connection reaches
+  // accept with its first bytes): the server's accept fails with EMFILE.
   std::vector<int> fillers;
   for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) fillers.push_back(fd);
   sockaddr_in addr{};
@@ -311,12 +316,12 @@ TEST_F(LocalServerTest, accepting_survives_running_out_of_descriptors) {
   addr.sin_port = htons(static_cast<uint16_t>(port));
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   ASSERT_EQ(::connect(waiting, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_TRUE(raw_http::send_all(waiting, head("GET", "/after") + "Connection: close\r\n\r\n"));
   std::this_thread::sleep_for(400ms);
   for (int fd : fillers) ::close(fd);
   ::setrlimit(RLIMIT_NOFILE, &saved);
   timeval limit{10, 0};
   ::setsockopt(waiting, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-  ASSERT_TRUE(raw_http::send_all(waiting, head("GET", "/after") + "Connection: close\r\n\r\n"));
   auto reply = raw_http::parse(raw_http::read_all(waiting));
   ::close(waiting);
   EXPECT_EQ(reply.status, 404);
@@ -406,6 +411,58 @@ TEST_F(LocalServerTest, every_socket_is_close_on_exec) {
   ::closedir(dir);
   ::close(fd);
   EXPECT_GE(sockets, 3);  // listening, accepted, client
+}
+
+// Which connection gives way to a newcomer: only one whose task waits with
+// nothing in hand (idle), the oldest of those with nothing to read, else
+// the oldest idle one; none when no one is idle.
+TEST(WaitingRoom, only_an_idle_connection_gives_way_and_one_with_nothing_to_read_first) {
+  struct Connection {
+    bool idle;
+    bool bytes_waiting;
+  };
+  struct Row {
+    const char* name;
+    std::vector<Connection> connections;  // oldest first
+    int gives_way;                        // index, or -1 for none
+  };
+  const std::vector<Row> rows = {
+      {"both idle and quiet", {{true, false}, {true, false}}, 0},
+      {"the oldest is being read", {{false, false}, {true, false}}, 1},
+      {"the oldest has bytes waiting", {{true, true}, {true, false}}, 1},
+      {"both have bytes waiting", {{true, true}, {true, true}}, 0},
+      {"only a busy one is quiet", {{false, false}, {true, true}}, 1},
+      {"no one is idle", {{false, false}, {false, true}}, -1},
+  };
+  for (const auto& row : rows) {
+    auto room = std::make_shared<bridge::WaitingRoom>(8);
+    std::vector<std::unique_ptr<bridge::WaitingRoom::Place>> places;
+    std::vector<std::array<int, 2>> pairs;
+    for (const auto& connection : row.connections) {
+      std::array<int, 2> pair{};
+      ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair.data()), 0);
+      if (connection.bytes_waiting) {
+        ASSERT_EQ(::send(pair[1], "G", 1, MSG_NOSIGNAL), 1);
+      }
+      bool gave_way = false;
+      places.push_back(bridge::WaitingRoom::enter(room, pair[0], gave_way));
+      EXPECT_FALSE(gave_way);
+      if (connection.idle) places.back()->idle(true);
+      pairs.push_back(pair);
+    }
+    EXPECT_EQ(room->drop_one(), row.gives_way >= 0) << row.name;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      char byte;
+      const bool ended = ::recv(pairs[i][1], &byte, 1, MSG_DONTWAIT) == 0;
+      EXPECT_EQ(ended, static_cast<int>(i) == row.gives_way) << row.name << ", connection " << i;
+    }
+    EXPECT_EQ(room->size(), pairs.size() - (row.gives_way >= 0 ? 1 : 0)) << row.name;
+    places.clear();
+    for (const auto& pair : pairs) {
+      ::close(pair[0]);
+      ::close(pair[1]);
+    }
+  }
 }
 
 }  // namespace
