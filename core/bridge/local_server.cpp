@@ -313,7 +313,14 @@ asio::awaitable<void> write(tcp::socket& socket, Watchdog& watchdog, std::string
   if (write_answer_head(head_buffer, response, version, keep_alive)) {
     std::array<asio::const_buffer, 2> buffers{asio::buffer(head_buffer),
                                               asio::buffer(head ? std::string_view() : response.body)};
-    co_await asio::async_write(socket, buffers, asio::use_awaitable);
+    // Most answers fit in the socket's buffer: sent at once, with no wait
+    // (the socket does not block), and only what is left waits.
+    beast::error_code ec;
+    const std::size_t sent = socket.write_some(buffers, ec);
+    if (ec && ec != asio::error::would_block) throw boost::system::system_error(ec);
+    beast::buffers_suffix<std::array<asio::const_buffer, 2>> rest(buffers);
+    rest.consume(ec ? 0 : sent);
+    if (beast::buffer_bytes(rest) > 0) co_await asio::async_write(socket, rest, asio::use_awaitable);
   } else {
     auto reply = to_message(std::move(response), version, head, keep_alive);
     co_await bhttp::async_write(socket, reply, asio::use_awaitable);
