@@ -38,8 +38,8 @@ class Deadlines {
     timer_.emplace(io);
   }
 
-  void arm(Deadline& deadline, std::chrono::nanoseconds delay) {
-    deadline.due_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(delay);
+  void arm(Deadline& deadline, Clock::time_point due) {
+    deadline.due_ = due;
     std::lock_guard lock(mutex_);
     // Most limits share one length: a new one goes last.
     Deadline* before = last_;
@@ -328,8 +328,8 @@ void post_blocking(Runtime* runtime, std::function<void()> fn) { runtime->post_b
 std::shared_ptr<Alarm> after(Runtime* runtime, std::chrono::nanoseconds delay, std::function<void()> fn) {
   return runtime->after(delay, std::move(fn));
 }
-void arm(Runtime* runtime, Deadline& deadline, std::chrono::nanoseconds delay) {
-  runtime->impl_->deadlines.arm(deadline, delay);
+void arm(Runtime* runtime, Deadline& deadline, std::chrono::steady_clock::time_point due) {
+  runtime->impl_->deadlines.arm(deadline, due);
 }
 void withdraw(Runtime* runtime, Deadline& deadline) { runtime->impl_->deadlines.withdraw(deadline); }
 }  // namespace detail

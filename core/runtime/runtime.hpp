@@ -47,7 +47,7 @@ class Runtime {
   void stop();
 
  private:
-  friend void detail::arm(Runtime* runtime, detail::Deadline& deadline, std::chrono::nanoseconds delay);
+  friend void detail::arm(Runtime* runtime, detail::Deadline& deadline, std::chrono::steady_clock::time_point due);
   friend void detail::withdraw(Runtime* runtime, detail::Deadline& deadline);
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -227,7 +227,7 @@ class Deadline {
   std::chrono::steady_clock::time_point due_;
   bool linked_ = false;
 };
-void arm(Runtime* runtime, Deadline& deadline, std::chrono::nanoseconds delay);
+void arm(Runtime* runtime, Deadline& deadline, std::chrono::steady_clock::time_point due);
 // Safe to call more than once, and after the limit expired.
 void withdraw(Runtime* runtime, Deadline& deadline);
 
@@ -429,27 +429,33 @@ struct TimeoutState final : Deadline, std::enable_shared_from_this<TimeoutState<
   // no resume), suspended, or resumed.
   enum Phase { Starting, Waiting, Ended };
   std::atomic<bool> settled{false};
+  std::atomic<bool> armed{false};  // the limit was given to the runtime
   std::atomic<int> phase{Starting};
   std::optional<Outcome<T>> outcome;
   std::coroutine_handle<> waiter;
   Runtime* runtime = nullptr;  // set with the limit, before the task starts
-  std::shared_ptr<StopState> stop;
+  // The work's stop, a child of the caller's; shared with the work as a
+  // part of this state, without an allocation of its own.
+  std::optional<StopState> stop;
 
   ~TimeoutState() override {
-    if (runtime) withdraw(runtime, *this);
+    if (armed.load()) withdraw(runtime, *this);
   }
   // Settle first: the work the stop cuts short must not answer instead.
   void expire() override {
-    finish(std::nullopt, false);
+    finish(nullptr);
     stop->request();
   }
   std::shared_ptr<void> hold() override { return this->weak_from_this().lock(); }
 
-  // The task's end withdraws the limit at once.
-  void finish(std::optional<Outcome<T>> result, bool by_task) {
+  // The work's end, with its outcome, withdraws the limit at once; the
+  // limit's end has none.
+  void finish(Outcome<T>* result) {
     if (settled.exchange(true)) return;
-    outcome = std::move(result);
-    if (by_task) withdraw(runtime, *this);
+    if (result) {
+      outcome.emplace(std::move(*result));
+      if (armed.load()) withdraw(runtime, *this);
+    }
     if (phase.exchange(Ended) == Waiting) post(runtime, [h = waiter] { h.resume(); });
   }
 };
@@ -462,18 +468,25 @@ struct TimeoutAwaiter {
 
   bool await_ready() noexcept { return false; }
   // The work starts on this thread; when it ends before its first wait, the
-  // caller goes on at once.
+  // caller goes on at once, and the limit was never handed to the runtime.
   template <class P>
   bool await_suspend(std::coroutine_handle<P> caller) {
-    // The caller may resume on another worker before this returns: use locals only.
+    // The caller may resume on another worker once the phase says Waiting: use locals only.
     Runtime* rt = caller.promise().runtime;
     auto shared = state;
-    auto stop = std::make_shared<StopState>(caller.promise().stop);
+    shared->stop.emplace(caller.promise().stop);
+    std::shared_ptr<StopState> stop(shared, &*shared->stop);
     shared->waiter = caller;
     shared->runtime = rt;
-    shared->stop = stop;
-    arm(rt, *shared, limit);
-    start_here(*rt, std::move(task), [shared](Outcome<T> o) { shared->finish(std::move(o), true); }, stop);
+    const auto due = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(limit);
+    start_here(*rt, std::move(task), [shared](Outcome<T>&& o) { shared->finish(&o); }, std::move(stop));
+    if (!shared->settled.load()) {
+      // An end on another worker meanwhile sees armed and withdraws, or is seen here.
+      shared->armed.store(true);
+      arm(rt, *shared, due);
+      if (shared->settled.load()) withdraw(rt, *shared);
+    }
     int starting = TimeoutState<T>::Starting;
     return shared->phase.compare_exchange_strong(starting, TimeoutState<T>::Waiting);
   }
