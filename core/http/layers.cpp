@@ -26,28 +26,28 @@ using Next = std::shared_ptr<const Handler>;
 
 struct HeaderStep {
   Handler next;
-  std::string name;
-  std::string value;
+  std::vector<std::pair<std::string, std::string>> headers;
 };
 
-Task<Response> set_header_step(Request request, std::shared_ptr<const HeaderStep> step) {
+Task<Response> set_headers_step(Request request, std::shared_ptr<const HeaderStep> step) {
   Response response = co_await step->next(std::move(request));
-  response.headers.set(step->name, step->value);
+  for (const auto& [name, value] : step->headers) response.headers.set(name, value);
   co_return response;
 }
 
+// The id is made before the inner handler is called, so that it sees it,
+// and copied onto the response after.
 Task<Response> request_id_step(Request request, Next next) {
-  if (!request.headers.contains(kRequestIdHeader)) {
-    // Without random bytes the request goes on without an id.
-    if (auto id = common::Uuid::random()) request.headers.set(kRequestIdHeader, id->text());
-    else g_no_request_id.warn(kTraceTarget, "no request id was made", {{"error", id.error().message()}});
-  }
-  co_return co_await (*next)(std::move(request));
-}
-
-Task<Response> propagate_step(Request request, Next next) {
   std::optional<std::string> id;
-  if (auto value = request.headers.get(kRequestIdHeader)) id = std::string(*value);
+  if (auto value = request.headers.get(kRequestIdHeader)) {
+    id = std::string(*value);
+  } else if (auto made = common::Uuid::random()) {
+    id = made->text();
+    request.headers.add(std::string(kRequestIdHeader), *id);
+  } else {
+    // Without random bytes the request goes on without an id.
+    g_no_request_id.warn(kTraceTarget, "no request id was made", {{"error", made.error().message()}});
+  }
   Response response = co_await (*next)(std::move(request));
   if (id) response.headers.set(kRequestIdHeader, std::move(*id));
   co_return response;
@@ -102,32 +102,28 @@ Task<Response> timeout_step(Request request, Next next, std::chrono::nanoseconds
 
 }  // namespace
 
-Layer set_response_header(std::string name, std::string value) {
-  return [name, value](Handler inner) -> Handler {
-    auto step = std::make_shared<const HeaderStep>(HeaderStep{std::move(inner), name, value});
-    return [step](Request request) { return set_header_step(std::move(request), step); };
+Layer set_response_headers(std::vector<std::pair<std::string, std::string>> headers) {
+  return [headers = std::move(headers)](Handler inner) -> Handler {
+    auto step = std::make_shared<const HeaderStep>(HeaderStep{std::move(inner), headers});
+    return [step](Request&& request) { return set_headers_step(std::move(request), step); };
   };
+}
+
+Layer set_response_header(std::string name, std::string value) {
+  return set_response_headers({{std::move(name), std::move(value)}});
 }
 
 Layer request_id() {
   return [](Handler inner) -> Handler {
-    return [next = std::make_shared<const Handler>(std::move(inner))](Request request) {
+    return [next = std::make_shared<const Handler>(std::move(inner))](Request&& request) {
       return request_id_step(std::move(request), next);
-    };
-  };
-}
-
-Layer propagate_request_id() {
-  return [](Handler inner) -> Handler {
-    return [next = std::make_shared<const Handler>(std::move(inner))](Request request) {
-      return propagate_step(std::move(request), next);
     };
   };
 }
 
 Layer trace_requests() {
   return [](Handler inner) -> Handler {
-    return [next = std::make_shared<const Handler>(std::move(inner))](Request request) {
+    return [next = std::make_shared<const Handler>(std::move(inner))](Request&& request) {
       return trace_step(std::move(request), next);
     };
   };
@@ -135,7 +131,7 @@ Layer trace_requests() {
 
 Layer catch_panic() {
   return [](Handler inner) -> Handler {
-    return [next = std::make_shared<const Handler>(std::move(inner))](Request request) {
+    return [next = std::make_shared<const Handler>(std::move(inner))](Request&& request) {
       return panic_step(std::move(request), next);
     };
   };
@@ -143,7 +139,7 @@ Layer catch_panic() {
 
 Layer time_out(std::chrono::nanoseconds limit) {
   return [limit](Handler inner) -> Handler {
-    return [next = std::make_shared<const Handler>(std::move(inner)), limit](Request request) {
+    return [next = std::make_shared<const Handler>(std::move(inner)), limit](Request&& request) {
       return timeout_step(std::move(request), next, limit);
     };
   };

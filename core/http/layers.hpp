@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/http/router.hpp"
 
@@ -10,13 +12,13 @@ namespace tovrin::core::http {
 
 inline constexpr std::string_view kRequestIdHeader = "x-request-id";
 
-// Sets a response header, replacing any value the inner handler set.
+// Sets response headers, replacing any value the inner handler set.
+Layer set_response_headers(std::vector<std::pair<std::string, std::string>> headers);
 Layer set_response_header(std::string name, std::string value);
 
-// Gives a request without "x-request-id" a fresh UUID (version 4).
+// Gives a request without "x-request-id" a fresh UUID (version 4), and
+// copies the request's id onto the response.
 Layer request_id();
-// Copies the request's "x-request-id" onto the response.
-Layer propagate_request_id();
 // Logs each request inside a span "http" with method, path and request_id.
 Layer trace_requests();
 // Turns an exception beneath into 500 with a short plain-text body.

@@ -17,12 +17,16 @@ std::vector<std::string_view> Headers::get_all(std::string_view name) const {
   return out;
 }
 
+// Room for the headers of a usual request or response in one allocation.
+constexpr std::size_t kUsualHeaders = 8;
+
 void Headers::set(std::string_view name, std::string value) {
   remove(name);
-  items_.emplace_back(std::string(name), std::move(value));
+  add(name, std::move(value));
 }
 
 void Headers::add(std::string_view name, std::string value) {
+  if (items_.empty()) items_.reserve(kUsualHeaders);
   items_.emplace_back(std::string(name), std::move(value));
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 std::vector<std::string_view> split_path(std::string_view path) {
   std::vector<std::string_view> parts;
+  parts.reserve(8);
   if (!path.empty() && path.front() == '/') path.remove_prefix(1);
   std::size_t start = 0;
   while (true) {
@@ -28,7 +29,7 @@ Task<Response> payload_too_large(Request) { co_return Response::text(413, "Paylo
 
 // The innermost wrapper of every route and the fallback: refuse a body over the limit.
 Handler with_body_check(Handler inner) {
-  return [inner = std::move(inner)](Request request) -> Task<Response> {
+  return [inner = std::move(inner)](Request&& request) -> Task<Response> {
     if (request.body_too_large) return payload_too_large(std::move(request));
     return inner(std::move(request));
   };
@@ -65,6 +66,7 @@ Router::Entry& Router::entry_for(std::string_view pattern) {
   }
   entry.refuse = wrapped(with_body_check(refuse_method));
   entries_.push_back(std::move(entry));
+  index_first_segments();
   return entries_.back();
 }
 
@@ -101,6 +103,7 @@ Router& Router::merge(Router other) {
     }
     if (!found) entries_.push_back(std::move(theirs));
   }
+  index_first_segments();
   if (!has_fallback_ && other.has_fallback_) {
     fallback_ = std::move(other.fallback_);
     has_fallback_ = true;
@@ -123,47 +126,73 @@ Router& Router::layer(const Layer& wrap) {
   return *this;
 }
 
-Router::Match Router::find(std::string_view path) const {
-  const auto parts = split_path(path);
-  Match best;
-  std::vector<int> best_rank;
-  for (const auto& entry : entries_) {
-    std::vector<int> rank;
-    std::vector<std::pair<std::string, std::string>> params;
-    bool ok = true;
-    std::size_t i = 0;
-    for (const auto& segment : entry.segments) {
-      if (segment.kind == Segment::Rest) {
-        if (i >= parts.size()) { ok = false; break; }
+// Whether the entry's pattern takes the path's parts; its rank is a digit a
+// segment (2 fixed, 1 parameter, 0 rest), compared as text, and its
+// parameters are read only when asked for.
+bool Router::fits(const Entry& entry, const std::vector<std::string_view>& parts, std::string& rank,
+                  std::vector<std::pair<std::string, std::string>>* params) {
+  rank.clear();
+  std::size_t i = 0;
+  for (const auto& segment : entry.segments) {
+    if (segment.kind == Segment::Rest) {
+      // The rest joined by "/" is empty only as one empty part.
+      if (i >= parts.size() || (parts.size() - i == 1 && parts[i].empty())) return false;
+      if (params) {
         std::string rest;
         for (std::size_t j = i; j < parts.size(); ++j) {
           if (j > i) rest += '/';
           rest += parts[j];
         }
-        if (rest.empty()) { ok = false; break; }
-        params.emplace_back(segment.text, common::percent_decode(rest));
-        rank.push_back(0);
-        i = parts.size();
-        break;
+        params->emplace_back(segment.text, common::percent_decode(rest));
       }
-      if (i >= parts.size()) { ok = false; break; }
-      if (segment.kind == Segment::Fixed) {
-        if (parts[i] != segment.text) { ok = false; break; }
-        rank.push_back(2);
-      } else {
-        if (parts[i].empty()) { ok = false; break; }
-        params.emplace_back(segment.text, common::percent_decode(parts[i]));
-        rank.push_back(1);
-      }
-      ++i;
+      rank += '0';
+      i = parts.size();
+      break;
     }
-    if (!ok || i != parts.size()) continue;
+    if (i >= parts.size()) return false;
+    if (segment.kind == Segment::Fixed) {
+      if (parts[i] != segment.text) return false;
+      rank += '2';
+    } else {
+      if (parts[i].empty()) return false;
+      if (params) params->emplace_back(segment.text, common::percent_decode(parts[i]));
+      rank += '1';
+    }
+    ++i;
+  }
+  return i == parts.size();
+}
+
+void Router::index_first_segments() {
+  by_first_.clear();
+  open_.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Segment& first = entries_[i].segments.front();
+    if (first.kind == Segment::Fixed) by_first_[first.text].push_back(i);
+    else open_.push_back(i);
+  }
+}
+
+Router::Match Router::find(std::string_view path) const {
+  const auto parts = split_path(path);
+  // Only entries whose first segment takes the path's first part, in the
+  // order they were added: the first of equal rank wins.
+  static const std::vector<std::size_t> kNone;
+  const auto fixed = by_first_.find(parts.front());
+  const auto& named = fixed == by_first_.end() ? kNone : fixed->second;
+  Match best;
+  std::string best_rank, rank;
+  std::size_t a = 0, b = 0;
+  while (a < named.size() || b < open_.size()) {
+    const bool from_named = b == open_.size() || (a < named.size() && named[a] < open_[b]);
+    const Entry& entry = entries_[from_named ? named[a++] : open_[b++]];
+    if (!fits(entry, parts, rank, nullptr)) continue;
     if (!best.entry || rank > best_rank) {
       best.entry = &entry;
-      best.params = std::move(params);
-      best_rank = std::move(rank);
+      best_rank.swap(rank);
     }
   }
+  if (best.entry) fits(*best.entry, parts, rank, &best.params);
   return best;
 }
 
@@ -188,7 +217,7 @@ Route Router::match(std::string_view method, std::string_view path) const {
   return route;
 }
 
-Task<Response> Route::operator()(Request request) const {
+Task<Response> Route::operator()(Request&& request) const {
   for (const auto& [name, value] : params_) request.params.emplace(name, value);
   return (*handler_)(std::move(request));
 }

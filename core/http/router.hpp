@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,9 @@
 
 namespace tovrin::core::http {
 
-using Handler = std::function<Task<Response>(Request)>;
+// A handler moves the request into the task it returns and keeps no
+// reference to it.
+using Handler = std::function<Task<Response>(Request&&)>;
 using Layer = std::function<Handler(Handler)>;
 
 enum class Method { Get, Post, Any };
@@ -36,7 +39,7 @@ inline constexpr std::size_t kDefaultBodyLimit = 2 * 1024 * 1024;
 class Route {
  public:
   std::size_t body_limit() const { return body_limit_; }
-  Task<Response> operator()(Request request) const;
+  Task<Response> operator()(Request&& request) const;
 
  private:
   friend class Router;
@@ -98,11 +101,18 @@ class Router {
   };
 
   Match find(std::string_view path) const;
+  static bool fits(const Entry& entry, const std::vector<std::string_view>& parts, std::string& rank,
+                   std::vector<std::pair<std::string, std::string>>* params);
   Entry& entry_for(std::string_view pattern);
   Handler wrapped(Handler handler) const;
 
   std::vector<Layer> layers_;  // outermost first
   std::vector<Entry> entries_;
+  // Entries by the text of a fixed first segment, and those that begin with
+  // a parameter: the candidates for a path are found by its first part.
+  void index_first_segments();
+  std::map<std::string, std::vector<std::size_t>, std::less<>> by_first_;
+  std::vector<std::size_t> open_;
   Handler fallback_;
   bool has_fallback_ = false;
 };

@@ -52,11 +52,11 @@ std::vector<http::Layer> global_layers(const LauncherConfig& config) {
   return {
       http::request_id(),
       http::trace_requests(),
-      http::propagate_request_id(),
-      http::set_response_header("referrer-policy", "no-referrer"),
-      http::set_response_header("x-content-type-options", "nosniff"),
-      http::set_response_header("content-security-policy",
-                                csp::content_security_policy(config.api_url, config.app_url)),
+      http::set_response_headers({
+          {"referrer-policy", "no-referrer"},
+          {"x-content-type-options", "nosniff"},
+          {"content-security-policy", csp::content_security_policy(config.api_url, config.app_url)},
+      }),
       http::catch_panic(),
   };
 }

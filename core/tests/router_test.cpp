@@ -127,7 +127,6 @@ TEST_F(RouterTest, panic_becomes_500_and_time_out_408) {
 TEST_F(RouterTest, request_id_is_made_once_and_echoed) {
   http::Router router;
   router.get("/", answer("root"));
-  router.layer(http::propagate_request_id());
   router.layer(http::request_id());
   auto fresh = call(router, make("GET", "/"));
   auto id = fresh.headers.get("x-request-id");

@@ -22,7 +22,7 @@ Task<http::Response> answer(const web::EmbeddedTable* files, http::Request reque
 }  // namespace
 
 http::Handler handler(const web::EmbeddedTable& files) {
-  return [files = &files](http::Request request) { return answer(files, std::move(request)); };
+  return [files = &files](http::Request&& request) { return answer(files, std::move(request)); };
 }
 
 }  // namespace tovrin::core::assets

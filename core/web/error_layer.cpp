@@ -20,11 +20,16 @@ namespace {
 
 constexpr std::string_view kTarget = "tovrin_launcher_core::web::error";
 
+// What an error's answer needs of the request, taken before the request
+// goes to the handler.
 struct Taken {
   std::optional<std::string> request_id;
-  std::string back;
-  std::optional<std::string> return_to;
+  std::string method;
+  std::string target;
   std::optional<std::string> token;  // the session token the request started with
+
+  std::string back() const { return back_path(method, target); }
+  std::optional<std::string> return_to() const { return return_path(method, target); }
 };
 
 void keep_return_path(const AppState& state, std::optional<std::string> path) {
@@ -33,15 +38,15 @@ void keep_return_path(const AppState& state, std::optional<std::string> path) {
 
 Task<http::Response> session_rejected(const AppState& state, Taken taken) {
   if (!taken.token) {
-    keep_return_path(state, std::move(taken.return_to));
+    keep_return_path(state, taken.return_to());
     co_return http::Response::redirect("/login");
   }
   if (state.session->expired(*taken.token)) {
-    co_return http::Response::redirect(taken.return_to.value_or("/dashboard"));
+    co_return http::Response::redirect(taken.return_to().value_or("/dashboard"));
   }
   co_await server::shutdown(state);
   state.flash(Flash("flash-session-expired"));
-  keep_return_path(state, std::move(taken.return_to));
+  keep_return_path(state, taken.return_to());
   co_return http::Response::redirect("/login");
 }
 
@@ -55,8 +60,7 @@ http::Response update_required(const std::optional<std::string>& min_version) {
 }
 
 Task<http::Response> render_step(AppState* state, http::Request request, std::shared_ptr<const http::Handler> next) {
-  Taken taken{request_id(request.headers), back_path(request.method, request.target),
-              return_path(request.method, request.target), state->session->token()};
+  Taken taken{request_id(request.headers), request.method, request.target, state->session->token()};
   http::Response response = co_await (*next)(std::move(request));
   auto error = take_web_error(response);
   if (!error) co_return response;
@@ -64,7 +68,7 @@ Task<http::Response> render_step(AppState* state, http::Request request, std::sh
     case WebError::Kind::SignedOut:
       co_return co_await session_rejected(*state, std::move(taken));
     case WebError::Kind::Unreachable:
-      co_return offline(taken.back);
+      co_return offline(taken.back());
     case WebError::Kind::UpdateRequired:
       co_return update_required(error->min_version);
     case WebError::Kind::NotFound:
@@ -145,7 +149,7 @@ http::Response error_page(const WebError& error, std::optional<std::string> requ
 http::Layer render_errors(AppState& state) {
   return [state = &state](http::Handler inner) -> http::Handler {
     // Shared by the calls: each copies a pointer, not the chain beneath.
-    return [state, next = std::make_shared<const http::Handler>(std::move(inner))](http::Request request) {
+    return [state, next = std::make_shared<const http::Handler>(std::move(inner))](http::Request&& request) {
       return render_step(state, std::move(request), next);
     };
   };

@@ -11,7 +11,7 @@ Task<http::Response> run_page(AppState* state, PageHandler handler, http::Reques
 }  // namespace
 
 http::Handler page(AppState& state, PageHandler handler) {
-  return [state = &state, handler](http::Request request) { return run_page(state, handler, std::move(request)); };
+  return [state = &state, handler](http::Request&& request) { return run_page(state, handler, std::move(request)); };
 }
 
 }  // namespace tovrin::core::web
