@@ -99,14 +99,14 @@ std::expected<Uuid, std::error_code> Uuid::random() {
 
 std::string Uuid::text() const {
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(36);
+  char out[36];
+  std::size_t n = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
-    out += kDigits[bytes[i] >> 4];
-    out += kDigits[bytes[i] & 0xF];
+    if (i == 4 || i == 6 || i == 8 || i == 10) out[n++] = '-';
+    out[n++] = kDigits[bytes[i] >> 4];
+    out[n++] = kDigits[bytes[i] & 0xF];
   }
-  return out;
+  return std::string(out, n);
 }
 
 }  // namespace common
