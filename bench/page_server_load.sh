@@ -41,9 +41,11 @@ nice -n 5 taskset -c 2-14 cmake --build build/release --target tovrin-page-serve
 work=$(mktemp -d)
 server_pid=""
 nginx_pid=""
+holder=""
 cleanup() {
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
   [ -n "$nginx_pid" ] && kill "$nginx_pid" 2>/dev/null || true
+  [ -n "$holder" ] && kill "$holder" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -106,4 +108,3 @@ printf '%s\n' "${ratios[@]}" | sort -g |
   awk '{v[NR]=$1} END {printf "ratio min %.2f, median %.2f, max %.2f over %d runs\n", v[1], (NR % 2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2), v[NR], NR}'
 after=$(rss)
 printf 'page-server resident memory %d KiB before, %d KiB after\n' "$before" "$after"
-kill "$holder" 2>/dev/null || true
