@@ -84,6 +84,7 @@ class Answering {
  public:
   void start(Runtime& runtime, Task<http::Response> task) {
     response_.reset();
+    phase_.store(kStarting);
     start_here(runtime, std::move(task), [this](detail::Outcome<http::Response> outcome) {
       http::Response response;
       try {
@@ -91,19 +92,25 @@ class Answering {
       } catch (...) {
         response = http::Response::text(500, "Internal Server Error");
       }
+      finished_ = std::move(response);
+      // Ended before start_here returned: start takes the answer, no lock.
+      if (phase_.exchange(kEnded) == kStarting) return;
       std::function<void(http::Response)> resume;
       {
         std::lock_guard lock(mutex_);
         if (resume_) resume = std::exchange(resume_, nullptr);
-        else response_ = std::move(response);
+        else response_ = std::move(finished_);
       }
       // This object belongs to the connection, which may go on from here.
-      if (resume) resume(std::move(response));
+      if (resume) resume(std::move(*finished_));
     });
+    int starting = kStarting;
+    if (!phase_.compare_exchange_strong(starting, kWaiting)) at_once_ = std::move(finished_);
   }
 
   // The response, once the task has ended.
   std::optional<http::Response> ready() {
+    if (at_once_) return std::exchange(at_once_, std::nullopt);
     std::lock_guard lock(mutex_);
     return std::exchange(response_, std::nullopt);
   }
@@ -135,6 +142,10 @@ class Answering {
   }
 
  private:
+  static constexpr int kStarting = 0, kWaiting = 1, kEnded = 2;
+  std::atomic<int> phase_{kEnded};
+  std::optional<http::Response> finished_;  // the task's answer, from its end on
+  std::optional<http::Response> at_once_;   // an answer that came before start returned
   std::mutex mutex_;
   std::optional<http::Response> response_;
   std::function<void(http::Response)> resume_;
@@ -227,9 +238,13 @@ class Watchdog : public std::enable_shared_from_this<Watchdog> {
   // than the limit of any step before it.
   void limit(Clock::duration time) {
     const auto due = Clock::now() + time;
-    due_.store(due.time_since_epoch().count(), std::memory_order_relaxed);
+    due_.store(due.time_since_epoch().count());
+    // An armed timer that fires before `due` looks at it again: no lock.
+    // (fired() clears armed_ before it reads due_, so one of the two sees
+    // the other.)
+    if (armed_.load()) return;
     std::lock_guard lock(mutex_);
-    if (!armed_) arm(due);
+    if (!armed_.load()) arm(due);
   }
   // The same for a step that may be shorter than the armed one.
   void limit_soon(Clock::duration time) {
@@ -251,7 +266,7 @@ class Watchdog : public std::enable_shared_from_this<Watchdog> {
   static constexpr Clock::rep kNever = std::numeric_limits<Clock::rep>::max();
 
   void arm(Clock::time_point due) {  // under mutex_
-    armed_ = true;
+    armed_.store(true);
     timer_.expires_at(due);
     timer_.async_wait([self = shared_from_this()](const boost::system::error_code& ec) {
       if (!ec) self->fired();
@@ -260,10 +275,10 @@ class Watchdog : public std::enable_shared_from_this<Watchdog> {
 
   void fired() {
     std::lock_guard lock(mutex_);
-    armed_ = false;
+    armed_.store(false);
     if (stopped_) return;
     const auto now = Clock::now();
-    const auto due = due_.load(std::memory_order_relaxed);
+    const auto due = due_.load();
     if (due == kNever) {
       arm(now + kHeadTime);  // looked at again later
     } else if (Clock::time_point(Clock::duration(due)) > now) {
@@ -278,7 +293,7 @@ class Watchdog : public std::enable_shared_from_this<Watchdog> {
   const int fd_;
   std::atomic<Clock::rep> due_{kNever};
   std::mutex mutex_;
-  bool armed_ = false;
+  std::atomic<bool> armed_{false};
   bool stopped_ = false;
 };
 
