@@ -65,6 +65,7 @@ Task<Response> trace_step(Request request, Next next) {
     common::log::debug(kTraceTarget, "started processing request",
                        {{"span", "http"}, {"method", method}, {"path", path}, {"request_id", id}});
   Response response = co_await (*next)(std::move(request));
+  if (response.status < 500 && !debug) co_return response;
   auto latency = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   const std::string ms = std::to_string(latency.count()) + " ms";
   if (response.status >= 500) {
