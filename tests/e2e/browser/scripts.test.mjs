@@ -530,8 +530,10 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
       refusedByService: "refused by the service",
       sendEnabled: true,
     });
-    const uploads = site.requests().filter((r) => r.path === "/fake/upload");
-    assert.deepEqual(uploads.map((r) => [r.type, r.length]), [
+    const uploads = site.requests().filter((r) => r.path === "/fake/upload").map((r) => [r.type, r.length]);
+    // The three sent at once reach the site in any order; the later two one by one.
+    const together = uploads.slice(0, 3).sort((x, y) => x[1] - y[1]);
+    assert.deepEqual([...together, ...uploads.slice(3)], [
       ["image/png", 10], ["image/png", 11], ["image/png", 12], ["image/png", 14], ["image/png", 15]]);
   });
 
