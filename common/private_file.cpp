@@ -7,14 +7,14 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "common/process_start.hpp"
 
 namespace common {
 namespace {
@@ -43,44 +43,19 @@ bool all_digits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// When the process with this id started, in seconds since the epoch; none
-// when no such process runs.
-std::optional<double> started_at(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return std::nullopt;
-  // The command name may hold spaces and parentheses: fields count from its end.
-  const auto close = line.rfind(')');
-  if (close == std::string::npos) return std::nullopt;
-  std::istringstream fields(line.substr(close + 2));
-  std::string field;
-  unsigned long long ticks = 0;
-  for (int n = 3; n <= 22 && fields >> field; ++n)
-    if (n == 22) ticks = std::strtoull(field.c_str(), nullptr, 10);
-  std::ifstream proc_stat("/proc/stat");
-  for (std::string key; proc_stat >> key;) {
-    if (key == "btime") {
-      double boot = 0;
-      proc_stat >> boot;
-      return boot + static_cast<double>(ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
-    }
-    std::getline(proc_stat, line);
-  }
-  return std::nullopt;
-}
-
 // A temporary whose writer cannot be writing it any more: that process has
 // ended, or the process with its id now started after the file was last
 // written (the id was used again, as after a restart of a container).
 bool is_stale(pid_t pid, const struct stat& file) {
   if (pid <= 0) return false;
   if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) return true;
-  const auto started = started_at(pid);
+  const auto started = process_started(pid);
   if (!started) return false;
   // The boot time is given in whole seconds; two of slack keep a live
   // writer's file.
-  const double written = static_cast<double>(file.st_mtim.tv_sec) + static_cast<double>(file.st_mtim.tv_nsec) / 1e9;
-  return written + 2.0 < *started;
+  const auto written = std::chrono::sys_time<std::chrono::nanoseconds>(
+      std::chrono::seconds(file.st_mtim.tv_sec) + std::chrono::nanoseconds(file.st_mtim.tv_nsec));
+  return written + std::chrono::seconds(2) < *started;
 }
 
 // Removes the temporaries of writers that can no longer be writing them.

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 #include "common/ascii.hpp"
 #include "common/private_file.hpp"
+#include "common/process_start.hpp"
 #include "cs2-assets/bytes.hpp"
 #include "cs2-server-link/home_files.hpp"
 #include "cs2-server-link/layer.hpp"
@@ -221,24 +221,9 @@ std::optional<Timestamp> SysProcs::start_time(std::uint32_t pid) {
 }
 
 std::optional<Timestamp> read_start_time(std::uint32_t pid) {
-  const std::string stat = slurp("/proc/" + std::to_string(pid) + "/stat");
-  auto close = stat.rfind(')');
-  if (close == std::string::npos) return std::nullopt;
-  std::istringstream fields(stat.substr(close + 2));
-  std::string field;
-  unsigned long long ticks = 0;
-  for (int i = 3; i <= 22 && fields >> field; ++i)
-    if (i == 22) ticks = std::strtoull(field.c_str(), nullptr, 10);
-  if (ticks == 0) return std::nullopt;
-  std::istringstream proc_stat(slurp("/proc/stat"));
-  std::string line;
-  long long btime = -1;
-  while (std::getline(proc_stat, line))
-    if (line.starts_with("btime ")) btime = std::atoll(line.c_str() + 6);
-  const long hz = ::sysconf(_SC_CLK_TCK);
-  if (btime < 0 || hz <= 0) return std::nullopt;
-  const long long secs = btime + static_cast<long long>(ticks / static_cast<unsigned long long>(hz));
-  return Timestamp(std::chrono::seconds(secs));
+  auto started = common::process_started(static_cast<pid_t>(pid));
+  if (!started) return std::nullopt;
+  return std::chrono::time_point_cast<std::chrono::seconds>(*started);
 }
 
 std::vector<std::uint32_t> SysProcs::processes_from(const fs::path& root) {

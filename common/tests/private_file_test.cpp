@@ -1,4 +1,5 @@
 #include "common/private_file.hpp"
+#include "common/process_start.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -106,6 +107,31 @@ void age(const std::filesystem::path& path, int seconds) {
   times[0].tv_sec -= seconds;
   times[1] = times[0];
   ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+TEST(PrivateFile, a_process_start_is_read_to_the_tick_and_none_for_an_ended_one) {
+  const auto now = std::chrono::system_clock::now();
+  const auto mine = common::process_started(::getpid());
+  ASSERT_TRUE(mine);
+  EXPECT_LE(*mine, now);
+  // A child started now: after this process, within the last few seconds.
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = ::fork();
+  if (child == 0) {
+    char byte;
+    (void)!::read(ready[0], &byte, 1);
+    ::_exit(0);
+  }
+  const auto started = common::process_started(child);
+  (void)!::write(ready[1], "x", 1);
+  ::waitpid(child, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  ASSERT_TRUE(started);
+  EXPECT_GE(*started, *mine);
+  EXPECT_LT(std::chrono::abs(*started - std::chrono::time_point_cast<std::chrono::nanoseconds>(now)), std::chrono::seconds(5));
+  EXPECT_FALSE(common::process_started(dead_pid()));
 }
 
 TEST(PrivateFile, first_write_into_a_folder_removes_what_dead_writers_left) {
