@@ -20,9 +20,11 @@ http::Response answer(std::uint16_t status, std::string_view body) {
   return response;
 }
 
+// The body is parsed once: the client's decoding of a record is that parse
+// and then the record's reading of the value, which each record gets here.
 template <class T>
-void round_trip(std::string_view body) {
-  auto record = client::decode<T>(answer(200, body));
+void round_trip(const json::Value& doc) {
+  auto record = read_value<T>(doc);
   if (!record) return;
   auto written = to_json(*record);
   auto again = client::decode<T>(answer(200, written));
@@ -30,19 +32,23 @@ void round_trip(std::string_view body) {
 }
 
 template <class... T>
-void round_trips(std::string_view body) {
-  (round_trip<T>(body), ...);
+void round_trips(const json::Value& doc) {
+  (round_trip<T>(doc), ...);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view body(reinterpret_cast<const char*>(data), size);
-  if (auto doc = json::parse(body)) {
-    auto text = json::write(*doc);
-    auto again = json::parse(text);
-    if (!again || json::write(*again) != text) std::abort();
-  }
+  // Through the client's own decoding once; a body that does not parse fails
+  // there alike for every record.
+  (void)client::decode<me::Me>(answer(200, body));
+  for (std::uint16_t status : {400, 401, 404, 426, 503}) (void)client::decode_error(answer(status, body));
+  auto doc = json::parse(body);
+  if (!doc) return 0;
+  auto text = json::write(*doc);
+  auto again = json::parse(text);
+  if (!again || json::write(*again) != text) std::abort();
   round_trips<Problem, me::Me, me::CheckInboxResponse, auth::SessionResponse, gameserver::GameServerTokenResponse,
               arenas::ArenaListResponse, arenas::ArenaSaved, arenas::SetListResponse, arenas::SetSaved,
               arenas::SetSummary, arenas::VoteState, std::vector<arenas::RunSummary>, training::LineupListResponse,
@@ -50,7 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               me_access::TeamInvite, support::SupportTicket, support::SupportTicketList, support::SupportMessage,
               support::SupportUpload, creators::CreatorOverview, creators::CreatorApplication,
               creators::CreatorConnection, creators::ConnectStartResponse, matches::PlayerMatchList,
-              matches::MatchDemo, valve::ValveOverview, faceit::FaceitOverview>(body);
-  for (std::uint16_t status : {400, 401, 404, 426, 503}) (void)client::decode_error(answer(status, body));
+              matches::MatchDemo, valve::ValveOverview, faceit::FaceitOverview>(*doc);
   return 0;
 }
