@@ -11,6 +11,7 @@
 #include "core/server/session_tag.hpp"
 #include "core/session/session.hpp"
 #include "core/setup/check.hpp"
+#include "core/state/flash.hpp"
 #include "core/support/badge.hpp"
 #include "core/support/badge_refresh.hpp"
 #include "desktop/logging.hpp"
@@ -66,11 +67,12 @@ core::Task<void> cs2_check(core::AppState state) {
     bool failed = false;
     co_await core::blocking([&] {
       try {
-        health = core::setup::check_saved(state);
+        health = core::setup::check_saved(*state.setup, *state.cs2_finder);
       } catch (const std::exception&) {
         failed = true;
       }
     });
+    if (health == 1) state.flash(core::web::Flash(std::string(core::setup::kCs2Missing)));
     if (failed || health != 2) co_return;
     co_await core::sleep_for(10s);
   }
@@ -85,7 +87,9 @@ core::Task<void> ticket_follower(core::AppState state) {
     co_await core::sleep_for(wait);
     support::Refreshed outcome = support::Skipped{};
     if (state.session->signed_in())
-      co_await core::blocking([&] { outcome = support::refresh(*state.ticket_badge, state); });
+      co_await core::blocking([&] {
+        outcome = support::refresh(*state.ticket_badge, *state.api, *state.session, state.locale(), state.country);
+      });
     if (const auto* failed = std::get_if<support::Failed>(&outcome)) {
       if (failures < UINT32_MAX) ++failures;
       if (failures == 1)

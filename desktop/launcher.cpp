@@ -15,6 +15,7 @@
 #include "common/log.hpp"
 #include "common/try.hpp"
 #include "contract/client/api_client.hpp"
+#include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/config/launcher_config.hpp"
 #include "core/routes/routes.hpp"
@@ -125,7 +126,7 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   if (auto old = data_move::old_root(data)) roots = data_move::carry_over(data, *old, data_move::old_launcher_runs());
 
   // Application state and the page server.
-  auto created = TRY(core::AppState::create(program.config, vault, opener, program.updates));
+  auto created = TRY(core::app::create_state(program.config, vault, opener, program.updates));
   auto finder = created.cs2_finder;
   core::AppState state = std::move(created)
                              .with_setup(setup_store, std::move(finder))

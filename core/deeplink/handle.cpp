@@ -6,7 +6,7 @@
 #include "core/routes/auth.hpp"
 #include "core/routes/signed_out.hpp"
 #include "core/session/session.hpp"
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
 #include "core/web/service.hpp"
 #include "i18n/localizer.hpp"
 

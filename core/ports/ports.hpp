@@ -15,12 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "core/matches/matches.hpp"
+#include "core/ports/play_target.hpp"
 #include "core/ports/records.hpp"
+#include "core/ports/server_records.hpp"
+#include "core/ports/setup_file.hpp"
 #include "core/runtime/task.hpp"
-#include "core/server/records.hpp"
-#include "core/setup/setup_file.hpp"
-#include "core/training/play_target.hpp"
 
 namespace tovrin::core::ports {
 
@@ -30,7 +29,7 @@ using std::filesystem::path;
 // to be started and joined to the server as part of it.
 struct PlayRequest {
   std::optional<std::uint64_t> steam_id;
-  training::PlayTarget target;
+  ports::PlayTarget target;
   bool launch = false;
 };
 
@@ -341,12 +340,6 @@ class NoRenderHelper final : public RenderHelper {
   std::optional<std::uint32_t> render_version() const override { return std::nullopt; }
   std::shared_ptr<HelperProcess> start() override { return nullptr; }
 };
-
-// The match library's ports, declared where the library lives.
-using ReadDemo = matches::ReadDemo;
-using NoReader = matches::NoReader;
-using MatchFolders = matches::MatchFolders;
-using NoMatchFolders = matches::NoFolders;
 
 class GameWatch {
  public:

@@ -9,8 +9,8 @@
 #include "core/session/pkce.hpp"
 #include "core/session/session.hpp"
 #include "core/support/badge.hpp"
-#include "core/training/play_target.hpp"
-#include "core/web/flash.hpp"
+#include "core/ports/play_target.hpp"
+#include "core/state/flash.hpp"
 #include "core/web/request.hpp"
 #include "core/web/service.hpp"
 #include "i18n/texts.hpp"
@@ -61,7 +61,7 @@ Task<web::Page> logout(AppState& state, http::Request& request) {
   state.session->clear();
   state.ticket_badge->clear();
   state.take_launch_ask();
-  co_await server::shutdown(state);
+  co_await server::shutdown(state.game_server, state.showcase);
   state.flash(web::Flash("flash-signed-out"));
   co_return http::Response::redirect("/login");
 }

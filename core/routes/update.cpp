@@ -8,7 +8,7 @@
 #include "core/routes/pages_routes.hpp"
 #include "core/routes/signed_out.hpp"
 #include "core/web/extractors.hpp"
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
 #include "templates/update/updating.hpp"
 
 namespace tovrin::core::routes::update {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "contract/client/api_client.hpp"
+#include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/http/extract.hpp"
 #include "core/http/layers.hpp"
@@ -110,7 +111,7 @@ class PageShape : public ::testing::Test {
   }
 
   fakes::FakeWebService fake;
-  AppState state;  // outlives the runtime's work
+  AppState state = app::default_state();  // outlives the runtime's work
   Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
   int port = 0;
   std::string host, cookie;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "contract/client/api_client.hpp"
+#include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/http/extract.hpp"
 #include "core/ports/ports.hpp"
@@ -15,7 +16,7 @@
 #include "core/tests/raw_http.hpp"
 #include "core/web/error_layer.hpp"
 #include "core/web/extractors.hpp"
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
 #include "core/web/page.hpp"
 #include "templates/layouts/dashboard.hpp"
 #include "templates/layouts/signed-out.hpp"
@@ -68,7 +69,7 @@ class PlayerPages : public ::testing::Test {
     notices(1);
     auto config = LauncherConfig::from_values(BuildValues{.api_url = fake.base_url(), .version = "0.0.1"});
     vault = std::make_shared<session::FileVault>("test", folder.path());
-    auto made = AppState::create(config, vault, std::make_shared<ports::NoOpener>(), std::make_shared<ports::NoUpdates>());
+    auto made = app::create_state(config, vault, std::make_shared<ports::NoOpener>(), std::make_shared<ports::NoUpdates>());
     ASSERT_TRUE(made) << made.error();
     state = std::make_unique<AppState>(std::move(*made));
     state->texts->set_locales(tovrin::i18n::Locales({{"en", "English", "en", tovrin::i18n::LocaleStatus::Public, {}, 1}}));

@@ -9,6 +9,7 @@
 
 #include "common/log.hpp"
 #include "common/sha256.hpp"
+#include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/deeplink/handle.hpp"
 #include "core/ports/ports.hpp"
@@ -21,7 +22,7 @@
 #include "core/session/session_file.hpp"
 #include "core/tests/env_guard.hpp"
 #include "core/tests/raw_http.hpp"
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
 #include "i18n/texts.hpp"
 #include "tests/fakes/fixtures.hpp"
 #include "tests/fakes/temp_dir.hpp"
@@ -157,7 +158,7 @@ class SignInPages : public ::testing::Test {
     config.api_url = fake.base_url();
     config.app_url = "https://app.example";
     config.version = "0.2.0";
-    auto made = AppState::create(config, vault, opener, updates);
+    auto made = app::create_state(config, vault, opener, updates);
     ASSERT_TRUE(made) << made.error();
     made->clock = clock;
     made->texts->set_locales(i18n::Locales({{"en", "English", "en-GB", i18n::LocaleStatus::Public, std::nullopt, 1}}));
@@ -233,7 +234,7 @@ TEST_F(SignInPages, a_browser_sign_in_redeems_its_code_and_survives_a_restart) {
 
   // A new program over the same folder is signed in.
   fake.clear_requests();
-  auto restarted = AppState::create(*state->config, std::make_shared<session::FileVault>("dev", dir / "qorva"),
+  auto restarted = app::create_state(*state->config, std::make_shared<session::FileVault>("dev", dir / "qorva"),
                                     opener, updates);
   ASSERT_TRUE(restarted);
   EXPECT_EQ(restarted->session->memory(), "session-1");

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/log.hpp"
+#include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/config/launcher_config.hpp"
 #include "core/deeplink/handle.hpp"
@@ -70,7 +71,7 @@ int main() {
   strip_trailing_slashes(config.api_url);
   strip_trailing_slashes(config.app_url);
   auto vault = std::make_shared<session::FileVault>(session::FileVault::for_channel(config.channel));
-  auto made = AppState::create(std::move(config), vault, std::make_shared<PrintingOpener>(),
+  auto made = app::create_state(std::move(config), vault, std::make_shared<PrintingOpener>(),
                                std::make_shared<ports::NoUpdates>());
   if (!made) {
     std::fprintf(stderr, "could not make the application state: %s\n", made.error().c_str());

@@ -3,7 +3,7 @@
 #include "common/uuid.hpp"
 #include "core/http/extract.hpp"
 #include "core/training/copies.hpp"
-#include "core/training/notice_cache.hpp"
+#include "core/caches/notice_cache.hpp"
 #include "core/training/play/play.hpp"
 #include "core/training/search/search.hpp"
 #include "core/training/team_tabs.hpp"

@@ -9,8 +9,6 @@ target_sources(core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/vote_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalog_filters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/filter_bar.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/filters_cache.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/notice_cache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/posters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/poster_fill.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stage.cpp
@@ -35,7 +33,6 @@ tovrin_tests(core_training_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/queries_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/poster_fill_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/stage_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/tests/caches_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/actions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/play_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/pages_test.cpp

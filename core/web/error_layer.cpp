@@ -8,7 +8,7 @@
 #include "core/server/shutdown.hpp"
 #include "core/session/session.hpp"
 #include "core/web/error_page.hpp"
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
 #include "core/web/lang.hpp"
 #include "core/web/request.hpp"
 #include "core/web/web_error.hpp"
@@ -39,7 +39,7 @@ Task<http::Response> session_rejected(const AppState& state, Taken taken) {
   if (state.session->expired(*taken.token)) {
     co_return http::Response::redirect(taken.return_to.value_or("/dashboard"));
   }
-  co_await server::shutdown(state);
+  co_await server::shutdown(state.game_server, state.showcase);
   state.flash(Flash("flash-session-expired"));
   keep_return_path(state, std::move(taken.return_to));
   co_return http::Response::redirect("/login");

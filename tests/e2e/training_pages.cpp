@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/config/launcher_config.hpp"
 #include "core/ports/ports.hpp"
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
   fakes::files::TempDir folder;
   auto config = LauncherConfig::from_values(BuildValues{.api_url = fake.base_url(), .version = "0.0.1"});
   auto vault = std::make_shared<session::FileVault>("pages", folder.path());
-  auto made = AppState::create(config, vault, std::make_shared<ports::NoOpener>(), std::make_shared<ports::NoUpdates>());
+  auto made = app::create_state(config, vault, std::make_shared<ports::NoOpener>(), std::make_shared<ports::NoUpdates>());
   if (!made) {
     std::fprintf(stderr, "no application state: %s\n", made.error().c_str());
     return 1;

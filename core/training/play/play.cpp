@@ -6,11 +6,11 @@
 #include "common/uuid.hpp"
 #include "core/http/extract.hpp"
 #include "core/runtime/task.hpp"
-#include "core/server/records.hpp"
+#include "core/ports/server_records.hpp"
 #include "core/session/session.hpp"
-#include "core/setup/setup_file.hpp"
+#include "core/ports/setup_file.hpp"
 #include "core/state/app_state.hpp"
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
 #include "core/web/shell.hpp"
 
 namespace tovrin::core::training::play {
@@ -30,7 +30,7 @@ std::optional<std::string_view> view_of(const std::optional<std::string>& text) 
 
 }  // namespace
 
-std::optional<PlayTarget> target_from_form(std::optional<std::string_view> set, std::optional<std::string_view> arena,
+std::optional<ports::PlayTarget> target_from_form(std::optional<std::string_view> set, std::optional<std::string_view> arena,
                                            std::optional<std::string_view> lineup) {
   set = present(set);
   arena = present(arena);
@@ -39,10 +39,10 @@ std::optional<PlayTarget> target_from_form(std::optional<std::string_view> set, 
     if (arena || lineup) return std::nullopt;
     auto id = common::Uuid::parse_any(*set);
     if (!id) return std::nullopt;
-    return PlayTarget{PlaySet{*id}};
+    return ports::PlayTarget{ports::PlaySet{*id}};
   }
   if (!arena) return std::nullopt;
-  return PlayTarget{PlayArena{std::string(*arena), lineup ? std::optional<std::string>(*lineup) : std::nullopt}};
+  return ports::PlayTarget{ports::PlayArena{std::string(*arena), lineup ? std::optional<std::string>(*lineup) : std::nullopt}};
 }
 
 std::optional<std::uint64_t> steam_id_of(std::string_view text) {

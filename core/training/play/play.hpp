@@ -11,7 +11,7 @@
 
 #include "contract/records/me.hpp"
 #include "core/ports/ports.hpp"
-#include "core/training/play_target.hpp"
+#include "core/ports/play_target.hpp"
 #include "core/training/sets/actions.hpp"
 
 namespace tovrin::core::training::play {
@@ -26,7 +26,7 @@ struct PlayForm {
 
 // Each field trimmed, blank counting as absent: a set alone (any UUID
 // form), or an arena with an optional lineup; anything else none.
-std::optional<PlayTarget> target_from_form(std::optional<std::string_view> set, std::optional<std::string_view> arena,
+std::optional<ports::PlayTarget> target_from_form(std::optional<std::string_view> set, std::optional<std::string_view> arena,
                                            std::optional<std::string_view> lineup);
 // An unsigned 64-bit decimal with one optional leading "+".
 std::optional<std::uint64_t> steam_id_of(std::string_view text);

@@ -4,7 +4,7 @@
 
 #include "common/log.hpp"
 #include "core/state/app_state.hpp"
-#include "core/training/filters_cache.hpp"
+#include "core/caches/filters_cache.hpp"
 #include "core/training/poster_fill.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/service.hpp"
@@ -99,7 +99,7 @@ Task<web::Page> index(AppState& state, http::Request& request) {
 
   const RequestContext& ctx = player.context;
   auto [filters, set_read, arena_read, lineup_read] =
-      co_await when_all(state.filters->get(state, ctx), read_sets(state, ctx, query), read_arenas(state, ctx, query),
+      co_await when_all(state.filters->get(*state.api, ctx), read_sets(state, ctx, query), read_arenas(state, ctx, query),
                         read_lineups(state, ctx, query));
   if (refused(set_read) || refused(arena_read) || refused(lineup_read))
     co_return web::WebError::signed_out();

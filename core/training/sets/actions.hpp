@@ -11,7 +11,7 @@
 #include "contract/client/api_client.hpp"
 #include "contract/records/training.hpp"
 #include "core/runtime/task.hpp"
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
 #include "core/web/web_error.hpp"
 
 namespace tovrin::core {

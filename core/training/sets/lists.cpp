@@ -1,6 +1,6 @@
 #include "core/training/sets/lists.hpp"
 
-#include "core/training/filters_cache.hpp"
+#include "core/caches/filters_cache.hpp"
 #include "core/training/poster_fill.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/page.hpp"
@@ -28,7 +28,7 @@ Task<web::Page> list(AppState& state, web::PlayerPage page, std::optional<std::s
   auto asked = filters.set_query(section);
   if (tab) asked.team = tab->team;
 
-  auto [dictionaries, answer] = co_await when_all(state.filters->get(state, page.context),
+  auto [dictionaries, answer] = co_await when_all(state.filters->get(*state.api, page.context),
                                                   web::ask(state, &contract::ApiClient::sets, page.context, asked));
   if (!answer) co_return answer.error();
 

@@ -4,7 +4,7 @@
 
 #include "common/uuid.hpp"
 #include "core/training/copies.hpp"
-#include "core/training/filters_cache.hpp"
+#include "core/caches/filters_cache.hpp"
 #include "core/training/labels.hpp"
 #include "core/training/poster_fill.hpp"
 #include "core/web/extractors.hpp"
@@ -44,7 +44,7 @@ Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id)
   const std::vector<std::string> ids = arena_ids(doc);
 
   auto [dictionaries, summary, arenas, progress, own, libraries] =
-      co_await when_all(state.filters->get(state, page.context), summary_of(state, page.context, *uuid),
+      co_await when_all(state.filters->get(*state.api, page.context), summary_of(state, page.context, *uuid),
                         arenas_in_order(state, page.context, ids), cleared_arenas(state, page.context),
                         own_sets(state, page.context), copies::open_libraries(state, page.context, l10n, owned));
   if (!summary) co_return summary.error();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/ports/ports.hpp"
-#include "core/server/records.hpp"
+#include "core/ports/server_records.hpp"
 
 namespace tovrin::core::training::testing {
 

@@ -10,14 +10,15 @@
 #include <gtest/gtest.h>
 
 #include "contract/client/api_client.hpp"
+#include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/ports/ports.hpp"
 #include "core/routes/routes.hpp"
 #include "core/runtime/runtime.hpp"
-#include "core/server/records.hpp"
+#include "core/ports/server_records.hpp"
 #include "core/session/session.hpp"
 #include "core/session/session_file.hpp"
-#include "core/setup/setup_file.hpp"
+#include "core/ports/setup_file.hpp"
 #include "core/tests/raw_http.hpp"
 #include "tests/fakes/fixtures.hpp"
 #include "tests/fakes/temp_dir.hpp"
@@ -34,7 +35,7 @@ class TrainingPages : public ::testing::Test {
     auto config = LauncherConfig::from_values(BuildValues{.api_url = fake.base_url(), .version = "0.0.1"});
     vault = std::make_shared<session::FileVault>("test", folder.path());
     auto made =
-        AppState::create(config, vault, std::make_shared<ports::NoOpener>(), std::make_shared<ports::NoUpdates>());
+        app::create_state(config, vault, std::make_shared<ports::NoOpener>(), std::make_shared<ports::NoUpdates>());
     ASSERT_TRUE(made) << made.error();
     state = std::make_unique<AppState>(std::move(*made));
     state->set_locale("en");

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/tests/raw_http.hpp"
-#include "core/training/play_target.hpp"
+#include "core/ports/play_target.hpp"
 #include "core/training/tests/game_server.hpp"
 #include "core/training/tests/page_server.hpp"
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
 #include "tests/fakes/fixtures.hpp"
 
 namespace tovrin::core::training {
@@ -42,7 +42,7 @@ TEST_F(TrainingPages, an_away_player_is_asked_and_launch_skips_the_question) {
   auto away = post("/dashboard/play", "arena=a&lineup=7&next=%2Fdashboard%2Farenas");
   EXPECT_EQ(away.status, 303);
   EXPECT_EQ(away.header("location"), "/dashboard/arenas");
-  EXPECT_EQ(state->take_launch_ask(), (PlayTarget{PlayArena{"a", "7"}}));
+  EXPECT_EQ(state->take_launch_ask(), (ports::PlayTarget{ports::PlayArena{"a", "7"}}));
   EXPECT_EQ(server->plays, 0);
 
   auto launched = post("/dashboard/play", "arena=a&launch=1");

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/app/state.hpp"
 #include "core/runtime/runtime.hpp"
-#include "core/server/records.hpp"
+#include "core/ports/server_records.hpp"
 #include "core/session/session.hpp"
-#include "core/setup/setup_file.hpp"
+#include "core/ports/setup_file.hpp"
 #include "core/state/app_state.hpp"
 #include "core/training/play/play.hpp"
 #include "core/training/tests/game_server.hpp"
@@ -21,11 +22,11 @@ std::optional<std::string_view> view(const std::optional<std::string>& text) {
 
 TEST(PlayTarget, reads_a_set_or_an_arena_from_the_trimmed_fields) {
   using O = std::optional<std::string>;
-  auto set = PlayTarget{PlaySet{*common::Uuid::parse(kSet)}};
-  auto arena = [](std::string a, std::optional<std::string> l) { return PlayTarget{PlayArena{a, l}}; };
+  auto set = ports::PlayTarget{ports::PlaySet{*common::Uuid::parse(kSet)}};
+  auto arena = [](std::string a, std::optional<std::string> l) { return ports::PlayTarget{ports::PlayArena{a, l}}; };
   struct Case {
     O set, arena, lineup;
-    std::optional<PlayTarget> target;
+    std::optional<ports::PlayTarget> target;
   } cases[] = {
       {" \t" + kSet + " ", "", std::nullopt, set},
       {kSet, "a", std::nullopt, std::nullopt},
@@ -88,7 +89,7 @@ class PlayStart : public ::testing::Test {
   }
 
   Runtime runtime_{Runtime::Options{.workers = 1, .blocking_threads = 1}};
-  AppState state_;
+  AppState state_ = app::default_state();
   std::shared_ptr<RecordingStarter> starter_;
   std::shared_ptr<testing::PresenceServer> server_;
 };
@@ -107,7 +108,7 @@ TEST_F(PlayStart, an_away_player_gets_the_launch_question_and_launch_skips_it) {
   ready(server::Presence::Away);
   auto end = press({std::nullopt, "a", "7", std::nullopt, "//evil"});
   EXPECT_EQ(*end, (sets::Ending{std::nullopt, "/dashboard"}));
-  EXPECT_EQ(state_.take_launch_ask(), (PlayTarget{PlayArena{"a", "7"}}));
+  EXPECT_EQ(state_.take_launch_ask(), (ports::PlayTarget{ports::PlayArena{"a", "7"}}));
   EXPECT_EQ(server_->asked, (std::vector<std::optional<std::uint64_t>>{42}));
   EXPECT_TRUE(starter_->requests.empty());
 

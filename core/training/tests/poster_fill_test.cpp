@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/app/state.hpp"
 #include "core/ports/ports.hpp"
 #include "core/runtime/runtime.hpp"
+#include "core/showcase/showcase.hpp"
 #include "core/state/app_state.hpp"
 #include "core/training/poster_fill.hpp"
 #include "core/training/tests/support.hpp"
@@ -113,19 +115,20 @@ TEST(PosterFill, without_a_picture_service_nothing_is_asked_and_no_poster_given)
   std::vector<LineupRow> lineups{lineup_row("a", "7")};
   std::vector<SetCard> cards{set_card("s1", "a")};
 
-  AppState plain;
+  AppState plain = app::default_state();
   EXPECT_FALSE(can_render(plain));
   EXPECT_FALSE(runtime.run(fill(plain, ctx, cards, arenas, lineups)));
 
   fakes::files::TempDir folder;
-  AppState versioned = AppState().with_showcase(std::make_shared<VersionedHelper>(),
-                                                std::make_shared<ports::NoGameWatch>(), std::nullopt);
+  auto with_showcase = [](std::shared_ptr<ports::RenderHelper> helper, std::optional<std::filesystem::path> folder) {
+    return app::default_state().with_showcase(
+        showcase::Showcase::create(std::move(helper), std::make_shared<ports::NoGameWatch>(), std::move(folder)));
+  };
+  AppState versioned = with_showcase(std::make_shared<VersionedHelper>(), std::nullopt);
   EXPECT_FALSE(can_render(versioned)) << "no folder";
-  AppState with_folder = AppState().with_showcase(std::make_shared<ports::NoRenderHelper>(),
-                                                  std::make_shared<ports::NoGameWatch>(), folder.path());
+  AppState with_folder = with_showcase(std::make_shared<ports::NoRenderHelper>(), folder.path());
   EXPECT_FALSE(can_render(with_folder)) << "no render version";
-  AppState both = AppState().with_showcase(std::make_shared<VersionedHelper>(), std::make_shared<ports::NoGameWatch>(),
-                                           folder.path());
+  AppState both = with_showcase(std::make_shared<VersionedHelper>(), folder.path());
   EXPECT_TRUE(can_render(both));
   EXPECT_FALSE(runtime.run(fill(both, ctx, cards, arenas, lineups))) << "the showcase answers no states yet";
 

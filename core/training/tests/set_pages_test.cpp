@@ -12,7 +12,7 @@
 #include "core/training/tests/page_server.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/page.hpp"
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
 #include "tests/fakes/fixtures.hpp"
 
 namespace tovrin::core::training {

@@ -1,31 +1,22 @@
-// What the training tests share: the shipped English texts.
+// What the training tests share: the shipped English texts and a state
+// whose service client talks to a fake service.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "contract/client/api_client.hpp"
+#include "core/app/state.hpp"
 #include "core/runtime/runtime.hpp"
 #include "core/state/app_state.hpp"
-#include "i18n/catalog.hpp"
-#include "i18n/locale.hpp"
-#include "i18n/localizer.hpp"
+#include "core/tests/english.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 #include "tests/fakes/fixtures.hpp"
 
 namespace tovrin::core::training::testing {
 
-inline const i18n::Localizer& english() {
-  static const std::shared_ptr<const i18n::Localizer> l10n = [] {
-    static const i18n::Catalog catalog =
-        *i18n::catalog::load_folder(std::filesystem::path(TOVRIN_SOURCE_DIR) / "locales");
-    i18n::Locales locales({{"en", "en", "en", i18n::LocaleStatus::Public, std::nullopt, 0}});
-    return i18n::Localizer::with_overrides(catalog, locales, "en");
-  }();
-  return *l10n;
-}
+using core::testing::english;
 
 // A state whose service client talks to a fake service on loopback.
 class ServiceTest : public ::testing::Test {
@@ -48,7 +39,7 @@ class ServiceTest : public ::testing::Test {
 
   fakes::FakeWebService fake_;
   Runtime runtime_{Runtime::Options{.workers = 2, .blocking_threads = 4}};
-  AppState state_;
+  AppState state_ = app::default_state();
 };
 
 }  // namespace tovrin::core::training::testing

@@ -1,4 +1,4 @@
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
 
 namespace tovrin::core::web {
 

@@ -1,4 +1,4 @@
-#include "core/server/records.hpp"
+#include "core/ports/server_records.hpp"
 
 namespace tovrin::core::server {
 namespace {

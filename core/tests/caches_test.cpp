@@ -1,29 +1,26 @@
+// The caches of what the service answered: the training filters per
+// language and the player's unread notices; and the bell's lines.
 #include <gtest/gtest.h>
 
 #include "common/log.hpp"
 #include "contract/client/api_client.hpp"
+#include "core/caches/filters_cache.hpp"
+#include "core/caches/notice_cache.hpp"
 #include "core/runtime/runtime.hpp"
-#include "core/state/app_state.hpp"
-#include "core/training/filters_cache.hpp"
-#include "core/training/notice_cache.hpp"
-#include "core/training/tests/support.hpp"
+#include "core/tests/english.hpp"
+#include "core/web/notices.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 #include "tests/fakes/fixtures.hpp"
 
-namespace tovrin::core::training {
+namespace tovrin::core::caches {
 namespace {
 
 class FiltersCacheTest : public ::testing::Test {
  protected:
-  FiltersCacheTest() {
-    state_.api = std::make_shared<const contract::ApiClient>(
-        contract::ApiClient::public_client(fake_.base_url(), "1.0.0").value());
-  }
-
   Filters get(std::optional<std::string> language) {
     contract::RequestContext ctx;
     ctx.accept_language = std::move(language);
-    return runtime_.run(cache_.get(state_, ctx));
+    return runtime_.run(cache_.get(api_, ctx));
   }
 
   void answer(fakes::FakeResponse response) { fake_.set("GET", "/v1/training/filters", std::move(response)); }
@@ -36,7 +33,7 @@ class FiltersCacheTest : public ::testing::Test {
 
   fakes::FakeWebService fake_;
   Runtime runtime_{Runtime::Options{.workers = 2, .blocking_threads = 2}};
-  AppState state_;
+  const contract::ApiClient api_ = contract::ApiClient::public_client(fake_.base_url(), "1.0.0").value();
   FiltersCache cache_;
 };
 
@@ -83,7 +80,7 @@ class NoticeCacheTest : public FiltersCacheTest {
   Notices notices(std::string token) {
     contract::RequestContext ctx;
     ctx.token = std::move(token);
-    return runtime_.run(notice_cache_.get(state_, ctx));
+    return runtime_.run(notice_cache_.get(api_, ctx));
   }
   std::size_t asked() const { return fake_.requests().size(); }
 
@@ -121,6 +118,8 @@ TEST_F(NoticeCacheTest, keeps_the_unread_notices_of_one_session_for_a_minute) {
 }
 
 TEST(NoticeView, words_each_notice_by_kind_and_action) {
+  using web::NoticeView;
+  namespace notices = web::notices;
   using contract::training::NoticeAction;
   using contract::training::SubjectKind;
   struct Case {
@@ -134,7 +133,7 @@ TEST(NoticeView, words_each_notice_by_kind_and_action) {
       {SubjectKind::arena, NoticeAction::unpublished, "notice-unpublished-arena", false, true},
       {SubjectKind::arena, NoticeAction::deleted, "notice-deleted-arena", false, false},
   };
-  const auto& en = testing::english();
+  const auto& en = core::testing::english();
   for (const auto& c : cases) {
     auto notice = fakes::samples::notice();
     notice.kind = c.kind;
@@ -160,4 +159,4 @@ TEST(NoticeView, words_each_notice_by_kind_and_action) {
 }
 
 }  // namespace
-}  // namespace tovrin::core::training
+}  // namespace tovrin::core::caches

@@ -1,9 +1,9 @@
-#include "core/training/filters_cache.hpp"
+#include "core/caches/filters_cache.hpp"
 
 #include "common/log.hpp"
-#include "core/web/service.hpp"
+#include "core/api/ask.hpp"
 
-namespace tovrin::core::training {
+namespace tovrin::core::caches {
 
 std::optional<FiltersCache::Entry> FiltersCache::copy(std::string_view key) const {
   std::lock_guard lock(mutex_);
@@ -12,12 +12,12 @@ std::optional<FiltersCache::Entry> FiltersCache::copy(std::string_view key) cons
   return found->second;
 }
 
-Task<Filters> FiltersCache::get(const AppState& state, contract::RequestContext ctx) {
+Task<Filters> FiltersCache::get(const contract::ApiClient& api, contract::RequestContext ctx) {
   std::string key = ctx.accept_language.value_or("");
   auto entry = copy(key);
   std::optional<std::string> tag;
   if (entry && !entry->tag.empty()) tag = entry->tag;
-  auto read = co_await web::ask(state, &contract::ApiClient::training_filters, std::move(ctx), std::move(tag));
+  auto read = co_await api::ask(api, &contract::ApiClient::training_filters, std::move(ctx), std::move(tag));
   if (!read) {
     common::log::warn("tovrin_launcher_core::training::filters", "the training filters could not be read", {{"error", read.error().display()}});
     co_return entry ? entry->filters : nullptr;
@@ -32,4 +32,4 @@ Task<Filters> FiltersCache::get(const AppState& state, contract::RequestContext 
   co_return filters;
 }
 
-}  // namespace tovrin::core::training
+}  // namespace tovrin::core::caches

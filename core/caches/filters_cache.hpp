@@ -14,11 +14,7 @@
 #include "contract/client/api_client.hpp"
 #include "core/runtime/task.hpp"
 
-namespace tovrin::core {
-struct AppState;
-}
-
-namespace tovrin::core::training {
+namespace tovrin::core::caches {
 
 using Filters = std::shared_ptr<const contract::training::TrainingFilters>;
 
@@ -30,7 +26,7 @@ class FiltersCache {
   };
 
   // The filters for the context's language (the empty key without one).
-  Task<Filters> get(const AppState& state, contract::RequestContext ctx);
+  Task<Filters> get(const contract::ApiClient& api, contract::RequestContext ctx);
   std::optional<Entry> copy(std::string_view key) const;
 
  private:
@@ -38,4 +34,4 @@ class FiltersCache {
   std::map<std::string, Entry, std::less<>> entries_;
 };
 
-}  // namespace tovrin::core::training
+}  // namespace tovrin::core::caches

@@ -7,7 +7,7 @@
 
 #include "common/uuid.hpp"
 
-namespace tovrin::core::training {
+namespace tovrin::core::ports {
 
 struct PlaySet {
   common::Uuid id;
@@ -24,4 +24,4 @@ struct PlayTarget {
   friend bool operator==(const PlayTarget&, const PlayTarget&) = default;
 };
 
-}  // namespace tovrin::core::training
+}  // namespace tovrin::core::ports

@@ -1,5 +1,7 @@
 // The one-shot message a form handler leaves for the next page (post,
 // redirect, get): a message key and whether it is an error whatever its key.
+// The page frame's record (namespace web), kept here beside the state's
+// slot that holds it.
 #pragma once
 
 #include <string>
