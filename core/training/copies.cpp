@@ -2,8 +2,8 @@
 
 #include "common/uuid.hpp"
 #include "core/http/extract.hpp"
-#include "core/training/form.hpp"
-#include "core/training/team.hpp"
+#include "core/views/form.hpp"
+#include "core/views/team.hpp"
 #include "core/web/service.hpp"
 
 namespace tovrin::core::training::copies {
@@ -22,13 +22,13 @@ std::string team_tab(std::string_view tab, const Uuid& team) {
   return std::string(tab) + "?team=" + team.text();
 }
 
-std::string arena_page(std::string_view id) { return "/dashboard/arenas/" + segment(id); }
+std::string arena_page(std::string_view id) { return "/dashboard/arenas/" + views::segment(id); }
 
 }  // namespace
 
 Outcome refused(const contract::ClientError& error, const std::optional<std::string>& next,
                 std::string_view fallback) {
-  if (auto key = refusal(error, kCodes)) return sets::back(std::move(key), next, fallback);
+  if (auto key = views::refusal(error, kCodes)) return sets::back(std::move(key), next, fallback);
   return std::unexpected(web::WebError::from(error));
 }
 
@@ -84,14 +84,14 @@ Task<Outcome> copy_arena_to_team(const AppState& state, contract::RequestContext
   co_return sets::Ending{web::Flash("flash-team-arena-copied"), team_tab("/dashboard/team/arenas", *target)};
 }
 
-Task<std::expected<std::vector<Choice>, web::WebError>> open_libraries(const AppState& state,
+Task<std::expected<std::vector<views::Choice>, web::WebError>> open_libraries(const AppState& state,
                                                                        contract::RequestContext ctx,
                                                                        const i18n::Localizer& l10n, bool wanted) {
-  if (!wanted) co_return std::vector<Choice>{};
+  if (!wanted) co_return std::vector<views::Choice>{};
   auto answer = co_await web::ask(state, &ApiClient::my_teams, std::move(ctx));
   auto teams = CO_TRY(web::optional(std::move(answer), "the player's teams"));
-  if (!teams) co_return std::vector<Choice>{};
-  co_return team::choices(l10n, team::ordered(std::move(teams->teams)), std::nullopt);
+  if (!teams) co_return std::vector<views::Choice>{};
+  co_return views::team::choices(l10n, views::team::ordered(std::move(teams->teams)), std::nullopt);
 }
 
 }  // namespace tovrin::core::training::copies

@@ -10,7 +10,7 @@
 
 #include "contract/client/api_client.hpp"
 #include "core/runtime/task.hpp"
-#include "core/training/catalog_filters.hpp"
+#include "core/views/catalog_filters.hpp"
 #include "core/training/sets/actions.hpp"
 
 namespace tovrin::i18n {
@@ -40,7 +40,7 @@ Task<Outcome> copy_arena_to_team(const AppState& state, contract::RequestContext
 // The player's teams as choices, owned teams first; nothing is asked when
 // `wanted` is false. A failed read counts as no teams (logged), except a
 // refused session or a required update.
-Task<std::expected<std::vector<Choice>, web::WebError>> open_libraries(const AppState& state,
+Task<std::expected<std::vector<views::Choice>, web::WebError>> open_libraries(const AppState& state,
                                                                        contract::RequestContext ctx,
                                                                        const i18n::Localizer& l10n, bool wanted);
 

@@ -28,14 +28,14 @@ std::string data(const i18n::Localizer& l10n, std::string_view kind, const AskTe
   out += ",\"asks\":[";
   for (std::size_t i = 0; i < states.size(); ++i) {
     if (i > 0) out += ',';
-    posters::Ask ask{states[i].arena, states[i].lineup,
+    views::posters::Ask ask{states[i].arena, states[i].lineup,
                      i < asks.revisions.size() ? asks.revisions[i] : std::nullopt, asks.part};
-    out += posters::ask_json(ask);
+    out += views::posters::ask_json(ask);
   }
   out += "],\"states\":[";
   for (std::size_t i = 0; i < states.size(); ++i) {
     if (i > 0) out += ',';
-    out += posters::state_json(states[i]);
+    out += views::posters::state_json(states[i]);
   }
   out += "],\"view\":";
   if (view) common::json::write_string(*view, out);
@@ -79,7 +79,7 @@ std::array<std::string, 3> shot_tags(const i18n::Localizer& l10n) {
 }
 
 std::string base(std::string_view arena, std::string_view key) {
-  return "/showcase/arena/" + segment(arena) + "/" + segment(key);
+  return "/showcase/arena/" + views::segment(arena) + "/" + views::segment(key);
 }
 
 std::optional<std::string> start_of(const ShowcaseState& state) {
@@ -143,7 +143,7 @@ Pick step_pick(std::string label, const StillState& still, std::string_view curr
   Pick pick;
   pick.label = std::move(label);
   if (still.done) {
-    pick.href = "?view=" + segment(still.id);
+    pick.href = "?view=" + views::segment(still.id);
     pick.thumb = thumb(still.id, true);
     pick.current = still.id == current;
   } else {
@@ -206,7 +206,7 @@ std::optional<StageView> set(const i18n::Localizer& l10n, const SetStage& stage,
       Pick pick;
       pick.label = std::to_string(k + 1);
       if (starts[k]) {
-        pick.href = "?view=" + segment(stage.arenas[k].id);
+        pick.href = "?view=" + views::segment(stage.arenas[k].id);
         pick.thumb = *starts[k] + ".thumb.jpg";
         pick.current = k == i;
       } else {
@@ -224,7 +224,7 @@ std::optional<StageView> set(const i18n::Localizer& l10n, const SetStage& stage,
   for (std::size_t k = 0; k < stage.arenas.size(); ++k) {
     const auto& arena = stage.arenas[k];
     asks.revisions.push_back(arena.revision);
-    chapters.push_back({arena.id, "?view=" + segment(arena.id), chapter_caption(l10n, stage, k)});
+    chapters.push_back({arena.id, "?view=" + views::segment(arena.id), chapter_caption(l10n, stage, k)});
   }
   stage_view.data = data(l10n, "set", asks, stage.states, view, std::move(chapters));
   return stage_view;

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/training/form.hpp"
-#include "core/training/posters.hpp"
+#include "core/views/form.hpp"
+#include "core/views/posters.hpp"
 
 namespace tovrin::i18n {
 class Localizer;
@@ -21,10 +21,10 @@ class Localizer;
 
 namespace tovrin::core::training::showcase {
 
-using posters::GameplayState;
-using posters::Part;
-using posters::ShowcaseState;
-using posters::StillState;
+using views::posters::GameplayState;
+using views::posters::Part;
+using views::posters::ShowcaseState;
+using views::posters::StillState;
 
 struct StageLink {
   std::string href;

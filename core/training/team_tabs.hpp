@@ -8,7 +8,7 @@
 
 #include "core/http/message.hpp"
 #include "core/runtime/task.hpp"
-#include "core/training/team.hpp"
+#include "core/views/team.hpp"
 #include "core/web/page.hpp"
 #include "core/web/web_error.hpp"
 
@@ -20,7 +20,7 @@ namespace tovrin::core::training::team {
 
 // GET "v1/me/teams", then the tab of the chosen team; none when the player
 // is in no team. A failed read fails the page.
-Task<std::expected<std::optional<TeamTab>, web::WebError>> pick(const AppState& state, const web::PlayerPage& page,
+Task<std::expected<std::optional<views::team::TeamTab>, web::WebError>> pick(const AppState& state, const web::PlayerPage& page,
                                                                 std::string_view tab, std::string_view path,
                                                                 std::optional<std::string_view> query);
 

@@ -5,7 +5,7 @@
 #include "common/log.hpp"
 #include "core/state/app_state.hpp"
 #include "core/caches/filters_cache.hpp"
-#include "core/training/poster_fill.hpp"
+#include "core/views/poster_fill.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/service.hpp"
 #include "i18n/localizer.hpp"
@@ -109,7 +109,7 @@ Task<web::Page> index(AppState& state, http::Request& request) {
     co_return web::WebError::internal();
   }
 
-  std::optional<sets::Progress> progress;
+  std::optional<views::Progress> progress;
   if (succeeded(arena_read) && !(*arena_read)->items.empty()) {
     auto [cleared, own] = co_await when_all(sets::cleared_arenas(state, ctx), sets::own_sets(state, ctx));
     progress = CO_TRY(std::move(cleared));
@@ -132,25 +132,25 @@ Task<web::Page> index(AppState& state, http::Request& request) {
       case SearchGroup::lineups: total = (*lineup_read)->total; break;
     }
     const SearchGroup group = *query.group;
-    page.pager = Pager::build(l10n, query.page, total, kGroupPageSize,
+    page.pager = views::Pager::build(l10n, query.page, total, kGroupPageSize,
                               [&](std::uint32_t n) { return lang.href(query.href(group, n)); });
   }
 
   const contract::training::TrainingFilters* dictionaries = filters.get();
   const std::string player_id = page.me.steam.steam_id64;
-  page.sets = group_view<SetCard>(l10n, query, SearchGroup::sets, set_read, [&](const auto& set) {
-    return SetCard::make(l10n, set, dictionaries, player_id);
+  page.sets = group_view<views::SetCard>(l10n, query, SearchGroup::sets, set_read, [&](const auto& set) {
+    return views::SetCard::make(l10n, set, dictionaries, player_id);
   });
-  const sets::Progress* known = progress ? &*progress : nullptr;
-  page.arenas = group_view<sets::ArenaRow>(l10n, query, SearchGroup::arenas, arena_read, [&](const auto& arena) {
-    return sets::ArenaRow::make(lang.prefix, l10n, arena, dictionaries, known, player_id);
+  const views::Progress* known = progress ? &*progress : nullptr;
+  page.arenas = group_view<views::ArenaRow>(l10n, query, SearchGroup::arenas, arena_read, [&](const auto& arena) {
+    return views::ArenaRow::make(lang.prefix, l10n, arena, dictionaries, known, player_id);
   });
-  page.lineups = group_view<LineupRow>(l10n, query, SearchGroup::lineups, lineup_read, [&](const auto& lineup) {
-    return LineupRow::make(lineup, dictionaries);
+  page.lineups = group_view<views::LineupRow>(l10n, query, SearchGroup::lineups, lineup_read, [&](const auto& lineup) {
+    return views::LineupRow::make(lineup, dictionaries);
   });
 
   // Map pictures of the set cards come with the game art; then the posters.
-  page.shell.showcase = co_await posters::fill(state, ctx, page.sets.rows, page.arenas.rows, page.lineups.rows);
+  page.shell.showcase = co_await views::posters::fill(state, ctx, page.sets.rows, page.arenas.rows, page.lineups.rows);
 
   page.heading = l10n.ts("search-heading", {{"q", query.q}});
   if (!page.sets.shown && !page.arenas.shown && !page.lineups.shown)

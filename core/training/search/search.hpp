@@ -9,8 +9,8 @@
 
 #include "contract/records/me.hpp"
 #include "core/runtime/task.hpp"
-#include "core/training/cards.hpp"
-#include "core/training/pager.hpp"
+#include "core/views/cards.hpp"
+#include "core/views/pager.hpp"
 #include "core/training/search/search_query.hpp"
 #include "core/training/sets/reads.hpp"
 #include "core/web/page.hpp"
@@ -33,14 +33,14 @@ struct SearchPage {
   web::Shell shell;
   contract::me::Me me;
   std::string q;
-  GroupView<SetCard> sets;
-  GroupView<sets::ArenaRow> arenas;
-  GroupView<LineupRow> lineups;
-  std::vector<sets::OwnSet> targets;
+  GroupView<views::SetCard> sets;
+  GroupView<views::ArenaRow> arenas;
+  GroupView<views::LineupRow> lineups;
+  std::vector<views::OwnSet> targets;
   std::optional<std::string> heading;
   std::optional<std::string> empty;
   std::optional<std::string> all_results;
-  std::optional<Pager> pager;
+  std::optional<views::Pager> pager;
   bool voted = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include "common/url_encoding.hpp"
 #include "core/http/extract.hpp"
-#include "core/training/catalog_filters.hpp"
+#include "core/views/catalog_filters.hpp"
 
 namespace tovrin::core::training::search {
 namespace {
@@ -29,9 +29,9 @@ SearchQuery SearchQuery::from_query(std::optional<std::string_view> query) {
   for (const auto& [name, raw] : *pairs) {
     auto value = http::trim_white_space(raw);
     if (name == "q") {
-      s.q = std::string(http::first_chars(value, kSearchChars));
+      s.q = std::string(http::first_chars(value, views::kSearchChars));
     } else if (name == "page") {
-      auto page = filters::read_page(value);
+      auto page = views::filters::read_page(value);
       s.page = page && *page != 0 ? *page : 1;
     } else if (name == "sort") {
       s.voted = value == "voted";

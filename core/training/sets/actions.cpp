@@ -2,8 +2,8 @@
 
 #include "common/uuid.hpp"
 #include "core/http/extract.hpp"
-#include "core/training/form.hpp"
-#include "core/training/labels.hpp"
+#include "core/views/form.hpp"
+#include "core/views/labels.hpp"
 #include "core/web/request.hpp"
 #include "core/web/service.hpp"
 #include "i18n/localizer.hpp"
@@ -21,7 +21,7 @@ Outcome ended(const std::expected<T, ClientError>& result, std::optional<std::st
               std::span<const std::string_view> codes, const std::optional<std::string>& next,
               std::string_view fallback) {
   if (result) return back(std::move(success), next, fallback);
-  if (auto key = refusal(result.error(), codes)) return back(std::move(key), next, fallback);
+  if (auto key = views::refusal(result.error(), codes)) return back(std::move(key), next, fallback);
   return std::unexpected(web::WebError::from(result.error()));
 }
 
@@ -50,9 +50,9 @@ std::string set_name(std::string_view text) {
 
 common::json::Value copy_body(const common::json::Value& document, const i18n::Localizer& l10n) {
   using common::json::Value;
-  std::string name = l10n.ts("set-copy-name", {{"name", text_of(document, "Name").value_or("")}});
+  std::string name = l10n.ts("set-copy-name", {{"name", views::text_of(document, "Name").value_or("")}});
   std::vector<Value> ids;
-  for (auto& id : arena_ids(document)) ids.push_back(Value::from_string(std::move(id)));
+  for (auto& id : views::arena_ids(document)) ids.push_back(Value::from_string(std::move(id)));
   std::vector<common::json::Member> members;
   members.push_back({"Name", Value::from_string(set_name(name))});
   members.push_back({"ArenaIds", Value::array(std::move(ids))});

@@ -1,7 +1,7 @@
 #include "core/training/sets/lists.hpp"
 
 #include "core/caches/filters_cache.hpp"
-#include "core/training/poster_fill.hpp"
+#include "core/views/poster_fill.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/page.hpp"
 #include "core/web/service.hpp"
@@ -13,7 +13,7 @@ namespace tovrin::core::training::sets {
 using contract::arenas::ArenaSection;
 
 Task<web::Page> list(AppState& state, web::PlayerPage page, std::optional<std::string_view> query,
-                     ArenaSection section, std::optional<team::TeamTab> tab) {
+                     ArenaSection section, std::optional<views::team::TeamTab> tab) {
   std::string_view base = "/dashboard/sets";
   std::string_view slug = "sets";
   if (tab) {
@@ -24,7 +24,7 @@ Task<web::Page> list(AppState& state, web::PlayerPage page, std::optional<std::s
     slug = "community";
   }
   const auto& l10n = page.shell.l10n();
-  const CatalogFilters filters = CatalogFilters::from_query(query);
+  const views::CatalogFilters filters = views::CatalogFilters::from_query(query);
   auto asked = filters.set_query(section);
   if (tab) asked.team = tab->team;
 
@@ -37,12 +37,12 @@ Task<web::Page> list(AppState& state, web::PlayerPage page, std::optional<std::s
   model.me = std::move(page.me);
   const std::string player = model.me.steam.steam_id64;
   for (const auto& set : answer->items) {
-    model.cards.push_back(SetCard::make(l10n, set, dictionaries.get(), player));
+    model.cards.push_back(views::SetCard::make(l10n, set, dictionaries.get(), player));
     if (tab) model.cards.back().show_team = false;
   }
-  std::vector<ArenaRow> no_rows;
-  std::vector<LineupRow> no_lineups;
-  model.shell.showcase = co_await posters::fill(state, page.context, model.cards, no_rows, no_lineups);
+  std::vector<views::ArenaRow> no_rows;
+  std::vector<views::LineupRow> no_lineups;
+  model.shell.showcase = co_await views::posters::fill(state, page.context, model.cards, no_rows, no_lineups);
 
   const bool filtered =
       !filters.q.empty() || !filters.map.empty() || !filters.categories.empty() || !filters.tags.empty();
@@ -50,12 +50,12 @@ Task<web::Page> list(AppState& state, web::PlayerPage page, std::optional<std::s
     model.empty = l10n.t(filtered ? "sets-empty-filtered" : tab ? "team-library-empty" : "sets-empty");
 
   const std::string link = model.shell.lang.href(base);
-  model.bar = filters::FilterBar::for_sets(l10n, link, filters, dictionaries.get(), section);
+  model.bar = views::filters::FilterBar::for_sets(l10n, link, filters, dictionaries.get(), section);
   if (answer->total > 0) model.bar.count = l10n.tn("sets-count", {{"count", answer->total}});
-  if (tab && tab->carried) model.bar = filters::FilterBar::keeping(std::move(model.bar), "team", tab->carried->text());
+  if (tab && tab->carried) model.bar = views::filters::FilterBar::keeping(std::move(model.bar), "team", tab->carried->text());
 
-  model.pager = Pager::build(l10n, filters.page, answer->total, kListPageSize, [&](std::uint32_t n) {
-    CatalogFilters at = filters;
+  model.pager = views::Pager::build(l10n, filters.page, answer->total, views::kListPageSize, [&](std::uint32_t n) {
+    views::CatalogFilters at = filters;
     at.page = n;
     std::string href = at.href(link);
     return tab ? tab->keep(href) : href;

@@ -9,10 +9,10 @@
 
 #include "contract/records/me.hpp"
 #include "core/runtime/task.hpp"
-#include "core/training/cards.hpp"
-#include "core/training/filter_bar.hpp"
-#include "core/training/pager.hpp"
-#include "core/training/team.hpp"
+#include "core/views/cards.hpp"
+#include "core/views/filter_bar.hpp"
+#include "core/views/pager.hpp"
+#include "core/views/team.hpp"
 #include "core/web/dashboard.hpp"
 #include "core/web/shell.hpp"
 
@@ -33,16 +33,16 @@ struct SetsPage {
   const dashboard::NavItem* nav_item = nullptr;
   std::optional<std::string_view> community_tab;
   bool community = false;
-  std::optional<team::TeamTab> team;
+  std::optional<views::team::TeamTab> team;
   std::string next;  // the list's path without its query
-  filters::FilterBar bar;
-  std::vector<SetCard> cards;
+  views::filters::FilterBar bar;
+  std::vector<views::SetCard> cards;
   std::optional<std::string> empty;
-  std::optional<Pager> pager;
+  std::optional<views::Pager> pager;
 };
 
 // One page of a list: `section` official or community, or team with `tab`.
 Task<web::Page> list(AppState& state, web::PlayerPage page, std::optional<std::string_view> query,
-                     contract::arenas::ArenaSection section, std::optional<team::TeamTab> tab);
+                     contract::arenas::ArenaSection section, std::optional<views::team::TeamTab> tab);
 
 }  // namespace tovrin::core::training::sets

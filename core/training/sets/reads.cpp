@@ -3,8 +3,8 @@
 #include <unordered_set>
 
 #include "common/log.hpp"
-#include "core/training/form.hpp"
-#include "core/training/labels.hpp"
+#include "core/views/form.hpp"
+#include "core/views/labels.hpp"
 #include "core/web/service.hpp"
 #include "i18n/localizer.hpp"
 
@@ -19,49 +19,7 @@ bool refused_session(const ClientError& error) {
   return error.kind() == ClientError::Kind::Api && error.status() == 401;
 }
 
-ArenaRow ArenaRow::make(std::string_view prefix, const i18n::Localizer& l10n, const ArenaSummary& arena,
-                        const contract::training::TrainingFilters* filters, const Progress* progress,
-                        std::string_view player) {
-  ArenaRow row;
-  const std::string path = std::string(prefix) + "/dashboard/arenas/" + segment(arena.id);
-  row.id = arena.id;
-  row.name = arena.name;
-  row.map = map_label(filters, arena.map);
-  if (arena.category) row.category = category_label(filters, *arena.category);
-  row.add_href = path + "/add-to-set";
-  row.report_href = path + "/report";
-  if (arena.team) {
-    row.team = arena.team->name && not_blank(*arena.team->name) ? *arena.team->name : l10n.t("team-title");
-    row.author = arena.author_name;
-    row.team_id = arena.team->id;
-  }
-  row.href = path;
-  row.vote = VoteView::arena(arena, player);
-  if (progress != nullptr) {
-    auto found = progress->find(arena.id);
-    if (found == progress->end()) row.progress = "set-arena-not-played";
-    else if (found->second) row.progress = "set-arena-cleared";
-    else row.progress = "set-arena-not-cleared";
-    row.cleared = found != progress->end() && found->second;
-  }
-  row.revision = arena.revision;
-  row.mine = arena.owner && *arena.owner == player;
-  row.may_change = row.mine || arena.may_change;
-  row.visibility = arena.visibility;
-  return row;
-}
-
-std::vector<OwnSet> ArenaRow::targets(const std::vector<OwnSet>& sets) const {
-  std::vector<OwnSet> out;
-  for (const auto& set : sets) {
-    bool offered = team_id ? set.team == team_id
-                           : visibility == contract::arenas::ArenaVisibility::published || !set.team;
-    if (offered) out.push_back(set);
-  }
-  return out;
-}
-
-Task<std::expected<std::optional<Progress>, web::WebError>> cleared_arenas(const AppState& state,
+Task<std::expected<std::optional<views::Progress>, web::WebError>> cleared_arenas(const AppState& state,
                                                                            contract::RequestContext ctx) {
   contract::arenas::RunListQuery query;
   query.limit = kRunsLimit;
@@ -69,17 +27,17 @@ Task<std::expected<std::optional<Progress>, web::WebError>> cleared_arenas(const
   if (!runs) {
     if (refused_session(runs.error())) co_return std::unexpected(web::WebError::from(runs.error()));
     common::log::warn(kTarget, "the player's runs could not be read", {{"error", runs.error().display()}});
-    co_return std::optional<Progress>();
+    co_return std::optional<views::Progress>();
   }
-  Progress progress;
+  views::Progress progress;
   for (const auto& run : *runs) {
     auto& cleared = progress[run.arena_id];
     cleared = cleared || run.cleared;
   }
-  co_return std::optional<Progress>(std::move(progress));
+  co_return std::optional<views::Progress>(std::move(progress));
 }
 
-Task<std::expected<std::vector<OwnSet>, ClientError>> own_sets(const AppState& state, contract::RequestContext ctx) {
+Task<std::expected<std::vector<views::OwnSet>, ClientError>> own_sets(const AppState& state, contract::RequestContext ctx) {
   contract::arenas::SetListQuery mine;
   mine.section = contract::arenas::ArenaSection::mine;
   mine.per_page = kOwnSetsPage;
@@ -89,7 +47,7 @@ Task<std::expected<std::vector<OwnSet>, ClientError>> own_sets(const AppState& s
   auto [own, team] = co_await when_all(web::ask(state, &contract::ApiClient::sets, ctx, mine),
                                        web::ask(state, &contract::ApiClient::sets, ctx, teams));
   CO_TRY(own);
-  std::vector<OwnSet> out;
+  std::vector<views::OwnSet> out;
   for (const auto& set : own->items)
     out.push_back({set.id.text(), set.name, set.team ? std::optional(set.team->id) : std::nullopt});
   if (!team) {

@@ -1,6 +1,6 @@
 // What pages that show arena rows read beside their own list: the player's
 // progress on arenas, the sets offered in add-to-set menus, a set's arenas
-// in the set's order and one set's summary; and the arena row itself.
+// in the set's order and one set's summary. The row is views::ArenaRow.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,7 @@
 
 #include "contract/client/api_client.hpp"
 #include "core/runtime/task.hpp"
-#include "core/training/posters.hpp"
-#include "core/training/vote_view.hpp"
+#include "core/views/arena_row.hpp"
 #include "core/web/web_error.hpp"
 
 namespace tovrin::core {
@@ -29,44 +28,6 @@ namespace tovrin::core::training::sets {
 using contract::ClientError;
 using contract::arenas::ArenaSummary;
 
-// Arena id -> cleared at least once.
-using Progress = std::unordered_map<std::string, bool>;
-
-struct OwnSet {
-  std::string id;
-  std::string name;
-  std::optional<contract::Uuid> team;
-};
-
-struct ArenaRow {
-  std::string id;
-  std::string name;
-  std::string map;
-  std::optional<std::string> category;
-  std::string add_href;
-  std::string report_href;
-  std::optional<std::string> team;
-  std::optional<std::string> author;
-  std::string href;
-  VoteView vote;
-  std::optional<posters::PosterView> poster;
-  std::optional<std::uint32_t> slot;
-  std::optional<std::string_view> progress;
-  std::int32_t revision = 0;
-  bool cleared = false;
-  bool mine = false;
-  bool may_change = false;
-  std::optional<contract::Uuid> team_id;
-  contract::arenas::ArenaVisibility visibility{};
-
-  // `prefix` is the page language's link prefix; `player` the Steam ID text.
-  static ArenaRow make(std::string_view prefix, const i18n::Localizer& l10n, const ArenaSummary& arena,
-                       const contract::training::TrainingFilters* filters, const Progress* progress,
-                       std::string_view player);
-  // The sets this row may be added to.
-  std::vector<OwnSet> targets(const std::vector<OwnSet>& sets) const;
-};
-
 // The service refused the player's token (401).
 bool refused_session(const ClientError& error);
 
@@ -75,12 +36,12 @@ inline constexpr std::uint32_t kOwnSetsPage = 200;
 inline constexpr std::size_t kArenasAsked = 200;
 
 // None (logged) when the runs cannot be read; a refused session fails.
-Task<std::expected<std::optional<Progress>, web::WebError>> cleared_arenas(const AppState& state,
+Task<std::expected<std::optional<views::Progress>, web::WebError>> cleared_arenas(const AppState& state,
                                                                            contract::RequestContext ctx);
 // The player's own sets, then the team sets the player may change. A
 // failed own list fails the call; a failed team list counts as empty
 // (logged), except a refused session.
-Task<std::expected<std::vector<OwnSet>, ClientError>> own_sets(const AppState& state, contract::RequestContext ctx);
+Task<std::expected<std::vector<views::OwnSet>, ClientError>> own_sets(const AppState& state, contract::RequestContext ctx);
 // The arenas of the first 200 ids, in the ids' order, each once.
 Task<std::expected<std::vector<ArenaSummary>, ClientError>> arenas_in_order(const AppState& state,
                                                                             contract::RequestContext ctx,

@@ -5,8 +5,8 @@
 #include "common/uuid.hpp"
 #include "core/training/copies.hpp"
 #include "core/caches/filters_cache.hpp"
-#include "core/training/labels.hpp"
-#include "core/training/poster_fill.hpp"
+#include "core/views/labels.hpp"
+#include "core/views/poster_fill.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/page.hpp"
 #include "core/web/service.hpp"
@@ -15,7 +15,7 @@
 
 namespace tovrin::core::training::sets {
 
-showcase::SetStage set_stage(const std::vector<ArenaRow>& rows, std::vector<showcase::ShowcaseState> states,
+showcase::SetStage set_stage(const std::vector<views::ArenaRow>& rows, std::vector<showcase::ShowcaseState> states,
                              std::string maps, std::size_t total) {
   showcase::SetStage stage;
   for (std::size_t i = 0; i < rows.size() && i < kStageArenas; ++i)
@@ -39,9 +39,9 @@ Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id)
   const auto& doc = document->document;
 
   const std::string player = page.me.steam.steam_id64;
-  const auto owner = text_of(doc, "Owner");
+  const auto owner = views::text_of(doc, "Owner");
   const bool owned = owner && *owner == player;
-  const std::vector<std::string> ids = arena_ids(doc);
+  const std::vector<std::string> ids = views::arena_ids(doc);
 
   auto [dictionaries, summary, arenas, progress, own, libraries] =
       co_await when_all(state.filters->get(*state.api, page.context), summary_of(state, page.context, *uuid),
@@ -60,9 +60,9 @@ Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id)
   const auto* cleared = *progress ? &**progress : nullptr;
   std::vector<std::string> labels;
   for (const auto& arena : *arenas) {
-    auto label = map_label(filters, arena.map);
+    auto label = views::map_label(filters, arena.map);
     if (std::find(labels.begin(), labels.end(), label) == labels.end()) labels.push_back(std::move(label));
-    model.rows.push_back(ArenaRow::make(model.shell.lang.prefix, l10n, arena, filters, cleared, player));
+    model.rows.push_back(views::ArenaRow::make(model.shell.lang.prefix, l10n, arena, filters, cleared, player));
   }
   const std::size_t missing = ids.size() > model.rows.size() ? ids.size() - model.rows.size() : 0;
 
@@ -76,9 +76,9 @@ Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id)
 
   model.next = model.shell.path.substr(0, model.shell.path.find('?'));
   model.id = uuid->text();
-  model.name = text_of(doc, "Name").value_or("");
-  model.description = text_of(doc, "Description");
-  model.maps = maps_text(labels);
+  model.name = views::text_of(doc, "Name").value_or("");
+  model.description = views::text_of(doc, "Description");
+  model.maps = views::maps_text(labels);
   const std::string base = "/dashboard/sets/" + model.id;
   model.save_href = base + "/save";
   model.unsave_href = base + "/unsave";
@@ -89,20 +89,20 @@ Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id)
   model.report_href = model.shell.lang.href(base + "/report");
   model.arenas_text = l10n.tn("set-arenas", {{"count", ids.size()}});
   if (missing > 0) model.missing_text = l10n.tn("set-arenas-missing", {{"count", missing}});
-  model.how = SetPlay::of(doc).lines(l10n);
+  model.how = views::SetPlay::of(doc).lines(l10n);
   model.own_sets = std::move(*own);
   model.owned = owned;
   model.can_edit = owned;
   if (set) {
     if (!set->official && set->owner_name) model.owner_name = set->owner_name;
-    if (set->team) model.team = set->team->name && not_blank(*set->team->name) ? *set->team->name : l10n.t("team-title");
+    if (set->team) model.team = set->team->name && views::not_blank(*set->team->name) ? *set->team->name : l10n.t("team-title");
     model.saves_text = l10n.tn("set-saves", {{"count", set->saves}});
-    model.vote = VoteView::set(*set, player);
+    model.vote = views::VoteView::set(*set, player);
     model.official = set->official;
     model.can_edit = owned || set->may_change;
     model.saved = set->saved;
   }
-  if (posters::can_render(state) && !model.rows.empty()) {
+  if (views::posters::can_render(state) && !model.rows.empty()) {
     // The showcase answers no states yet, so no stage is made.
     std::vector<showcase::ShowcaseState> states;
     const auto query_at = model.shell.path.find('?');
@@ -113,9 +113,9 @@ Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id)
   }
   if (model.stage)
     for (std::size_t i = 0; i < model.rows.size(); ++i) model.rows[i].slot = static_cast<std::uint32_t>(i + 1);
-  std::vector<SetCard> no_cards;
-  std::vector<LineupRow> no_lineups;
-  const bool answered = co_await posters::fill_arenas(state, page.context, no_cards, model.rows, no_lineups,
+  std::vector<views::SetCard> no_cards;
+  std::vector<views::LineupRow> no_lineups;
+  const bool answered = co_await views::posters::fill_arenas(state, page.context, no_cards, model.rows, no_lineups,
                                                      model.stage ? kStageArenas : 0);
   model.shell.showcase = model.stage.has_value() || answered;
   co_return CO_TRY(web::render_page<templates::training::set>(model));

@@ -9,10 +9,10 @@
 
 #include "contract/records/me.hpp"
 #include "core/runtime/task.hpp"
-#include "core/training/catalog_filters.hpp"
+#include "core/views/catalog_filters.hpp"
 #include "core/training/sets/reads.hpp"
 #include "core/training/stage.hpp"
-#include "core/training/vote_view.hpp"
+#include "core/views/vote_view.hpp"
 #include "core/web/dashboard.hpp"
 #include "core/web/shell.hpp"
 
@@ -38,17 +38,17 @@ struct SetPage {
   std::string save_href;
   std::string unsave_href;
   std::string copy_href;
-  std::vector<Choice> teams;
+  std::vector<views::Choice> teams;
   std::string copy_to_team_href;
   std::string edit_href;
   std::string report_href;
   std::string arenas_text;
   std::optional<std::string> saves_text;
   std::vector<std::string> how;
-  std::vector<ArenaRow> rows;
+  std::vector<views::ArenaRow> rows;
   std::optional<std::string> missing_text;
-  std::vector<OwnSet> own_sets;
-  std::optional<VoteView> vote;
+  std::vector<views::OwnSet> own_sets;
+  std::optional<views::VoteView> vote;
   std::optional<showcase::StageView> stage;
   bool official = false;
   bool owned = false;
@@ -61,7 +61,7 @@ inline constexpr std::size_t kStageArenas = 20;
 
 // The stage input of a set page: its first arenas with their states, the
 // set's maps text and its number of arenas.
-showcase::SetStage set_stage(const std::vector<ArenaRow>& rows, std::vector<showcase::ShowcaseState> states,
+showcase::SetStage set_stage(const std::vector<views::ArenaRow>& rows, std::vector<showcase::ShowcaseState> states,
                              std::string maps, std::size_t total);
 
 // GET "/dashboard/sets/{id}".

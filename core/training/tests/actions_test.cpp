@@ -204,9 +204,9 @@ TEST_F(SetReads, progress_marks_an_arena_cleared_by_any_run) {
 
   auto summary = fakes::samples::arena();
   summary.id = "c";
-  auto row = ArenaRow::make("", english(), summary, nullptr, &**progress, "1");
+  auto row = views::ArenaRow::make("", english(), summary, nullptr, &**progress, "1");
   EXPECT_EQ(row.progress, "set-arena-not-played");
-  EXPECT_EQ(ArenaRow::make("", english(), summary, nullptr, nullptr, "1").progress, std::nullopt);
+  EXPECT_EQ(views::ArenaRow::make("", english(), summary, nullptr, nullptr, "1").progress, std::nullopt);
 
   fake_.set("GET", "/v1/me/runs", FakeResponse::problem(500, "internal"));
   EXPECT_EQ(*run(cleared_arenas(state_, signed_in())), std::nullopt);
@@ -220,15 +220,15 @@ TEST(ArenaRow, offers_the_sets_the_arena_may_join) {
   arena.team.reset();
   arena.visibility = contract::arenas::ArenaVisibility::private_;
   auto team_id = fakes::samples::id(fakes::samples::kTeamId);
-  std::vector<OwnSet> sets = {{"1", "own", std::nullopt}, {"2", "team", team_id}};
-  auto row = ArenaRow::make("/en", english(), arena, nullptr, nullptr, "1");
+  std::vector<views::OwnSet> sets = {{"1", "own", std::nullopt}, {"2", "team", team_id}};
+  auto row = views::ArenaRow::make("/en", english(), arena, nullptr, nullptr, "1");
   EXPECT_EQ(row.href, "/en/dashboard/arenas/a%20b");
   EXPECT_EQ(row.add_href, "/en/dashboard/arenas/a%20b/add-to-set");
   EXPECT_EQ(row.targets(sets).size(), 1u);
   arena.visibility = contract::arenas::ArenaVisibility::published;
-  EXPECT_EQ(ArenaRow::make("", english(), arena, nullptr, nullptr, "1").targets(sets).size(), 2u);
+  EXPECT_EQ(views::ArenaRow::make("", english(), arena, nullptr, nullptr, "1").targets(sets).size(), 2u);
   arena.team = contract::teams::TeamRef{team_id, "  "};
-  auto team_row = ArenaRow::make("", english(), arena, nullptr, nullptr, "1");
+  auto team_row = views::ArenaRow::make("", english(), arena, nullptr, nullptr, "1");
   ASSERT_EQ(team_row.targets(sets).size(), 1u);
   EXPECT_EQ(team_row.targets(sets)[0].id, "2");
   EXPECT_EQ(team_row.team, english().t("team-title"));

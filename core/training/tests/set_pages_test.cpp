@@ -8,7 +8,7 @@
 #include "i18n/locale.hpp"
 #include "i18n/texts.hpp"
 #include "core/training/sets/lists.hpp"
-#include "core/training/team.hpp"
+#include "core/views/team.hpp"
 #include "core/training/tests/page_server.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/page.hpp"
@@ -441,7 +441,7 @@ class TeamLibrary : public SetLists {
     EXPECT_TRUE(page);
     std::optional<std::string_view> query;
     if (target.find('?') != std::string::npos) query = request.query;
-    auto tab = team::pick(page->shell.l10n(), std::move(teams), "sets", "/dashboard/team/sets", query);
+    auto tab = views::team::pick(page->shell.l10n(), std::move(teams), "sets", "/dashboard/team/sets", query);
     auto answer = runtime.run(sets::list(*state, std::move(*page), query, contract::arenas::ArenaSection::team, tab));
     return std::move(answer).into_response();
   }

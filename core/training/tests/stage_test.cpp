@@ -258,7 +258,7 @@ TEST(SetStageView, no_states_make_no_stage) {
 }
 
 TEST(SetStageView, the_set_page_stages_its_first_twenty_arenas) {
-  std::vector<sets::ArenaRow> rows(25);
+  std::vector<views::ArenaRow> rows(25);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     rows[i].id = "a" + std::to_string(i);
     rows[i].name = "Arena";
