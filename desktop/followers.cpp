@@ -7,7 +7,7 @@
 #include "core/ports/ports.hpp"
 #include "core/runtime/interval.hpp"
 #include "core/runtime/runtime.hpp"
-#include "core/routes/auth.hpp"
+#include "core/routes/signed_out/auth.hpp"
 #include "core/server/session_tag.hpp"
 #include "core/session/session.hpp"
 #include "core/setup/check.hpp"
@@ -110,7 +110,7 @@ core::Task<void> editor_follower(core::AppState state, std::string base,
   while (true) {
     co_await every.tick();
     std::optional<std::string> path;
-    co_await core::blocking([&] { path = core::routes::auth::sign_in_arrived(state); });
+    co_await core::blocking([&] { path = core::routes::signed_out::auth::sign_in_arrived(state); });
     if (!path) continue;
     // The session now holds the token, so a failed arrival is not tried again.
     if (auto shown = load(base + *path); !shown)

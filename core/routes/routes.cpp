@@ -1,14 +1,13 @@
 #include "core/routes/routes.hpp"
 
-#include "core/csp.hpp"
-#include "core/training/routes.hpp"
 #include "core/http/layers.hpp"
-#include "core/routes/auth.hpp"
-#include "core/routes/pages_routes.hpp"
+#include "core/routes/csp.hpp"
+#include "core/routes/signed_out/routes.hpp"
+#include "core/routes/training/routes.hpp"
 #include "core/web/assets.hpp"
 #include "core/web/error_layer.hpp"
-#include "embedded/assets.hpp"
 #include "core/web/web_error.hpp"
+#include "embedded/assets.hpp"
 
 namespace tovrin::core::routes {
 namespace {
@@ -21,20 +20,8 @@ http::Layer no_store() { return http::set_response_header("cache-control", "no-s
 Task<web::Page> not_found(AppState&, http::Request&) { co_return web::WebError::not_found(); }
 
 http::Router public_pages(AppState& state) {
-  using web::page;
   http::Router pages;
-  pages.get("/", page(state, root));
-  pages.get("/login", page(state, auth::show_login));
-  pages.post("/logout", page(state, auth::logout));
-  pages.get("/login/steam", page(state, steam::waiting));
-  pages.post("/login/steam", page(state, steam::start));
-  pages.post("/login/steam/cancel", page(state, steam::cancel));
-  pages.post("/locale", page(state, locale::switch_language));
-  pages.get("/offline", page(state, status::offline));
-  pages.get("/licences", page(state, status::licences));
-  pages.get("/update-required", page(state, status::update_required));
-  pages.get("/update", page(state, update::show));
-  pages.post("/update", page(state, update::install));
+  pages.merge(signed_out::signed_out_pages(state));
   return pages;
 }
 

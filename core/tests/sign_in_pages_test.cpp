@@ -13,7 +13,7 @@
 #include "core/bridge/local_server.hpp"
 #include "core/deeplink/handle.hpp"
 #include "core/ports/ports.hpp"
-#include "core/routes/auth.hpp"
+#include "core/routes/signed_out/auth.hpp"
 #include "core/routes/routes.hpp"
 #include "core/runtime/runtime.hpp"
 #include "core/server/shutdown.hpp"
@@ -520,10 +520,10 @@ TEST_F(SignInPages, a_sign_in_that_cannot_be_kept_warns_once_a_run) {
   state->session = std::make_shared<session::Session>(blocked, 1s);
   const contract::auth::SessionResponse answer{"t", {}, "pl"};
   state->with_pending([](Pending& p) { p.return_path = "//elsewhere"; });
-  EXPECT_EQ(routes::auth::finish_sign_in(*state, answer), "/dashboard");
+  EXPECT_EQ(routes::signed_out::auth::finish_sign_in(*state, answer), "/dashboard");
   EXPECT_FALSE(state->with_pending([](Pending& p) { return p.return_path.has_value(); }));
   EXPECT_EQ(state->take_flash(), web::Flash("launcher-vault-unavailable"));
-  EXPECT_EQ(routes::auth::finish_sign_in(*state, answer), "/dashboard");
+  EXPECT_EQ(routes::signed_out::auth::finish_sign_in(*state, answer), "/dashboard");
   EXPECT_FALSE(state->take_flash());
   EXPECT_EQ(state->session->memory(), "t");
 }
@@ -531,11 +531,11 @@ TEST_F(SignInPages, a_sign_in_that_cannot_be_kept_warns_once_a_run) {
 TEST_F(SignInPages, a_sign_in_by_another_program_is_noticed_once) {
   state->session = std::make_shared<session::Session>(vault, 1s, clock);
   state->with_pending([](Pending& p) { p.return_path = "/dashboard/sets"; });
-  EXPECT_FALSE(routes::auth::sign_in_arrived(*state));
+  EXPECT_FALSE(routes::signed_out::auth::sign_in_arrived(*state));
   vault->save("from-editor");
   clock->advance(2s);
-  EXPECT_EQ(routes::auth::sign_in_arrived(*state), "/dashboard/sets");
-  EXPECT_FALSE(routes::auth::sign_in_arrived(*state));
+  EXPECT_EQ(routes::signed_out::auth::sign_in_arrived(*state), "/dashboard/sets");
+  EXPECT_FALSE(routes::signed_out::auth::sign_in_arrived(*state));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 namespace tovrin::core::web {
 namespace {
 
-constexpr std::string_view kTarget = "tovrin_launcher_core::web::error";
+constexpr std::string_view kLayerTarget = "tovrin_launcher_core::web::error";
 
 struct Taken {
   std::optional<std::string> request_id;
@@ -134,7 +134,7 @@ http::Response error_page(const WebError& error, std::optional<std::string> requ
   page.message = page.shell.l10n().t(text);
   auto body = render<templates::error_page>(page);
   if (!body) {
-    common::log::error(kTarget, "error page failed to render", {{"render_error", body.error().message}});
+    common::log::error(kLayerTarget, "error page failed to render", {{"render_error", body.error().message}});
     return http::Response::empty(status);
   }
   if (error.kind == WebError::Kind::NotFound) keep_not_found(page.shell.lang, *body);
