@@ -408,7 +408,8 @@ bool is_id(std::string_view text) {
 
 }  // namespace fingerprint
 
-std::expected<MatchFile, ReadError> read_demo(const std::filesystem::path& path, std::optional<uint64_t> me) {
+std::expected<MatchFile, ReadError> read_demo(const std::filesystem::path& path, std::optional<uint64_t> me,
+                                              cs2_demo::Build* build) {
   auto bytes = TRY(unpack::unpack(path));
   std::expected<cs2_demo::Demo, cs2_demo::Error> demo = std::unexpected(cs2_demo::Error{});
   try {
@@ -417,6 +418,7 @@ std::expected<MatchFile, ReadError> read_demo(const std::filesystem::path& path,
     return std::unexpected(ReadError{ReadError::Kind::Unreadable, "the reader panicked"});
   }
   if (!demo) return std::unexpected(ReadError::from(demo.error()));
+  if (build) *build = demo->build;
   std::string file_name;
   auto fn = path.filename().string();
   // Only valid UTF-8 names tell anything.

@@ -17,6 +17,7 @@
 #include "replay/store.hpp"
 
 namespace cs2_demo {
+struct Build;
 struct Error;
 }
 
@@ -36,7 +37,11 @@ struct NameHint {
   std::optional<file::Source> source;
 };
 
-std::expected<MatchFile, ReadError> read_demo(const std::filesystem::path& path, std::optional<uint64_t> me);
+// The demo at `path` read and converted; a panic of the reader is an
+// Unreadable error, and only a UTF-8 file name tells anything. `build`, when
+// given, gets the build of the game that recorded the demo.
+std::expected<MatchFile, ReadError> read_demo(const std::filesystem::path& path, std::optional<uint64_t> me,
+                                              cs2_demo::Build* build = nullptr);
 
 namespace unpack {
 // No demo unpacks to more than this.

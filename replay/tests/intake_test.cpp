@@ -283,5 +283,21 @@ TEST(DemoInfo, prints_a_summary_or_the_error_code) {
   }
 }
 
+TEST(DemoInfo, names_the_match_only_from_a_utf8_file_name) {
+  TempDir dir;
+  const std::string demo = str(cs2_demo::testing::sample_match());
+  const std::string tool = std::string(TOVRIN_BINARY_DIR) + "/replay/demo-info";
+  for (const auto& [name, id] : std::vector<std::pair<std::string, std::optional<std::string>>>{
+           {"match730_003_4.dem", "3"}, {"match730_003_4\xff.dem", std::nullopt}}) {
+    spit(dir.path / name, demo);
+    const fs::path out = dir.path / "match.json.zst";
+    auto ran = run("'" + tool + "' '" + (dir.path / name).string() + "' '" + out.string() + "' >/dev/null 2>&1");
+    ASSERT_EQ(ran.status, 0) << name;
+    auto header = store::read_header(out);
+    ASSERT_TRUE(header) << name;
+    EXPECT_EQ(header->source_match_id, id) << name;
+  }
+}
+
 }  // namespace
 }  // namespace replay
