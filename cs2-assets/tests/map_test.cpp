@@ -8,6 +8,7 @@
 #include "cs2-assets/map/map.hpp"
 #include "cs2-assets/tests/support.hpp"
 #include "cs2-assets/tests/writers.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace cs2_assets {
 namespace {
@@ -85,13 +86,8 @@ Bytes lump_bytes(const Lump& l) {
 }
 
 struct TempPack {
-  fs::path dir;
+  tovrin::fakes::files::TempDir dir;
   std::vector<VpkFile> files;
-  TempPack() {
-    dir = fs::temp_directory_path() / ("cs2_map_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    fs::remove_all(dir);
-  }
-  ~TempPack() { fs::remove_all(dir); }
   void add(const std::string& path, Bytes data) {
     auto slash = path.rfind('/');
     auto dot = path.rfind('.');
