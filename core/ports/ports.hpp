@@ -63,7 +63,8 @@ class GameServer {
   virtual std::optional<path> home() const = 0;
 };
 
-class NoGameServer final : public GameServer {
+// Does nothing and offers nothing; tests' stand-ins override what they need.
+class NoGameServer : public GameServer {
  public:
   server::ServerState state() const override { return server::state::NotChosen{}; }
   server::PlayState play_state() const override { return server::play_state::Idle{}; }

@@ -92,31 +92,21 @@ TEST(AppState, the_editor_default_refuses_to_install_at_once) {
 }
 
 // Counts the plays that reach it.
-class CountingServer final : public ports::GameServer {
+class CountingServer final : public ports::NoGameServer {
  public:
   int plays = 0;
   server::ServerState state() const override { return server::state::Stopped{}; }
-  server::PlayState play_state() const override { return server::play_state::Idle{}; }
   std::optional<server::UnavailableReason> local_available() const override { return std::nullopt; }
-  void prepare() override {}
-  void start() override {}
-  void stop() override {}
-  void repair() override {}
-  void check_feed() override {}
-  void shutdown() override {}
   std::expected<std::string, server::ServerError> test_remote(const std::string&, std::uint16_t,
                                                               const ports::RemoteSecret&) override {
     return "1";
   }
   std::expected<std::string, server::ServerError> retest_remote() override { return "1"; }
   server::Presence presence(std::optional<std::uint64_t>) const override { return server::Presence::OnServer; }
-  server::LaunchKind launch_kind() const override { return server::LaunchKind::StartGame; }
   ports::Played play(ports::PlayRequest) override {
     ++plays;
     return {};
   }
-  std::optional<server::ConnectCommand> take_connect_command() override { return std::nullopt; }
-  std::optional<std::filesystem::path> home() const override { return std::nullopt; }
 };
 
 TEST(AppState, the_core_starter_plays_only_once_set_up_is_done) {

@@ -13,16 +13,17 @@
 #include "core/bridge/local_server.hpp"
 #include "core/deeplink/handle.hpp"
 #include "core/ports/ports.hpp"
-#include "core/routes/signed_out/auth.hpp"
 #include "core/routes/routes.hpp"
+#include "core/routes/signed_out/auth.hpp"
 #include "core/runtime/runtime.hpp"
 #include "core/server/shutdown.hpp"
 #include "core/session/pkce.hpp"
 #include "core/session/session.hpp"
 #include "core/session/session_file.hpp"
-#include "core/tests/env_guard.hpp"
-#include "core/tests/raw_http.hpp"
 #include "core/state/flash.hpp"
+#include "core/tests/env_guard.hpp"
+#include "core/tests/page_server.hpp"
+#include "core/tests/raw_http.hpp"
 #include "i18n/texts.hpp"
 #include "tests/fakes/fixtures.hpp"
 #include "tests/fakes/temp_dir.hpp"
@@ -87,7 +88,7 @@ class StepClock final : public ports::Clock {
 };
 
 // A game server whose shutdown does not end until the test lets it.
-class StuckServer final : public ports::GameServer {
+class StuckServer final : public ports::NoGameServer {
  public:
   std::mutex lock;
   std::condition_variable released_cv;
@@ -101,26 +102,7 @@ class StuckServer final : public ports::GameServer {
     std::unique_lock guard(lock);
     released_cv.wait(guard, [&] { return released; });
   }
-  server::ServerState state() const override { return server::state::NotChosen{}; }
-  server::PlayState play_state() const override { return server::play_state::Idle{}; }
   std::optional<server::UnavailableReason> local_available() const override { return std::nullopt; }
-  void prepare() override {}
-  void start() override {}
-  void stop() override {}
-  void repair() override {}
-  void check_feed() override {}
-  std::expected<std::string, server::ServerError> test_remote(const std::string&, std::uint16_t,
-                                                              const ports::RemoteSecret&) override {
-    return std::unexpected(server::ServerError::Unreachable);
-  }
-  std::expected<std::string, server::ServerError> retest_remote() override {
-    return std::unexpected(server::ServerError::Unreachable);
-  }
-  server::Presence presence(std::optional<std::uint64_t>) const override { return server::Presence::Away; }
-  server::LaunchKind launch_kind() const override { return server::LaunchKind::StartGame; }
-  ports::Played play(ports::PlayRequest) override { return std::unexpected(ports::PlayProblem::Unavailable); }
-  std::optional<server::ConnectCommand> take_connect_command() override { return std::nullopt; }
-  std::optional<std::filesystem::path> home() const override { return std::nullopt; }
 };
 
 mode_t mode_of(const std::filesystem::path& path) {
@@ -138,19 +120,13 @@ std::string query_value(std::string_view address, std::string_view name) {
   return std::string(rest.substr(0, rest.find('&')));
 }
 
-class SignInPages : public ::testing::Test {
+class SignInPages : public ::testing::Test, protected test_pages::PageServer {
  protected:
   void SetUp() override {
     env.set("LANGUAGE", "en").set("LC_ALL", nullptr).set("LC_MESSAGES", nullptr).set("LANG", nullptr);
     fakes::serve_samples(fake);
     make_state();
-    auto started = bridge::start(runtime, routes::build_router(*state));
-    ASSERT_TRUE(started);
-    auto window = raw_http::boot(started->base_url, started->boot_url);
-    ASSERT_EQ(window.boot_status, 303);
-    port = window.port;
-    host = window.host;
-    cookie = window.cookie;
+    ASSERT_TRUE(start(runtime, routes::build_router(*state)));
   }
 
   void make_state() {
@@ -165,17 +141,6 @@ class SignInPages : public ::testing::Test {
     state.emplace(std::move(*made));
   }
 
-  raw_http::Reply get(std::string_view target) {
-    return raw_http::send(port, "GET", target, {{"Host", host}, {"Cookie", cookie}});
-  }
-  raw_http::Reply post(std::string_view target, std::string_view body = {}) {
-    return raw_http::send(port, "POST", target,
-                          {{"Host", host},
-                           {"Cookie", cookie},
-                           {"Content-Type", "application/x-www-form-urlencoded"},
-                           {"Content-Length", std::to_string(body.size())}},
-                          body);
-  }
   std::string follow(std::string_view link) {
     auto parsed = deeplink::parse(link);
     EXPECT_TRUE(parsed) << link;
@@ -197,8 +162,6 @@ class SignInPages : public ::testing::Test {
   std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
   std::optional<AppState> state;  // outlives the runtime's work
   Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
-  int port = 0;
-  std::string host, cookie;
 };
 
 TEST_F(SignInPages, a_browser_sign_in_redeems_its_code_and_survives_a_restart) {

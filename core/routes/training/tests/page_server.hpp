@@ -1,5 +1,6 @@
 // The page server's whole stack (guard, router, layers, extractors) booted
-// on loopback against the fake web service, signed in.
+// on loopback against the fake web service, signed in; served once a test
+// has set the fake up.
 #pragma once
 
 #include <memory>
@@ -13,12 +14,13 @@
 #include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/ports/ports.hpp"
+#include "core/ports/server_records.hpp"
+#include "core/ports/setup_file.hpp"
 #include "core/routes/routes.hpp"
 #include "core/runtime/runtime.hpp"
-#include "core/ports/server_records.hpp"
 #include "core/session/session.hpp"
 #include "core/session/session_file.hpp"
-#include "core/ports/setup_file.hpp"
+#include "core/tests/page_server.hpp"
 #include "core/tests/raw_http.hpp"
 #include "tests/fakes/fixtures.hpp"
 #include "tests/fakes/temp_dir.hpp"
@@ -28,7 +30,7 @@ namespace tovrin::core::routes::training::testing {
 // The sample set of the fake web service, as it appears in forms and paths.
 inline const std::string kSet(fakes::samples::kSetId);
 
-class TrainingPages : public ::testing::Test {
+class TrainingPages : public ::testing::Test, protected test_pages::PageServer {
  protected:
   void SetUp() override {
     fakes::serve_samples(fake);
@@ -42,28 +44,7 @@ class TrainingPages : public ::testing::Test {
     ASSERT_TRUE(state->session->store("tok-1"));
   }
 
-  void serve() {
-    auto started = bridge::start(runtime, routes::build_router(*state));
-    ASSERT_TRUE(started);
-    port = std::stoi(started->base_url.substr(started->base_url.rfind(':') + 1));
-    host = "127.0.0.1:" + std::to_string(port);
-    const std::string token = started->boot_url.substr(started->boot_url.rfind('/') + 1);
-    cookie = "tovrin_launch=" + token;
-    ASSERT_EQ(raw_http::send(port, "GET", "/__boot/" + token, {{"Host", host}}).status, 303);
-  }
-
-  raw_http::Reply post(std::string_view target, std::string_view body) {
-    return raw_http::send(port, "POST", target,
-                          {{"Host", host},
-                           {"Cookie", cookie},
-                           {"Content-Type", "application/x-www-form-urlencoded"},
-                           {"Content-Length", std::to_string(body.size())}},
-                          body);
-  }
-
-  raw_http::Reply get(std::string_view target) {
-    return raw_http::send(port, "GET", target, {{"Host", host}, {"Cookie", cookie}});
-  }
+  void serve() { ASSERT_TRUE(start(runtime, routes::build_router(*state))); }
 
   // The queries of the GET requests sent to the path, in order.
   std::vector<std::string> queries(std::string_view path) const {
@@ -84,8 +65,6 @@ class TrainingPages : public ::testing::Test {
   std::shared_ptr<session::FileVault> vault;
   std::unique_ptr<AppState> state;
   Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
-  int port = 0;
-  std::string host, cookie;
 };
 
 }  // namespace tovrin::core::routes::training::testing
