@@ -1,12 +1,12 @@
 #include "core/web/extractors.hpp"
 
 #include "core/caches/notice_cache.hpp"
+#include "core/ports/play_target.hpp"
 #include "core/ports/ports.hpp"
 #include "core/session/session.hpp"
 #include "core/state/app_state.hpp"
-#include "core/support/badge.hpp"
-#include "core/ports/play_target.hpp"
 #include "core/state/flash.hpp"
+#include "core/support/badge.hpp"
 #include "core/web/request.hpp"
 #include "core/web/service.hpp"
 #include "i18n/localizer.hpp"
@@ -42,16 +42,15 @@ Task<std::expected<WebSession, WebError>> WebSession::from(const AppState& state
 }
 
 Task<std::expected<PlayerPage, WebError>> PlayerPage::from(const AppState& state, const http::Request& request) {
-  auto session = co_await WebSession::from(state, request);
-  if (!session) co_return std::unexpected(session.error());
+  auto session = CO_TRY(co_await WebSession::from(state, request));
   Lang lang = Lang::of(state);
   const bool redraw = is_redraw(request);
   const auto flash = redraw ? std::nullopt : state.take_flash();
-  Shell shell = Shell::make(std::move(lang), flash ? &*flash : nullptr, session->me.display_name, page_path(request),
+  Shell shell = Shell::make(std::move(lang), flash ? &*flash : nullptr, session.me.display_name, page_path(request),
                             state.config->version, available_update(state));
   shell.play_available = state.game && state.game->available();
 
-  auto notices = co_await state.notices->get(*state.api, session->context);
+  auto notices = co_await state.notices->get(*state.api, session.context);
   if (notices) {
     for (const auto& notice : *notices) shell.notices.push_back(NoticeView::make(shell.l10n(), notice));
   } else {
@@ -66,17 +65,16 @@ Task<std::expected<PlayerPage, WebError>> PlayerPage::from(const AppState& state
   if (!redraw) {
     if (auto target = state.take_launch_ask()) shell.launch_ask = LaunchAsk::make(*target, command, shell.l10n());
   }
-  co_return PlayerPage{std::move(session->me), std::move(session->context), std::move(shell)};
+  co_return PlayerPage{std::move(session.me), std::move(session.context), std::move(shell)};
 }
 
 Task<std::expected<SetupPage, WebError>> SetupPage::from(const AppState& state, const http::Request& request) {
-  auto session = co_await WebSession::from(state, request);
-  if (!session) co_return std::unexpected(session.error());
+  auto session = CO_TRY(co_await WebSession::from(state, request));
   Lang lang = Lang::of(state);
   const auto flash = state.take_flash();
-  Shell shell = Shell::make(std::move(lang), flash ? &*flash : nullptr, session->me.display_name, page_path(request),
+  Shell shell = Shell::make(std::move(lang), flash ? &*flash : nullptr, session.me.display_name, page_path(request),
                             state.config->version, available_update(state));
-  co_return SetupPage{std::move(session->me), std::move(session->context), std::move(shell)};
+  co_return SetupPage{std::move(session.me), std::move(session.context), std::move(shell)};
 }
 
 Shell shell_of(const AppState& state, const http::Request& request) {

@@ -1,15 +1,15 @@
 #include "core/routes/signed_out/auth.hpp"
 
 #include "common/log.hpp"
+#include "core/ports/play_target.hpp"
 #include "core/ports/ports.hpp"
 #include "core/routes/signed_out/pages.hpp"
-#include "core/web/extractors.hpp"
 #include "core/server/shutdown.hpp"
 #include "core/session/pkce.hpp"
 #include "core/session/session.hpp"
-#include "core/support/badge.hpp"
-#include "core/ports/play_target.hpp"
 #include "core/state/flash.hpp"
+#include "core/support/badge.hpp"
+#include "core/web/extractors.hpp"
 #include "core/web/request.hpp"
 #include "core/web/service.hpp"
 #include "i18n/texts.hpp"
@@ -34,9 +34,8 @@ Task<web::Page> root(AppState& state, http::Request& request) {
   const web::Lang lang = web::Lang::of(state);
   // Named, not temporary: g++ 12 destroys temporaries passed to a coroutine twice.
   const auto ctx = web::api_context(lang.code, token, web::request_id(request.headers), state.country);
-  auto me = co_await web::ask(state, &web::ApiClient::me, ctx);
-  if (!me) co_return me.error();
-  state.set_locale(web::served(state.texts->current()->locales(), me->locale));
+  auto me = CO_TRY(co_await web::ask(state, &web::ApiClient::me, ctx));
+  state.set_locale(web::served(state.texts->current()->locales(), me.locale));
   co_return http::Response::redirect("/dashboard");
 }
 

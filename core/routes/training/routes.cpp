@@ -1,15 +1,15 @@
 #include "core/routes/training/routes.hpp"
 
 #include "common/uuid.hpp"
+#include "core/caches/notice_cache.hpp"
 #include "core/http/extract.hpp"
 #include "core/routes/training/copies.hpp"
-#include "core/caches/notice_cache.hpp"
 #include "core/routes/training/play/play.hpp"
 #include "core/routes/training/search/search.hpp"
-#include "core/routes/training/team_tabs.hpp"
 #include "core/routes/training/sets/actions.hpp"
 #include "core/routes/training/sets/lists.hpp"
 #include "core/routes/training/sets/show.hpp"
+#include "core/routes/training/team_tabs.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/lang.hpp"
 #include "core/web/page.hpp"
@@ -116,8 +116,7 @@ Task<web::Page> read_notices(AppState& state, http::Request& request) {
     if (!uuid) co_return web::WebError::not_found();
     body.ids = std::vector<contract::Uuid>{*uuid};
   }
-  auto done = co_await web::ask(state, &contract::ApiClient::mark_notices_read, session.context, body);
-  if (!done) co_return done.error();
+  CO_TRY(co_await web::ask(state, &contract::ApiClient::mark_notices_read, session.context, body));
   state.notices->forget();
   co_return http::Response::redirect(web::back_or(form.next, "/dashboard"));
 }
@@ -133,20 +132,15 @@ Task<web::Page> play_start(AppState& state, http::Request& request) {
 }
 
 // The set lists and the set page, with the copies into libraries.
-std::optional<std::string_view> query_of(const http::Request& request) {
-  if (request.target.find('?') == std::string::npos) return std::nullopt;
-  return std::string_view(request.query);
-}
-
 // GET "/dashboard/sets" and "/dashboard/community".
 Task<web::Page> official_sets(AppState& state, http::Request& request) {
   auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
-  co_return co_await sets::list(state, std::move(page), query_of(request), contract::arenas::ArenaSection::official,
+  co_return co_await sets::list(state, std::move(page), request, contract::arenas::ArenaSection::official,
                                 std::nullopt);
 }
 Task<web::Page> community_sets(AppState& state, http::Request& request) {
   auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
-  co_return co_await sets::list(state, std::move(page), query_of(request),
+  co_return co_await sets::list(state, std::move(page), request,
                                 contract::arenas::ArenaSection::community, std::nullopt);
 }
 
@@ -154,7 +148,7 @@ Task<web::Page> community_sets(AppState& state, http::Request& request) {
 Task<web::Page> set_page(AppState& state, http::Request& request) {
   auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
   const std::string id = id_of(request);
-  co_return co_await sets::show(state, std::move(page), id);
+  co_return co_await sets::show(state, std::move(page), id, request);
 }
 
 struct CopyForm {
@@ -201,9 +195,9 @@ Task<web::Page> copy_arena_to_team(AppState& state, http::Request& request) {
 // The team library's tabs: a player in no team is sent to the team page.
 Task<web::Page> team_sets(AppState& state, http::Request& request) {
   auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
-  auto tab = CO_TRY(co_await team::pick(state, page, "sets", "/dashboard/team/sets", query_of(request)));
+  auto tab = CO_TRY(co_await team::pick(state, page, "sets", "/dashboard/team/sets", http::query_of(request)));
   if (!tab) co_return http::Response::redirect("/dashboard/team");
-  co_return co_await sets::list(state, std::move(page), query_of(request), contract::arenas::ArenaSection::team,
+  co_return co_await sets::list(state, std::move(page), request, contract::arenas::ArenaSection::team,
                                 std::move(*tab));
 }
 

@@ -12,8 +12,8 @@ namespace tovrin::core::routes::training::sets {
 
 using contract::arenas::ArenaSection;
 
-Task<web::Page> list(AppState& state, web::PlayerPage page, std::optional<std::string_view> query,
-                     ArenaSection section, std::optional<views::team::TeamTab> tab) {
+Task<web::Page> list(AppState& state, web::PlayerPage page, const http::Request& request, ArenaSection section,
+                     std::optional<views::team::TeamTab> tab) {
   std::string_view base = "/dashboard/sets";
   std::string_view slug = "sets";
   if (tab) {
@@ -24,13 +24,13 @@ Task<web::Page> list(AppState& state, web::PlayerPage page, std::optional<std::s
     slug = "community";
   }
   const auto& l10n = page.shell.l10n();
-  const views::CatalogFilters filters = views::CatalogFilters::from_query(query);
+  const views::CatalogFilters filters = views::CatalogFilters::from_query(http::query_of(request));
   auto asked = filters.set_query(section);
   if (tab) asked.team = tab->team;
 
   auto [dictionaries, answer] = co_await when_all(state.filters->get(*state.api, page.context),
                                                   web::ask(state, &contract::ApiClient::sets, page.context, asked));
-  if (!answer) co_return answer.error();
+  CO_TRY(answer);
 
   SetsPage model;
   model.shell = std::move(page.shell);
@@ -69,7 +69,7 @@ Task<web::Page> list(AppState& state, web::PlayerPage page, std::optional<std::s
     model.community = true;
   }
   model.team = std::move(tab);
-  model.next = model.shell.path.substr(0, model.shell.path.find('?'));
+  model.next = request.path;
   co_return CO_TRY(web::render_page<templates::training::set_list>(model));
 }
 

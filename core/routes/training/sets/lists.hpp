@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "contract/records/me.hpp"
+#include "core/http/message.hpp"
 #include "core/runtime/task.hpp"
 #include "core/views/cards.hpp"
 #include "core/views/filter_bar.hpp"
@@ -41,8 +42,9 @@ struct SetsPage {
   std::optional<views::Pager> pager;
 };
 
-// One page of a list: `section` official or community, or team with `tab`.
-Task<web::Page> list(AppState& state, web::PlayerPage page, std::optional<std::string_view> query,
+// One page of a list: `section` official or community, or team with `tab`;
+// its filters from the request's query.
+Task<web::Page> list(AppState& state, web::PlayerPage page, const http::Request& request,
                      contract::arenas::ArenaSection section, std::optional<views::team::TeamTab> tab);
 
 }  // namespace tovrin::core::routes::training::sets

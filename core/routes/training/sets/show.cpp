@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/uuid.hpp"
-#include "core/routes/training/copies.hpp"
 #include "core/caches/filters_cache.hpp"
+#include "core/routes/training/copies.hpp"
 #include "core/views/labels.hpp"
 #include "core/views/poster_fill.hpp"
 #include "core/web/extractors.hpp"
@@ -27,14 +27,13 @@ showcase::SetStage set_stage(const std::vector<views::ArenaRow>& rows, std::vect
   return stage;
 }
 
-Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id) {
+Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id, const http::Request& request) {
   const auto uuid = contract::Uuid::parse_any(id);
   if (!uuid) co_return web::WebError::not_found();
   const auto& l10n = page.shell.l10n();
   const std::optional<std::string> no_tag;
-  auto read = co_await web::ask(state, &contract::ApiClient::set, page.context, *uuid, no_tag);
-  if (!read) co_return read.error();
-  const auto* document = std::get_if<contract::client::SetDocument>(&*read);
+  auto read = CO_TRY(co_await web::ask(state, &contract::ApiClient::set, page.context, *uuid, no_tag));
+  const auto* document = std::get_if<contract::client::SetDocument>(&read);
   if (document == nullptr) co_return web::WebError::internal();
   const auto& doc = document->document;
 
@@ -47,11 +46,11 @@ Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id)
       co_await when_all(state.filters->get(*state.api, page.context), summary_of(state, page.context, *uuid),
                         arenas_in_order(state, page.context, ids), cleared_arenas(state, page.context),
                         own_sets(state, page.context), copies::open_libraries(state, page.context, l10n, owned));
-  if (!summary) co_return summary.error();
-  if (!arenas) co_return arenas.error();
-  if (!progress) co_return progress.error();
-  if (!own) co_return own.error();
-  if (!libraries) co_return libraries.error();
+  CO_TRY(summary);
+  CO_TRY(arenas);
+  CO_TRY(progress);
+  CO_TRY(own);
+  CO_TRY(libraries);
 
   SetPage model;
   model.shell = std::move(page.shell);
@@ -74,7 +73,7 @@ Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id)
   model.nav = dashboard::nav_item(model.section);
   if (model.nav == nullptr) co_return web::WebError::not_found();
 
-  model.next = model.shell.path.substr(0, model.shell.path.find('?'));
+  model.next = request.path;
   model.id = uuid->text();
   model.name = views::text_of(doc, "Name").value_or("");
   model.description = views::text_of(doc, "Description");
@@ -105,11 +104,8 @@ Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id)
   if (views::posters::can_render(state) && !model.rows.empty()) {
     // The showcase answers no states yet, so no stage is made.
     std::vector<showcase::ShowcaseState> states;
-    const auto query_at = model.shell.path.find('?');
-    const auto query = query_at == std::string::npos ? std::optional<std::string_view>()
-                                                     : std::string_view(model.shell.path).substr(query_at + 1);
     model.stage = showcase::set(l10n, set_stage(model.rows, std::move(states), model.maps, ids.size()),
-                                showcase::view_of(query), "/dashboard/game");
+                                showcase::view_of(http::query_of(request)), "/dashboard/game");
   }
   if (model.stage)
     for (std::size_t i = 0; i < model.rows.size(); ++i) model.rows[i].slot = static_cast<std::uint32_t>(i + 1);

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "contract/records/me.hpp"
-#include "core/runtime/task.hpp"
-#include "core/views/catalog_filters.hpp"
+#include "core/http/message.hpp"
 #include "core/routes/training/sets/reads.hpp"
 #include "core/routes/training/stage.hpp"
+#include "core/runtime/task.hpp"
+#include "core/views/catalog_filters.hpp"
 #include "core/views/vote_view.hpp"
 #include "core/web/dashboard.hpp"
 #include "core/web/shell.hpp"
@@ -65,6 +66,6 @@ showcase::SetStage set_stage(const std::vector<views::ArenaRow>& rows, std::vect
                              std::string maps, std::size_t total);
 
 // GET "/dashboard/sets/{id}".
-Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id);
+Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id, const http::Request& request);
 
 }  // namespace tovrin::core::routes::training::sets

@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "contract/records/record.hpp"
-#include "i18n/locale.hpp"
-#include "i18n/texts.hpp"
 #include "core/routes/training/sets/lists.hpp"
-#include "core/views/team.hpp"
 #include "core/routes/training/tests/page_server.hpp"
+#include "core/state/flash.hpp"
+#include "core/views/team.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/page.hpp"
-#include "core/state/flash.hpp"
+#include "i18n/locale.hpp"
+#include "i18n/texts.hpp"
 #include "tests/fakes/fixtures.hpp"
 
 namespace tovrin::core::routes::training {
@@ -439,10 +439,9 @@ class TeamLibrary : public SetLists {
     if (target.find('?') != std::string::npos) request.query = target.substr(target.find('?') + 1);
     auto page = runtime.run(web::PlayerPage::from(*state, request));
     EXPECT_TRUE(page);
-    std::optional<std::string_view> query;
-    if (target.find('?') != std::string::npos) query = request.query;
-    auto tab = views::team::pick(page->shell.l10n(), std::move(teams), "sets", "/dashboard/team/sets", query);
-    auto answer = runtime.run(sets::list(*state, std::move(*page), query, contract::arenas::ArenaSection::team, tab));
+    auto tab = views::team::pick(page->shell.l10n(), std::move(teams), "sets", "/dashboard/team/sets",
+                                 http::query_of(request));
+    auto answer = runtime.run(sets::list(*state, std::move(*page), request, contract::arenas::ArenaSection::team, tab));
     return std::move(answer).into_response();
   }
 };
