@@ -8,9 +8,9 @@
 
 #include "contract/client/api_client.hpp"
 #include "core/runtime/task.hpp"
+#include "core/views/arena_row.hpp"
 #include "core/views/cards.hpp"
 #include "core/views/posters.hpp"
-#include "core/views/arena_row.hpp"
 
 namespace tovrin::core {
 struct AppState;

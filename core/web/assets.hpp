@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "core/http/router.hpp"
 #include "core/http/embedded.hpp"
+#include "core/http/router.hpp"
 
 namespace tovrin::core::assets {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/ports/server_records.hpp"
-#include "core/web/notices.hpp"
 #include "core/web/lang.hpp"
+#include "core/web/notices.hpp"
 
 namespace tovrin::core::ports {
 struct PlayTarget;

@@ -6,8 +6,8 @@
 #include "core/ports/ports.hpp"
 #include "core/routes/signed_out/pages.hpp"
 #include "core/routes/signed_out/pages_routes.hpp"
-#include "core/web/extractors.hpp"
 #include "core/state/flash.hpp"
+#include "core/web/extractors.hpp"
 #include "templates/update/updating.hpp"
 
 namespace tovrin::core::routes::signed_out::update {

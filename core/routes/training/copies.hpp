@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "contract/client/api_client.hpp"
+#include "core/routes/training/sets/actions.hpp"
 #include "core/runtime/task.hpp"
 #include "core/views/catalog_filters.hpp"
-#include "core/routes/training/sets/actions.hpp"
 
 namespace tovrin::i18n {
 class Localizer;

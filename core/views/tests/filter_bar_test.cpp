@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/views/filter_bar.hpp"
 #include "core/tests/english.hpp"
+#include "core/views/filter_bar.hpp"
 
 namespace tovrin::core::views::filters {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/tests/english.hpp"
 #include "core/views/cards.hpp"
 #include "core/views/labels.hpp"
 #include "core/views/pager.hpp"
 #include "core/views/posters.hpp"
-#include "core/tests/english.hpp"
 #include "core/views/vote_view.hpp"
 #include "tests/fakes/fixtures.hpp"
 

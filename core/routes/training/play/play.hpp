@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "contract/records/me.hpp"
-#include "core/ports/ports.hpp"
 #include "core/ports/play_target.hpp"
+#include "core/ports/ports.hpp"
 #include "core/routes/training/sets/actions.hpp"
 
 namespace tovrin::core::routes::training::play {

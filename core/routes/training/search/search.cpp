@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "common/log.hpp"
-#include "core/state/app_state.hpp"
 #include "core/caches/filters_cache.hpp"
+#include "core/state/app_state.hpp"
 #include "core/views/poster_fill.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/service.hpp"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "contract/records/me.hpp"
+#include "core/routes/training/search/search_query.hpp"
+#include "core/routes/training/sets/reads.hpp"
 #include "core/runtime/task.hpp"
 #include "core/views/cards.hpp"
 #include "core/views/pager.hpp"
-#include "core/routes/training/search/search_query.hpp"
-#include "core/routes/training/sets/reads.hpp"
 #include "core/web/page.hpp"
 #include "core/web/shell.hpp"
 

@@ -2,11 +2,11 @@
 // router, layers, extractors) against the fake web service.
 #include <gtest/gtest.h>
 
-#include "core/tests/raw_http.hpp"
 #include "core/ports/play_target.hpp"
 #include "core/routes/training/tests/game_server.hpp"
 #include "core/routes/training/tests/page_server.hpp"
 #include "core/state/flash.hpp"
+#include "core/tests/raw_http.hpp"
 #include "tests/fakes/fixtures.hpp"
 
 namespace tovrin::core::routes::training {

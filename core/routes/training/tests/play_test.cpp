@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/app/state.hpp"
-#include "core/runtime/runtime.hpp"
 #include "core/ports/server_records.hpp"
-#include "core/session/session.hpp"
 #include "core/ports/setup_file.hpp"
-#include "core/state/app_state.hpp"
 #include "core/routes/training/play/play.hpp"
 #include "core/routes/training/tests/game_server.hpp"
+#include "core/runtime/runtime.hpp"
+#include "core/session/session.hpp"
+#include "core/state/app_state.hpp"
 #include "tests/fakes/fixtures.hpp"
 
 namespace tovrin::core::routes::training::play {
