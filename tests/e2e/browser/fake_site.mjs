@@ -19,10 +19,10 @@ function readBody(request) {
   });
 }
 
-// roots: { source, assets, pages, dashboard, training }: the repository, the
+// roots: { source, assets, pages, dashboard, server }: the repository, the
 // build's asset folder (generated style sheet and fonts), the test pages, a
-// rendered dashboard page served as "/dashboard", and a folder of rendered
-// training pages, "<name>.html" served as "/training/<name>".
+// rendered dashboard page served as "/dashboard", and a folder of pages the
+// page server wrote, "<name>.html" served as "/server/<name>".
 export async function startSite(roots) {
   const requests = [];
 
@@ -109,7 +109,7 @@ export async function startSite(roots) {
     const rest = decodeURIComponent(url.pathname);
     if (rest.includes("..")) { response.writeHead(404); return response.end(); }
     if (rest.startsWith("/pages/")) return file(response, path.join(roots.pages, rest.slice(7)));
-    if (rest.startsWith("/training/") && roots.training) return file(response, path.join(roots.training, rest.slice(10) + ".html"));
+    if (rest.startsWith("/server/") && roots.server) return file(response, path.join(roots.server, rest.slice(8) + ".html"));
     if (rest === "/assets/app.css" || rest.startsWith("/assets/fonts/") && rest.endsWith(".woff2") || /^\/assets\/fonts\/OFL-/.test(rest)) {
       return file(response, path.join(roots.assets, rest.slice(8)));
     }
