@@ -122,9 +122,10 @@ export async function looks() {
     if (Math.abs(mark.top + mark.height / 2 - (field.top + field.height / 2)) > 2) fail("the magnifier is not on the input's line");
   }
 
-  for (const summary of document.querySelectorAll(".filter-more__summary")) {
-    const icon = summary.querySelector("svg");
-    if (icon && !oneLine(summary, icon)) fail("more filters: its chevron is not on its line");
+  // Other icons beside their text: more filters' chevron, a vote result's face.
+  for (const holder of document.querySelectorAll(".filter-more__summary, .vote-result")) {
+    const icon = holder.querySelector("svg");
+    if (shown(holder) && icon && !oneLine(holder, icon)) fail(`${name(holder)}: icon and text not on one line`);
   }
 
   for (const tabs of document.querySelectorAll(".page-tabs")) {

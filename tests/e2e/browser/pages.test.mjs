@@ -59,7 +59,8 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
       await browser.resize(width, height);
       for (const name of [...signedOut, "dashboard", ...signedIn]) {
         const picture = path.join(artefacts, `page-${name}-${width}x${height}-${browserName}.png`);
-        const found = await checkShell(browser, site.base + address(name), address(name), picture);
+        // The update's progress reloads itself every second: not while it is measured.
+        const found = await checkShell(browser, site.base + address(name) + (name === "updating" ? "?still" : ""), address(name), picture);
         found.push(...await measure(looks));
         if (signedOut.includes(name)) {
           // A short page fits the window: no scroll bar for a pixel.
@@ -112,10 +113,9 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
         triggerArrow: getComputedStyle(trigger).backgroundImage,
         option: [style.fontFamily.split(",")[0].replace(/"/g, ""), style.textTransform, style.fontSize],
       };
-      document.body.dispatchEvent(new PointerEvent("pointerdown", { bubbles: true }));
-      document.body.dispatchEvent(new MouseEvent("mousedown", { bubbles: true }));
       return out;
     });
+    await browser.screenshot(path.join(artefacts, `page-sets-map-list-open-${browserName}.png`));
     assert.deepEqual(seen, {
       box: ["1px", "rgb(18, 20, 18)"], inputInside: true, chevrons: 1, triggerArrow: "none",
       option: ["Inter", "none", "13px"],
@@ -150,9 +150,9 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
         below: box.top >= summary.bottom, inWindow: box.left >= 0 && box.right <= innerWidth,
         over: document.elementFromPoint(box.left + box.width / 2, box.top + 10).closest("details") === dialog,
       };
-      dialog.open = false;
       return out;
     });
+    await browser.screenshot(path.join(artefacts, `page-set-report-open-${browserName}.png`));
     assert.deepEqual(seen, {
       open: true, moved: 0, position: "absolute", width: 320, fill: "rgb(18, 20, 18)", below: true, inWindow: true, over: true,
     });
