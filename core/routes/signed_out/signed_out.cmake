@@ -10,4 +10,4 @@ tovrin_core_library(core_routes_signed_out
 tovrin_templates(core_routes_signed_out DIR ${CMAKE_SOURCE_DIR}/templates ONLY auth status update)
 target_link_libraries(core_routes_signed_out
   PUBLIC core_web core_state core_http core_runtime contract
-  PRIVATE core_matches core_server core_session core_support core_ports i18n common)
+  PRIVATE core_matches core_services core_session core_ports i18n common)

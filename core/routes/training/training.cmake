@@ -16,7 +16,7 @@ tovrin_core_library(core_routes_training
 tovrin_templates(core_routes_training DIR ${CMAKE_SOURCE_DIR}/templates ONLY training)
 target_link_libraries(core_routes_training
   PUBLIC core_views core_web core_state core_ports core_http core_runtime contract i18n
-  PRIVATE core_caches core_session core_showcase common)
+  PRIVATE core_services core_session common)
 
 tovrin_tests(core_training_tests
   SOURCES
