@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "bench/demo_density.hpp"
-#include "bench/demo_digest.hpp"
+#include "cs2-demo/tests/demo_digest.hpp"
 #include "cs2-demo/bits.hpp"
 #include "cs2-demo/demo.hpp"
 #include "cs2-demo/parser.hpp"
@@ -98,7 +98,7 @@ Run once(const std::vector<uint8_t>& bytes, bool convert) {
     }
     auto d0 = std::chrono::steady_clock::now();
     uint64_t da = g_allocations.load();
-    if (demo) r.digest = bench::digest(*demo);
+    if (demo) r.digest = cs2_demo::testing::digest(*demo);
     digest_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - d0).count();
     a0 += g_allocations.load() - da;
   }

@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <expected>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -172,5 +174,30 @@ struct Error {
 
 // Reads a whole demo file, plain or one zstd stream.
 std::expected<Demo, Error> read(std::vector<uint8_t> bytes);
+
+// Reads a plain demo file given piece by piece, in the file's order and in
+// pieces of any size, keeping no more of it than the command being read:
+// the same demo or error as read() of the whole file. The length of the
+// file need not be known before its end.
+class Reading {
+ public:
+  Reading();
+  ~Reading();
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+
+  // How many ticks the recording holds, when known beforehand: each
+  // player's frames are made ready for them.
+  void expect_ticks(size_t ticks);
+  // The next bytes of the file.
+  void feed(std::span<const uint8_t> piece);
+  // The file ends here. `cut` when the bytes came unpacked from a stream
+  // that ended before its end.
+  std::expected<Demo, Error> finish(bool cut = false);
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
 
 }  // namespace cs2_demo

@@ -37,15 +37,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  auto bytes = replay::unpack::unpack(demo_path);
-  if (!bytes) return fail(bytes.error(), demo_path);
-  std::expected<cs2_demo::Demo, cs2_demo::Error> demo = std::unexpected(cs2_demo::Error{});
-  try {
-    demo = cs2_demo::read(std::move(*bytes));
-  } catch (...) {
-    return fail(replay::ReadError{replay::ReadError::Kind::Unreadable, "the reader panicked"}, demo_path);
-  }
-  if (!demo) return fail(replay::ReadError::from(demo.error()), demo_path);
+  auto demo = replay::read_file(demo_path);
+  if (!demo) return fail(demo.error(), demo_path);
   auto match = replay::convert::convert(*demo, me, replay::name::hint(demo_path.filename().string()));
   if (!match) return fail(match.error(), demo_path);
   auto written = replay::store::write(argv[2], *match);

@@ -6,9 +6,9 @@
 
 #include "cs2-demo/demo.hpp"
 
-namespace bench {
+namespace cs2_demo::testing {
 
 // 32 hexadecimal digits over every field of the demo, floats by their bits.
 std::string digest(const cs2_demo::Demo& demo);
 
-}  // namespace bench
+}  // namespace cs2_demo::testing

@@ -1,4 +1,4 @@
-#include "bench/demo_digest.hpp"
+#include "cs2-demo/tests/demo_digest.hpp"
 
 #include <cstring>
 #include <type_traits>
@@ -6,7 +6,7 @@
 #include "common/hex.hpp"
 #include "common/sha256.hpp"
 
-namespace bench {
+namespace cs2_demo::testing {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::string digest(const Demo& d) {
   return common::hex_lower(std::span(out).first(16));
 }
 
-}  // namespace bench
+}  // namespace cs2_demo::testing
