@@ -139,7 +139,7 @@ double timed(const std::vector<uint8_t>& bytes, int repeat, bool convert, const 
   std::printf("  %.0f ticks per second\n", s.median > 0 ? last.ticks / (s.median / 1000.0) : 0.0);
   std::printf("  %llu allocations per read, %.1f per tick\n", static_cast<unsigned long long>(last.allocations),
               last.ticks ? static_cast<double>(last.allocations) / last.ticks : 0.0);
-  std::printf("  heap high-water mark %.1f MiB (the input's copy excluded)\n",
+  std::printf("  heap high-water mark %.1f MiB (the input's copy and the frames' mapped pages excluded)\n",
               static_cast<double>(last.peak_bytes) / (1 << 20));
   return s.median;
 }

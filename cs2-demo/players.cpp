@@ -63,10 +63,6 @@ std::string_view text_of(const Entity& e, const Prop& p) {
   return v && v->kind == Value::Kind::Str ? v->s : std::string_view();
 }
 
-// Players whose frames are made ready for the whole recording; later ones
-// (bots replaced, players who joined late) grow as they go.
-constexpr size_t kReservedPlayers = 16;
-
 }  // namespace
 
 std::optional<int64_t> Reader::bomb_carrier(const EntityList& list) {
@@ -100,7 +96,6 @@ size_t Reader::player_of(uint64_t steam, std::string_view name, size_t hint) {
   Player p;
   p.name = name;
   p.steam_id = steam;
-  if (demo.players.size() < kReservedPlayers) p.frames.reserve(expected_ticks);
   demo.players.push_back(std::move(p));
   size_t pi = demo.players.size() - 1;
   if (steam) steam_map_[steam] = pi;

@@ -247,7 +247,6 @@ struct Reading::State {
 
 Reading::Reading() : s_(std::make_unique<State>()) {}
 Reading::~Reading() = default;
-void Reading::expect_ticks(size_t ticks) { s_->reader->expected_ticks = ticks; }
 void Reading::feed(std::span<const uint8_t> piece) {
   if (!piece.empty()) s_->feed(piece);
 }
@@ -275,18 +274,6 @@ std::expected<Demo, Error> read(std::vector<uint8_t> bytes) {
     }
     bytes = {};
     return reading.finish(last != 0);
-  }
-  // The recording's length, as far as the file can hold it: every tick
-  // takes a command of at least three bytes.
-  CommandHead h;
-  if (bytes.size() >= kFileHead && std::memcmp(bytes.data(), kMagic, 8) == 0) {
-    uint32_t info_at = le32(bytes.data() + 8);
-    if (info_at >= kFileHead && info_at < bytes.size() && command_head(bytes, info_at, h) &&
-        h.size <= bytes.size() - h.payload && h.kind == DEM_FileInfo) {
-      FileInfo info = decode_file_info({bytes.data() + h.payload, h.size}, h.compressed);
-      if (info.playback_ticks && *info.playback_ticks > 0)
-        reading.expect_ticks(std::min(static_cast<size_t>(*info.playback_ticks) + 1, bytes.size() / 3));
-    }
   }
   reading.feed(bytes);
   bytes = {};

@@ -225,9 +225,6 @@ struct Sample {
 class Reader : public Observer {
  public:
   Demo demo;
-  // Frames a player's list is made ready for (the recording's length,
-  // bounded by the file's size).
-  size_t expected_ticks = 0;
 
   void on_command(uint32_t kind, std::span<const uint8_t> payload) override;
   void on_entity(Change c, const Entity& e, uint32_t tick) override;

@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
   if (!demo) return fail(demo.error(), demo_path);
   auto match = replay::convert::convert(*demo, me, replay::name::hint(demo_path.filename().string()));
   if (!match) return fail(match.error(), demo_path);
+  // The demo's frames are tens of MiB; only its build is told from here on.
+  const cs2_demo::Build build = demo->build;
+  *demo = {};
   auto written = replay::store::write(argv[2], *match);
   if (!written) {
     std::cerr << "demo.io: " << written.error().message << ": " << argv[2] << "\n";
@@ -58,9 +61,9 @@ int main(int argc, char** argv) {
   w.key("server", false);
   w.str(h.server);
   w.key("build", false);
-  w.u64(demo->build.build);
+  w.u64(build.build);
   w.key("network_protocol", false);
-  w.u64(demo->build.version);
+  w.u64(build.version);
   w.key("tick_rate", false);
   w.u64(h.tick_rate);
   w.key("fingerprint", false);

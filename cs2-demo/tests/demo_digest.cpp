@@ -44,6 +44,10 @@ struct Feed {
     (*this)(v.size());
     for (const auto& x : v) (*this)(x);
   }
+  void operator()(const Frames& v) {
+    (*this)(v.size());
+    for (const auto& x : v) (*this)(x);
+  }
   void operator()(const Frame& f) {
     (*this)(f.tick), (*this)(f.pos), (*this)(f.yaw), (*this)(f.pitch), (*this)(f.duck), (*this)(f.weapon);
     (*this)(f.health), (*this)(f.team), (*this)(f.airborne), (*this)(f.walking), (*this)(f.alive), (*this)(f.scoped);

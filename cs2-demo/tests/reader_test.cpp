@@ -272,6 +272,39 @@ TEST(DemoRecords, lookups_before_the_first_entry) {
   EXPECT_EQ(p.state_at(10)->tick, 10u);
 }
 
+// Frames across the blocks they are kept in: indexing, walking, search,
+// and a copy that grows on its own.
+TEST(DemoRecords, frames_across_their_blocks) {
+  Frames frames;
+  const size_t n = 2 * Frames::kBlock + 5;
+  for (size_t i = 0; i < n; ++i) {
+    Frame f;
+    f.tick = static_cast<Tick>(3 * i);
+    f.team = 2 + i % 2;
+    f.alive = i % 3 == 0;
+    frames.push_back(f);
+  }
+  ASSERT_EQ(frames.size(), n);
+  EXPECT_EQ(frames.back().tick, 3 * (n - 1));
+  size_t i = 0;
+  for (const Frame& f : frames) {
+    ASSERT_EQ(f.tick, 3 * i) << i;
+    ASSERT_EQ(f.team, 2 + i % 2) << i;
+    ASSERT_EQ(f.alive, i % 3 == 0) << i;
+    ++i;
+  }
+  for (Tick t : {Tick{0}, Tick{1}, static_cast<Tick>(3 * Frames::kBlock), static_cast<Tick>(3 * Frames::kBlock - 1),
+                 static_cast<Tick>(3 * n)}) {
+    auto it = std::lower_bound(frames.begin(), frames.end(), t, [](const Frame& f, Tick x) { return f.tick < x; });
+    EXPECT_EQ(static_cast<size_t>(it - frames.begin()), std::min<size_t>((t + 2) / 3, n)) << t;
+  }
+  Frames copy = frames;
+  for (size_t k = 0; k < Frames::kBlock; ++k) copy.push_back(Frame{});
+  EXPECT_EQ(copy.size(), n + Frames::kBlock);
+  EXPECT_EQ(copy[n - 1].tick, frames[n - 1].tick);
+  EXPECT_EQ(frames.size(), n);
+}
+
 // Real recordings, when the test data is at hand.
 struct RealDemo {
   const char* file;
