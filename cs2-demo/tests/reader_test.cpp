@@ -964,6 +964,24 @@ TEST(Reading, what_came_from_a_stream_that_ended_early_is_cut_off) {
   EXPECT_EQ(r.error().kind, Error::Kind::NotDemo);
 }
 
+// A file information that tells no length: the recording reads all the
+// same, at the tick rate a demo has when it says none.
+TEST(Reading, a_recording_of_unknown_length_reads) {
+  auto good = testing::sample_match();
+  auto b = good;
+  uint32_t info_at = uint32_t(b[8]) | uint32_t(b[9]) << 8 | uint32_t(b[10]) << 16 | uint32_t(b[11]) << 24;
+  b.resize(info_at);
+  for (uint8_t c : {2, 0, 0}) b.push_back(c);  // file information, tick 0, no payload
+  auto known = read(good);
+  auto r = read_in_pieces(b, pieces_of(100));
+  ASSERT_TRUE(known);
+  ASSERT_TRUE(r) << r.error().message();
+  EXPECT_EQ(outcome(r), outcome(read(b)));
+  EXPECT_EQ(r->tick_rate, 64.0f);
+  ASSERT_EQ(r->players.size(), known->players.size());
+  for (size_t i = 0; i < r->players.size(); ++i) EXPECT_EQ(r->players[i].frames.size(), known->players[i].frames.size());
+}
+
 // The real recordings give the same in the pieces a file is read in.
 TEST_P(RealDemos, read_in_pieces_as_when_read_whole) {
   std::filesystem::path path = std::filesystem::path(TOVRIN_TESTDATA_DIR) / "demo" / "cs2" / GetParam().file;
