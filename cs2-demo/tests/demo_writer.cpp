@@ -512,7 +512,7 @@ void DemoWriter::finish_path(const std::string& ser_name, Path& out) const {
   }
 }
 
-void DemoWriter::write_fields(BitWriter& w, uint32_t cls, const Props& props) const {
+void DemoWriter::write_fields(BitWriter& w, uint32_t cls, const Props& props, bool heads) const {
   struct Item {
     const std::vector<int>* p;
     const Path* path;  // none for a pointer's presence
@@ -525,6 +525,7 @@ void DemoWriter::write_fields(BitWriter& w, uint32_t cls, const Props& props) co
     const Path& p = resolve(cls, name);
     // Pointers on the way are present.
     for (const auto& [head, poly] : p.heads) {
+      if (!heads) break;
       bool dup = false;
       for (const auto& it : items)
         if (*it.p == head) dup = true;
@@ -656,7 +657,7 @@ void DemoWriter::create(int index, uint32_t cls, uint32_t serial, const Props& p
   ents_.bits(cls, class_bits_);
   ents_.bits(serial, 17);
   ents_.varu32(0);
-  write_fields(ents_, cls, props);
+  write_fields(ents_, cls, props, true);
   live_[index] = cls;
   ++ent_count_;
 }
@@ -666,7 +667,7 @@ void DemoWriter::update(int index, const Props& props) {
   ents_.ubitvar(static_cast<uint32_t>(index - last_index_ - 1));
   last_index_ = index;
   ents_.bits(0, 2);
-  write_fields(ents_, live_.at(index), props);
+  write_fields(ents_, live_.at(index), props, false);
   ++ent_count_;
 }
 
@@ -736,7 +737,7 @@ std::string DemoWriter::signon() const {
     items.cstring(std::to_string(cls));
     items.bit(true);  // has value
     BitWriter v;
-    write_fields(v, cls, props);
+    write_fields(v, cls, props, true);
     std::string bytes = v.bytes();
     items.bits(bytes.size(), 17);
     items.raw(bytes);

@@ -129,7 +129,9 @@ class DemoWriter {
   };
   const Path& resolve(uint32_t cls, const std::string& name) const;
   void finish_path(const std::string& ser, Path& out) const;
-  void write_fields(BitWriter& w, uint32_t cls, const Props& props) const;
+  // `heads`: the presence of the pointers on the properties' way is sent
+  // too, as when an entity is made; an update sends only what changed.
+  void write_fields(BitWriter& w, uint32_t cls, const Props& props, bool heads) const;
   void command(uint32_t kind, uint32_t tick, const std::string& payload, bool compress);
   std::string signon() const;
   std::string send_tables() const;

@@ -346,8 +346,8 @@ constexpr int kKills = 7, kHurts = 25, kShots = 200, kPickups = 4, kGrenades = 1
 // pawn's pose that change, and the packet's messages beside the entities
 // (the tick, an opaque message of about 150 bytes, user messages, other
 // messages, and events, footsteps the most of them).
-constexpr int kWeaponsPerTick = 3, kChickensPerTick = 6, kChickens = 8, kProps = 30, kPoseElements = 6;
-constexpr double kUserMessagesPerTick = 0.36, kOtherMessagesPerTick = 0.13, kFootstepsPerTick = 0.25;
+constexpr int kWeaponsPerTick = 5, kChickensPerTick = 6, kChickens = 8, kProps = 30, kPropsPerTick = 3, kPoseElements = 6;
+constexpr double kUserMessagesPerTick = 0.36, kOtherMessagesPerTick = 0.13, kFootstepsPerTick = 0.45;
 
 uint64_t handle(int index, uint32_t serial) { return static_cast<uint64_t>(index) | (uint64_t{serial} << 14); }
 constexpr uint64_t kNone = 0xFFFFFF;
@@ -995,7 +995,9 @@ void Match::every_tick(uint32_t t, bool live) {
                 {"CBodyComponent.m_animationController.m_serializedPoseRecipeAG2#" + std::to_string((t + 7) % 24), uint64_t{rng_.below(256)}}};
     upd(50 + c, std::move(props));
   }
-  upd(60 + static_cast<int>(t % kProps), {{"m_flSimulationTime", uint64_t{t}}, {"CBodyComponent.m_animationController.m_flSeqFixedCycle", rng_.unit()}});
+  for (int k = 0; k < kPropsPerTick; ++k)
+    upd(60 + static_cast<int>((t * kPropsPerTick + static_cast<uint32_t>(k)) % kProps),
+        {{"m_flSimulationTime", uint64_t{t}}, {"CBodyComponent.m_animationController.m_flSeqFixedCycle", rng_.unit()}});
   if (t % 64 == 32) {
     upd(43, filler_props("CCSPlayerResource", 10));
     upd(42, filler_props("CCSGameRules", 2, "m_pGameRules"));
