@@ -24,6 +24,15 @@ class BitReader {
 
   size_t remaining() const { return bits_ - pos_; }
   size_t position() const { return pos_; }
+  size_t size() const { return bits_; }
+  // For loops that keep the place in a register: moves to a place (at most
+  // the end), and the 57 bits from a place at least 64 bits before the end.
+  void seek(size_t pos) { pos_ = pos; }
+  uint64_t word_at(size_t pos) const {
+    uint64_t word;
+    std::memcpy(&word, data_.data() + (pos >> 3), 8);
+    return word >> (pos & 7);
+  }
 
   uint32_t bits(unsigned n) {
     if (n == 0) return 0;

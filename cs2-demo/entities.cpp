@@ -300,6 +300,9 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   Target last{nullptr, -1};
   const FieldPath* last_path = nullptr;
   uint64_t kept_any = 0;
+  // The place in the stream stays in a register while values are read past.
+  size_t pos = r.position();
+  const size_t end = r.size();
   for (const auto& p : paths) {
     const Decoder* dec = nullptr;
     int64_t slot = -1, array = -1;
@@ -353,14 +356,25 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
     uint8_t n = 0;
     if (!all && field >= 0 && (slot >= 0 || array >= 0)) {
       if (!keeps(field)) {
-        // A value no property read reaches: read past.
+        // A value no property read reaches: read past, in most cases by
+        // its width alone.
+        if (end - pos >= 64) {
+          int width = skip_width(*dec, r.word_at(pos));
+          if (width >= 0) {
+            pos += static_cast<size_t>(width);
+            continue;
+          }
+        }
+        r.seek(pos);
         skip_value(r, *dec, text_scratch);
+        pos = r.position();
         continue;
       }
       kept_any |= kept_bits[static_cast<size_t>(field)];
     } else {
       kept_any = ~uint64_t{0};
     }
+    r.seek(pos);
     if (slot >= 0) {
       auto at = static_cast<size_t>(slot);
       Cell& cell = st.cells[at];
@@ -372,7 +386,11 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
         cell.n.i = static_cast<int64_t>(t);
         kind = static_cast<uint8_t>(CellKind::Str);
       } else {
-        kind = static_cast<uint8_t>(static_cast<uint8_t>(read_value(r, *dec, cell, text_scratch, n)) | n << 4);
+        CellKind k = CellKind::Absent;
+        int width = end - pos >= 64 ? read_width(*dec, r.word_at(pos), cell, k, n) : -1;
+        if (width >= 0) r.seek(pos + static_cast<size_t>(width));
+        else k = read_value(r, *dec, cell, text_scratch, n);
+        kind = static_cast<uint8_t>(static_cast<uint8_t>(k) | n << 4);
       }
     } else {
       Loose& l = array >= 0 ? st.element(static_cast<uint32_t>(array), element, array_hint) : st.loose[p.key()];
@@ -387,7 +405,9 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
       }
       l.n = n;
     }
+    pos = r.position();
   }
+  r.seek(pos);
   return kept_any;
 }
 
