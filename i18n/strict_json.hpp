@@ -157,6 +157,14 @@ struct Codec<std::vector<T>> {
     if (v.kind != Kind::Array) return invalid_type(v, "a sequence");
     return common::record::read_items(v, out, &Codec<T>::read);
   }
+  static void write(const std::vector<T>& v, std::string& out) {
+    out += '[';
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (i) out += ',';
+      Codec<T>::write(v[i], out);
+    }
+    out += ']';
+  }
 };
 
 template <common::record::Enumeration E>
