@@ -8,7 +8,11 @@
 namespace tovrin::i18n::json {
 namespace {
 
-std::string backticked(std::string_view name) { return "`" + std::string(name) + "`"; }
+std::string backticked(std::string_view name) {
+  std::string out = "`";
+  out.append(name).append("`");
+  return out;
+}
 
 // A number as the messages see it: a whole number that fits 64 bits, or else
 // a floating point number.
