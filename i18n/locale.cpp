@@ -129,7 +129,7 @@ std::optional<std::string> parse_language_id(std::string_view text) {
                            (parts[i].size() == 3 && all_of(parts[i], std::isdigit)))) {
     std::string region(parts[i]);
     for (char& c : region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    out.append("-").append(region);
+    out += "-" + region;
     ++i;
   }
   for (; i < parts.size(); ++i) {
@@ -138,7 +138,7 @@ std::optional<std::string> parse_language_id(std::string_view text) {
               ((variant.size() >= 5 && variant.size() <= 8) ||
                (variant.size() == 4 && std::isdigit(static_cast<unsigned char>(variant[0])) != 0));
     if (!ok) return std::nullopt;
-    out.append("-").append(common::ascii_lower(variant));
+    out += "-" + common::ascii_lower(variant);
   }
   return out;
 }

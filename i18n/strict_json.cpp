@@ -8,11 +8,7 @@
 namespace tovrin::i18n::json {
 namespace {
 
-std::string backticked(std::string_view name) {
-  std::string out = "`";
-  out.append(name).append("`");
-  return out;
-}
+std::string backticked(std::string_view name) { return "`" + std::string(name) + "`"; }
 
 // A number as the messages see it: a whole number that fits 64 bits, or else
 // a floating point number.

@@ -132,8 +132,7 @@ TEST(PrivateFile, first_write_into_a_folder_removes_what_dead_writers_left) {
 
 // One version of a file: its number, a body of one repeated letter, an end.
 std::string version(int n, std::size_t size) {
-  std::string text = "v";
-  text.append(std::to_string(n)).append("\n");
+  std::string text = "v" + std::to_string(n) + "\n";
   text.append(size, static_cast<char>('a' + n % 26));
   return text + "end\n";
 }
