@@ -105,6 +105,11 @@ case $case_name in
     # Signed out, the invite keeps its page for after the sign-in and shows the sign-in page.
     more() { [ "$(grep -c 'started processing request.*path=/login ' "$log_dir"/launcher.*.log)" -gt "$before" ]; }
     wait_for 20 more || fail "the link did not reach the first start"
+    # The same through the desktop's link opener, as a browser hands it on
+    # (xdg-open here runs without a desktop environment).
+    before=$(grep -c 'started processing request.*path=/login ' "$log_dir"/launcher.*.log)
+    timeout 30 xdg-open tovrin://team/join/ABCDEFGHIJKLMNOP > "$work/xdg.out" 2>&1 || fail "xdg-open failed: $(cat "$work/xdg.out")"
+    wait_for 20 more || fail "the link xdg-open was given did not reach the first start"
     ;;
   render_helper)
     out=$(timeout 20 "$launcher" --render-helper < /dev/null) || fail "the render helper failed"
