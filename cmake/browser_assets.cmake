@@ -114,6 +114,12 @@ function(tovrin_browser_assets target)
 
   add_custom_target(${target}_browser_files DEPENDS ${out}/app.css ${font_files} ${out}/img/world.svg)
 
+  # Every class the templates and page scripts use is defined by the sheet.
+  if(TOVRIN_TESTS AND NOT TOVRIN_FUZZ)
+    add_test(NAME style.classes COMMAND ${TOVRIN_NODE} --test ${src}/tools/tests/style_classes_test.mjs)
+    set_tests_properties(style.classes PROPERTIES ENVIRONMENT "TOVRIN_STYLE_SHEET=${out}/app.css" TIMEOUT 60)
+  endif()
+
   file(GLOB_RECURSE committed CONFIGURE_DEPENDS ${src}/js/* ${src}/img/* ${src}/fonts/*)
   tovrin_embed_assets(${target} NAME assets
     BASE_DIR ${src} FILES ${committed}

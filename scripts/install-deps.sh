@@ -25,8 +25,9 @@ packages=(
   # the desktop program's window, webview, credential store and X keyboard
   libgtk-3-dev libwebkit2gtk-4.1-dev libsecret-1-dev libx11-dev
   # the desktop program's tests: a virtual screen, a session bus, window
-  # queries, the credential store's daemon and its command-line client
-  xvfb xauth xdotool x11-utils dbus dbus-daemon gnome-keyring libsecret-tools
+  # queries, the credential store's daemon and its command-line client, and a
+  # window manager for the title bar's moves and double clicks
+  xvfb xauth xdotool x11-utils dbus dbus-daemon gnome-keyring libsecret-tools openbox
   # command-line peers the tests talk to
   zstd curl minisign
   # cross-build of the console wrapper, and Wine to run it in its test

@@ -220,6 +220,49 @@ case $case_name in
     [ "$order" = "stopping the game server and the render helper before the update is installed|update installed; restarting|" ] \
       || fail "the install went: $order"
     ;;
+  title_bar)
+    # Under a window manager, as on a desktop: the page's title bar moves the
+    # window by a drag and maximises and restores it by a double click.
+    openbox --sm-disable > "$work/openbox.out" 2>&1 &
+    pids+=($!)
+    wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_for 10 wm_up || fail "no window manager: $(cat "$work/openbox.out")"
+    port=$(free_port)
+    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    win=$(the_window)
+    place() { eval "$(xdotool getwindowgeometry --shell "$win")"; echo "$X,$Y ${WIDTH}x$HEIGHT"; }
+    sized() { [ "$(place | cut -d' ' -f2)" = "$1" ]; }
+    maximized() { xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
+    painted() { [ "$(page 'document.readyState')" = '"complete"' ]; }
+    wait_for 30 painted || fail "the page did not load"
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    x0=$X y0=$Y
+    # A press that does not move is no drag; the move starts once it does.
+    xdotool mousemove $((x0 + 400)) $((y0 + 16)) mousedown 1 sleep 0.3 mousemove $((x0 + 420)) $((y0 + 30)) sleep 0.5 \
+      mousemove $((x0 + 440)) $((y0 + 50)) sleep 0.3 mousemove $((x0 + 460)) $((y0 + 66)) sleep 0.3 mouseup 1
+    moved() { eval "$(xdotool getwindowgeometry --shell "$win")"; [ $((X - x0)) -ge 30 ] && [ $((Y - y0)) -ge 30 ]; }
+    wait_for 5 moved || fail "the drag did not move the window: $(place), from $x0,$y0"
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    # Each pair comes soon after the last, at the same place in the window
+    # once it is restored: the engine counts them as a third and fourth click.
+    for delay in 60 200; do
+      sleep 0.5
+      xdotool mousemove $((X + 400)) $((Y + 16)) click --repeat 2 --delay $delay 1
+      wait_for 5 maximized || fail "a double click ${delay} ms apart did not maximise: $(place)"
+      wait_for 5 sized 1920x1080 || fail "maximised to $(place)"
+      shown() { [ "$(page 'document.documentElement.hasAttribute("data-maximized")')" = true ]; }
+      wait_for 5 shown || fail "the title bar does not show the restore button"
+      "$xtool" shot "$artefacts/title-bar-maximised.png" > /dev/null || fail "no screenshot"
+      sleep 0.5
+      xdotool mousemove 400 16 click --repeat 2 --delay $delay 1
+      restored() { ! maximized; }
+      wait_for 5 restored || fail "a double click ${delay} ms apart did not restore"
+      wait_for 5 sized 1280x800 || fail "restored to $(place)"
+      eval "$(xdotool getwindowgeometry --shell "$win")"
+    done
+    ;;
   vault_move)
     # The Secret Service of gnome-keyring, with a login keyring unlocked.
     printf 'test' | gnome-keyring-daemon --foreground --unlock --components=secrets > "$work/keyring.out" 2>&1 &

@@ -48,6 +48,16 @@ arenas::SetSummary set() {
   return s;
 }
 
+arenas::SetSummary official_set() {
+  arenas::SetSummary s = set();
+  s.id = id(kOfficialSetId);
+  s.name = "Aim basics";
+  s.visibility = arenas::ArenaVisibility::published;
+  s.official = true;
+  s.my_vote = std::nullopt;
+  return s;
+}
+
 training::LineupSummary lineup() {
   training::LineupSummary l;
   l.arena_id = std::string(kArenaSlug);
@@ -273,6 +283,19 @@ void serve_samples(FakeWebService& fake) {
   fake.set("POST", "/v1/me/matches/" + std::string(s::kMatchId) + "/demo",
            record_response(matches::MatchDemo{matches::MatchDemoState::available, "https://replay.example/1.dem.bz2",
                                               s::instant(), std::nullopt, std::nullopt}));
+}
+
+void serve_official_sets(FakeWebService& fake) {
+  using namespace contract;
+  namespace s = samples;
+  const std::string official = "/v1/sets/" + std::string(s::kOfficialSetId);
+  fake.set_query("GET", "/v1/sets", "section=official&sort=recommended&page=1&per_page=24",
+                 record_response(arenas::SetListResponse{{s::official_set()}, 1, 24, 1}));
+  fake.set_query("GET", "/v1/sets", "ids=" + std::string(s::kOfficialSetId) + "&per_page=1",
+                 record_response(arenas::SetListResponse{{s::official_set()}, 1, 1, 1}));
+  fake.set("GET", official,
+           FakeResponse::json(200, R"({"Name":"Aim basics","ArenaIds":[")" + std::string(s::kArenaSlug) + R"("]})")
+               .with_header("ETag", "\"7\""));
 }
 
 }  // namespace tovrin::fakes
