@@ -146,11 +146,12 @@ struct Schema {
 // A property value as one decoded cell of an entity's state: the kind, a
 // small union of numbers, and for text the index of the entity's string.
 struct Cell {
+  struct Numbers {
+    int64_t i;
+    uint64_t u;
+  };
   union {
-    struct {
-      int64_t i;
-      uint64_t u;
-    } n;
+    Numbers n;
     float v[4];
   };
 };

@@ -8,7 +8,9 @@
 #include "core/server/shutdown.hpp"
 #include "core/session/pkce.hpp"
 #include "core/session/session.hpp"
+#include "core/runtime/runtime.hpp"
 #include "core/support/badge.hpp"
+#include "core/support/badge_refresh.hpp"
 #include "core/training/play_target.hpp"
 #include "core/web/flash.hpp"
 #include "core/web/request.hpp"
@@ -44,8 +46,9 @@ Task<web::Page> root(AppState& state, http::Request& request) {
 namespace auth {
 
 Task<web::Page> show_login(AppState& state, http::Request& request) {
-  LoginPage page{web::shell_of(state, request)};
+  // Before the page frame, which takes the pending flash: the dashboard shows it.
   if (state.session->token()) co_return http::Response::redirect("/dashboard");
+  LoginPage page{web::shell_of(state, request)};
   co_return CO_TRY(web::render_page<templates::auth::login>(page));
 }
 
@@ -66,10 +69,11 @@ Task<web::Page> logout(AppState& state, http::Request& request) {
   co_return http::Response::redirect("/login");
 }
 
-std::string finish_sign_in(const AppState& state, const contract::auth::SessionResponse& answer) {
+std::string finish_sign_in(Runtime& runtime, const AppState& state, const contract::auth::SessionResponse& answer) {
   state.take_launch_ask();
   state.ticket_badge->clear();
   const bool kept = state.session->store(answer.token);
+  runtime.post_blocking([state] { support::refresh(*state.ticket_badge, state); });
   state.set_locale(web::served(state.texts->current()->locales(), answer.locale));
   auto [warn, back] = state.with_pending([kept](Pending& p) {
     const bool due = !kept && !p.vault_warned;

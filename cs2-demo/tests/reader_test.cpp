@@ -12,6 +12,7 @@
 #include <iterator>
 #include <random>
 
+#include "tests/fakes/testdata.hpp"
 #include "cs2-demo/demo.hpp"
 #include "cs2-demo/parser.hpp"
 #include "cs2-demo/tests/demo_digest.hpp"
@@ -321,7 +322,7 @@ class RealDemos : public ::testing::TestWithParam<RealDemo> {};
 
 TEST_P(RealDemos, read_to_their_end_with_players) {
   std::filesystem::path path = std::filesystem::path(TOVRIN_TESTDATA_DIR) / "demo" / "cs2" / GetParam().file;
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no test data";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(path);
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), {}};
   auto start = std::chrono::steady_clock::now();
@@ -380,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RealDemos, another_games_demo_has_no_players) {
   auto path = std::filesystem::path(TOVRIN_TESTDATA_DIR) / "demo" / "other_source2_game" / "deadlock_hltv_10524.dem";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no test data";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(path);
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), {}};
   auto d = read(std::move(b));

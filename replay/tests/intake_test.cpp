@@ -1,3 +1,4 @@
+#include "tests/fakes/testdata.hpp"
 #include "replay/intake.hpp"
 
 #include <bzlib.h>
@@ -209,7 +210,7 @@ TEST(Intake, fingerprint_hashes_size_head_and_tail) {
 
 TEST(Intake, real_recordings_and_another_game) {
   fs::path base = fs::path(TOVRIN_TESTDATA_DIR) / "demo";
-  if (!fs::exists(base)) GTEST_SKIP() << "no test data";
+  if (!fs::exists(base)) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(base);
   auto other = read_demo(base / "other_source2_game" / "deadlock_hltv_10524.dem", std::nullopt);
   ASSERT_FALSE(other);
   EXPECT_EQ(other.error().code(), "demo.no_rounds");
