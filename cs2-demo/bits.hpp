@@ -255,14 +255,10 @@ class ProtoReader {
   uint32_t wire() const { return wire_; }
 
   uint64_t varint() {
-    uint64_t v = 0;
-    for (int s = 0; s < 64; s += 7) {
-      if (i_ >= d_.size()) bad("message ends inside a number");
-      uint8_t b = d_[i_++];
-      v |= uint64_t(b & 0x7F) << s;
-      if (!(b & 0x80)) return v;
-    }
-    bad("number too long");
+    // Most numbers of a message (its keys too) take one byte.
+    if (i_ < d_.size() && d_[i_] < 0x80) [[likely]]
+      return d_[i_++];
+    return long_varint();
   }
   uint32_t fixed32() {
     if (d_.size() - i_ < 4) bad("message ends inside a number");
@@ -317,6 +313,17 @@ class ProtoReader {
   }
 
  private:
+  [[gnu::noinline]] uint64_t long_varint() {
+    uint64_t v = 0;
+    for (int s = 0; s < 64; s += 7) {
+      if (i_ >= d_.size()) bad("message ends inside a number");
+      uint8_t b = d_[i_++];
+      v |= uint64_t(b & 0x7F) << s;
+      if (!(b & 0x80)) return v;
+    }
+    bad("number too long");
+  }
+
   std::span<const uint8_t> d_;
   size_t i_ = 0;
   uint32_t field_ = 0, wire_ = 0;

@@ -986,7 +986,7 @@ TEST(Reading, a_recording_of_unknown_length_reads) {
 // The real recordings give the same in the pieces a file is read in.
 TEST_P(RealDemos, read_in_pieces_as_when_read_whole) {
   std::filesystem::path path = std::filesystem::path(TOVRIN_TESTDATA_DIR) / "demo" / "cs2" / GetParam().file;
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no test data";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(path);
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), {}};
   std::string whole = outcome(read(b));
