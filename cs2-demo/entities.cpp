@@ -662,6 +662,23 @@ bool Entity::number(const Prop& prop, double& out) const {
   return scalar_apart(r, s) && number_of(s, out);
 }
 
+bool Entity::vector(const Prop& prop, float (&out)[3]) const {
+  const FieldRef& r = ref(prop);
+  if (const uint8_t* k = slot_kind(r, d_->state)) {
+    if (!*k && !r.polymorphic) return false;
+    if (*k) {
+      if (static_cast<CellKind>(*k & 15) != CellKind::Vec) return false;
+      const Cell& c = d_->state.cells[static_cast<size_t>(r.slot)];
+      std::copy(c.v, c.v + 3, out);
+      return true;
+    }
+  }
+  auto v = get(prop);
+  if (!v || v->kind != Value::Kind::Vec) return false;
+  std::copy(v->v.begin(), v->v.begin() + 3, out);
+  return true;
+}
+
 size_t Entity::length(const Prop& prop) const {
   const FieldRef& r = ref(prop);
   if (!r.ok || r.key.len >= kMaxDepth) return 0;

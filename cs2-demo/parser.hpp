@@ -118,6 +118,9 @@ class Entity {
   // A number or a flag as a double into `out`; false for text, a vector
   // or nothing. (Not an optional: returned in a register, it stays cheap.)
   bool number(const Prop& prop, double& out) const;
+  // A vector's first three components into `out`; false for anything else
+  // or nothing. (As number(): without making the whole value.)
+  bool vector(const Prop& prop, float (&out)[3]) const;
   // The number of elements of an array property (fixed or variable), and
   // one element; a missing element is none.
   size_t length(const Prop& prop) const;

@@ -165,6 +165,10 @@ CellKind read_value(BitReader& r, const Decoder& d, Cell& c, std::string& text, 
 // Reads past one value as read_value would, keeping nothing; `scratch`
 // may be overwritten. The common kinds here, the others apart.
 void skip_other(BitReader& r, const Decoder& d, std::string& scratch);
+// How many of the low three bits of `w` are set (without a call: the
+// popcount instruction is not in the base instruction set built for).
+inline int three_bits_set(uint64_t w) { return static_cast<int>((w & 1) + (w >> 1 & 1) + (w >> 2 & 1)); }
+
 // How many bits the value at the start of `w` (57 bits of the stream)
 // takes, for the kinds whose width those bits tell; -1 for the others.
 inline int skip_width(const Decoder& d, uint64_t w) {
@@ -191,7 +195,7 @@ inline int skip_width(const Decoder& d, uint64_t w) {
     case Dec::F32: return 32;
     case Dec::QFloat: return qfloat(d.q, w);
     case Dec::QAnglePrecise: {
-      int set = __builtin_popcountll(w & 7);
+      int set = three_bits_set(w);
       return set <= 2 ? 3 + 20 * set : -1;
     }
     case Dec::Vec:
@@ -271,7 +275,7 @@ inline int read_width(const Decoder& d, uint64_t w, Cell& c, CellKind& kind, uin
       return used + static_cast<int>(q.bits);
     }
     case Dec::QAnglePrecise: {
-      int set = __builtin_popcountll(w & 7);
+      int set = three_bits_set(w);
       if (set > 2) return -1;
       c = Cell{};
       n = 3;
