@@ -310,8 +310,18 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
     int32_t field = -1;
     bool text = false;
     if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.entries.size()) {
-      // Most changed fields are plain fields of the class itself.
+      // Most changed fields are plain fields of the class itself, and most
+      // of those are read past.
       const FieldEntry& f = top.entries[static_cast<size_t>(p.path[0])];
+      if (f.model == Model::Simple && !all && kept[static_cast<size_t>(f.field)] == 2 && end - pos >= 64) {
+        int width = f.fixed_width >= 0 ? f.fixed_width : skip_width(*f.dec, r.word_at(pos));
+        if (width >= 0) {
+          pos += static_cast<size_t>(width);
+          mode = Last::None;
+          last_path = &p;
+          continue;
+        }
+      }
       if (f.model == Model::Simple) {
         dec = f.dec;
         slot = f.base;

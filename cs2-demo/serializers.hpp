@@ -75,6 +75,9 @@ struct FieldEntry {
   Model model = Model::Simple;
   bool text = false;  // a text or binary decoder
   bool polymorphic = false;
+  // The bits its value takes whatever they hold, as skip_width gives them;
+  // -1 where they tell.
+  int8_t fixed_width = -1;
 };
 
 struct Serializer {
@@ -203,6 +206,18 @@ inline int skip_width(const Decoder& d, uint64_t w) {
       if (d.elem == Dec::QFloat && (d.q.noscale || d.q.flags == 0) && d.n * (d.q.noscale ? 32 : d.q.bits) <= 57)
         return static_cast<int>(d.n * (d.q.noscale ? 32 : d.q.bits));
       return -1;
+    default: return -1;
+  }
+}
+
+// skip_width of the kinds whose width does not depend on the bits; -1 for
+// the others.
+inline int fixed_width(const Decoder& d) {
+  switch (d.kind) {
+    case Dec::Bool:
+    case Dec::F32: return skip_width(d, 0);
+    case Dec::QFloat: return d.q.noscale || d.q.flags == 0 ? skip_width(d, 0) : -1;
+    case Dec::Vec: return skip_width(d, 0);
     default: return -1;
   }
 }
