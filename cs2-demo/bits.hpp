@@ -72,16 +72,23 @@ class BitReader {
     return v;
   }
 
+  // ubitvar_fp of the bits at the start of `w` (35 or more of the stream):
+  // a prefix of up to four bits, then the value; `used` takes their count.
+  static uint32_t ubitvar_fp_of(uint64_t w, unsigned& used) {
+    unsigned ones = static_cast<unsigned>(__builtin_ctzll(w | 16));
+    static constexpr unsigned kWidth[5] = {2, 4, 10, 17, 31};
+    unsigned prefix = ones < 4 ? ones + 1 : 4;
+    unsigned width = kWidth[ones < 4 ? ones : 4];
+    used = prefix + width;
+    return static_cast<uint32_t>((w >> prefix) & ((uint64_t{1} << width) - 1));
+  }
   uint32_t ubitvar_fp() {
     if (remaining() >= 35) {
       // The prefix bits and the value in one load.
-      uint64_t w = load();
-      unsigned ones = static_cast<unsigned>(__builtin_ctzll(w | 16));
-      static constexpr unsigned kWidth[5] = {2, 4, 10, 17, 31};
-      unsigned prefix = ones < 4 ? ones + 1 : 4;
-      unsigned width = kWidth[ones < 4 ? ones : 4];
-      pos_ += prefix + width;
-      return static_cast<uint32_t>((w >> prefix) & ((uint64_t{1} << width) - 1));
+      unsigned used;
+      uint32_t v = ubitvar_fp_of(load(), used);
+      pos_ += used;
+      return v;
     }
     if (bit()) return bits(2);
     if (bit()) return bits(4);

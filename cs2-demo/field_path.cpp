@@ -235,14 +235,10 @@ void read_paths(BitReader& r, std::vector<FieldPath>& out) {
   };
   auto fpv = [&]() -> int64_t {
     if (end - pos < 64) return through([&] { return r.ubitvar_fp(); });
-    // As BitReader::ubitvar_fp: a prefix of up to four bits, then the value.
-    uint64_t w = r.word_at(pos);
-    unsigned ones = static_cast<unsigned>(__builtin_ctzll(w | 16));
-    static constexpr unsigned kWidth[5] = {2, 4, 10, 17, 31};
-    unsigned prefix = ones < 4 ? ones + 1 : 4;
-    unsigned width = kWidth[ones < 4 ? ones : 4];
-    pos += prefix + width;
-    return static_cast<int64_t>((w >> prefix) & ((uint64_t{1} << width) - 1));
+    unsigned used;
+    uint32_t v = BitReader::ubitvar_fp_of(r.word_at(pos), used);
+    pos += used;
+    return v;
   };
   auto bits = [&](unsigned n) -> int64_t {
     if (end - pos < 64) return through([&] { return r.bits(n); });
