@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // The demo (its frames are tens of MiB) is let go inside read_demo; only
+  // its build is told from here on.
   cs2_demo::Build build;
   auto match = replay::read_demo(demo_path, me, &build);
   if (!match) return fail(match.error(), demo_path);

@@ -54,7 +54,10 @@ Task<std::string> handle_auth(AppState state, Auth link) {
   // Named, not temporary: g++ 12 destroys temporaries passed to a coroutine twice.
   const contract::auth::LauncherRedeemRequest body{link.code, pending->verifier};
   auto answer = co_await web::ask(state, &web::ApiClient::launcher_redeem, ctx, body);
-  if (answer) co_return routes::signed_out::auth::finish_sign_in(state, *answer);
+  if (answer) {
+    Runtime* runtime = co_await current_runtime();
+    co_return routes::signed_out::auth::finish_sign_in(*runtime, state, *answer);
+  }
   const ClientError& error = answer.error();
   switch (error.kind()) {
     case ClientError::Kind::Transport:

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <condition_variable>
+#include <thread>
 
 #include "common/log.hpp"
 #include "common/sha256.hpp"
@@ -483,10 +484,10 @@ TEST_F(SignInPages, a_sign_in_that_cannot_be_kept_warns_once_a_run) {
   state->session = std::make_shared<session::Session>(blocked, 1s);
   const contract::auth::SessionResponse answer{"t", {}, "pl"};
   state->with_pending([](Pending& p) { p.return_path = "//elsewhere"; });
-  EXPECT_EQ(routes::signed_out::auth::finish_sign_in(*state, answer), "/dashboard");
+  EXPECT_EQ(routes::signed_out::auth::finish_sign_in(runtime, *state, answer), "/dashboard");
   EXPECT_FALSE(state->with_pending([](Pending& p) { return p.return_path.has_value(); }));
   EXPECT_EQ(state->take_flash(), web::Flash("launcher-vault-unavailable"));
-  EXPECT_EQ(routes::signed_out::auth::finish_sign_in(*state, answer), "/dashboard");
+  EXPECT_EQ(routes::signed_out::auth::finish_sign_in(runtime, *state, answer), "/dashboard");
   EXPECT_FALSE(state->take_flash());
   EXPECT_EQ(state->session->memory(), "t");
 }
@@ -499,6 +500,44 @@ TEST_F(SignInPages, a_sign_in_by_another_program_is_noticed_once) {
   clock->advance(2s);
   EXPECT_EQ(routes::signed_out::auth::sign_in_arrived(*state), "/dashboard/sets");
   EXPECT_FALSE(routes::signed_out::auth::sign_in_arrived(*state));
+}
+
+// Without an error layer (the media and data routes) the gate's answer is a
+// bare 401; with a token the request passes unchanged.
+TEST_F(SignInPages, the_sign_in_gate_alone_answers_a_bare_401) {
+  http::Router media({routes::sign_in_gate(*state)});
+  media.get("/media/{id}", [](http::Request) -> Task<http::Response> { co_return http::Response::empty(204); });
+  auto ask = [&] {
+    http::Request request;
+    request.method = "GET";
+    request.path = request.target = "/media/1";
+    return runtime.run(media.handle(std::move(request)));
+  };
+  auto refused = ask();
+  EXPECT_EQ(refused.status, 401);
+  EXPECT_TRUE(refused.body.empty());
+  state->session->store("t");
+  EXPECT_EQ(ask().status, 204);
+}
+
+// A flash stored for the next page survives the sign-in page's redirect of a
+// signed-in player.
+TEST_F(SignInPages, the_sign_in_page_leaves_the_flash_to_the_dashboard) {
+  state->session->store("t");
+  state->flash(web::Flash("flash-signed-out"));
+  EXPECT_EQ(get("/login").header("location"), "/dashboard");
+  EXPECT_EQ(state->take_flash(), web::Flash("flash-signed-out"));
+}
+
+// A finished sign-in starts one refresh of the ticket badge, not awaited.
+TEST_F(SignInPages, a_finished_sign_in_refreshes_the_ticket_badge_once) {
+  const contract::auth::SessionResponse answer{"session-1", {}, "pl"};
+  EXPECT_EQ(routes::signed_out::auth::finish_sign_in(runtime, *state, answer), "/dashboard");
+  for (int i = 0; i < 100 && asked("/v1/me/support/tickets").empty(); ++i) std::this_thread::sleep_for(20ms);
+  std::this_thread::sleep_for(100ms);
+  auto tickets = asked("/v1/me/support/tickets");
+  ASSERT_EQ(tickets.size(), 1u);
+  EXPECT_EQ(tickets[0].header("authorization"), "Bearer session-1");
 }
 
 }  // namespace

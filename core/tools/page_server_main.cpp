@@ -23,6 +23,8 @@
 #include "core/runtime/runtime.hpp"
 #include "core/session/session_file.hpp"
 #include "core/state/app_state.hpp"
+#include "i18n/registry_client.hpp"
+#include "i18n/texts.hpp"
 
 namespace {
 
@@ -78,6 +80,8 @@ int main() {
     return 1;
   }
   AppState state = std::move(*made);
+  // Pages are in the base language until the service's registry arrives.
+  auto texts_refresh = tovrin::i18n::keep_fresh(state.texts, tovrin::i18n::registry_fetch(*state.api));
   auto server = bridge::start(runtime, routes::build_router(state));
   if (!server) {
     std::fprintf(stderr, "could not start the page server: %s\n", server.error().message.c_str());

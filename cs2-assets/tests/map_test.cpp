@@ -5,6 +5,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "tests/fakes/testdata.hpp"
 #include "cs2-assets/map/map.hpp"
 #include "cs2-assets/tests/support.hpp"
 #include "cs2-assets/tests/writers.hpp"
@@ -245,7 +246,7 @@ TEST(map_load, world_nodes_placements_and_warnings) {
 }
 
 TEST(map_load, real_cs2_map_packs) {
-  if (!fs::is_directory(testdata())) GTEST_SKIP() << "no test data folder";
+  if (!fs::is_directory(testdata())) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(testdata());
   const std::pair<const char*, const char*> maps[] = {{"vpk/cs2_map/small_map_with_material.vpk", "ui/nametag"},
                                                       {"vpk/cs2_map/point_template_test.vpk", "point_template_test"},
                                                       {"vpk/cs2_signed_single/cs2_new_signature_actually_signed.vpk",

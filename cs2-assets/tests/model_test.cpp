@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "tests/fakes/testdata.hpp"
 #include "cs2-assets/resource/kv3.hpp"
 #include "cs2-assets/model/mesh.hpp"
 #include "cs2-assets/model/model.hpp"
@@ -149,7 +150,7 @@ TEST(model, skins_skeleton_and_remapping) {
 }
 
 TEST(model, real_models_load_and_draw) {
-  if (!fs::is_directory(testdata())) GTEST_SKIP() << "no test data folder";
+  if (!fs::is_directory(testdata())) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(testdata());
   GameFiles none;
   int drawn = 0;
   for (const auto& e : fs::directory_iterator(testdata() / "resource/model")) {

@@ -105,6 +105,11 @@ case $case_name in
     # Signed out, the invite keeps its page for after the sign-in and shows the sign-in page.
     more() { [ "$(grep -c 'started processing request.*path=/login ' "$log_dir"/launcher.*.log)" -gt "$before" ]; }
     wait_for 20 more || fail "the link did not reach the first start"
+    # The same through the desktop's link opener, as a browser hands it on
+    # (xdg-open here runs without a desktop environment).
+    before=$(grep -c 'started processing request.*path=/login ' "$log_dir"/launcher.*.log)
+    timeout 30 xdg-open tovrin://team/join/ABCDEFGHIJKLMNOP > "$work/xdg.out" 2>&1 || fail "xdg-open failed: $(cat "$work/xdg.out")"
+    wait_for 20 more || fail "the link xdg-open was given did not reach the first start"
     ;;
   render_helper)
     out=$(timeout 20 "$launcher" --render-helper < /dev/null) || fail "the render helper failed"
@@ -171,7 +176,7 @@ case $case_name in
     printf '{"version":"v0.3.0","notes":"n","pub_date":"2026-12-01T10:00:00Z","platforms":{"linux-x86_64":{"url":"https://127.0.0.1:%s/package","signature":"%s"}}}' \
       "$TOVRIN_FEED_PORT" "$(base64 -w0 "$work/package.minisig")" > "$work/feed.json"
     rm -f "$TOVRIN_FEED_CA"
-    "$TOVRIN_FEED_HOST" "$TOVRIN_FEED_PORT" "$work/feed.json" "$TOVRIN_FEED_CA" > "$work/feed.out" 2>&1 &
+    "$TOVRIN_FEED_HOST" "$TOVRIN_FEED_PORT" "$work/feed.json" "$TOVRIN_FEED_CA" "$work/package" > "$work/feed.out" 2>&1 &
     pids+=($!)
     wait_for 10 grep -q 'release feed on' "$work/feed.out" || fail "the release feed did not start: $(cat "$work/feed.out")"
     # Signed in against the fake web service: the session file as the vault
@@ -179,6 +184,9 @@ case $case_name in
     start_service
     mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
     (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
+    # The install replaces the program file: a copy of the test build runs.
+    cp "$launcher" "$work/tovrin-launcher"
+    launcher=$work/tovrin-launcher
     port=$(free_port)
     WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
     wait_for 60 log_has "update available version=0.3.0" || fail "no update offered"
@@ -197,6 +205,20 @@ case $case_name in
     [ -n "$text" ] || fail "no banner text for the page's language '$lang'"
     expected=$("$py" -c 'import json, sys; print(json.dumps(sys.argv[1].replace("{ $version }", "0.3.0")))' "$text")
     [ "$banner" = "$expected" ] || fail "the banner says $banner, not $expected"
+    # Update now: the game server and the render helper are stopped before
+    # the program file is replaced, then the program starts again (here the
+    # "new program" is no program, so the restart ends it).
+    # (Pressed after the script's answer: the page that leaves drops the inspector.)
+    page "(() => { const form = document.querySelector('form[action\$=\"/update\"]');
+                   if (form) setTimeout(() => form.requestSubmit(), 100); return !!form; })()" | grep -qx true \
+      || fail "no update button"
+    exit_code=0
+    wait "$launcher_pid" || exit_code=$?
+    [ "$(cat "$launcher")" = "the new program" ] || fail "the program file was not replaced"
+    order=$(grep -oE "stopping the game server and the render helper before the update is installed|update installed; restarting" \
+      "$log_dir"/launcher.*.log | tr '\n' '|')
+    [ "$order" = "stopping the game server and the render helper before the update is installed|update installed; restarting|" ] \
+      || fail "the install went: $order"
     ;;
   title_bar)
     # Under a window manager, as on a desktop: the page's title bar moves the

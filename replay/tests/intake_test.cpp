@@ -1,3 +1,4 @@
+#include "tests/fakes/testdata.hpp"
 #include "replay/intake.hpp"
 
 #include <bzlib.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "cs2-demo/tests/demo_digest.hpp"
 #include "cs2-demo/tests/demo_writer.hpp"
 #include "tests/fakes/packing.hpp"
 #include "tests/fakes/temp_dir.hpp"
@@ -80,6 +82,22 @@ TEST(Intake, files_are_classified_by_what_they_hold) {
     EXPECT_EQ(m->header.me, 0u);
     if (name.starts_with("match730")) {
       EXPECT_EQ(m->header.source_match_id, "3");
+    }
+  }
+}
+
+TEST(Intake, a_demo_read_as_it_is_unpacked_is_the_demo_its_bytes_hold) {
+  TempDir dir;
+  for (const auto& [what, demo] : std::vector<std::pair<std::string, std::string>>{
+           {"sample", str(cs2_demo::testing::sample_match())}, {"light", str(cs2_demo::testing::light_match(200))}}) {
+    for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
+             {"m.dem", demo}, {"m.dem.gz", gzip(demo)}, {"m.dem.bz2", bzip2(demo)}, {"m.dem.zst", zstd(demo)}}) {
+      write_text(dir / name, bytes);
+      auto whole = cs2_demo::read(std::vector<uint8_t>(demo.begin(), demo.end()));
+      ASSERT_TRUE(whole) << what;
+      auto streamed = read_file(dir / name);
+      ASSERT_TRUE(streamed) << what << " " << name << ": " << streamed.error().message();
+      EXPECT_EQ(cs2_demo::testing::digest(*streamed), cs2_demo::testing::digest(*whole)) << what << " " << name;
     }
   }
 }
@@ -191,7 +209,7 @@ TEST(Intake, fingerprint_hashes_size_head_and_tail) {
 
 TEST(Intake, real_recordings_and_another_game) {
   fs::path base = fs::path(TOVRIN_TESTDATA_DIR) / "demo";
-  if (!fs::exists(base)) GTEST_SKIP() << "no test data";
+  if (!fs::exists(base)) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(base);
   auto other = read_demo(base / "other_source2_game" / "deadlock_hltv_10524.dem", std::nullopt);
   ASSERT_FALSE(other);
   EXPECT_EQ(other.error().code(), "demo.no_rounds");

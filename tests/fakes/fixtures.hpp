@@ -15,6 +15,7 @@
 #include "contract/records/support.hpp"
 #include "contract/records/teams.hpp"
 #include "contract/records/training.hpp"
+#include "i18n/locale.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 
 namespace tovrin::fakes {
@@ -52,11 +53,18 @@ contract::teams::MyTeams my_teams();
 contract::support::SupportTicket ticket();
 contract::matches::PlayerMatch match();
 contract::creators::CreatorOverview creator_overview();
+// The eleven languages of the built-in catalogue, all offered.
+std::vector<i18n::LocaleInfo> languages();
+
+// The one-time code the sample sign-in page hands back.
+inline constexpr std::string_view kSignInCode = "sample-sign-in-code";
 
 }  // namespace samples
 
 // Answers every path the client calls with a sample record (or an empty
-// 204 where the call reads no answer).
+// 204 where the call reads no answer), and the web site's sign-in page
+// "/launcher/auth" with a button that hands the program its code through the
+// "tovrin://auth" link, as the real site does.
 void serve_samples(FakeWebService& fake);
 // Over the samples: the official list's first page holds the official
 // sample set, as the service's would, and that set reads as official.

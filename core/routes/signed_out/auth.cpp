@@ -4,11 +4,13 @@
 #include "core/ports/play_target.hpp"
 #include "core/ports/ports.hpp"
 #include "core/routes/signed_out/pages.hpp"
+#include "core/runtime/runtime.hpp"
 #include "core/server/shutdown.hpp"
 #include "core/session/pkce.hpp"
 #include "core/session/session.hpp"
 #include "core/state/flash.hpp"
 #include "core/support/badge.hpp"
+#include "core/support/badge_refresh.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/request.hpp"
 #include "core/web/service.hpp"
@@ -42,8 +44,9 @@ Task<web::Page> root(AppState& state, http::Request& request) {
 namespace auth {
 
 Task<web::Page> show_login(AppState& state, http::Request& request) {
-  LoginPage page{web::shell_of(state, request)};
+  // Before the page frame, which takes the pending flash: the dashboard shows it.
   if (state.session->token()) co_return http::Response::redirect("/dashboard");
+  LoginPage page{web::shell_of(state, request)};
   co_return CO_TRY(web::render_page<templates::auth::login>(page));
 }
 
@@ -64,10 +67,13 @@ Task<web::Page> logout(AppState& state, http::Request& request) {
   co_return http::Response::redirect("/login");
 }
 
-std::string finish_sign_in(const AppState& state, const contract::auth::SessionResponse& answer) {
+std::string finish_sign_in(Runtime& runtime, const AppState& state, const contract::auth::SessionResponse& answer) {
   state.take_launch_ask();
   state.ticket_badge->clear();
   const bool kept = state.session->store(answer.token);
+  runtime.post_blocking([state] {
+    support::refresh(*state.ticket_badge, *state.api, *state.session, state.locale(), state.country);
+  });
   state.set_locale(web::served(state.texts->current()->locales(), answer.locale));
   auto [warn, back] = state.with_pending([kept](Pending& p) {
     const bool due = !kept && !p.vault_warned;

@@ -25,9 +25,10 @@ Task<web::Page> show_login(AppState& state, http::Request& request);
 // server and the render helper, and returns to "/login".
 Task<web::Page> logout(AppState& state, http::Request& request);
 
-// After a redeemed sign-in code: keeps the token, takes the account's
-// language, and gives the page to show now.
-std::string finish_sign_in(const AppState& state, const contract::auth::SessionResponse& answer);
+// After a redeemed sign-in code: keeps the token, starts one refresh of the
+// ticket badge on the runtime (not awaited), takes the account's language,
+// and gives the page to show now.
+std::string finish_sign_in(Runtime& runtime, const AppState& state, const contract::auth::SessionResponse& answer);
 
 // A token another program of the service signed in with has appeared in
 // the vault: the page to show; none otherwise.

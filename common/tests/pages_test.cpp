@@ -1,4 +1,4 @@
-#include "common/huge_pages.hpp"
+#include "common/pages.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +7,15 @@
 
 namespace {
 
-// Blocks on both sides of the 2 MiB line keep what is written into them
-// while the vector grows, and the large ones sit on a 2 MiB boundary.
-TEST(HugePages, vectors_keep_their_elements_across_the_size_line) {
-  constexpr size_t kLine = size_t{2} << 20;
+// Blocks on both sides of the 64 KiB line keep what is written into them
+// while the vector grows and when it is copied.
+TEST(Pages, vectors_keep_their_elements_across_the_size_line) {
+  constexpr size_t kLine = size_t{64} << 10;
   for (size_t bytes : {size_t{1}, size_t{4096}, kLine - 4, kLine, kLine + 4, 3 * kLine + 100}) {
     size_t n = bytes / sizeof(uint32_t) + 1;
-    std::vector<uint32_t, common::HugePageAllocator<uint32_t>> v;
+    std::vector<uint32_t, common::PageAllocator<uint32_t>> v;
     for (size_t i = 0; i < n; ++i) v.push_back(static_cast<uint32_t>(i * 2654435761u));
     for (size_t i = 0; i < n; ++i) ASSERT_EQ(v[i], static_cast<uint32_t>(i * 2654435761u)) << bytes << " at " << i;
-    if (v.capacity() * sizeof(uint32_t) >= kLine) {
-      EXPECT_EQ(reinterpret_cast<uintptr_t>(v.data()) % kLine, 0u) << bytes;
-    }
     auto copy = v;
     EXPECT_EQ(copy, v) << bytes;
   }
