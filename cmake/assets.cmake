@@ -8,9 +8,9 @@
 #     [ENTRIES <served path>=<file>...]      # served under the given path
 #     [DEPENDS <target or file>...])         # what produces generated files
 #
-# The table `<ns>::<table>` (a tovrin::core::web::EmbeddedTable) is declared
+# The table `<ns>::<table>` (a tovrin::core::http::EmbeddedTable) is declared
 # in "embedded/<table>.hpp"; its source is added to <target>, with the
-# generated include root and the lookup runtime (`core_web`, core/web/embedded.cpp).
+# generated include root and the lookup runtime (`core_http`, core/http/embedded.cpp).
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
@@ -66,5 +66,5 @@ function(tovrin_embed_assets target)
 
   target_sources(${target} PRIVATE ${source} ${header})
   target_include_directories(${target} PUBLIC ${gen_dir})
-  target_link_libraries(${target} PUBLIC core_web)
+  target_link_libraries(${target} PUBLIC core_http)
 endfunction()

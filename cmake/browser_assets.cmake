@@ -17,6 +17,18 @@
 include(${CMAKE_SOURCE_DIR}/cmake/assets.cmake)
 
 set(TOVRIN_NODE_MODULES ${CMAKE_SOURCE_DIR}/node_modules)
+# The Node.js that scripts/install-deps.sh puts into .tools/ where the
+# system's is older than 20; it goes before the system's.
+set(TOVRIN_TOOLS_NODE ${CMAKE_SOURCE_DIR}/.tools/node/node_modules/node/bin/node)
+
+if(EXISTS ${TOVRIN_TOOLS_NODE})
+  set(TOVRIN_NODE ${TOVRIN_TOOLS_NODE} CACHE FILEPATH "Node.js for the browser-side build" FORCE)
+else()
+  if(TOVRIN_NODE AND NOT EXISTS ${TOVRIN_NODE})
+    unset(TOVRIN_NODE CACHE)
+  endif()
+  find_program(TOVRIN_NODE node REQUIRED)
+endif()
 
 function(tovrin_npm_ci)
   set(lock ${CMAKE_SOURCE_DIR}/package-lock.json)
@@ -25,8 +37,9 @@ function(tovrin_npm_ci)
     return()
   endif()
   find_program(TOVRIN_NPM npm REQUIRED)
+  get_filename_component(node_bin ${TOVRIN_NODE} DIRECTORY)
   message(STATUS "Installing the browser-side build tools (npm ci)")
-  execute_process(COMMAND ${TOVRIN_NPM} ci --no-audit --no-fund
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env "PATH=${node_bin}:$ENV{PATH}" ${TOVRIN_NPM} ci --no-audit --no-fund
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "npm ci failed; scripts/install-deps.sh installs Node.js 20 or later and the packages")
@@ -35,7 +48,6 @@ endfunction()
 
 function(tovrin_browser_assets target)
   tovrin_npm_ci()
-  find_program(TOVRIN_NODE node REQUIRED)
   execute_process(COMMAND ${TOVRIN_NODE} --version OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(version MATCHES "^v([0-9]+)" AND CMAKE_MATCH_1 LESS 20)
     message(FATAL_ERROR "Tailwind CSS 4 needs Node.js 20 or later; found ${version}")
@@ -101,6 +113,12 @@ function(tovrin_browser_assets target)
     VERBATIM)
 
   add_custom_target(${target}_browser_files DEPENDS ${out}/app.css ${font_files} ${out}/img/world.svg)
+
+  # Every class the templates and page scripts use is defined by the sheet.
+  if(TOVRIN_TESTS AND NOT TOVRIN_FUZZ)
+    add_test(NAME style.classes COMMAND ${TOVRIN_NODE} --test ${src}/tools/tests/style_classes_test.mjs)
+    set_tests_properties(style.classes PROPERTIES ENVIRONMENT "TOVRIN_STYLE_SHEET=${out}/app.css" TIMEOUT 60)
+  endif()
 
   file(GLOB_RECURSE committed CONFIGURE_DEPENDS ${src}/js/* ${src}/img/* ${src}/fonts/*)
   tovrin_embed_assets(${target} NAME assets

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "common/ascii.hpp"
+
 namespace common::minisign {
 namespace {
 
@@ -13,13 +15,7 @@ bool sodium_ready() {
   return ready;
 }
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
-    s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
+std::string_view trim(std::string_view s) { return ascii_trim(s, " \t\n\r"); }
 
 // Standard base64 that must decode to exactly `size` bytes.
 std::optional<std::vector<std::uint8_t>> decode(std::string_view text, std::size_t size) {

@@ -168,6 +168,23 @@ std::expected<void, FileError> write_file_atomic(const std::filesystem::path& pa
 std::expected<void, FileError> write_file_atomic(const std::filesystem::path& path,
                                                  std::span<const std::string_view> pieces,
                                                  Privacy privacy, std::string_view temp_name) {
+  return write_file_streamed(
+      path,
+      [pieces](FileSink& sink) -> std::expected<void, FileError> {
+        for (std::string_view piece : pieces)
+          if (auto put = sink.put(piece); !put) return put;
+        return {};
+      },
+      privacy, temp_name);
+}
+
+std::expected<void, FileError> FileSink::put(std::string_view bytes) {
+  return write_pieces(fd_, temp_, std::span<const std::string_view>(&bytes, 1));
+}
+
+std::expected<void, FileError> write_file_streamed(const std::filesystem::path& path,
+                                                   const std::function<std::expected<void, FileError>(FileSink&)>& fill,
+                                                   Privacy privacy, std::string_view temp_name) {
   const std::filesystem::path target = absolute_of(path);
   const std::filesystem::path folder = target.parent_path();
   std::lock_guard turn(lock_of(target));
@@ -190,7 +207,8 @@ std::expected<void, FileError> write_file_atomic(const std::filesystem::path& pa
     return std::unexpected(std::move(error));
   };
   if (privacy != Privacy::Shared && ::fchmod(fd, mode) != 0) return fail(os_error("could not protect", temp, errno));
-  if (auto written = write_pieces(fd, temp, pieces); !written) return fail(written.error());
+  FileSink sink(fd, temp);
+  if (auto written = fill(sink); !written) return fail(written.error());
   if (::fsync(fd) != 0) return fail(os_error("could not flush", temp, errno));
   int closed = ::close(fd);
   fd = -1;

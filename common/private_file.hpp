@@ -5,6 +5,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,24 @@ std::expected<void, FileError> write_file_atomic(const std::filesystem::path& pa
                                                  std::span<const std::string_view> pieces,
                                                  Privacy privacy = Privacy::Private,
                                                  std::string_view temp_name = {});
+
+// Where a streamed write puts the file's bytes, one piece after the other.
+class FileSink {
+ public:
+  FileSink(int fd, const std::filesystem::path& temp) : fd_(fd), temp_(temp) {}
+  std::expected<void, FileError> put(std::string_view bytes);
+
+ private:
+  int fd_;
+  const std::filesystem::path& temp_;
+};
+
+// As above, with the contents streamed: `fill` puts them into the sink. Its
+// failure, or the sink's, leaves the old file as it was and no temporary.
+std::expected<void, FileError> write_file_streamed(const std::filesystem::path& path,
+                                                   const std::function<std::expected<void, FileError>(FileSink&)>& fill,
+                                                   Privacy privacy = Privacy::Private,
+                                                   std::string_view temp_name = {});
 
 // Creates the folder (and parents) and sets mode 0700 on the last one; it
 // also removes the temporaries that killed writers left there.

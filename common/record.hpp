@@ -214,6 +214,17 @@ auto read_items(const json::Value& v, std::vector<T>& out, Read&& read) {
   return Fault{};
 }
 
+// A list as a JSON array, each item as `write` writes it, between `comma`s.
+template <class T, class Write>
+void write_items(const std::vector<T>& items, std::string& out, Write&& write, std::string_view comma = ",") {
+  out += '[';
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i) out += comma;
+    write(items[i], out);
+  }
+  out += ']';
+}
+
 // ---- reading an object against a table ----
 
 // Which fault of an object with several is told.

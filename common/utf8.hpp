@@ -103,4 +103,23 @@ inline std::string utf8_lossy(std::string_view text) {
   return out;
 }
 
+// The number of characters of UTF-8 text, counted by their lead bytes.
+constexpr std::size_t char_count(std::string_view text) {
+  std::size_t count = 0;
+  for (char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+// The first `count` characters of UTF-8 text: up to the lead byte of the
+// next one, so a character is never cut.
+constexpr std::string_view first_chars(std::string_view text, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t taken = 0; end < text.size(); ++end) {
+    if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;
+    if (taken++ == count) break;
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace common

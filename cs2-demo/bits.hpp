@@ -24,6 +24,15 @@ class BitReader {
 
   size_t remaining() const { return bits_ - pos_; }
   size_t position() const { return pos_; }
+  size_t size() const { return bits_; }
+  // For loops that keep the place in a register: moves to a place (at most
+  // the end), and the 57 bits from a place at least 64 bits before the end.
+  void seek(size_t pos) { pos_ = pos; }
+  uint64_t word_at(size_t pos) const {
+    uint64_t word;
+    std::memcpy(&word, data_.data() + (pos >> 3), 8);
+    return word >> (pos & 7);
+  }
 
   uint32_t bits(unsigned n) {
     if (n == 0) return 0;
@@ -63,16 +72,23 @@ class BitReader {
     return v;
   }
 
+  // ubitvar_fp of the bits at the start of `w` (35 or more of the stream):
+  // a prefix of up to four bits, then the value; `used` takes their count.
+  static uint32_t ubitvar_fp_of(uint64_t w, unsigned& used) {
+    unsigned ones = static_cast<unsigned>(__builtin_ctzll(w | 16));
+    static constexpr unsigned kWidth[5] = {2, 4, 10, 17, 31};
+    unsigned prefix = ones < 4 ? ones + 1 : 4;
+    unsigned width = kWidth[ones < 4 ? ones : 4];
+    used = prefix + width;
+    return static_cast<uint32_t>((w >> prefix) & ((uint64_t{1} << width) - 1));
+  }
   uint32_t ubitvar_fp() {
     if (remaining() >= 35) {
       // The prefix bits and the value in one load.
-      uint64_t w = load();
-      unsigned ones = static_cast<unsigned>(__builtin_ctzll(w | 16));
-      static constexpr unsigned kWidth[5] = {2, 4, 10, 17, 31};
-      unsigned prefix = ones < 4 ? ones + 1 : 4;
-      unsigned width = kWidth[ones < 4 ? ones : 4];
-      pos_ += prefix + width;
-      return static_cast<uint32_t>((w >> prefix) & ((uint64_t{1} << width) - 1));
+      unsigned used;
+      uint32_t v = ubitvar_fp_of(load(), used);
+      pos_ += used;
+      return v;
     }
     if (bit()) return bits(2);
     if (bit()) return bits(4);
@@ -246,14 +262,10 @@ class ProtoReader {
   uint32_t wire() const { return wire_; }
 
   uint64_t varint() {
-    uint64_t v = 0;
-    for (int s = 0; s < 64; s += 7) {
-      if (i_ >= d_.size()) bad("message ends inside a number");
-      uint8_t b = d_[i_++];
-      v |= uint64_t(b & 0x7F) << s;
-      if (!(b & 0x80)) return v;
-    }
-    bad("number too long");
+    // Most numbers of a message (its keys too) take one byte.
+    if (i_ < d_.size() && d_[i_] < 0x80) [[likely]]
+      return d_[i_++];
+    return long_varint();
   }
   uint32_t fixed32() {
     if (d_.size() - i_ < 4) bad("message ends inside a number");
@@ -308,6 +320,17 @@ class ProtoReader {
   }
 
  private:
+  [[gnu::noinline]] uint64_t long_varint() {
+    uint64_t v = 0;
+    for (int s = 0; s < 64; s += 7) {
+      if (i_ >= d_.size()) bad("message ends inside a number");
+      uint8_t b = d_[i_++];
+      v |= uint64_t(b & 0x7F) << s;
+      if (!(b & 0x80)) return v;
+    }
+    bad("number too long");
+  }
+
   std::span<const uint8_t> d_;
   size_t i_ = 0;
   uint32_t field_ = 0, wire_ = 0;

@@ -5,13 +5,20 @@
 #pragma once
 
 #include <array>
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <iterator>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "common/huge_pages.hpp"
+#include "common/pages.hpp"
+
 
 namespace cs2_demo {
 
@@ -24,7 +31,80 @@ struct Frame {
   Pos pos{};
   float yaw = 0, pitch = 0, duck = 0;
   uint16_t weapon = 0;
-  uint8_t health = 0, team = 0, airborne = 0, walking = 0, alive = 0, scoped = 0;
+  uint8_t health = 0;
+  // The side (2 or 3: only players on a side are sampled) and the flags,
+  // in one byte, so that a frame takes 32.
+  uint8_t team : 4 = 0, airborne : 1 = 0, walking : 1 = 0, alive : 1 = 0, scoped : 1 = 0;
+};
+
+// A player's frames, in blocks that stay where they are: the list grows
+// without moving what it holds, takes memory only as it fills, and gives
+// it back to the system when it goes.
+class Frames {
+ public:
+  static constexpr size_t kBlockBits = 13;  // 8192 frames, 256 KiB
+  static constexpr size_t kBlock = size_t{1} << kBlockBits;
+
+  template <typename F>
+  class Iter {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using iterator_concept = std::random_access_iterator_tag;
+    using value_type = Frame;
+    using difference_type = std::ptrdiff_t;
+    using pointer = F*;
+    using reference = F&;
+    using List = std::conditional_t<std::is_const_v<F>, const Frames, Frames>;
+
+    Iter() = default;
+    Iter(List* list, size_t i) : list_(list), i_(i) {}
+    operator Iter<const Frame>() const { return {list_, i_}; }
+    F& operator*() const { return (*list_)[i_]; }
+    F* operator->() const { return &(*list_)[i_]; }
+    F& operator[](difference_type n) const { return (*list_)[static_cast<size_t>(static_cast<difference_type>(i_) + n)]; }
+    Iter& operator++() { return ++i_, *this; }
+    Iter operator++(int) { return {list_, i_++}; }
+    Iter& operator--() { return --i_, *this; }
+    Iter operator--(int) { return {list_, i_--}; }
+    Iter& operator+=(difference_type n) { return i_ = static_cast<size_t>(static_cast<difference_type>(i_) + n), *this; }
+    Iter& operator-=(difference_type n) { return *this += -n; }
+    friend Iter operator+(Iter a, difference_type n) { return a += n; }
+    friend Iter operator+(difference_type n, Iter a) { return a += n; }
+    friend Iter operator-(Iter a, difference_type n) { return a -= n; }
+    friend difference_type operator-(const Iter& a, const Iter& b) {
+      return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+    }
+    friend bool operator==(const Iter& a, const Iter& b) { return a.i_ == b.i_; }
+    friend auto operator<=>(const Iter& a, const Iter& b) { return a.i_ <=> b.i_; }
+
+   private:
+    List* list_ = nullptr;
+    size_t i_ = 0;
+  };
+  using iterator = Iter<Frame>;
+  using const_iterator = Iter<const Frame>;
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  Frame& operator[](size_t i) { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
+  const Frame& operator[](size_t i) const { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
+  Frame& front() { return (*this)[0]; }
+  const Frame& front() const { return (*this)[0]; }
+  Frame& back() { return (*this)[size_ - 1]; }
+  const Frame& back() const { return (*this)[size_ - 1]; }
+  iterator begin() { return {this, 0}; }
+  iterator end() { return {this, size_}; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size_}; }
+  void push_back(const Frame& f) {
+    if ((size_ & (kBlock - 1)) == 0) blocks_.emplace_back().reserve(kBlock);
+    blocks_.back().push_back(f);
+    ++size_;
+  }
+
+ private:
+  std::vector<std::vector<Frame, common::PageAllocator<Frame>>> blocks_;  // all full but the last
+  size_t size_ = 0;
 };
 
 struct State {
@@ -41,7 +121,7 @@ struct State {
 
 struct Player {
   std::string name;
-  std::vector<Frame, common::HugePageAllocator<Frame>> frames;  // a full match's are tens of MiB
+  Frames frames;  // a full match's are tens of MiB
   std::vector<std::pair<Tick, uint16_t>> shots;
   std::vector<Tick> jumps;
   std::vector<State> states;
@@ -172,5 +252,27 @@ struct Error {
 
 // Reads a whole demo file, plain or one zstd stream.
 std::expected<Demo, Error> read(std::vector<uint8_t> bytes);
+
+// Reads a plain demo file given piece by piece, in the file's order and in
+// pieces of any size, keeping no more of it than the command being read:
+// the same demo or error as read() of the whole file. The length of the
+// file need not be known before its end.
+class Reading {
+ public:
+  Reading();
+  ~Reading();
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+
+  // The next bytes of the file.
+  void feed(std::span<const uint8_t> piece);
+  // The file ends here. `cut` when the bytes came unpacked from a stream
+  // that ended before its end.
+  std::expected<Demo, Error> finish(bool cut = false);
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
 
 }  // namespace cs2_demo

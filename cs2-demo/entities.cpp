@@ -300,6 +300,9 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   Target last{nullptr, -1};
   const FieldPath* last_path = nullptr;
   uint64_t kept_any = 0;
+  // The place in the stream stays in a register while values are read past.
+  size_t pos = r.position();
+  const size_t end = r.size();
   for (const auto& p : paths) {
     const Decoder* dec = nullptr;
     int64_t slot = -1, array = -1;
@@ -307,8 +310,18 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
     int32_t field = -1;
     bool text = false;
     if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.entries.size()) {
-      // Most changed fields are plain fields of the class itself.
+      // Most changed fields are plain fields of the class itself, and most
+      // of those are read past.
       const FieldEntry& f = top.entries[static_cast<size_t>(p.path[0])];
+      if (f.model == Model::Simple && !all && kept[static_cast<size_t>(f.field)] == 2 && end - pos >= 64) {
+        int width = f.fixed_width >= 0 ? f.fixed_width : skip_width(*f.dec, r.word_at(pos));
+        if (width >= 0) {
+          pos += static_cast<size_t>(width);
+          mode = Last::None;
+          last_path = &p;
+          continue;
+        }
+      }
       if (f.model == Model::Simple) {
         dec = f.dec;
         slot = f.base;
@@ -353,14 +366,25 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
     uint8_t n = 0;
     if (!all && field >= 0 && (slot >= 0 || array >= 0)) {
       if (!keeps(field)) {
-        // A value no property read reaches: read past.
+        // A value no property read reaches: read past, in most cases by
+        // its width alone.
+        if (end - pos >= 64) {
+          int width = skip_width(*dec, r.word_at(pos));
+          if (width >= 0) {
+            pos += static_cast<size_t>(width);
+            continue;
+          }
+        }
+        r.seek(pos);
         skip_value(r, *dec, text_scratch);
+        pos = r.position();
         continue;
       }
       kept_any |= kept_bits[static_cast<size_t>(field)];
     } else {
       kept_any = ~uint64_t{0};
     }
+    r.seek(pos);
     if (slot >= 0) {
       auto at = static_cast<size_t>(slot);
       Cell& cell = st.cells[at];
@@ -372,7 +396,11 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
         cell.n.i = static_cast<int64_t>(t);
         kind = static_cast<uint8_t>(CellKind::Str);
       } else {
-        kind = static_cast<uint8_t>(static_cast<uint8_t>(read_value(r, *dec, cell, text_scratch, n)) | n << 4);
+        CellKind k = CellKind::Absent;
+        int width = end - pos >= 64 ? read_width(*dec, r.word_at(pos), cell, k, n) : -1;
+        if (width >= 0) r.seek(pos + static_cast<size_t>(width));
+        else k = read_value(r, *dec, cell, text_scratch, n);
+        kind = static_cast<uint8_t>(static_cast<uint8_t>(k) | n << 4);
       }
     } else {
       Loose& l = array >= 0 ? st.element(static_cast<uint32_t>(array), element, array_hint) : st.loose[p.key()];
@@ -387,7 +415,9 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
       }
       l.n = n;
     }
+    pos = r.position();
   }
+  r.seek(pos);
   return kept_any;
 }
 
@@ -640,6 +670,23 @@ bool Entity::number(const Prop& prop, double& out) const {
   }
   Scalar s;
   return scalar_apart(r, s) && number_of(s, out);
+}
+
+bool Entity::vector(const Prop& prop, float (&out)[3]) const {
+  const FieldRef& r = ref(prop);
+  if (const uint8_t* k = slot_kind(r, d_->state)) {
+    if (!*k && !r.polymorphic) return false;
+    if (*k) {
+      if (static_cast<CellKind>(*k & 15) != CellKind::Vec) return false;
+      const Cell& c = d_->state.cells[static_cast<size_t>(r.slot)];
+      std::copy(c.v, c.v + 3, out);
+      return true;
+    }
+  }
+  auto v = get(prop);
+  if (!v || v->kind != Value::Kind::Vec) return false;
+  std::copy(v->v.begin(), v->v.begin() + 3, out);
+  return true;
 }
 
 size_t Entity::length(const Prop& prop) const {

@@ -221,26 +221,68 @@ void read_paths(BitReader& r, std::vector<FieldPath>& out) {
   FieldPath fp;
   fp.path[0] = -1;
   const OpTree& tree = op_tree();
+  const OpTree::Table& first = tree.tables[0];
+  // The place in the stream stays in a register while the common ops go,
+  // each read from one load while 64 bits are left; the other ops, and
+  // the stream's last bits, go through the reader.
+  size_t pos = r.position();
+  const size_t end = r.size();
+  auto through = [&](auto&& read) {
+    r.seek(pos);
+    auto v = read();
+    pos = r.position();
+    return v;
+  };
+  auto fpv = [&]() -> int64_t {
+    if (end - pos < 64) return through([&] { return r.ubitvar_fp(); });
+    unsigned used;
+    uint32_t v = BitReader::ubitvar_fp_of(r.word_at(pos), used);
+    pos += used;
+    return v;
+  };
+  auto bits = [&](unsigned n) -> int64_t {
+    if (end - pos < 64) return through([&] { return r.bits(n); });
+    uint64_t w = r.word_at(pos);
+    pos += n;
+    return static_cast<int64_t>(w & ((uint64_t{1} << n) - 1));
+  };
   for (;;) {
+    Op op;
+    const OpTree::Entry* e = nullptr;
+    if (end - pos >= 64) e = &first.entries[r.word_at(pos) & ((1u << OpTree::kFast) - 1)];
+    if (e && e->op >= 0) {
+      op = static_cast<Op>(e->op);
+      pos += e->length;
+    } else {
+      op = static_cast<Op>(through([&] { return tree.read(r); }));
+    }
     // The most common steps here, the rest in apply().
-    Op op = static_cast<Op>(tree.read(r));
     switch (op) {
       case PlusOne: add(fp.top(), 1); break;
       case PlusTwo: add(fp.top(), 2); break;
       case PlusThree: add(fp.top(), 3); break;
       case PlusFour: add(fp.top(), 4); break;
-      case PlusN: add(fp.top(), int64_t{r.ubitvar_fp()} + 5); break;
+      case PlusN: add(fp.top(), fpv() + 5); break;
+      case PushOneLeftDeltaOneRightZero: add(fp.top(), 1); fp.push(); break;
+      case PushOneLeftDeltaOneRightNonZero: add(fp.top(), 1); fp.push(); add(fp.top(), fpv()); break;
+      case PushOneLeftDeltaNRightZero: add(fp.top(), fpv()); fp.push(); break;
+      case PushOneLeftDeltaNRightNonZero: add(fp.top(), fpv() + 2); fp.push(); add(fp.top(), fpv() + 1); break;
       case PushOneLeftDeltaNRightNonZeroPack6Bits: {
-        uint32_t b = r.bits(6);
-        add(fp.top(), int64_t{b & 7} + 2);
+        int64_t b = bits(6);
+        add(fp.top(), (b & 7) + 2);
         fp.push();
-        add(fp.top(), int64_t{b >> 3} + 1);
+        add(fp.top(), (b >> 3) + 1);
         break;
       }
       case PopAllButOnePlusOne: fp.pop(fp.last); add(fp.top(), 1); break;
-      case FieldPathEncodeFinish: return;
+      case PopAllButOnePlusN: fp.pop(fp.last); add(fp.top(), fpv() + 1); break;
+      case PopAllButOnePlusNPack3Bits: fp.pop(fp.last); add(fp.top(), bits(3) + 1); break;
+      case PopAllButOnePlusNPack6Bits: fp.pop(fp.last); add(fp.top(), bits(6) + 1); break;
+      case FieldPathEncodeFinish: r.seek(pos); return;
       default:
+        r.seek(pos);
         if (!apply(op, fp, r)) return;
+        pos = r.position();
     }
     if (out.size() >= kMaxFieldPaths) bad("an entity update has too many fields");
     // Index by index: a copy of the whole path in wide loads (or a call to

@@ -170,100 +170,112 @@ FileHeader decode_file_header(std::span<const uint8_t> payload) {
 Parser::Parser() : impl_(std::make_unique<Impl>()) {}
 Parser::~Parser() = default;
 
+FileInfo decode_file_info(std::span<const uint8_t> payload, bool compressed) {
+  FileInfo info;
+  try {
+    std::string raw;
+    if (compressed) {
+      unsnappy(payload, raw);
+      payload = span_of(raw);
+    }
+    ProtoReader r(payload);
+    while (r.next()) {
+      if (r.field() == 1) info.playback_time = r.float_value();
+      else if (r.field() == 2) info.playback_ticks = static_cast<int32_t>(r.int_value());
+      else r.skip();
+    }
+  } catch (const Bad&) {
+    info = {};
+  }
+  return info;
+}
+
 std::expected<std::unique_ptr<Parser>, std::string> Parser::create(std::span<const uint8_t> bytes) {
   if (bytes.size() < 16 || std::memcmp(bytes.data(), "PBDEMS2\0", 8) != 0) return std::unexpected("not a Source 2 demo");
-  std::unique_ptr<Parser> p(new Parser());
+  auto p = std::make_unique<Parser>();
   p->bytes_ = bytes;
   uint32_t offset = uint32_t(bytes[8]) | uint32_t(bytes[9]) << 8 | uint32_t(bytes[10]) << 16 | uint32_t(bytes[11]) << 24;
   CommandHead c;
   if (offset >= 16 && offset < bytes.size() && command_head(bytes, offset, c) && c.size <= bytes.size() - c.payload &&
-      c.kind == DEM_FileInfo) {
-    try {
-      std::string raw;
-      auto payload = bytes.subspan(c.payload, c.size);
-      if (c.compressed) {
-        unsnappy(payload, raw);
-        payload = span_of(raw);
-      }
-      ProtoReader r(payload);
-      while (r.next()) {
-        if (r.field() == 1) p->info_.playback_time = r.float_value();
-        else if (r.field() == 2) p->info_.playback_ticks = static_cast<int32_t>(r.int_value());
-        else r.skip();
-      }
-    } catch (const Bad&) {
-      p->info_ = {};
-    }
-  }
+      c.kind == DEM_FileInfo)
+    p->info_ = decode_file_info(bytes.subspan(c.payload, c.size), c.compressed);
   return p;
 }
 
 std::expected<void, std::string> Parser::run(Observer& obs) {
-  Impl& m = *impl_;
   size_t pos = 16;
-  uint32_t last_tick = 0;
-  bool have_tick = false;
   try {
-    m.keep_only(obs.properties());
+    start(obs);
     while (pos < bytes_.size()) {
       CommandHead c;
       if (!command_head(bytes_, pos, c) || c.size > bytes_.size() - c.payload)
         bad("a demo command runs past the end of the file");
       pos = c.payload + c.size;
-      auto payload = bytes_.subspan(c.payload, c.size);
-      if (c.compressed) {
-        unsnappy(payload, m.unpacked);
-        payload = span_of(m.unpacked);
-      }
-      obs.on_command(c.kind, payload);
-      switch (c.kind) {
-        case DEM_Stop: pos = bytes_.size(); break;
-        case DEM_SendTables: m.send_tables(payload); break;
-        case DEM_ClassInfo: m.class_info(payload); break;
-        case DEM_Packet:
-        case DEM_SignonPacket:
-        case DEM_FullPacket: {
-          std::span<const uint8_t> data;
-          ProtoReader p(payload);
-          if (c.kind == DEM_FullPacket) {
-            while (p.next()) {
-              if (p.field() == 2 && p.wire() == 2) {
-                ProtoReader q(p.bytes());
-                while (q.next()) {
-                  if (q.field() == 3) data = q.bytes();
-                  else q.skip();
-                }
-              } else {
-                p.skip();
-              }
-            }
-            // A full packet repeats what the deltas already built; it is
-            // needed only when a recording starts with it.
-            if (m.packets_seen) break;
-          } else {
-            while (p.next()) {
-              if (p.field() == 3) data = p.bytes();
-              else p.skip();
-            }
-          }
-          bool timed = c.kind != DEM_SignonPacket && c.tick != 0xFFFFFFFFu;
-          if (timed && have_tick && c.tick != last_tick) obs.on_tick_end(last_tick, EntityList(this));
-          m.packet(data, obs, c.tick, this);
-          if (c.kind != DEM_SignonPacket) m.packets_seen = true;
-          if (timed) {
-            last_tick = c.tick;
-            have_tick = true;
-          }
-          break;
-        }
-        default: break;
-      }
+      if (!command(c, bytes_.subspan(c.payload, c.size), obs)) break;
     }
-    if (have_tick) obs.on_tick_end(last_tick, EntityList(this));
+    end(obs);
   } catch (const Bad& e) {
     return std::unexpected(std::string(e.what()));
   }
   return {};
+}
+
+void Parser::start(Observer& obs) { impl_->keep_only(obs.properties()); }
+
+void Parser::end(Observer& obs) {
+  if (have_tick_) obs.on_tick_end(last_tick_, EntityList(this));
+}
+
+bool Parser::command(const CommandHead& c, std::span<const uint8_t> payload, Observer& obs) {
+  Impl& m = *impl_;
+  if (c.compressed) {
+    unsnappy(payload, m.unpacked);
+    payload = span_of(m.unpacked);
+  }
+  obs.on_command(c.kind, payload);
+  switch (c.kind) {
+    case DEM_Stop: return false;
+    case DEM_SendTables: m.send_tables(payload); break;
+    case DEM_ClassInfo: m.class_info(payload); break;
+    case DEM_Packet:
+    case DEM_SignonPacket:
+    case DEM_FullPacket: {
+      std::span<const uint8_t> data;
+      ProtoReader p(payload);
+      if (c.kind == DEM_FullPacket) {
+        while (p.next()) {
+          if (p.field() == 2 && p.wire() == 2) {
+            ProtoReader q(p.bytes());
+            while (q.next()) {
+              if (q.field() == 3) data = q.bytes();
+              else q.skip();
+            }
+          } else {
+            p.skip();
+          }
+        }
+        // A full packet repeats what the deltas already built; it is
+        // needed only when a recording starts with it.
+        if (m.packets_seen) break;
+      } else {
+        while (p.next()) {
+          if (p.field() == 3) data = p.bytes();
+          else p.skip();
+        }
+      }
+      bool timed = c.kind != DEM_SignonPacket && c.tick != 0xFFFFFFFFu;
+      if (timed && have_tick_ && c.tick != last_tick_) obs.on_tick_end(last_tick_, EntityList(this));
+      m.packet(data, obs, c.tick, this);
+      if (c.kind != DEM_SignonPacket) m.packets_seen = true;
+      if (timed) {
+        last_tick_ = c.tick;
+        have_tick_ = true;
+      }
+      break;
+    }
+    default: break;
+  }
+  return true;
 }
 
 }  // namespace cs2_demo

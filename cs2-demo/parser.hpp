@@ -118,6 +118,9 @@ class Entity {
   // A number or a flag as a double into `out`; false for text, a vector
   // or nothing. (Not an optional: returned in a register, it stays cheap.)
   bool number(const Prop& prop, double& out) const;
+  // A vector's first three components into `out`; false for anything else
+  // or nothing. (As number(): without making the whole value.)
+  bool vector(const Prop& prop, float (&out)[3]) const;
   // The number of elements of an array property (fixed or variable), and
   // one element; a missing element is none.
   size_t length(const Prop& prop) const;
@@ -176,23 +179,40 @@ struct FileHeader {
 // Decodes a file header record; throws Bad when it does not decode.
 FileHeader decode_file_header(std::span<const uint8_t> payload);
 
+// Decodes the payload of a file-information command (snappy-compressed
+// when `compressed`); nothing of it when it does not decode.
+FileInfo decode_file_info(std::span<const uint8_t> payload, bool compressed);
+
 class Parser {
  public:
-  // Checks the container and reads the file-information record.
+  // A parser given the file command by command (start, command, end).
+  Parser();
+  // A parser over a whole file: checks the container and reads the
+  // file-information record.
   static std::expected<std::unique_ptr<Parser>, std::string> create(std::span<const uint8_t> bytes);
   ~Parser();
-  // Runs through every command; the observer's exceptions end the run.
+  // Runs through every command of the whole file; the observer's
+  // exceptions end the run.
   std::expected<void, std::string> run(Observer& observer);
   const FileInfo& file_info() const { return info_; }
+
+  // Command by command: start() once, then each command in the file's
+  // order while command() is true (false after the stop command), then
+  // end(). Each throws Bad on what does not decode, and passes the
+  // observer's exceptions on.
+  void start(Observer& observer);
+  bool command(const CommandHead& head, std::span<const uint8_t> payload, Observer& observer);
+  void end(Observer& observer);
 
   struct Impl;
   Impl* impl() const { return impl_.get(); }
 
  private:
-  Parser();
   std::unique_ptr<Impl> impl_;
   FileInfo info_;
   std::span<const uint8_t> bytes_;
+  uint32_t last_tick_ = 0;
+  bool have_tick_ = false;
 };
 
 }  // namespace cs2_demo

@@ -63,10 +63,6 @@ std::string_view text_of(const Entity& e, const Prop& p) {
   return v && v->kind == Value::Kind::Str ? v->s : std::string_view();
 }
 
-// Players whose frames are made ready for the whole recording; later ones
-// (bots replaced, players who joined late) grow as they go.
-constexpr size_t kReservedPlayers = 16;
-
 }  // namespace
 
 std::optional<int64_t> Reader::bomb_carrier(const EntityList& list) {
@@ -100,7 +96,6 @@ size_t Reader::player_of(uint64_t steam, std::string_view name, size_t hint) {
   Player p;
   p.name = name;
   p.steam_id = steam;
-  if (demo.players.size() < kReservedPlayers) p.frames.reserve(expected_ticks);
   demo.players.push_back(std::move(p));
   size_t pi = demo.players.size() - 1;
   if (steam) steam_map_[steam] = pi;
@@ -190,16 +185,21 @@ bool Reader::sample(const ControllerView& c, const Entity& pawn, const EntityLis
 bool Reader::read_motion(const Entity& pawn, uint64_t changed, PawnView& v) {
   Frame& fr = v.frame;
   if (changed & origin_bits_) {
-    auto o = origin(pawn, props_);
-    if (!o) return false;
-    fr.pos = *o;
+    // As origin(), each part read again only where it changed.
+    auto& pl = v.place;
+    for (size_t i = 0; i < pl.size(); ++i)
+      if (changed & place_bits_[i]) pl[i] = f(pawn, *place_props_[i]);
+    if (!pl[0] || !pl[1] || !pl[2]) return false;
+    fr.pos = Pos{static_cast<float>(*pl[0] * 512 - 16384 + pl[3].value_or(0)),
+                 static_cast<float>(*pl[1] * 512 - 16384 + pl[4].value_or(0)),
+                 static_cast<float>(*pl[2] * 512 - 16384 + pl[5].value_or(0))};
   }
   v.version = pawn.version();
   if (changed & angle_bits_) {
     float p = 0, y = 0;
-    if (auto ang = pawn.get(props_.eye_angles); ang && ang->kind == Value::Kind::Vec) {
-      p = ang->v[0];
-      y = ang->v[1];
+    if (float ang[3]; pawn.vector(props_.eye_angles, ang)) {
+      p = ang[0];
+      y = ang[1];
     }
     // An angle the game has not sent is 0 on the wire, like a pitch of 0.
     double yy = std::fmod(static_cast<double>(y), 360.0);

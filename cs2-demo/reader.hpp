@@ -196,6 +196,9 @@ struct PawnView {
   uint64_t weapon_version = 0;
   bool ok = false;  // the pawn has a position
   bool alive = false;
+  // The parts of the position as last read: the cell on each axis, then
+  // the offset within it.
+  std::array<std::optional<double>, 6> place;
   Frame frame;  // without its tick, team and weapon
   State state;  // without its tick, money and bomb
   std::string_view weapon;
@@ -225,9 +228,6 @@ struct Sample {
 class Reader : public Observer {
  public:
   Demo demo;
-  // Frames a player's list is made ready for (the recording's length,
-  // bounded by the file's size).
-  size_t expected_ticks = 0;
 
   void on_command(uint32_t kind, std::span<const uint8_t> payload) override;
   void on_entity(Change c, const Entity& e, uint32_t tick) override;
@@ -280,6 +280,12 @@ class Reader : public Observer {
            angle_bits_ = bits_of({&props_.eye_angles}), flag_bits_ = bits_of({&props_.flags}),
            duck_bits_ = bits_of({&props_.duck});
   uint64_t motion_bits_ = origin_bits_ | angle_bits_ | flag_bits_ | duck_bits_;
+  // The parts of the position, as in PawnView::place, and their bits.
+  std::array<const Prop*, 6> place_props_ = {&props_.cell_x, &props_.cell_y, &props_.cell_z,
+                                             &props_.vec_x,  &props_.vec_y,  &props_.vec_z};
+  std::array<uint64_t, 6> place_bits_ = {bits_of({place_props_[0]}), bits_of({place_props_[1]}),
+                                         bits_of({place_props_[2]}), bits_of({place_props_[3]}),
+                                         bits_of({place_props_[4]}), bits_of({place_props_[5]})};
   Tick now_ = 0;
   std::optional<EntityList> list_;  // the parser's list, valid for the whole run
   BombLife bomb_;

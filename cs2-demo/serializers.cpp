@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include "common/ascii.hpp"
+
 namespace cs2_demo {
 
 namespace {
@@ -102,22 +104,16 @@ struct TypeDecl {
   bool has_count = false;
 };
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 TypeDecl parse_type(std::string_view t) {
   TypeDecl d;
   size_t i = t.find_first_of("<[*");
-  d.base = trim(t.substr(0, i));
+  d.base = common::ascii_trim(t.substr(0, i));
   if (i == std::string_view::npos) return d;
   std::string_view rest = t.substr(i);
   if (rest.front() == '<') {
     size_t close = rest.rfind('>');
     if (close == std::string_view::npos) bad("a field type has no closing bracket");
-    d.generic = trim(rest.substr(1, close - 1));
+    d.generic = common::ascii_trim(rest.substr(1, close - 1));
     rest = rest.substr(close + 1);
   }
   while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
@@ -262,7 +258,8 @@ void lay_out_with(const Blocks<Field>& fields, const std::vector<Serializer>& se
   for (int fi : field_ids) {
     const Field& f = fields[static_cast<size_t>(fi)];
     s.entries.push_back(FieldEntry{&f.dec, static_cast<uint32_t>(at), f.count, f.serializer, fi, f.model,
-                                   f.dec.kind == Dec::Str || f.dec.kind == Dec::Blob, !f.polymorphic.empty()});
+                                   f.dec.kind == Dec::Str || f.dec.kind == Dec::Blob, !f.polymorphic.empty(),
+                                   static_cast<int8_t>(fixed_width(f.dec))});
     switch (f.model) {
       case Model::Simple: at += 1; break;
       case Model::FixedArray: at += f.count; break;

@@ -75,6 +75,9 @@ struct FieldEntry {
   Model model = Model::Simple;
   bool text = false;  // a text or binary decoder
   bool polymorphic = false;
+  // The bits its value takes whatever they hold, as skip_width gives them;
+  // -1 where they tell.
+  int8_t fixed_width = -1;
 };
 
 struct Serializer {
@@ -146,11 +149,12 @@ struct Schema {
 // A property value as one decoded cell of an entity's state: the kind, a
 // small union of numbers, and for text the index of the entity's string.
 struct Cell {
+  struct Numbers {
+    int64_t i;
+    uint64_t u;
+  };
   union {
-    struct {
-      int64_t i;
-      uint64_t u;
-    } n;
+    Numbers n;
     float v[4];
   };
 };
@@ -164,6 +168,145 @@ CellKind read_value(BitReader& r, const Decoder& d, Cell& c, std::string& text, 
 // Reads past one value as read_value would, keeping nothing; `scratch`
 // may be overwritten. The common kinds here, the others apart.
 void skip_other(BitReader& r, const Decoder& d, std::string& scratch);
+// How many of the low three bits of `w` are set (without a call: the
+// popcount instruction is not in the base instruction set built for).
+inline int three_bits_set(uint64_t w) { return static_cast<int>((w & 1) + (w >> 1 & 1) + (w >> 2 & 1)); }
+
+// How many bits the value at the start of `w` (57 bits of the stream)
+// takes, for the kinds whose width those bits tell; -1 for the others.
+inline int skip_width(const Decoder& d, uint64_t w) {
+  auto varint = [](uint64_t x, unsigned bytes) {
+    uint64_t stops = ~x & (0x8080808080808080ull >> (8 * (8 - bytes)));
+    return stops ? (__builtin_ctzll(stops) / 8 + 1) * 8 : static_cast<int>(8 * bytes);
+  };
+  auto qfloat = [](const QFloat& q, uint64_t x) {
+    if (q.noscale) return 32;
+    int used = 0;
+    for (uint32_t flag : {QFloat::RoundDown, QFloat::RoundUp, QFloat::EncodeZero}) {
+      if (!(q.flags & flag)) continue;
+      ++used;
+      if (x & 1) return used;
+      x >>= 1;
+    }
+    return used + static_cast<int>(q.bits);
+  };
+  switch (d.kind) {
+    case Dec::Bool: return 1;
+    case Dec::U32:
+    case Dec::S32:
+    case Dec::SimTime: return varint(w, 5);
+    case Dec::F32: return 32;
+    case Dec::QFloat: return qfloat(d.q, w);
+    case Dec::QAnglePrecise: {
+      int set = three_bits_set(w);
+      return set <= 2 ? 3 + 20 * set : -1;
+    }
+    case Dec::Vec:
+      if (d.elem == Dec::F32 && d.n <= 1) return 32 * d.n;
+      if (d.elem == Dec::QFloat && (d.q.noscale || d.q.flags == 0) && d.n * (d.q.noscale ? 32 : d.q.bits) <= 57)
+        return static_cast<int>(d.n * (d.q.noscale ? 32 : d.q.bits));
+      return -1;
+    default: return -1;
+  }
+}
+
+// skip_width of the kinds whose width does not depend on the bits; -1 for
+// the others.
+inline int fixed_width(const Decoder& d) {
+  switch (d.kind) {
+    case Dec::Bool:
+    case Dec::F32: return skip_width(d, 0);
+    case Dec::QFloat: return d.q.noscale || d.q.flags == 0 ? skip_width(d, 0) : -1;
+    case Dec::Vec: return skip_width(d, 0);
+    default: return -1;
+  }
+}
+
+// Decodes, as read_value does, the value at the start of `w` (57 bits of
+// the stream) for the common kinds whose bits fit there; returns the bits
+// it took, or -1 (and nothing decoded) for the others.
+inline int read_width(const Decoder& d, uint64_t w, Cell& c, CellKind& kind, uint8_t& n) {
+  auto f32 = [](uint64_t x) {
+    uint32_t u = static_cast<uint32_t>(x);
+    float f;
+    std::memcpy(&f, &u, 4);
+    return f;
+  };
+  switch (d.kind) {
+    case Dec::Bool:
+      c = Cell{};
+      n = 0;
+      c.n.i = static_cast<int64_t>(w & 1);
+      kind = CellKind::Bool;
+      return 1;
+    case Dec::U32: {
+      uint32_t v = 0;
+      int i = 0;
+      for (; i < 5; ++i) {
+        uint32_t b = static_cast<uint32_t>(w >> (8 * i)) & 0xFF;
+        v |= (b & 0x7F) << (7 * i);
+        if (!(b & 0x80)) break;
+      }
+      c = Cell{};
+      n = 0;
+      c.n.u = v;
+      kind = CellKind::U32;
+      return 8 * (i < 5 ? i + 1 : 5);
+    }
+    case Dec::F32:
+      c = Cell{};
+      n = 0;
+      c.v[0] = f32(w);
+      kind = CellKind::F32;
+      return 32;
+    case Dec::QFloat: {
+      const QFloat& q = d.q;
+      c = Cell{};
+      n = 0;
+      kind = CellKind::F32;
+      if (q.noscale) {
+        c.v[0] = f32(w);
+        return 32;
+      }
+      int used = 0;
+      if (q.flags & QFloat::RoundDown) {
+        ++used;
+        if (w & 1) return c.v[0] = q.low, used;
+        w >>= 1;
+      }
+      if (q.flags & QFloat::RoundUp) {
+        ++used;
+        if (w & 1) return c.v[0] = q.high, used;
+        w >>= 1;
+      }
+      if (q.flags & QFloat::EncodeZero) {
+        ++used;
+        if (w & 1) return c.v[0] = 0.0f, used;
+        w >>= 1;
+      }
+      if (q.bits == 0 || q.bits > 32) return -1;
+      uint32_t raw = static_cast<uint32_t>(w & ((uint64_t{1} << q.bits) - 1));
+      c.v[0] = q.low + (q.high - q.low) * static_cast<float>(raw) * q.dec_mul;
+      return used + static_cast<int>(q.bits);
+    }
+    case Dec::QAnglePrecise: {
+      int set = three_bits_set(w);
+      if (set > 2) return -1;
+      c = Cell{};
+      n = 3;
+      kind = CellKind::Vec;
+      uint64_t x = w >> 3;
+      for (int k = 0; k < 3; ++k) {
+        if (!(w >> k & 1)) continue;
+        c.v[k] = static_cast<float>(static_cast<uint32_t>(x & 0xFFFFF)) * 360.0f / static_cast<float>(uint64_t{1} << 20);
+        x >>= 20;
+      }
+      return 3 + 20 * set;
+    }
+    default: return -1;
+  }
+}
+
 inline void skip_value(BitReader& r, const Decoder& d, std::string& scratch) {
   switch (d.kind) {
     case Dec::Bool: r.bit(); return;

@@ -236,7 +236,7 @@ std::expected<void, std::error_code> keep_mark(ServerPlatform platform, const fs
   if (!top) return {};
   auto old = named_in(home / "installed");
   if (old && !(*old < *top)) return {};
-  return cs2_server_link::private_file::write_replacing_synced(home / "installed", top->text() + "\n");
+  return cs2_server_link::private_file::write_replacing(home / "installed", top->text() + "\n");
 }
 
 std::optional<AddonsId> floor(const fs::path& home) {

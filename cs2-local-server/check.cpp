@@ -5,12 +5,6 @@
 #include "common/ascii.hpp"
 
 namespace cs2_local_server {
-namespace {
-
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-}  // namespace
-
 namespace check {
 
 bool gameinfo_loads_metamod(std::string_view text) {
@@ -23,9 +17,9 @@ bool gameinfo_loads_metamod(std::string_view text) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < line.size() && words.size() < 2) {
-      while (i < line.size() && is_space(line[i])) ++i;
+      while (i < line.size() && common::is_ascii_space(line[i])) ++i;
       std::size_t start = i;
-      while (i < line.size() && !is_space(line[i])) ++i;
+      while (i < line.size() && !common::is_ascii_space(line[i])) ++i;
       if (i > start) words.push_back(line.substr(start, i - start));
     }
     if (words.size() < 2 || !common::iequals(words[0], "game")) continue;
@@ -53,17 +47,17 @@ std::optional<std::string> add_metamod_line(std::string_view text) {
     std::string_view ending = whole.ends_with("\r\n") ? "\r\n" : whole.ends_with("\n") ? "\n" : "";
     std::string_view line = whole.substr(0, whole.size() - ending.size());
     std::size_t indent = 0;
-    while (indent < line.size() && is_space(line[indent])) ++indent;
+    while (indent < line.size() && common::is_ascii_space(line[indent])) ++indent;
     std::string_view rest = line.substr(indent);
     constexpr std::string_view kKey = "Game_LowViolence";
     if (!rest.starts_with(kKey)) continue;
     std::size_t sep_end = kKey.size();
-    while (sep_end < rest.size() && is_space(rest[sep_end])) ++sep_end;
+    while (sep_end < rest.size() && common::is_ascii_space(rest[sep_end])) ++sep_end;
     if (sep_end == kKey.size()) continue;
     std::string_view after = rest.substr(sep_end);
     if (!after.starts_with("csgo_lv")) continue;
     std::string_view tail = after.substr(7);
-    if (!tail.empty() && !is_space(tail.front()) && !tail.starts_with("//")) continue;
+    if (!tail.empty() && !common::is_ascii_space(tail.front()) && !tail.starts_with("//")) continue;
     if (ending.empty()) out += "\n";
     out.append(line.substr(0, indent));
     out += "Game";

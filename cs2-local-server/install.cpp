@@ -120,9 +120,9 @@ std::expected<void, SetupCode> place(const Plan& plan, const fs::path& tree, con
   if (::rename(tree.c_str(), target.c_str()) != 0) return std::unexpected(file_error(last_error()));
   private_file::sync_dir(addons);
   const std::string text = id.text() + "\n";
-  if (auto w = private_file::write_replacing_synced(plan.home / "installed", text); !w)
+  if (auto w = private_file::write_replacing(plan.home / "installed", text); !w)
     return std::unexpected(file_error(w.error()));
-  if (auto w = private_file::write_replacing_synced(addons / "current", text); !w)
+  if (auto w = private_file::write_replacing(addons / "current", text); !w)
     return std::unexpected(file_error(w.error()));
   private_file::sync_dir(addons);
   private_file::sync_dir(plan.home);

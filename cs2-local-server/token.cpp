@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "common/ascii.hpp"
 #include "contract/json/value.hpp"
 #include "cs2-server-link/private_file.hpp"
 #include "cs2-server-link/rcon.hpp"
@@ -16,8 +17,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kRetry = 300s;
 constexpr auto kConnect = 3s;
-
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 }  // namespace
 
@@ -34,8 +33,7 @@ std::string TokenFile::text(std::string_view api_url, std::string_view token, Ti
 }
 
 std::string token_api_url(std::string_view address) {
-  while (!address.empty() && is_space(address.front())) address.remove_prefix(1);
-  while (!address.empty() && is_space(address.back())) address.remove_suffix(1);
+  address = common::ascii_trim(address);
   while (!address.empty() && address.back() == '/') address.remove_suffix(1);
   return std::string(address) + "/";
 }

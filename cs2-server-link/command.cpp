@@ -9,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "common/ascii.hpp"
 #include "common/random.hpp"
 #include "cs2-server-link/home_files.hpp"
 
@@ -17,14 +18,6 @@ extern char** environ;
 namespace cs2_server_link {
 namespace command {
 namespace {
-
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 bool ascii_alnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
@@ -69,7 +62,7 @@ bool valid_map(std::string_view text) {
 }
 
 std::expected<std::string, std::string> connect_url(std::string_view host_in, std::uint16_t port) {
-  std::string host(trim(host_in));
+  std::string host(common::ascii_trim(host_in));
   if (host.empty() || host == "localhost") host = "127.0.0.1";
   bool ok = host.size() <= 253 && host.front() != '-';
   for (char c : host)

@@ -14,7 +14,6 @@ namespace cs2_server_link::link {
 // The answer split at line feeds, a carriage return before one dropped,
 // each line trimmed of white space.
 std::vector<std::string_view> answer_lines(std::string_view answer);
-std::string_view trim(std::string_view text);
 
 // The text after "rbf2 ok <name>", leading white space removed.
 std::expected<std::string, LinkError> parse_reply(std::string_view answer, std::string_view name);

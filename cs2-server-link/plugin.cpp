@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/ascii.hpp"
 #include "common/try.hpp"
 #include "contract/records/values.hpp"
 #include "cs2-server-link/link.hpp"
@@ -10,17 +11,10 @@
 namespace cs2_server_link::plugin {
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view trim_start(std::string_view s) {
-  while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
-  return s;
-}
-
 std::string_view first_word(std::string_view s) {
-  s = trim_start(s);
+  s = common::ascii_trim_start(s);
   std::size_t end = 0;
-  while (end < s.size() && !is_space(s[end])) ++end;
+  while (end < s.size() && !common::is_ascii_space(s[end])) ++end;
   return s.substr(0, end);
 }
 
@@ -47,9 +41,9 @@ std::expected<std::optional<std::string>, LinkError> reply_line(std::string_view
   for (auto line : link::answer_lines(answer)) {
     if (!line.starts_with(prefix)) continue;
     auto rest = line.substr(prefix.size());
-    if (rest.empty() || is_space(rest.front())) return std::optional<std::string>(std::string(trim_start(rest)));
+    if (rest.empty() || common::is_ascii_space(rest.front())) return std::optional<std::string>(std::string(common::ascii_trim_start(rest)));
   }
-  auto whole = link::trim(answer);
+  auto whole = common::ascii_trim(answer);
   if (whole.empty() || whole.find("Unknown command") != std::string_view::npos) return std::optional<std::string>();
   return std::unexpected(LinkError::protocol("no `" + prefix + "` line in the reply"));
 }
@@ -70,7 +64,7 @@ std::expected<std::string, PluginError> ok_or_code(Rcon& link, std::string_view 
   std::string_view payload = **line;
   if (payload.size() >= 5 && payload.starts_with("error"))
     return std::unexpected(PluginError::error_code(std::string(first_word(payload.substr(5)))));
-  if (payload == "ok" || payload.starts_with("ok ")) return std::string(link::trim(payload.substr(2)));
+  if (payload == "ok" || payload.starts_with("ok ")) return std::string(common::ascii_trim(payload.substr(2)));
   return std::unexpected(PluginError::of(
       LinkError::protocol("an answer to qorva_" + std::string(family) + " that is neither ok nor error")));
 }
@@ -96,7 +90,7 @@ std::expected<Info, PluginError> parse_info(std::string_view payload) {
   auto fail = [](std::string text) { return std::unexpected(PluginError::of(LinkError::protocol(std::move(text)))); };
   std::vector<std::string_view> words;
   for (std::string_view rest = payload;;) {
-    rest = trim_start(rest);
+    rest = common::ascii_trim_start(rest);
     if (rest.empty()) break;
     auto w = first_word(rest);
     words.push_back(w);

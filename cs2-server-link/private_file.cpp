@@ -108,29 +108,12 @@ std::expected<void, std::error_code> write_private(const std::filesystem::path& 
   return written;
 }
 
-namespace {
-
 // The shared atomic write, under this link's temporary name.
-std::expected<void, std::error_code> replace(const std::filesystem::path& path, std::string_view bytes) {
-  auto parents = make_parents(path);
-  if (!parents) return parents;
-  auto done = common::write_file_atomic(path, bytes, common::Privacy::Private, temp_name(path).filename().native());
-  if (!done) {
-    std::error_code ec = done.error().code ? done.error().code : std::make_error_code(std::errc::io_error);
-    return std::unexpected(ec);
-  }
-  return {};
-}
-
-}  // namespace
-
 std::expected<void, std::error_code> write_replacing(const std::filesystem::path& path, std::string_view bytes) {
-  return replace(path, bytes);
-}
-
-std::expected<void, std::error_code> write_replacing_synced(const std::filesystem::path& path,
-                                                            std::string_view bytes) {
-  return replace(path, bytes);  // the shared write syncs the folder
+  TRY(make_parents(path));
+  auto done = common::write_file_atomic(path, bytes, common::Privacy::Private, temp_name(path).filename().native());
+  if (!done) return std::unexpected(done.error().code ? done.error().code : std::make_error_code(std::errc::io_error));
+  return {};
 }
 
 void sync_dir(const std::filesystem::path& folder) {

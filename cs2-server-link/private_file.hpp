@@ -22,13 +22,9 @@ std::expected<int, std::error_code> open_private(const std::filesystem::path& pa
 
 std::expected<void, std::error_code> write_private(const std::filesystem::path& path, std::string_view bytes);
 
-// Parent folders are created; the old file stays on any failure, and no
-// temporary file is left behind.
+// Parent folders are created; the file and its folder are flushed to disk.
+// The old file stays on any failure, and no temporary file is left behind.
 std::expected<void, std::error_code> write_replacing(const std::filesystem::path& path, std::string_view bytes);
-
-// As write_replacing, and the file and its folder are flushed to disk.
-std::expected<void, std::error_code> write_replacing_synced(const std::filesystem::path& path,
-                                                            std::string_view bytes);
 
 // Flushes a folder's entries; failures are swallowed.
 void sync_dir(const std::filesystem::path& folder);

@@ -7,10 +7,11 @@
 #include "core/ports/ports.hpp"
 #include "core/runtime/interval.hpp"
 #include "core/runtime/runtime.hpp"
-#include "core/routes/auth.hpp"
+#include "core/routes/signed_out/auth.hpp"
 #include "core/server/session_tag.hpp"
 #include "core/session/session.hpp"
 #include "core/setup/check.hpp"
+#include "core/state/flash.hpp"
 #include "core/support/badge.hpp"
 #include "core/support/badge_refresh.hpp"
 #include "desktop/logging.hpp"
@@ -66,11 +67,12 @@ core::Task<void> cs2_check(core::AppState state) {
     bool failed = false;
     co_await core::blocking([&] {
       try {
-        health = core::setup::check_saved(state);
+        health = core::setup::check_saved(*state.setup, *state.cs2_finder);
       } catch (const std::exception&) {
         failed = true;
       }
     });
+    if (health == 1) state.flash(core::web::Flash(std::string(core::setup::kCs2Missing)));
     if (failed || health != 2) co_return;
     co_await core::sleep_for(10s);
   }
@@ -85,7 +87,9 @@ core::Task<void> ticket_follower(core::AppState state) {
     co_await core::sleep_for(wait);
     support::Refreshed outcome = support::Skipped{};
     if (state.session->signed_in())
-      co_await core::blocking([&] { outcome = support::refresh(*state.ticket_badge, state); });
+      co_await core::blocking([&] {
+        outcome = support::refresh(*state.ticket_badge, *state.api, *state.session, state.locale(), state.country);
+      });
     if (const auto* failed = std::get_if<support::Failed>(&outcome)) {
       if (failures < UINT32_MAX) ++failures;
       if (failures == 1)
@@ -106,7 +110,7 @@ core::Task<void> editor_follower(core::AppState state, std::string base,
   while (true) {
     co_await every.tick();
     std::optional<std::string> path;
-    co_await core::blocking([&] { path = core::routes::auth::sign_in_arrived(state); });
+    co_await core::blocking([&] { path = core::routes::signed_out::auth::sign_in_arrived(state); });
     if (!path) continue;
     // The session now holds the token, so a failed arrival is not tried again.
     if (auto shown = load(base + *path); !shown)

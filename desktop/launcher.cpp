@@ -15,6 +15,7 @@
 #include "common/log.hpp"
 #include "common/try.hpp"
 #include "contract/client/api_client.hpp"
+#include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/config/launcher_config.hpp"
 #include "core/routes/routes.hpp"
@@ -23,6 +24,12 @@
 #include "core/session/session_file.hpp"
 #include "desktop/credential_store.hpp"
 #include "core/ports/ports.hpp"
+#include "core/game_art/game_art.hpp"
+#include "core/matches/download/address.hpp"
+#include "core/matches/download/downloads.hpp"
+#include "core/matches/download/stopped.hpp"
+#include "core/matches/matches.hpp"
+#include "core/server/shutdown.hpp"
 #include "core/showcase/showcase.hpp"
 #include "desktop/data_move.hpp"
 #include "desktop/deep_links.hpp"
@@ -41,6 +48,8 @@
 #include "desktop/shell/window.hpp"
 #include "desktop/updates/shell_updates.hpp"
 #include "desktop/updater_key.hpp"
+#include "i18n/registry_client.hpp"
+#include "i18n/texts.hpp"
 
 namespace tovrin::desktop {
 namespace {
@@ -61,6 +70,7 @@ struct Program {
   core::LauncherConfig config;
   std::shared_ptr<updates::ShellUpdates> updates;
   std::optional<Running> running;
+  std::unique_ptr<i18n::RefreshTask> texts_refresh;
   std::optional<DeepLinkTarget> links;
   fs::path program_file;
   bool restart = false;
@@ -115,6 +125,13 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   update_settings.public_key = std::string(kUpdaterPublicKey);
   if (!kUpdaterCaFile.empty()) update_settings.ca_file = std::string(kUpdaterCaFile);
   update_settings.program_file = program.program_file;
+  // On the blocking pool, before the program file is replaced.
+  update_settings.before_install = [&program] {
+    if (!program.running) return;
+    common::log::info(kTarget, "stopping the game server and the render helper before the update is installed");
+    const core::AppState& state = program.running->state;
+    program.runtime->run(core::server::shutdown(state.game_server, state.showcase));
+  };
   update_settings.restart = [&program] {
     program.restart = true;
     shell::quit();
@@ -126,12 +143,30 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   data_move::Roots roots{data, data, data};
   if (auto old = data_move::old_root(data)) roots = data_move::carry_over(data, *old, data_move::old_launcher_runs());
 
-  // Application state and the page server.
-  auto created = TRY(core::AppState::create(program.config, vault, opener, program.updates));
+  // Application state; the stores under the carried-over roots. The editor's
+  // root waits for the editor adapter.
+  auto created = TRY(core::app::create_state(program.config, vault, opener, program.updates));
   auto finder = created.cs2_finder;
-  core::AppState state = std::move(created)
-                             .with_setup(setup_store, std::move(finder))
-                             .with_folder_dialog(std::make_shared<shell::ShellFolderDialog>());
+  auto download_client =
+      core::matches::download::client(core::matches::download::user_agent(program.config.version));
+  if (!download_client) return std::unexpected("the downloads' client could not be built: " + download_client.error().text);
+  auto downloads = core::matches::download::Downloads::open(
+      roots.matches / "matches" / "downloads", std::move(*download_client),
+      std::make_shared<core::matches::download::SystemResolver>());
+  core::AppState state =
+      std::move(created)
+          .with_setup(setup_store, std::move(finder))
+          .with_folder_dialog(std::make_shared<shell::ShellFolderDialog>())
+          .with_game_art(std::make_shared<core::game_art::GameArt>(std::make_shared<core::ports::NoGameArt>(),
+                                                                   roots.game_cache))
+          .with_matches(core::app::open_matches(std::make_shared<core::matches::NoReader>(),
+                                                std::make_shared<core::matches::NoFolders>(), roots.matches))
+          .with_showcase(core::showcase::Showcase::create(std::make_shared<core::ports::NoRenderHelper>(),
+                                                          std::make_shared<core::ports::NoGameWatch>(), data))
+          .with_downloads(std::move(downloads));
+
+  // The language registry, at once and every minute; Polish until it answers.
+  program.texts_refresh = i18n::keep_fresh(state.texts, i18n::registry_fetch(*state.api));
   // The router keeps a reference to the state: it lives in program.running.
   auto ready = std::make_shared<ReadyFlag>();
   program.running = Running{state, "", ready};

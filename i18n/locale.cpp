@@ -52,6 +52,8 @@ std::expected<std::vector<LocaleInfo>, Error> read_registry(std::string_view bod
   return std::move(*entries);
 }
 
+std::string write_registry(const std::vector<LocaleInfo>& entries) { return json::to_json(entries); }
+
 Locales::Locales(std::vector<LocaleInfo> entries) : entries_(std::move(entries)) {
   bool has_base = std::any_of(entries_.begin(), entries_.end(), [](const LocaleInfo& e) { return e.code == "pl"; });
   if (!has_base) {

@@ -35,6 +35,8 @@ struct LocaleInfo {
 // around it. Any entry that does not read fails the whole answer (Registry,
 // with the reader's text).
 std::expected<std::vector<LocaleInfo>, Error> read_registry(std::string_view body);
+// The same answer written, compact, members in declaration order.
+std::string write_registry(const std::vector<LocaleInfo>& entries);
 
 class Locales {
  public:

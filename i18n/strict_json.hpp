@@ -157,6 +157,9 @@ struct Codec<std::vector<T>> {
     if (v.kind != Kind::Array) return invalid_type(v, "a sequence");
     return common::record::read_items(v, out, &Codec<T>::read);
   }
+  static void write(const std::vector<T>& v, std::string& out) {
+    common::record::write_items(v, out, &Codec<T>::write);
+  }
 };
 
 template <common::record::Enumeration E>

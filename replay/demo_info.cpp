@@ -7,7 +7,6 @@
 #include <string>
 
 #include "cs2-demo/demo.hpp"
-#include "replay/convert.hpp"
 #include "replay/intake.hpp"
 #include "replay/json.hpp"
 #include "replay/store.hpp"
@@ -37,16 +36,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  auto bytes = replay::unpack::unpack(demo_path);
-  if (!bytes) return fail(bytes.error(), demo_path);
-  std::expected<cs2_demo::Demo, cs2_demo::Error> demo = std::unexpected(cs2_demo::Error{});
-  try {
-    demo = cs2_demo::read(std::move(*bytes));
-  } catch (...) {
-    return fail(replay::ReadError{replay::ReadError::Kind::Unreadable, "the reader panicked"}, demo_path);
-  }
-  if (!demo) return fail(replay::ReadError::from(demo.error()), demo_path);
-  auto match = replay::convert::convert(*demo, me, replay::name::hint(demo_path.filename().string()));
+  // The demo (its frames are tens of MiB) is let go inside read_demo; only
+  // its build is told from here on.
+  cs2_demo::Build build;
+  auto match = replay::read_demo(demo_path, me, &build);
   if (!match) return fail(match.error(), demo_path);
   auto written = replay::store::write(argv[2], *match);
   if (!written) {
@@ -65,9 +58,9 @@ int main(int argc, char** argv) {
   w.key("server", false);
   w.str(h.server);
   w.key("build", false);
-  w.u64(demo->build.build);
+  w.u64(build.build);
   w.key("network_protocol", false);
-  w.u64(demo->build.version);
+  w.u64(build.version);
   w.key("tick_rate", false);
   w.u64(h.tick_rate);
   w.key("fingerprint", false);

@@ -111,24 +111,45 @@ struct Stop {
   std::string text;
 };
 
-std::expected<void, Stop> grow(std::vector<uint8_t>& out, uint64_t limit, const char* p, size_t n) {
-  if (out.size() + n > limit) return std::unexpected(Stop{Stop::Why::Other, "it unpacks to more than any demo holds"});
-  out.insert(out.end(), p, p + n);
-  return {};
-}
+// Where the unpacked bytes go: into a buffer, or to a reading of the demo
+// as they come.
+struct Sink {
+  uint64_t limit = kMaxDemo;
+  uint64_t size = 0;
+  std::vector<uint8_t>* bytes = nullptr;
+  cs2_demo::Reading* reading = nullptr;
+  // The reading threw; the rest is unpacked all the same, for the unpacking
+  // errors that come first.
+  bool panicked = false;
 
-std::expected<void, Stop> run_plain(Tracked& in, std::vector<uint8_t>& out, uint64_t limit) {
+  std::expected<void, Stop> put(const char* p, size_t n) {
+    if (size + n > limit) return std::unexpected(Stop{Stop::Why::Other, "it unpacks to more than any demo holds"});
+    size += n;
+    if (bytes) {
+      bytes->insert(bytes->end(), p, p + n);
+    } else if (reading && !panicked) {
+      try {
+        reading->feed({reinterpret_cast<const uint8_t*>(p), n});
+      } catch (...) {
+        panicked = true;
+      }
+    }
+    return {};
+  }
+};
+
+std::expected<void, Stop> run_plain(Tracked& in, Sink& out) {
   std::vector<char> buf(kPiece);
   for (;;) {
     ssize_t r = in.read(buf.data(), buf.size());
     if (r < 0) return std::unexpected(Stop{Stop::Why::Io, in.error});
     if (r == 0) return {};
-    auto g = grow(out, limit, buf.data(), static_cast<size_t>(r));
+    auto g = out.put(buf.data(), static_cast<size_t>(r));
     if (!g) return g;
   }
 }
 
-std::expected<void, Stop> run_zstd(Tracked& in, std::vector<uint8_t>& out, uint64_t limit) {
+std::expected<void, Stop> run_zstd(Tracked& in, Sink& out) {
   std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> ds(ZSTD_createDStream(), ZSTD_freeDStream);
   if (!ds) return std::unexpected(Stop{Stop::Why::Other, "zstd: cannot create a decoder"});
   std::vector<char> ibuf(kPiece), obuf(kPiece);
@@ -144,7 +165,7 @@ std::expected<void, Stop> run_zstd(Tracked& in, std::vector<uint8_t>& out, uint6
       ZSTD_outBuffer ob{obuf.data(), obuf.size(), 0};
       last = ZSTD_decompressStream(ds.get(), &ob, &ib);
       if (ZSTD_isError(last)) return std::unexpected(Stop{Stop::Why::Other, std::string("zstd: ") + ZSTD_getErrorName(last)});
-      auto g = grow(out, limit, obuf.data(), ob.pos);
+      auto g = out.put(obuf.data(), ob.pos);
       if (!g) return g;
     }
   }
@@ -154,7 +175,7 @@ std::expected<void, Stop> run_zstd(Tracked& in, std::vector<uint8_t>& out, uint6
     ZSTD_outBuffer ob{obuf.data(), obuf.size(), 0};
     last = ZSTD_decompressStream(ds.get(), &ob, &ib);
     if (ZSTD_isError(last)) return std::unexpected(Stop{Stop::Why::Other, std::string("zstd: ") + ZSTD_getErrorName(last)});
-    auto g = grow(out, limit, obuf.data(), ob.pos);
+    auto g = out.put(obuf.data(), ob.pos);
     if (!g) return g;
     if (ob.pos < ob.size) break;
   }
@@ -162,7 +183,7 @@ std::expected<void, Stop> run_zstd(Tracked& in, std::vector<uint8_t>& out, uint6
   return {};
 }
 
-std::expected<void, Stop> run_gzip(Tracked& in, std::vector<uint8_t>& out, uint64_t limit) {
+std::expected<void, Stop> run_gzip(Tracked& in, Sink& out) {
   z_stream z{};
   if (inflateInit2(&z, 15 + 16) != Z_OK) return std::unexpected(Stop{Stop::Why::Other, "gzip: cannot create a decoder"});
   std::unique_ptr<z_stream, decltype(&inflateEnd)> guard(&z, inflateEnd);
@@ -179,7 +200,7 @@ std::expected<void, Stop> run_gzip(Tracked& in, std::vector<uint8_t>& out, uint6
       z.next_out = reinterpret_cast<Bytef*>(obuf.data());
       z.avail_out = static_cast<uInt>(obuf.size());
       int rc = inflate(&z, Z_NO_FLUSH);
-      auto g = grow(out, limit, obuf.data(), obuf.size() - z.avail_out);
+      auto g = out.put(obuf.data(), obuf.size() - z.avail_out);
       if (!g) return g;
       if (rc == Z_STREAM_END) {
         in_member = false;
@@ -194,7 +215,7 @@ std::expected<void, Stop> run_gzip(Tracked& in, std::vector<uint8_t>& out, uint6
   return {};
 }
 
-std::expected<void, Stop> run_bzip2(Tracked& in, std::vector<uint8_t>& out, uint64_t limit) {
+std::expected<void, Stop> run_bzip2(Tracked& in, Sink& out) {
   bz_stream z{};
   if (BZ2_bzDecompressInit(&z, 0, 0) != BZ_OK) return std::unexpected(Stop{Stop::Why::Other, "bzip2: cannot create a decoder"});
   std::unique_ptr<bz_stream, decltype(&BZ2_bzDecompressEnd)> guard(&z, BZ2_bzDecompressEnd);
@@ -218,7 +239,7 @@ std::expected<void, Stop> run_bzip2(Tracked& in, std::vector<uint8_t>& out, uint
       z.next_out = obuf.data();
       z.avail_out = static_cast<unsigned>(obuf.size());
       int rc = BZ2_bzDecompress(&z);
-      auto g = grow(out, limit, obuf.data(), obuf.size() - z.avail_out);
+      auto g = out.put(obuf.data(), obuf.size() - z.avail_out);
       if (!g) return g;
       if (rc == BZ_STREAM_END) {
         done = true;
@@ -231,9 +252,11 @@ std::expected<void, Stop> run_bzip2(Tracked& in, std::vector<uint8_t>& out, uint
   return {};
 }
 
-}  // namespace
-
-std::expected<std::vector<uint8_t>, ReadError> unpack(const std::filesystem::path& path, uint64_t limit) {
+// Sniffs what the file is packed in and unpacks it into the sink; an error
+// when it cannot be opened, read or unpacked, or is no demo by its first
+// bytes. `reserve` is given how many bytes it is likely to unpack to.
+template <typename Reserve>
+std::expected<void, ReadError> unpack_into(const std::filesystem::path& path, Sink& out, Reserve&& reserve) {
   using K = ReadError::Kind;
   Fd f;
   f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -276,15 +299,14 @@ std::expected<std::vector<uint8_t>, ReadError> unpack(const std::filesystem::pat
   } else {
     return std::unexpected(ReadError{K::NotADemo, {}});
   }
-  std::vector<uint8_t> out;
-  out.reserve(static_cast<size_t>(std::min({expected, 64 * size, limit})));
+  reserve(std::min({expected, 64 * size, out.limit}));
   Tracked in{f.fd, head, 0, false, false, {}};
   std::expected<void, Stop> r;
   switch (kind) {
-    case Kind::Plain: r = run_plain(in, out, limit); break;
-    case Kind::Zstd: r = run_zstd(in, out, limit); break;
-    case Kind::Gzip: r = run_gzip(in, out, limit); break;
-    case Kind::Bzip2: r = run_bzip2(in, out, limit); break;
+    case Kind::Plain: r = run_plain(in, out); break;
+    case Kind::Zstd: r = run_zstd(in, out); break;
+    case Kind::Gzip: r = run_gzip(in, out); break;
+    case Kind::Bzip2: r = run_bzip2(in, out); break;
   }
   if (!r) {
     if (in.failed) return std::unexpected(ReadError{K::Io, r.error().text});
@@ -292,6 +314,16 @@ std::expected<std::vector<uint8_t>, ReadError> unpack(const std::filesystem::pat
     if (kind == Kind::Bzip2 && in.at_end) return std::unexpected(ReadError{K::Truncated, {}});
     return std::unexpected(ReadError{K::Unreadable, "the file could not be unpacked: " + r.error().text});
   }
+  return {};
+}
+
+}  // namespace
+
+std::expected<std::vector<uint8_t>, ReadError> unpack(const std::filesystem::path& path, uint64_t limit) {
+  using K = ReadError::Kind;
+  std::vector<uint8_t> out;
+  Sink sink{limit, 0, &out, nullptr, false};
+  TRY(unpack_into(path, sink, [&](uint64_t n) { out.reserve(static_cast<size_t>(n)); }));
   if (out.size() >= 8 && std::memcmp(out.data(), "PBDEMS2\0", 8) == 0) return out;
   if (out.size() >= 7 && std::memcmp(out.data(), "HL2DEMO", 7) == 0) return std::unexpected(ReadError{K::Csgo, {}});
   return std::unexpected(ReadError{K::NotADemo, {}});
@@ -408,20 +440,31 @@ bool is_id(std::string_view text) {
 
 }  // namespace fingerprint
 
-std::expected<MatchFile, ReadError> read_demo(const std::filesystem::path& path, std::optional<uint64_t> me) {
-  auto bytes = TRY(unpack::unpack(path));
+std::expected<cs2_demo::Demo, ReadError> read_file(const std::filesystem::path& path) {
+  ReadError panicked{ReadError::Kind::Unreadable, "the reader panicked"};
+  cs2_demo::Reading reading;
+  unpack::Sink sink{unpack::kMaxDemo, 0, nullptr, &reading, false};
+  TRY(unpack::unpack_into(path, sink, [](uint64_t) {}));
+  if (sink.panicked) return std::unexpected(panicked);
   std::expected<cs2_demo::Demo, cs2_demo::Error> demo = std::unexpected(cs2_demo::Error{});
   try {
-    demo = cs2_demo::read(std::move(bytes));
+    demo = reading.finish();
   } catch (...) {
-    return std::unexpected(ReadError{ReadError::Kind::Unreadable, "the reader panicked"});
+    return std::unexpected(panicked);
   }
   if (!demo) return std::unexpected(ReadError::from(demo.error()));
+  return std::move(*demo);
+}
+
+std::expected<MatchFile, ReadError> read_demo(const std::filesystem::path& path, std::optional<uint64_t> me,
+                                              cs2_demo::Build* build) {
+  auto demo = TRY(read_file(path));
+  if (build) *build = demo.build;
   std::string file_name;
   auto fn = path.filename().string();
   // Only valid UTF-8 names tell anything.
   if (common::is_valid_utf8(fn)) file_name = fn;
-  return convert::convert(*demo, me, name::hint(file_name));
+  return convert::convert(demo, me, name::hint(file_name));
 }
 
 }  // namespace replay

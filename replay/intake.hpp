@@ -1,6 +1,7 @@
 // The entry for one demo file on disk: unpacking (plain, zstd, gzip,
-// bzip2), what the file name tells, the demo's identity (fingerprint), and
-// read_demo, which reads and converts it into a match file.
+// bzip2), what the file name tells, the demo's identity (fingerprint),
+// read_file, which reads the demo as it is unpacked, and read_demo, which
+// also converts it into a match file.
 #pragma once
 
 #include <cstdint>
@@ -13,12 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "cs2-demo/demo.hpp"
 #include "replay/file.hpp"
 #include "replay/store.hpp"
-
-namespace cs2_demo {
-struct Error;
-}
 
 namespace replay {
 
@@ -36,7 +34,15 @@ struct NameHint {
   std::optional<file::Source> source;
 };
 
-std::expected<MatchFile, ReadError> read_demo(const std::filesystem::path& path, std::optional<uint64_t> me);
+// The demo a file holds, read as the file is unpacked: no more of the
+// file is held at a time than a piece and the command being read. A panic
+// of the reader is an Unreadable error.
+std::expected<cs2_demo::Demo, ReadError> read_file(const std::filesystem::path& path);
+// read_file, converted into a match file; only a UTF-8 file name tells
+// anything. `build`, when given, gets the build of the game that recorded
+// the demo. The demo itself is let go before this returns.
+std::expected<MatchFile, ReadError> read_demo(const std::filesystem::path& path, std::optional<uint64_t> me,
+                                              cs2_demo::Build* build = nullptr);
 
 namespace unpack {
 // No demo unpacks to more than this.

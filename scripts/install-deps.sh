@@ -25,8 +25,9 @@ packages=(
   # the desktop program's window, webview, credential store and X keyboard
   libgtk-3-dev libwebkit2gtk-4.1-dev libsecret-1-dev libx11-dev
   # the desktop program's tests: a virtual screen, a session bus, window
-  # queries, the credential store's daemon and its command-line client
-  xvfb xauth xdotool x11-utils dbus dbus-daemon gnome-keyring libsecret-tools
+  # queries, the credential store's daemon and its command-line client, and a
+  # window manager for the title bar's moves and double clicks
+  xvfb xauth xdotool x11-utils dbus dbus-daemon gnome-keyring libsecret-tools openbox
   # command-line peers the tests talk to
   zstd curl minisign
   # cross-build of the console wrapper, and Wine to run it in its test
@@ -49,15 +50,54 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# The style sheet generator (Tailwind CSS 4) needs Node.js 20 or later;
-# Debian 12's own nodejs is 18, so the machine's newer Node.js is used.
-node_major=$(node --version 2>/dev/null | sed -n 's/^v\([0-9]*\).*/\1/p')
-if [ -z "$node_major" ] || [ "$node_major" -lt 20 ] || ! command -v npm >/dev/null; then
-  echo "install-deps: Node.js 20 or later with npm is needed (found: $(node --version 2>/dev/null || echo none))" >&2
-  exit 1
-fi
-
 here=$(cd "$(dirname "$0")/.." && pwd)
+
+# The style sheet generator (Tailwind CSS 4) needs Node.js 20 or later.
+# Debian 12's own nodejs is 18: where the machine has no newer one, Debian's
+# npm installs the npm registry's `node` package (a Node.js binary) into
+# .tools/node, which the build then finds on its own (cmake/browser_assets.cmake).
+node_version="22.23.3"
+tools_node=$here/.tools/node/node_modules/node/bin/node
+
+major_of() {
+  local version
+  version=$("$1" --version 2>/dev/null) || return 0
+  echo "$version" | sed -n 's/^v\([0-9]*\).*/\1/p'
+}
+new_enough() {
+  local major
+  major=$(major_of "$1")
+  [ -n "$major" ] && [ "$major" -ge 20 ]
+}
+
+node=""
+if [ -x "$tools_node" ] && [ "$("$tools_node" --version 2>/dev/null)" = "v$node_version" ]; then
+  node=$tools_node
+elif command -v node > /dev/null && new_enough node && command -v npm > /dev/null; then
+  node=$(command -v node)
+else
+  if ! command -v npm > /dev/null; then
+    export DEBIAN_FRONTEND=noninteractive
+    as_root apt-get install -y --no-install-recommends npm
+  fi
+  found=$(node --version 2>/dev/null || echo none)
+  rm -rf "$here/.tools/node"
+  mkdir -p "$here/.tools"
+  if npm install --prefix "$here/.tools/node" --no-audit --no-fund --no-save "node@$node_version" > "$here/.tools/node-install.log" 2>&1 \
+      && new_enough "$tools_node"; then
+    node=$tools_node
+    echo "install-deps: the system's Node.js is $found; using Node.js v$node_version from the npm registry in .tools/node"
+  else
+    echo "install-deps: Node.js 20 or later is needed (found: $found), and Node.js v$node_version could not be installed from the npm registry into .tools/node:" >&2
+    tail -n 20 "$here/.tools/node-install.log" >&2 || true
+    exit 1
+  fi
+fi
+export PATH="$(dirname "$node"):$PATH"
+
+# The browser-side packages, again only when the lock file changed.
 if [ -f "$here/package-lock.json" ]; then
-  (cd "$here" && npm ci --no-audit --no-fund)
+  if [ ! -f "$here/node_modules/.package-lock.json" ] || [ "$here/package-lock.json" -nt "$here/node_modules/.package-lock.json" ]; then
+    (cd "$here" && npm ci --no-audit --no-fund)
+  fi
 fi

@@ -9,6 +9,10 @@ cmake --preset sanitize
 cmake --build build/sanitize
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+testdata=$(cd .. && pwd)/shared/testdata
+if [ ! -d "$testdata" ]; then
+  echo "test.sh: $testdata is absent, so the tests that read real game files and demos skip"
+fi
 ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" --timeout 600
 
 # The short runs take an unoptimised build, which compiles in a third of the

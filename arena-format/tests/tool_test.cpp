@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 
+#include "tests/fakes/temp_dir.hpp"
+
 namespace {
 
 struct ToolRun {
@@ -24,16 +26,13 @@ std::string slurp(const std::filesystem::path& path) {
 }
 
 ToolRun run(const std::string& mode, const std::string& input) {
-  const auto dir = std::filesystem::temp_directory_path() / ("arena-text-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const tovrin::fakes::files::TempDir dir;
   std::ofstream(dir / "in", std::ios::binary) << input;
   const std::string tool = std::string(TOVRIN_BINARY_DIR) + "/arena-format/arena-text";
   const std::string command = "'" + tool + "' " + mode + " < '" + (dir / "in").string() + "' > '" +
                               (dir / "out").string() + "' 2> '" + (dir / "err").string() + "'";
   const int raw = std::system(command.c_str());
-  ToolRun result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "out"), slurp(dir / "err")};
-  std::filesystem::remove_all(dir);
-  return result;
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "out"), slurp(dir / "err")};
 }
 
 constexpr const char* kDocument =

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "common/private_file.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace {
 
@@ -39,9 +40,8 @@ TEST(Log, parses_level_names) {
 }
 
 TEST(Log, file_lines_carry_the_time_and_the_file_is_not_inherited) {
-  auto folder = std::filesystem::temp_directory_path() / ("tovrin-log-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const tovrin::fakes::files::TempDir dir;
+  const std::filesystem::path& folder = dir.path();
   ASSERT_TRUE(common::log::add_daily_file(folder.string(), "launcher", 7));
   common::log::set_level(common::log::Level::Info);
   // Enough lines to pass the file's buffer, so the first ones reach the disk.

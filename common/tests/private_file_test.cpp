@@ -330,4 +330,28 @@ TEST(PrivateFile, writes_pieces_one_after_the_other) {
   EXPECT_EQ(mode_of(dir / "file") & 0600, 0600u);
 }
 
+TEST(PrivateFile, a_streamed_write_replaces_the_file_or_leaves_it_as_it_was) {
+  auto dir = fresh_dir("streamed");
+  auto file = dir / "demo";
+  auto fill = [](int pieces) {
+    return [pieces](common::FileSink& sink) -> std::expected<void, common::FileError> {
+      for (int i = 0; i < pieces; ++i)
+        if (auto put = sink.put("piece " + std::to_string(i) + "\n"); !put) return put;
+      return {};
+    };
+  };
+  ASSERT_TRUE(common::write_file_streamed(file, fill(3)));
+  EXPECT_EQ(*common::read_file(file), "piece 0\npiece 1\npiece 2\n");
+  EXPECT_EQ(mode_of(file), 0600u);
+
+  auto failed = common::write_file_streamed(file, [](common::FileSink& sink) -> std::expected<void, common::FileError> {
+    if (auto put = sink.put("half"); !put) return put;
+    return std::unexpected(common::FileError{"the source ended early"});
+  });
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error().message, "the source ended early");
+  EXPECT_EQ(*common::read_file(file), "piece 0\npiece 1\npiece 2\n");
+  EXPECT_EQ(names_in(dir), std::set<std::string>{"demo"});
+}
+
 }  // namespace

@@ -240,20 +240,10 @@ struct Codec<std::vector<T>> {
     return common::record::read_items(v, out, &Codec<T>::read);
   }
   static void write(const std::vector<T>& v, std::string& out) {
-    out += '[';
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      if (i) out += ',';
-      Codec<T>::write(v[i], out);
-    }
-    out += ']';
+    common::record::write_items(v, out, &Codec<T>::write);
   }
   static void debug(const std::vector<T>& v, std::string& out) {
-    out += '[';
-    for (std::size_t i = 0; i < v.size(); ++i) {
-      if (i) out += ", ";
-      Codec<T>::debug(v[i], out);
-    }
-    out += ']';
+    common::record::write_items(v, out, &Codec<T>::debug, ", ");
   }
 };
 

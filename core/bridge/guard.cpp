@@ -1,5 +1,6 @@
 #include "core/bridge/guard.hpp"
 
+#include "common/ascii.hpp"
 #include "common/random.hpp"
 #include "common/try.hpp"
 
@@ -8,12 +9,6 @@ namespace {
 
 http::Response refuse() { return http::Response::empty(403); }
 
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 bool has_launch_cookie(const GuardState& state, const http::Request& request) {
   const std::string& token = state.token.text();
   for (auto header : request.headers.get_all("cookie")) {
@@ -21,11 +16,11 @@ bool has_launch_cookie(const GuardState& state, const http::Request& request) {
     std::size_t start = 0;
     while (start <= header.size()) {
       auto semi = header.find(';', start);
-      auto piece = trim(header.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start));
+      auto piece = common::ascii_trim(header.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start), common::kAsciiBlank);
       auto eq = piece.find('=');
       if (eq != std::string_view::npos) {
-        auto name = trim(piece.substr(0, eq));
-        auto value = trim(piece.substr(eq + 1));
+        auto name = common::ascii_trim(piece.substr(0, eq), common::kAsciiBlank);
+        auto value = common::ascii_trim(piece.substr(eq + 1), common::kAsciiBlank);
         if (name == kLaunchCookie && value.size() == token.size() && constant_time_equals(value, token))
           return true;
       }

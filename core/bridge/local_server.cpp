@@ -25,6 +25,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include "common/ascii.hpp"
 #include "common/log.hpp"
 #include "core/bridge/guard.hpp"
 #include "core/bridge/head_scan.hpp"
@@ -162,12 +163,6 @@ std::optional<int> parse_fault(const beast::error_code& ec) {
   return std::nullopt;
 }
 
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 // Framing that HTTP/1.1 says to refuse and the parser lets through: more than
 // one Host, Transfer-Encoding beside Content-Length, a coding other than chunked.
 bool bad_framing(const http::Headers& headers) {
@@ -182,7 +177,7 @@ bool bad_framing(const http::Headers& headers) {
       length = true;
     } else if (http::iequals(name, "transfer-encoding")) {
       ++codings;
-      chunked_only = chunked_only && http::iequals(trim(value), "chunked");
+      chunked_only = chunked_only && http::iequals(common::ascii_trim(value, common::kAsciiBlank), "chunked");
     }
   }
   if (hosts > 1) return true;
@@ -193,7 +188,7 @@ bool bad_framing(const http::Headers& headers) {
 
 bool expects_continue(const http::Headers& headers) {
   auto expect = headers.get("expect");
-  return expect && http::iequals(trim(*expect), "100-continue");
+  return expect && http::iequals(common::ascii_trim(*expect, common::kAsciiBlank), "100-continue");
 }
 
 http::Request head_request(const Parser::value_type& head) {

@@ -3,10 +3,11 @@
 #include "common/log.hpp"
 #include "core/bridge/guard.hpp"
 #include "core/ports/ports.hpp"
-#include "core/routes/auth.hpp"
-#include "core/routes/signed_out.hpp"
+#include "core/routes/signed_out/auth.hpp"
 #include "core/session/session.hpp"
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
+#include "core/web/lang.hpp"
+#include "core/web/request.hpp"
 #include "core/web/service.hpp"
 #include "i18n/localizer.hpp"
 
@@ -48,12 +49,15 @@ Task<std::string> handle_auth(AppState state, Auth link) {
     state.flash(web::Flash("launcher-steam-expired"));
     co_return "/login";
   }
-  const web::Lang lang = routes::page_lang(state);
-  auto ctx = routes::api_context(state, lang.code, std::nullopt, nullptr);
+  const web::Lang lang = web::Lang::of(state);
+  auto ctx = web::api_context(lang.code, std::nullopt, std::nullopt, state.country);
   // Named, not temporary: g++ 12 destroys temporaries passed to a coroutine twice.
   const contract::auth::LauncherRedeemRequest body{link.code, pending->verifier};
   auto answer = co_await web::ask(state, &web::ApiClient::launcher_redeem, ctx, body);
-  if (answer) co_return routes::auth::finish_sign_in(state, *answer);
+  if (answer) {
+    Runtime* runtime = co_await current_runtime();
+    co_return routes::signed_out::auth::finish_sign_in(*runtime, state, *answer);
+  }
   const ClientError& error = answer.error();
   switch (error.kind()) {
     case ClientError::Kind::Transport:
@@ -87,8 +91,8 @@ Task<std::string> handle_creator_callback(AppState state, CreatorCallback link) 
     state.flash(web::Flash(std::string(*refused)));
     co_return std::string(kPage);
   }
-  const web::Lang lang = routes::page_lang(state);
-  auto ctx = routes::api_context(state, lang.code, state.session->token(), nullptr);
+  const web::Lang lang = web::Lang::of(state);
+  auto ctx = web::api_context(lang.code, state.session->token(), std::nullopt, state.country);
   const contract::creators::ConnectCompleteRequest body{*link.code, *link.state};
   auto connected = co_await web::ask(state, &web::ApiClient::creator_connect_complete, ctx, link.platform, body);
   state.flash(web::Flash(std::string(connected ? std::string_view("flash-creator-connected")

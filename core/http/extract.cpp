@@ -5,19 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/ascii.hpp"
 #include "common/url_encoding.hpp"
 
 namespace tovrin::core::http {
 namespace {
 
-bool is_utf8_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 std::string_view media_type(std::string_view content_type) {
-  auto semi = content_type.find(';');
-  auto type = content_type.substr(0, semi);
-  while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.remove_suffix(1);
-  while (!type.empty() && (type.front() == ' ' || type.front() == '\t')) type.remove_prefix(1);
-  return type;
+  return common::ascii_trim(content_type.substr(0, content_type.find(';')), common::kAsciiBlank);
 }
 
 }  // namespace
@@ -41,19 +36,6 @@ std::expected<Pairs, std::string> parse_urlencoded(std::string_view text) {
 
 std::string urlencode_component(std::string_view text) {
   return common::form_encode(text);
-}
-
-std::size_t char_count(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !is_utf8_continuation(c); }));
-}
-
-std::string_view first_chars(std::string_view text, std::size_t count) {
-  std::size_t end = 0;
-  for (std::size_t taken = 0; end < text.size(); ++end) {
-    if (is_utf8_continuation(text[end])) continue;
-    if (taken++ == count) break;
-  }
-  return text.substr(0, end);
 }
 
 std::string encode_form(const Pairs& pairs) {

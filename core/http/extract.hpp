@@ -27,6 +27,7 @@
 
 #include "common/json.hpp"
 #include "common/record.hpp"
+#include "common/utf8.hpp"
 #include "common/white_space.hpp"
 #include "core/http/message.hpp"
 
@@ -40,12 +41,11 @@ std::expected<Pairs, std::string> parse_urlencoded(std::string_view text);
 std::string urlencode_component(std::string_view text);
 std::string encode_form(const Pairs& pairs);
 
-// Text without Unicode White_Space at either end.
+// Text without Unicode White_Space at either end; the number and the first
+// `count` characters of UTF-8 text.
+using common::char_count;
+using common::first_chars;
 using common::trim_white_space;
-// The number of characters (Unicode scalar values) of UTF-8 text.
-std::size_t char_count(std::string_view text);
-// The first `count` characters of UTF-8 text.
-std::string_view first_chars(std::string_view text, std::size_t count);
 
 // Every bad field of a form by its name, in byte order of the names; each
 // with its reasons in the order found.

@@ -40,6 +40,11 @@ std::optional<std::string_view> Request::param(std::string_view name) const {
   return std::string_view(it->second);
 }
 
+std::optional<std::string_view> query_of(const Request& request) {
+  if (request.target.find('?') == std::string::npos) return std::nullopt;
+  return std::string_view(request.query);
+}
+
 Response Response::empty(int status) {
   Response r;
   r.status = status;

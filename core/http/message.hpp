@@ -70,6 +70,9 @@ struct Request {
   std::optional<std::string_view> param(std::string_view name) const;
 };
 
+// The request's query: none when its target has no "?", empty after a bare one.
+std::optional<std::string_view> query_of(const Request& request);
+
 struct Response {
   int status = 200;
   Headers headers;

@@ -753,65 +753,40 @@ std::expected<Copied, std::string> copy_in(const path& source, const path& match
   }
   std::filesystem::create_directories(match_folder, ec);
   if (ec) return std::unexpected(ec.message());
-  path temp = match_folder / ("demo.tmp-" + std::to_string(::getpid()));
   int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return std::unexpected(std::string(std::strerror(errno)));
-  auto made = common::open_new_private(temp);
-  if (!made) {
-    ::close(in);
-    return std::unexpected(made.error().message);
-  }
-  int out = *made;
-  auto fail = [&](std::string why) -> std::expected<Copied, std::string> {
-    ::close(in);
-    ::close(out);
-    std::error_code rm;
-    std::filesystem::remove(temp, rm);
-    return std::unexpected(std::move(why));
-  };
-  auto put = [&](const char* data, std::size_t n) {
-    while (n > 0) {
-      ssize_t w = ::write(out, data, n);
-      if (w < 0 && errno == EINTR) continue;
-      if (w < 0) return false;
-      data += w;
-      n -= static_cast<std::size_t>(w);
-    }
-    return true;
-  };
-  std::vector<char> buf(32 * 1024), zbuf(ZSTD_CStreamOutSize());
-  std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> z(compress ? ZSTD_createCCtx() : nullptr, &ZSTD_freeCCtx);
-  if (compress) ZSTD_CCtx_setParameter(z.get(), ZSTD_c_compressionLevel, 3);
-  for (;;) {
-    ssize_t n = ::read(in, buf.data(), buf.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return fail(std::strerror(errno));
-    if (!compress) {
-      if (n == 0) break;
-      if (!put(buf.data(), static_cast<std::size_t>(n))) return fail(std::strerror(errno));
-      continue;
-    }
-    ZSTD_inBuffer zin{buf.data(), static_cast<std::size_t>(n), 0};
-    ZSTD_EndDirective mode = n == 0 ? ZSTD_e_end : ZSTD_e_continue;
+  auto fill = [&](common::FileSink& sink) -> std::expected<void, common::FileError> {
+    std::vector<char> buf(32 * 1024), zbuf(ZSTD_CStreamOutSize());
+    std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> z(compress ? ZSTD_createCCtx() : nullptr, &ZSTD_freeCCtx);
+    if (compress) ZSTD_CCtx_setParameter(z.get(), ZSTD_c_compressionLevel, 3);
     for (;;) {
-      ZSTD_outBuffer zout{zbuf.data(), zbuf.size(), 0};
-      std::size_t left = ZSTD_compressStream2(z.get(), &zout, &zin, mode);
-      if (ZSTD_isError(left)) return fail(ZSTD_getErrorName(left));
-      if (!put(zbuf.data(), zout.pos)) return fail(std::strerror(errno));
-      if (mode == ZSTD_e_end ? left == 0 : zin.pos == zin.size) break;
+      ssize_t n = ::read(in, buf.data(), buf.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return std::unexpected(common::FileError{std::strerror(errno)});
+      if (!compress) {
+        if (n == 0) break;
+        if (auto put = sink.put({buf.data(), static_cast<std::size_t>(n)}); !put) return put;
+        continue;
+      }
+      ZSTD_inBuffer zin{buf.data(), static_cast<std::size_t>(n), 0};
+      ZSTD_EndDirective mode = n == 0 ? ZSTD_e_end : ZSTD_e_continue;
+      for (;;) {
+        ZSTD_outBuffer zout{zbuf.data(), zbuf.size(), 0};
+        std::size_t left = ZSTD_compressStream2(z.get(), &zout, &zin, mode);
+        if (ZSTD_isError(left)) return std::unexpected(common::FileError{ZSTD_getErrorName(left)});
+        if (auto put = sink.put({zbuf.data(), zout.pos}); !put) return put;
+        if (mode == ZSTD_e_end ? left == 0 : zin.pos == zin.size) break;
+      }
+      if (n == 0) break;
     }
-    if (n == 0) break;
-  }
-  if (::fsync(out) != 0) return fail(std::strerror(errno));
-  ::close(in);
-  ::close(out);
+    return {};
+  };
   path final_path = match_folder / target;
-  std::filesystem::rename(temp, final_path, ec);
-  if (ec) {
-    std::error_code rm;
-    std::filesystem::remove(temp, rm);
-    return std::unexpected(ec.message());
-  }
+  // The temporary keeps the name the library's sweep knows.
+  auto written = common::write_file_streamed(final_path, fill, common::Privacy::Private,
+                                             "demo.tmp-" + std::to_string(::getpid()));
+  ::close(in);
+  if (!written) return std::unexpected(written.error().message);
   auto bytes = std::filesystem::file_size(final_path, ec);
   if (ec) return std::unexpected(ec.message());
   return Copied{final_path, bytes};

@@ -15,12 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "core/matches/matches.hpp"
+#include "core/ports/play_target.hpp"
 #include "core/ports/records.hpp"
+#include "core/ports/server_records.hpp"
+#include "core/ports/setup_file.hpp"
 #include "core/runtime/task.hpp"
-#include "core/server/records.hpp"
-#include "core/setup/setup_file.hpp"
-#include "core/training/play_target.hpp"
 
 namespace tovrin::core::ports {
 
@@ -30,7 +29,7 @@ using std::filesystem::path;
 // to be started and joined to the server as part of it.
 struct PlayRequest {
   std::optional<std::uint64_t> steam_id;
-  training::PlayTarget target;
+  ports::PlayTarget target;
   bool launch = false;
 };
 
@@ -64,7 +63,8 @@ class GameServer {
   virtual std::optional<path> home() const = 0;
 };
 
-class NoGameServer final : public GameServer {
+// Does nothing and offers nothing; tests' stand-ins override what they need.
+class NoGameServer : public GameServer {
  public:
   server::ServerState state() const override { return server::state::NotChosen{}; }
   server::PlayState play_state() const override { return server::play_state::Idle{}; }
@@ -341,12 +341,6 @@ class NoRenderHelper final : public RenderHelper {
   std::optional<std::uint32_t> render_version() const override { return std::nullopt; }
   std::shared_ptr<HelperProcess> start() override { return nullptr; }
 };
-
-// The match library's ports, declared where the library lives.
-using ReadDemo = matches::ReadDemo;
-using NoReader = matches::NoReader;
-using MatchFolders = matches::MatchFolders;
-using NoMatchFolders = matches::NoFolders;
 
 class GameWatch {
  public:

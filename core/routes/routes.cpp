@@ -1,49 +1,50 @@
 #include "core/routes/routes.hpp"
 
-#include "core/csp.hpp"
-#include "core/training/routes.hpp"
 #include "core/http/layers.hpp"
-#include "core/routes/auth.hpp"
-#include "core/routes/pages_routes.hpp"
+#include "core/routes/csp.hpp"
+#include "core/routes/signed_out/routes.hpp"
+#include "core/routes/training/routes.hpp"
+#include "core/session/session.hpp"
 #include "core/web/assets.hpp"
 #include "core/web/error_layer.hpp"
-#include "embedded/assets.hpp"
 #include "core/web/web_error.hpp"
+#include "embedded/assets.hpp"
 
 namespace tovrin::core::routes {
 namespace {
 
 http::Layer no_store() { return http::set_response_header("cache-control", "no-store"); }
 
+Task<http::Response> gate_step(AppState* state, http::Request request, std::shared_ptr<const http::Handler> next) {
+  if (!state->session->token()) co_return web::WebError::signed_out().into_response();
+  co_return co_await (*next)(std::move(request));
+}
+
 }  // namespace
+
+http::Layer sign_in_gate(AppState& state) {
+  return [state = &state](http::Handler inner) -> http::Handler {
+    return [state, next = std::make_shared<const http::Handler>(std::move(inner))](http::Request request) {
+      return gate_step(state, std::move(request), next);
+    };
+  };
+}
 
 // Any path that no route takes.
 Task<web::Page> not_found(AppState&, http::Request&) { co_return web::WebError::not_found(); }
 
 http::Router public_pages(AppState& state) {
-  using web::page;
   http::Router pages;
-  pages.get("/", page(state, root));
-  pages.get("/login", page(state, auth::show_login));
-  pages.post("/logout", page(state, auth::logout));
-  pages.get("/login/steam", page(state, steam::waiting));
-  pages.post("/login/steam", page(state, steam::start));
-  pages.post("/login/steam/cancel", page(state, steam::cancel));
-  pages.post("/locale", page(state, locale::switch_language));
-  pages.get("/offline", page(state, status::offline));
-  pages.get("/licences", page(state, status::licences));
-  pages.get("/update-required", page(state, status::update_required));
-  pages.get("/update", page(state, update::show));
-  pages.post("/update", page(state, update::install));
+  pages.merge(signed_out::signed_out_pages(state));
   return pages;
 }
 
 http::Router signed_in_pages(AppState& state) {
   http::Router setup_gated;  // pages behind the set-up gate
   setup_gated.merge(training::training_sections(state));
-  http::Router wizard;       // the set-up wizard
+  http::Router wizard({sign_in_gate(state)});  // the set-up wizard, and the pages above
   wizard.merge(std::move(setup_gated));
-  http::Router overlay;  // the in-game overlay pages
+  http::Router overlay({sign_in_gate(state)});  // the in-game overlay pages
   wizard.merge(std::move(overlay));
   return wizard;
 }
@@ -66,15 +67,16 @@ std::vector<http::Layer> global_layers(const LauncherConfig& config) {
 http::Router build_router(AppState& state) {
   http::Router app(global_layers(*state.config));
 
-  http::Router untimed;       // long downloads and streams
-  http::Router folder_picks;  // wait for the player's folder dialog
+  // Signed-in pages that may take longer than the time limit.
+  http::Router untimed({no_store(), web::render_errors(state), sign_in_gate(state)});       // uploads
+  http::Router folder_picks({no_store(), web::render_errors(state), sign_in_gate(state)});  // the folder dialog
   app.merge(std::move(untimed)).merge(std::move(folder_picks));
 
   // Everything else answers 408 when it is not done in time; its work stops.
   http::Router timed({http::time_out(kPageTimeLimit)});
   http::Router assets;
   assets.get("/assets/{*path}", assets::handler(embedded::assets));
-  http::Router media_and_data;
+  http::Router media_and_data({sign_in_gate(state)});  // a bare 401 when signed out
   timed.merge(std::move(assets)).merge(std::move(media_and_data));
 
   // Pages are never cached, and a WebError becomes its error page.

@@ -28,6 +28,11 @@ http::Router public_pages(AppState& state);
 // The pages behind the session.
 http::Router signed_in_pages(AppState& state);
 
+// The sign-in gate: without a session token the request is answered with the
+// signed-out WebError before its handler runs (so before its query or form
+// is read); behind an error layer that becomes the sign-in redirect.
+http::Layer sign_in_gate(AppState& state);
+
 // The fallback: the not-found page.
 Task<web::Page> not_found(AppState& state, http::Request& request);
 

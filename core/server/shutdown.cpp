@@ -5,7 +5,6 @@
 #include "common/log.hpp"
 #include "core/ports/ports.hpp"
 #include "core/showcase/showcase.hpp"
-#include "core/state/app_state.hpp"
 
 namespace tovrin::core::server {
 namespace {
@@ -48,8 +47,9 @@ Task<bool> both(std::shared_ptr<ports::GameServer> game_server, std::shared_ptr<
 
 }  // namespace
 
-Task<void> shutdown(const AppState& state, std::chrono::nanoseconds wait) {
-  auto done = co_await with_timeout(both(state.game_server, state.showcase), wait);
+Task<void> shutdown(std::shared_ptr<ports::GameServer> game_server, std::shared_ptr<showcase::Showcase> showcase,
+                    std::chrono::nanoseconds wait) {
+  auto done = co_await with_timeout(both(std::move(game_server), std::move(showcase)), wait);
   if (!done)
     common::log::warn(kTarget, "the server's shutdown is still running; going on without it",
                       {{"waited_ms", std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count())}});

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 
 #include "core/runtime/task.hpp"
 
-namespace tovrin::core {
-struct AppState;
+namespace tovrin::core::ports {
+class GameServer;
+}
+namespace tovrin::core::showcase {
+class Showcase;
 }
 
 namespace tovrin::core::server {
@@ -20,6 +24,7 @@ inline constexpr std::chrono::seconds kShutdownWait{5};
 // helper at once on the blocking pool and waits for both, at most `wait`;
 // work still running then goes on in the background. Never fails: a job
 // that throws is logged.
-Task<void> shutdown(const AppState& state, std::chrono::nanoseconds wait = kShutdownWait);
+Task<void> shutdown(std::shared_ptr<ports::GameServer> game_server, std::shared_ptr<showcase::Showcase> showcase,
+                    std::chrono::nanoseconds wait = kShutdownWait);
 
 }  // namespace tovrin::core::server

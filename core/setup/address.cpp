@@ -2,14 +2,10 @@
 
 #include <charconv>
 
+#include "common/ascii.hpp"
+
 namespace tovrin::core::setup::address {
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t\r\n\f\v");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t\r\n\f\v") - first + 1);
-}
 
 bool is_host(std::string_view host) {
   if (host.empty() || host.size() > 253) return false;
@@ -30,8 +26,8 @@ bool is_host(std::string_view host) {
 }  // namespace
 
 std::optional<Address> parse_address(std::string_view host_text, std::string_view port_text) {
-  auto host = trimmed(host_text);
-  auto port = trimmed(port_text);
+  auto host = common::ascii_trim(host_text);
+  auto port = common::ascii_trim(port_text);
   if (port.empty() || port.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
   unsigned value = 0;
   auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);

@@ -1,22 +1,20 @@
 // The one shared state of the core, handed to every page handler, layer and
 // background task. Every member is a shared handle (the country a short
-// copied text), so copies see the same services, caches and slots. Built once
-// by AppState::create; the desktop then puts its port adapters in place with
-// the with_* setters before the router is built, and no member is replaced
-// after that.
+// copied text), so copies see the same services, caches and slots. It builds
+// nothing: core/app/ makes the state (app::create_state, or
+// app::default_state for a core without a desktop); the desktop then puts
+// its port adapters in place with the with_* setters before the router is
+// built, and no member is replaced after that.
 #pragma once
 
 #include <atomic>
-#include <chrono>
-#include <expected>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/config/launcher_config.hpp"
 #include "core/state/pending.hpp"
@@ -35,15 +33,15 @@ namespace tovrin::core {
 namespace web {
 struct Flash;
 }
-namespace training {
-struct PlayTarget;
+namespace caches {
 class FiltersCache;
 class NoticeCache;
-}  // namespace training
+}  // namespace caches
 namespace session {
 class Session;
 }
 namespace ports {
+struct PlayTarget;
 class Opener;
 class Updates;
 class Editor;
@@ -52,18 +50,12 @@ class SetupStore;
 class Cs2Finder;
 class FolderDialog;
 class GameServer;
-class GameArtSource;
 class DemoPicker;
 class SupportSources;
-class TokenVault;
-class RenderHelper;
-class GameWatch;
 class Clock;
 }  // namespace ports
 namespace matches {
 class Matches;
-class ReadDemo;
-class MatchFolders;
 namespace download {
 class Downloads;
 }
@@ -113,34 +105,24 @@ struct AppState {
   std::shared_ptr<ports::SupportSources> support_sources;
   std::shared_ptr<support::Drafts> drafts;
   std::shared_ptr<support::TicketBadge> ticket_badge;
-  std::shared_ptr<training::FiltersCache> filters;
-  std::shared_ptr<training::NoticeCache> notices;
+  std::shared_ptr<caches::FiltersCache> filters;
+  std::shared_ptr<caches::NoticeCache> notices;
   std::shared_ptr<ports::Clock> clock;
   std::shared_ptr<detail::Locked<std::optional<web::Flash>>> flash_slot;
-  std::shared_ptr<detail::Locked<std::optional<training::PlayTarget>>> launch_ask_slot;
+  std::shared_ptr<detail::Locked<std::optional<ports::PlayTarget>>> launch_ask_slot;
   std::shared_ptr<detail::Locked<std::string, std::shared_mutex>> locale_slot;
   std::shared_ptr<detail::Locked<Pending>> pending;
   std::shared_ptr<const contract::http::Client> media_client;
   std::shared_ptr<content::MediaCache> media_cache;
   std::optional<std::string> country;  // the visitor country, two upper-case letters
 
-  // Every port at its do-nothing default, empty slots and caches, the page
-  // language "pl", a session over a vault that keeps nothing, and no
-  // service client or media client: the core without a desktop, for tests.
-  AppState();
-
-  // The program's state: the service client over the configuration, the
-  // session over the vault (restored at once), the page language and the
-  // country from the system locale. Fails when a client cannot be built.
-  static std::expected<AppState, std::string> create(LauncherConfig config, std::shared_ptr<ports::TokenVault> vault,
-                                                     std::shared_ptr<ports::Opener> opener,
-                                                     std::shared_ptr<ports::Updates> updates);
+  // The slots' operations below need the slots in place (app/ puts them).
 
   // The one-shot message for the next page; a second replaces the first.
   void flash(web::Flash message) const;
   std::optional<web::Flash> take_flash() const;
-  void ask_launch(training::PlayTarget target) const;
-  std::optional<training::PlayTarget> take_launch_ask() const;
+  void ask_launch(ports::PlayTarget target) const;
+  std::optional<ports::PlayTarget> take_launch_ask() const;
   // The page language code. set_locale does not check it: callers choose.
   std::string locale() const;
   void set_locale(std::string_view code) const;
@@ -153,18 +135,15 @@ struct AppState {
     return std::forward<F>(fn)(pending->value);
   }
 
-  // The desktop's adapters in place of the defaults, before the router is built.
+  // The desktop's adapters, and the services made over them (core/app/),
+  // in place of the defaults, before the router is built.
   AppState with_editor(std::shared_ptr<ports::Editor> port) &&;
   AppState with_setup(std::shared_ptr<ports::SetupStore> store, std::shared_ptr<ports::Cs2Finder> finder) &&;
   AppState with_folder_dialog(std::shared_ptr<ports::FolderDialog> port) &&;
-  AppState with_game_art(std::shared_ptr<ports::GameArtSource> source,
-                         std::optional<std::filesystem::path> data_folder) &&;
-  AppState with_matches(std::shared_ptr<const matches::ReadDemo> reader,
-                        std::shared_ptr<const matches::MatchFolders> folders,
-                        std::optional<std::filesystem::path> data_folder) &&;
+  AppState with_game_art(std::shared_ptr<game_art::GameArt> service) &&;
+  AppState with_matches(std::shared_ptr<matches::Matches> library) &&;
   AppState with_demo_picker(std::shared_ptr<ports::DemoPicker> port) &&;
-  AppState with_showcase(std::shared_ptr<ports::RenderHelper> helper, std::shared_ptr<ports::GameWatch> watch,
-                         std::optional<std::filesystem::path> data_folder) &&;
+  AppState with_showcase(std::shared_ptr<showcase::Showcase> service) &&;
   AppState with_downloads(std::shared_ptr<matches::download::Downloads> downloads) &&;
   AppState with_game_server(std::shared_ptr<ports::GameServer> port) &&;
   AppState with_game(std::shared_ptr<ports::GameStarter> port) &&;

@@ -5,22 +5,22 @@
 #include "common/log.hpp"
 #include "contract/client/api_client.hpp"
 #include "core/session/session.hpp"
-#include "core/state/app_state.hpp"
 #include "core/support/badge.hpp"
 
 namespace tovrin::core::support {
 
-Refreshed refresh(TicketBadge& badge, const AppState& state) {
-  auto token = state.session->token();
+Refreshed refresh(TicketBadge& badge, const contract::client::ApiClient& api, session::Session& session,
+                  std::string_view language, const std::optional<std::string>& country) {
+  auto token = session.token();
   if (!token) return Skipped{};
   const auto generation = badge.generation();
   contract::client::RequestContext ctx;
   ctx.token = token;
-  ctx.accept_language = state.locale();
-  ctx.visitor_country = state.country;
-  auto answer = state.api->support_tickets(ctx);
+  ctx.accept_language = std::string(language);
+  ctx.visitor_country = country;
+  auto answer = api.support_tickets(ctx);
   // A sign-in or sign-out meanwhile makes the answer stale.
-  const auto now = state.session->memory();
+  const auto now = session.memory();
   auto guard = badge.lock();
   if (guard->generation != generation || now != token) return Skipped{};
   if (answer) {

@@ -5,12 +5,18 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <variant>
 
 #include "contract/client/error.hpp"
 
-namespace tovrin::core {
-struct AppState;
+namespace tovrin::contract::client {
+class ApiClient;
+}
+namespace tovrin::core::session {
+class Session;
 }
 
 namespace tovrin::core::support {
@@ -24,8 +30,10 @@ struct Failed {
 };
 using Refreshed = std::variant<Done, Skipped, Failed>;
 
-// Blocking: one request to the service while signed in.
-Refreshed refresh(TicketBadge& badge, const AppState& state);
+// Blocking: one request to the service while signed in, in the page
+// language and with the visitor country.
+Refreshed refresh(TicketBadge& badge, const contract::client::ApiClient& api, session::Session& session,
+                  std::string_view language, const std::optional<std::string>& country);
 
 namespace badge {
 std::chrono::seconds next_wait(const Refreshed& outcome, std::uint32_t failures, std::chrono::seconds period);

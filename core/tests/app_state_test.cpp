@@ -4,23 +4,24 @@
 
 #include <thread>
 
+#include "core/app/state.hpp"
 #include "core/game_art/game_art.hpp"
 #include "core/ports/ports.hpp"
 #include "core/runtime/runtime.hpp"
 #include "core/session/session.hpp"
 #include "core/state/app_state.hpp"
 #include "core/state/system_locale.hpp"
-#include "core/training/play_target.hpp"
-#include "core/web/flash.hpp"
+#include "core/ports/play_target.hpp"
+#include "core/state/flash.hpp"
 #include "core/tests/env_guard.hpp"
 
 namespace tovrin::core {
 namespace {
 
-training::PlayTarget arena(std::string name) { return {training::PlayArena{std::move(name), std::nullopt}}; }
+ports::PlayTarget arena(std::string name) { return {ports::PlayArena{std::move(name), std::nullopt}}; }
 
 TEST(AppState, slots_hand_over_once_and_copies_share_them) {
-  AppState state;
+  AppState state = app::default_state();
   AppState copy = state;
   EXPECT_FALSE(state.take_flash());
   state.flash(web::Flash("first"));
@@ -45,7 +46,7 @@ TEST(AppState, slots_hand_over_once_and_copies_share_them) {
 }
 
 TEST(AppState, editor_install_flag_lets_one_of_two_racers_start) {
-  AppState state;
+  AppState state = app::default_state();
   std::atomic<int> started{0};
   auto race = [&] {
     if (!state.editor_installing->exchange(true)) ++started;
@@ -57,7 +58,7 @@ TEST(AppState, editor_install_flag_lets_one_of_two_racers_start) {
 }
 
 TEST(AppState, without_a_desktop_every_port_answers_its_default) {
-  AppState state;
+  AppState state = app::default_state();
   EXPECT_FALSE(state.game->available());
   EXPECT_EQ(state.game->play({std::nullopt, arena("a"), false}), std::unexpected(ports::PlayProblem::Unavailable));
   EXPECT_TRUE(std::holds_alternative<server::state::NotChosen>(state.game_server->state()));
@@ -84,38 +85,28 @@ TEST(AppState, without_a_desktop_every_port_answers_its_default) {
 
 TEST(AppState, the_editor_default_refuses_to_install_at_once) {
   Runtime runtime{Runtime::Options{.workers = 1, .blocking_threads = 1}};
-  AppState state;
+  AppState state = app::default_state();
   auto result = runtime.run(state.editor->install());
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error(), "this launcher cannot install the editor");
 }
 
 // Counts the plays that reach it.
-class CountingServer final : public ports::GameServer {
+class CountingServer final : public ports::NoGameServer {
  public:
   int plays = 0;
   server::ServerState state() const override { return server::state::Stopped{}; }
-  server::PlayState play_state() const override { return server::play_state::Idle{}; }
   std::optional<server::UnavailableReason> local_available() const override { return std::nullopt; }
-  void prepare() override {}
-  void start() override {}
-  void stop() override {}
-  void repair() override {}
-  void check_feed() override {}
-  void shutdown() override {}
   std::expected<std::string, server::ServerError> test_remote(const std::string&, std::uint16_t,
                                                               const ports::RemoteSecret&) override {
     return "1";
   }
   std::expected<std::string, server::ServerError> retest_remote() override { return "1"; }
   server::Presence presence(std::optional<std::uint64_t>) const override { return server::Presence::OnServer; }
-  server::LaunchKind launch_kind() const override { return server::LaunchKind::StartGame; }
   ports::Played play(ports::PlayRequest) override {
     ++plays;
     return {};
   }
-  std::optional<server::ConnectCommand> take_connect_command() override { return std::nullopt; }
-  std::optional<std::filesystem::path> home() const override { return std::nullopt; }
 };
 
 TEST(AppState, the_core_starter_plays_only_once_set_up_is_done) {

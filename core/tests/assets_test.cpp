@@ -8,7 +8,7 @@
 namespace {
 
 using namespace tovrin::core;
-using web::EmbeddedFile;
+using http::EmbeddedFile;
 
 constexpr std::array<EmbeddedFile, 6> kFiles{{
     {"app.css", "body{}"},
@@ -18,7 +18,7 @@ constexpr std::array<EmbeddedFile, 6> kFiles{{
     {"img/mark.svg", "<svg/>"},
     {"js/titlebar.js", "(() => {})();\n"},
 }};
-constexpr web::EmbeddedTable kTable{kFiles};
+constexpr http::EmbeddedTable kTable{kFiles};
 
 TEST(Assets, answers_a_file_with_its_type_and_a_year_of_caching) {
   const struct {

@@ -1,22 +1,14 @@
 // A refused form's messages from the service's problem.
 #include <gtest/gtest.h>
 
+#include "core/tests/english.hpp"
 #include "core/web/form_errors.hpp"
-#include "i18n/catalog.hpp"
-#include "i18n/texts.hpp"
 
 namespace {
 
 using namespace tovrin::core;
+using tovrin::core::testing::english;
 using tovrin::contract::Problem;
-namespace i18n = tovrin::i18n;
-
-const i18n::Localizer& english() {
-  static const auto catalog = *i18n::catalog::load_folder(TOVRIN_SOURCE_DIR "/locales");
-  static const auto set = i18n::TextSet::build(catalog, i18n::Locales({{"en", "English", "en", i18n::LocaleStatus::Public, {}, 1}}));
-  static const auto l10n = set->localizer("en");
-  return *l10n;
-}
 
 Problem account_problem() {
   Problem p = Problem::make(422, "validation.failed", "Invalid");

@@ -21,6 +21,7 @@
 #include "core/bridge/local_server.hpp"
 #include "core/bridge/waiting_room.hpp"
 #include "core/routes/routes.hpp"
+#include "core/tests/page_server.hpp"
 #include "core/tests/raw_http.hpp"
 
 namespace {
@@ -35,27 +36,15 @@ Task<http::Response> echo_size(std::atomic<int>* runs, http::Request request) {
   co_return http::Response::text(200, std::to_string(request.body.size()));
 }
 
-class LocalServerTest : public ::testing::Test {
+class LocalServerTest : public ::testing::Test, protected test_pages::PageServer {
  protected:
   void SetUp() override {
     config = std::make_shared<const LauncherConfig>(
         LauncherConfig::from_values(BuildValues{.api_url = "https://svc.example.test/", .version = "0.0.1"}));
-    http::Router app(routes::global_layers(*config));
-    app.post("/small", [this](http::Request r) { return echo_size(&runs, std::move(r)); }, kSmallLimit);
-    app.post("/default", [this](http::Request r) { return echo_size(&runs, std::move(r)); });
-    auto started = bridge::start(runtime, std::move(app));
-    ASSERT_TRUE(started);
-    auto window = raw_http::boot(started->base_url, started->boot_url);
-    ASSERT_EQ(window.boot_status, 303);
-    port = window.port;
-    host = window.host;
-    cookie = window.cookie;
-  }
-
-  // An admitted request head, without its blank line.
-  std::string head(std::string_view method, std::string_view target) const {
-    return std::string(method) + " " + std::string(target) + " HTTP/1.1\r\nHost: " + host +
-           "\r\nCookie: " + cookie + "\r\n";
+    http::Router pages;
+    pages.post("/small", [this](http::Request r) { return echo_size(&runs, std::move(r)); }, kSmallLimit);
+    pages.post("/default", [this](http::Request r) { return echo_size(&runs, std::move(r)); });
+    ASSERT_TRUE(start(runtime, test_pages::with_own_layers(*config, std::move(pages))));
   }
 
   int status_of_a_plain_request() {
@@ -65,8 +54,6 @@ class LocalServerTest : public ::testing::Test {
   Runtime runtime{Runtime::Options{.workers = 2}};
   std::shared_ptr<const LauncherConfig> config;
   std::atomic<int> runs{0};
-  int port = 0;
-  std::string host, cookie;
 };
 
 std::string chunked(std::size_t size) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "tests/fakes/testdata.hpp"
 #include "common/log.hpp"
 #include "core/matches/matches.hpp"
 #include "core/runtime/runtime.hpp"
@@ -529,7 +530,7 @@ TEST(MatchReads, the_header_shown_to_another_player_loses_the_players_marks) {
 
 TEST(MatchReads, the_real_demo_reads_into_a_match_file_the_pages_open) {
   fs::path demo = fs::path(TOVRIN_TESTDATA_DIR) / "demo" / "cs2" / "14065.dem";
-  if (!fs::exists(demo)) GTEST_SKIP() << "no test data";
+  if (!fs::exists(demo)) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(demo);
   TempDir dir;
   auto lib = library(dir / "lib", std::make_shared<RealReader>());
   Runtime runtime(Runtime::Options{.workers = 2, .blocking_threads = 2});

@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/routes/routes.hpp"
 #include "core/tests/raw_http.hpp"
@@ -29,7 +30,7 @@ class PageServer : public ::testing::Test {
   }
 
   Runtime runtime{Runtime::Options{.workers = 2}};
-  AppState state;
+  AppState state = app::default_state();
   bridge::LocalServer server;
   int port = 0;
   std::string token, host;

@@ -6,11 +6,13 @@
 #include <thread>
 
 #include "contract/client/api_client.hpp"
+#include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/http/extract.hpp"
 #include "core/http/layers.hpp"
 #include "core/routes/routes.hpp"
 #include "core/runtime/runtime.hpp"
+#include "core/tests/page_server.hpp"
 #include "core/tests/raw_http.hpp"
 #include "core/web/error_layer.hpp"
 #include "core/web/page.hpp"
@@ -75,7 +77,7 @@ Task<web::Page> three(AppState& state, http::Request& request) {
   co_return http::Response::text(200, "three");
 }
 
-class PageShape : public ::testing::Test {
+class PageShape : public ::testing::Test, protected test_pages::PageServer {
  protected:
   void SetUp() override {
     fakes::serve_samples(fake);
@@ -86,7 +88,6 @@ class PageShape : public ::testing::Test {
     state.api = std::make_shared<const ApiClient>(std::move(*api));
 
     // The server's own stack, with test pages and a short time limit.
-    http::Router app(routes::global_layers(*state.config));
     http::Router timed({http::time_out(kTestTimeLimit)});
     http::Router pages({web::render_errors(state)});
     pages.get("/test/profile", web::page(state, profile));
@@ -94,26 +95,12 @@ class PageShape : public ::testing::Test {
     pages.get("/test/three", web::page(state, three));
     pages.fallback(web::page(state, routes::not_found));
     timed.merge(std::move(pages));
-    app.merge(std::move(timed));
-
-    auto started = bridge::start(runtime, std::move(app));
-    ASSERT_TRUE(started);
-    auto window = raw_http::boot(started->base_url, started->boot_url);
-    ASSERT_EQ(window.boot_status, 303);
-    port = window.port;
-    host = window.host;
-    cookie = window.cookie;
-  }
-
-  raw_http::Reply get(std::string_view target) {
-    return raw_http::send(port, "GET", target, {{"Host", host}, {"Cookie", cookie}});
+    ASSERT_TRUE(start(runtime, test_pages::with_own_layers(*state.config, std::move(timed))));
   }
 
   fakes::FakeWebService fake;
-  AppState state;  // outlives the runtime's work
+  AppState state = app::default_state();  // outlives the runtime's work
   Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
-  int port = 0;
-  std::string host, cookie;
 };
 
 TEST_F(PageShape, a_handler_reads_as_extract_ask_build_render) {

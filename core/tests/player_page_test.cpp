@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "contract/client/api_client.hpp"
+#include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/http/extract.hpp"
 #include "core/ports/ports.hpp"
@@ -12,10 +13,11 @@
 #include "core/runtime/runtime.hpp"
 #include "core/session/session.hpp"
 #include "core/session/session_file.hpp"
+#include "core/tests/page_server.hpp"
 #include "core/tests/raw_http.hpp"
 #include "core/web/error_layer.hpp"
 #include "core/web/extractors.hpp"
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
 #include "core/web/page.hpp"
 #include "templates/layouts/dashboard.hpp"
 #include "templates/layouts/signed-out.hpp"
@@ -61,31 +63,23 @@ training_records::OwnerNotice notice(int n, bool read) {
   return out;
 }
 
-class PlayerPages : public ::testing::Test {
+class PlayerPages : public ::testing::Test, protected test_pages::PageServer {
  protected:
   void SetUp() override {
     fakes::serve_samples(fake);
     notices(1);
     auto config = LauncherConfig::from_values(BuildValues{.api_url = fake.base_url(), .version = "0.0.1"});
     vault = std::make_shared<session::FileVault>("test", folder.path());
-    auto made = AppState::create(config, vault, std::make_shared<ports::NoOpener>(), std::make_shared<ports::NoUpdates>());
+    auto made = app::create_state(config, vault, std::make_shared<ports::NoOpener>(), std::make_shared<ports::NoUpdates>());
     ASSERT_TRUE(made) << made.error();
     state = std::make_unique<AppState>(std::move(*made));
     state->texts->set_locales(tovrin::i18n::Locales({{"en", "English", "en", tovrin::i18n::LocaleStatus::Public, {}, 1}}));
     state->set_locale("en");
 
-    http::Router app(routes::global_layers(*state->config));
     http::Router pages({web::render_errors(*state)});
     pages.get("/dashboard/x", web::page(*state, dash));
     pages.get("/test/open", web::page(*state, open));
-    app.merge(std::move(pages));
-    auto started = bridge::start(runtime, std::move(app));
-    ASSERT_TRUE(started);
-    auto window = raw_http::boot(started->base_url, started->boot_url);
-    ASSERT_EQ(window.boot_status, 303);
-    port = window.port;
-    host = window.host;
-    cookie = window.cookie;
+    ASSERT_TRUE(start(runtime, test_pages::with_own_layers(*state->config, std::move(pages))));
   }
 
   void notices(int unread) {
@@ -100,12 +94,6 @@ class PlayerPages : public ::testing::Test {
 
   void sign_in() { ASSERT_TRUE(state->session->store("tok-1")); }
 
-  raw_http::Reply get(std::string_view target, std::vector<std::pair<std::string, std::string>> extra = {}) {
-    extra.emplace_back("Host", host);
-    extra.emplace_back("Cookie", cookie);
-    return raw_http::send(port, "GET", target, extra);
-  }
-
   std::size_t asked(std::string_view path) const {
     std::size_t n = 0;
     for (const auto& r : fake.requests()) n += r.path == path;
@@ -119,8 +107,6 @@ class PlayerPages : public ::testing::Test {
   std::shared_ptr<session::FileVault> vault;
   std::unique_ptr<AppState> state;
   Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
-  int port = 0;
-  std::string host, cookie;
 };
 
 TEST_F(PlayerPages, a_refused_session_signs_out_and_flashes_on_the_next_page) {

@@ -7,7 +7,7 @@
 #include "contract/records/me.hpp"
 #include "core/web/dashboard.hpp"
 #include "core/web/error_layer.hpp"
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
 #include "core/web/html.hpp"
 #include "core/web/shell.hpp"
 #include "core/web/web_error.hpp"

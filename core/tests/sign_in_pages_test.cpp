@@ -6,22 +6,25 @@
 #include <sys/stat.h>
 
 #include <condition_variable>
+#include <thread>
 
 #include "common/log.hpp"
 #include "common/sha256.hpp"
+#include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/deeplink/handle.hpp"
 #include "core/ports/ports.hpp"
-#include "core/routes/auth.hpp"
 #include "core/routes/routes.hpp"
+#include "core/routes/signed_out/auth.hpp"
 #include "core/runtime/runtime.hpp"
 #include "core/server/shutdown.hpp"
 #include "core/session/pkce.hpp"
 #include "core/session/session.hpp"
 #include "core/session/session_file.hpp"
+#include "core/state/flash.hpp"
 #include "core/tests/env_guard.hpp"
+#include "core/tests/page_server.hpp"
 #include "core/tests/raw_http.hpp"
-#include "core/web/flash.hpp"
 #include "i18n/texts.hpp"
 #include "tests/fakes/fixtures.hpp"
 #include "tests/fakes/temp_dir.hpp"
@@ -86,7 +89,7 @@ class StepClock final : public ports::Clock {
 };
 
 // A game server whose shutdown does not end until the test lets it.
-class StuckServer final : public ports::GameServer {
+class StuckServer final : public ports::NoGameServer {
  public:
   std::mutex lock;
   std::condition_variable released_cv;
@@ -100,26 +103,7 @@ class StuckServer final : public ports::GameServer {
     std::unique_lock guard(lock);
     released_cv.wait(guard, [&] { return released; });
   }
-  server::ServerState state() const override { return server::state::NotChosen{}; }
-  server::PlayState play_state() const override { return server::play_state::Idle{}; }
   std::optional<server::UnavailableReason> local_available() const override { return std::nullopt; }
-  void prepare() override {}
-  void start() override {}
-  void stop() override {}
-  void repair() override {}
-  void check_feed() override {}
-  std::expected<std::string, server::ServerError> test_remote(const std::string&, std::uint16_t,
-                                                              const ports::RemoteSecret&) override {
-    return std::unexpected(server::ServerError::Unreachable);
-  }
-  std::expected<std::string, server::ServerError> retest_remote() override {
-    return std::unexpected(server::ServerError::Unreachable);
-  }
-  server::Presence presence(std::optional<std::uint64_t>) const override { return server::Presence::Away; }
-  server::LaunchKind launch_kind() const override { return server::LaunchKind::StartGame; }
-  ports::Played play(ports::PlayRequest) override { return std::unexpected(ports::PlayProblem::Unavailable); }
-  std::optional<server::ConnectCommand> take_connect_command() override { return std::nullopt; }
-  std::optional<std::filesystem::path> home() const override { return std::nullopt; }
 };
 
 mode_t mode_of(const std::filesystem::path& path) {
@@ -137,19 +121,13 @@ std::string query_value(std::string_view address, std::string_view name) {
   return std::string(rest.substr(0, rest.find('&')));
 }
 
-class SignInPages : public ::testing::Test {
+class SignInPages : public ::testing::Test, protected test_pages::PageServer {
  protected:
   void SetUp() override {
     env.set("LANGUAGE", "en").set("LC_ALL", nullptr).set("LC_MESSAGES", nullptr).set("LANG", nullptr);
     fakes::serve_samples(fake);
     make_state();
-    auto started = bridge::start(runtime, routes::build_router(*state));
-    ASSERT_TRUE(started);
-    auto window = raw_http::boot(started->base_url, started->boot_url);
-    ASSERT_EQ(window.boot_status, 303);
-    port = window.port;
-    host = window.host;
-    cookie = window.cookie;
+    ASSERT_TRUE(start(runtime, routes::build_router(*state)));
   }
 
   void make_state() {
@@ -157,24 +135,13 @@ class SignInPages : public ::testing::Test {
     config.api_url = fake.base_url();
     config.app_url = "https://app.example";
     config.version = "0.2.0";
-    auto made = AppState::create(config, vault, opener, updates);
+    auto made = app::create_state(config, vault, opener, updates);
     ASSERT_TRUE(made) << made.error();
     made->clock = clock;
     made->texts->set_locales(i18n::Locales({{"en", "English", "en-GB", i18n::LocaleStatus::Public, std::nullopt, 1}}));
     state.emplace(std::move(*made));
   }
 
-  raw_http::Reply get(std::string_view target) {
-    return raw_http::send(port, "GET", target, {{"Host", host}, {"Cookie", cookie}});
-  }
-  raw_http::Reply post(std::string_view target, std::string_view body = {}) {
-    return raw_http::send(port, "POST", target,
-                          {{"Host", host},
-                           {"Cookie", cookie},
-                           {"Content-Type", "application/x-www-form-urlencoded"},
-                           {"Content-Length", std::to_string(body.size())}},
-                          body);
-  }
   std::string follow(std::string_view link) {
     auto parsed = deeplink::parse(link);
     EXPECT_TRUE(parsed) << link;
@@ -196,8 +163,6 @@ class SignInPages : public ::testing::Test {
   std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
   std::optional<AppState> state;  // outlives the runtime's work
   Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
-  int port = 0;
-  std::string host, cookie;
 };
 
 TEST_F(SignInPages, a_browser_sign_in_redeems_its_code_and_survives_a_restart) {
@@ -233,7 +198,7 @@ TEST_F(SignInPages, a_browser_sign_in_redeems_its_code_and_survives_a_restart) {
 
   // A new program over the same folder is signed in.
   fake.clear_requests();
-  auto restarted = AppState::create(*state->config, std::make_shared<session::FileVault>("dev", dir / "qorva"),
+  auto restarted = app::create_state(*state->config, std::make_shared<session::FileVault>("dev", dir / "qorva"),
                                     opener, updates);
   ASSERT_TRUE(restarted);
   EXPECT_EQ(restarted->session->memory(), "session-1");
@@ -519,10 +484,10 @@ TEST_F(SignInPages, a_sign_in_that_cannot_be_kept_warns_once_a_run) {
   state->session = std::make_shared<session::Session>(blocked, 1s);
   const contract::auth::SessionResponse answer{"t", {}, "pl"};
   state->with_pending([](Pending& p) { p.return_path = "//elsewhere"; });
-  EXPECT_EQ(routes::auth::finish_sign_in(*state, answer), "/dashboard");
+  EXPECT_EQ(routes::signed_out::auth::finish_sign_in(runtime, *state, answer), "/dashboard");
   EXPECT_FALSE(state->with_pending([](Pending& p) { return p.return_path.has_value(); }));
   EXPECT_EQ(state->take_flash(), web::Flash("launcher-vault-unavailable"));
-  EXPECT_EQ(routes::auth::finish_sign_in(*state, answer), "/dashboard");
+  EXPECT_EQ(routes::signed_out::auth::finish_sign_in(runtime, *state, answer), "/dashboard");
   EXPECT_FALSE(state->take_flash());
   EXPECT_EQ(state->session->memory(), "t");
 }
@@ -530,11 +495,49 @@ TEST_F(SignInPages, a_sign_in_that_cannot_be_kept_warns_once_a_run) {
 TEST_F(SignInPages, a_sign_in_by_another_program_is_noticed_once) {
   state->session = std::make_shared<session::Session>(vault, 1s, clock);
   state->with_pending([](Pending& p) { p.return_path = "/dashboard/sets"; });
-  EXPECT_FALSE(routes::auth::sign_in_arrived(*state));
+  EXPECT_FALSE(routes::signed_out::auth::sign_in_arrived(*state));
   vault->save("from-editor");
   clock->advance(2s);
-  EXPECT_EQ(routes::auth::sign_in_arrived(*state), "/dashboard/sets");
-  EXPECT_FALSE(routes::auth::sign_in_arrived(*state));
+  EXPECT_EQ(routes::signed_out::auth::sign_in_arrived(*state), "/dashboard/sets");
+  EXPECT_FALSE(routes::signed_out::auth::sign_in_arrived(*state));
+}
+
+// Without an error layer (the media and data routes) the gate's answer is a
+// bare 401; with a token the request passes unchanged.
+TEST_F(SignInPages, the_sign_in_gate_alone_answers_a_bare_401) {
+  http::Router media({routes::sign_in_gate(*state)});
+  media.get("/media/{id}", [](http::Request) -> Task<http::Response> { co_return http::Response::empty(204); });
+  auto ask = [&] {
+    http::Request request;
+    request.method = "GET";
+    request.path = request.target = "/media/1";
+    return runtime.run(media.handle(std::move(request)));
+  };
+  auto refused = ask();
+  EXPECT_EQ(refused.status, 401);
+  EXPECT_TRUE(refused.body.empty());
+  state->session->store("t");
+  EXPECT_EQ(ask().status, 204);
+}
+
+// A flash stored for the next page survives the sign-in page's redirect of a
+// signed-in player.
+TEST_F(SignInPages, the_sign_in_page_leaves_the_flash_to_the_dashboard) {
+  state->session->store("t");
+  state->flash(web::Flash("flash-signed-out"));
+  EXPECT_EQ(get("/login").header("location"), "/dashboard");
+  EXPECT_EQ(state->take_flash(), web::Flash("flash-signed-out"));
+}
+
+// A finished sign-in starts one refresh of the ticket badge, not awaited.
+TEST_F(SignInPages, a_finished_sign_in_refreshes_the_ticket_badge_once) {
+  const contract::auth::SessionResponse answer{"session-1", {}, "pl"};
+  EXPECT_EQ(routes::signed_out::auth::finish_sign_in(runtime, *state, answer), "/dashboard");
+  for (int i = 0; i < 100 && asked("/v1/me/support/tickets").empty(); ++i) std::this_thread::sleep_for(20ms);
+  std::this_thread::sleep_for(100ms);
+  auto tickets = asked("/v1/me/support/tickets");
+  ASSERT_EQ(tickets.size(), 1u);
+  EXPECT_EQ(tickets[0].header("authorization"), "Bearer session-1");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The page layer's request helpers, flash tones and the internal-link test.
 #include <gtest/gtest.h>
 
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
 #include "core/web/nav.hpp"
 #include "core/web/request.hpp"
 

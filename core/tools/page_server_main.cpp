@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/log.hpp"
+#include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/config/launcher_config.hpp"
 #include "core/deeplink/handle.hpp"
@@ -22,6 +23,8 @@
 #include "core/runtime/runtime.hpp"
 #include "core/session/session_file.hpp"
 #include "core/state/app_state.hpp"
+#include "i18n/registry_client.hpp"
+#include "i18n/texts.hpp"
 
 namespace {
 
@@ -71,13 +74,15 @@ int main() {
   strip_trailing_slashes(config.app_url);
   session::sweep_service_folder();
   auto vault = std::make_shared<session::FileVault>(session::FileVault::for_channel(config.channel));
-  auto made = AppState::create(std::move(config), vault, std::make_shared<PrintingOpener>(),
+  auto made = app::create_state(std::move(config), vault, std::make_shared<PrintingOpener>(),
                                std::make_shared<ports::NoUpdates>());
   if (!made) {
     std::fprintf(stderr, "could not make the application state: %s\n", made.error().c_str());
     return 1;
   }
   AppState state = std::move(*made);
+  // Pages are in the base language until the service's registry arrives.
+  auto texts_refresh = tovrin::i18n::keep_fresh(state.texts, tovrin::i18n::registry_fetch(*state.api));
   auto server = bridge::start(runtime, routes::build_router(state));
   if (!server) {
     std::fprintf(stderr, "could not start the page server: %s\n", server.error().message.c_str());

@@ -7,8 +7,8 @@
 #include "common/url_encoding.hpp"
 #include "core/server/shutdown.hpp"
 #include "core/session/session.hpp"
+#include "core/state/flash.hpp"
 #include "core/web/error_page.hpp"
-#include "core/web/flash.hpp"
 #include "core/web/lang.hpp"
 #include "core/web/request.hpp"
 #include "core/web/web_error.hpp"
@@ -18,7 +18,7 @@
 namespace tovrin::core::web {
 namespace {
 
-constexpr std::string_view kTarget = "tovrin_launcher_core::web::error";
+constexpr std::string_view kLayerTarget = "tovrin_launcher_core::web::error";
 
 // What an error's answer needs of the request, taken before the request
 // goes to the handler.
@@ -44,7 +44,7 @@ Task<http::Response> session_rejected(const AppState& state, Taken taken) {
   if (state.session->expired(*taken.token)) {
     co_return http::Response::redirect(taken.return_to().value_or("/dashboard"));
   }
-  co_await server::shutdown(state);
+  co_await server::shutdown(state.game_server, state.showcase);
   state.flash(Flash("flash-session-expired"));
   keep_return_path(state, taken.return_to());
   co_return http::Response::redirect("/login");
@@ -139,7 +139,7 @@ http::Response error_page(const WebError& error, std::optional<std::string> requ
   auto body = render<templates::error_page>(page);
   if (!body) {
     static common::log::Limited limited;  // once per request while the cause lasts
-    limited.error(kTarget, "error page failed to render", {{"render_error", body.error().message}});
+    limited.error(kLayerTarget, "error page failed to render", {{"render_error", body.error().message}});
     return http::Response::empty(status);
   }
   if (error.kind == WebError::Kind::NotFound) keep_not_found(page.shell.lang, *body);

@@ -1,11 +1,12 @@
 #include "core/web/extractors.hpp"
 
+#include "core/caches/notice_cache.hpp"
+#include "core/ports/play_target.hpp"
 #include "core/ports/ports.hpp"
 #include "core/session/session.hpp"
 #include "core/state/app_state.hpp"
+#include "core/state/flash.hpp"
 #include "core/support/badge.hpp"
-#include "core/training/play_target.hpp"
-#include "core/web/flash.hpp"
 #include "core/web/request.hpp"
 #include "core/web/service.hpp"
 #include "i18n/localizer.hpp"
@@ -41,18 +42,17 @@ Task<std::expected<WebSession, WebError>> WebSession::from(const AppState& state
 }
 
 Task<std::expected<PlayerPage, WebError>> PlayerPage::from(const AppState& state, const http::Request& request) {
-  auto session = co_await WebSession::from(state, request);
-  if (!session) co_return std::unexpected(session.error());
+  auto session = CO_TRY(co_await WebSession::from(state, request));
   Lang lang = Lang::of(state);
   const bool redraw = is_redraw(request);
   const auto flash = redraw ? std::nullopt : state.take_flash();
-  Shell shell = Shell::make(std::move(lang), flash ? &*flash : nullptr, session->me.display_name, page_path(request),
+  Shell shell = Shell::make(std::move(lang), flash ? &*flash : nullptr, session.me.display_name, page_path(request),
                             state.config->version, available_update(state));
   shell.play_available = state.game && state.game->available();
 
-  auto notices = co_await state.notices->get(state, session->context);
+  auto notices = co_await state.notices->get(*state.api, session.context);
   if (notices) {
-    for (const auto& notice : *notices) shell.notices.push_back(training::NoticeView::make(shell.l10n(), notice));
+    for (const auto& notice : *notices) shell.notices.push_back(NoticeView::make(shell.l10n(), notice));
   } else {
     shell.notices_failed = true;
   }
@@ -65,17 +65,16 @@ Task<std::expected<PlayerPage, WebError>> PlayerPage::from(const AppState& state
   if (!redraw) {
     if (auto target = state.take_launch_ask()) shell.launch_ask = LaunchAsk::make(*target, command, shell.l10n());
   }
-  co_return PlayerPage{std::move(session->me), std::move(session->context), std::move(shell)};
+  co_return PlayerPage{std::move(session.me), std::move(session.context), std::move(shell)};
 }
 
 Task<std::expected<SetupPage, WebError>> SetupPage::from(const AppState& state, const http::Request& request) {
-  auto session = co_await WebSession::from(state, request);
-  if (!session) co_return std::unexpected(session.error());
+  auto session = CO_TRY(co_await WebSession::from(state, request));
   Lang lang = Lang::of(state);
   const auto flash = state.take_flash();
-  Shell shell = Shell::make(std::move(lang), flash ? &*flash : nullptr, session->me.display_name, page_path(request),
+  Shell shell = Shell::make(std::move(lang), flash ? &*flash : nullptr, session.me.display_name, page_path(request),
                             state.config->version, available_update(state));
-  co_return SetupPage{std::move(session->me), std::move(session->context), std::move(shell)};
+  co_return SetupPage{std::move(session.me), std::move(session.context), std::move(shell)};
 }
 
 Shell shell_of(const AppState& state, const http::Request& request) {
@@ -87,13 +86,13 @@ Shell shell_of(const AppState& state, const http::Request& request) {
   return shell;
 }
 
-LaunchAsk LaunchAsk::make(const training::PlayTarget& target, bool command, const i18n::Localizer& l10n) {
+LaunchAsk LaunchAsk::make(const ports::PlayTarget& target, bool command, const i18n::Localizer& l10n) {
   LaunchAsk ask;
-  if (const auto* set = std::get_if<training::PlaySet>(&target.what)) {
+  if (const auto* set = std::get_if<ports::PlaySet>(&target.what)) {
     ask.fields.emplace_back("set", set->id.text());
     ask.text = l10n.t("launch-ask-set");
   } else {
-    const auto& arena = std::get<training::PlayArena>(target.what);
+    const auto& arena = std::get<ports::PlayArena>(target.what);
     ask.fields.emplace_back("arena", arena.arena);
     if (arena.lineup) ask.fields.emplace_back("lineup", *arena.lineup);
     ask.text = l10n.t(arena.lineup ? "launch-ask-lineup" : "launch-ask-arena");

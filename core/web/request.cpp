@@ -88,6 +88,12 @@ std::optional<std::string_view> safe_back(std::string_view path) {
   return path;
 }
 
+std::string back_or(const std::optional<std::string>& candidate, std::string_view fallback) {
+  if (candidate)
+    if (auto safe = safe_back(*candidate)) return std::string(*safe);
+  return std::string(fallback);
+}
+
 std::optional<std::string_view> set_action(std::string_view path) {
   std::size_t prefix = 0;
   if (path.starts_with("/dashboard/sets/")) prefix = std::string_view("/dashboard/sets/").size();

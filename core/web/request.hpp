@@ -27,6 +27,8 @@ contract::RequestContext api_context(std::string_view accept_language, std::opti
 // The path itself when it is a safe local path: not empty, starting with
 // "/", with no "//", no backslash and no control character (C0, DEL, C1).
 std::optional<std::string_view> safe_back(std::string_view path);
+// The candidate when safe_back accepts it, else the fallback.
+std::string back_or(const std::optional<std::string>& candidate, std::string_view fallback);
 
 // The page that holds the form posting to `action` (fixed paths, or a
 // leading part of the action).

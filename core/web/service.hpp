@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "contract/client/api_client.hpp"
+#include "core/api/ask.hpp"
 #include "core/runtime/task.hpp"
 #include "core/state/app_state.hpp"
 
@@ -24,10 +25,7 @@ template <class R, class... Params, class... Args>
 Task<R> ask(const AppState& state, R (ApiClient::*call)(const RequestContext&, Params...) const, RequestContext ctx,
             Args... args) {
   if (!state.api) throw std::logic_error("the application state has no service client");
-  ctx.abort = std::make_shared<contract::http::Abort>();
-  if (auto stop = co_await current_stop()) stop->on_request([abort = ctx.abort] { abort->request(); });
-  const ApiClient* api = state.api.get();
-  co_return co_await blocking([&] { return (api->*call)(ctx, args...); });
+  co_return co_await api::ask(*state.api, call, std::move(ctx), std::move(args)...);
 }
 
 }  // namespace tovrin::core::web

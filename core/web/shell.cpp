@@ -5,7 +5,7 @@
 
 #include "core/config/launcher_config.hpp"
 #include "core/http/message.hpp"
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
 #include "i18n/texts.hpp"
 
 namespace tovrin::core::web {

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/server/records.hpp"
-#include "core/training/notice_cache.hpp"
+#include "core/ports/server_records.hpp"
 #include "core/web/lang.hpp"
+#include "core/web/notices.hpp"
 
-namespace tovrin::core::training {
+namespace tovrin::core::ports {
 struct PlayTarget;
 }
 
@@ -67,7 +67,7 @@ struct LaunchAsk {
 
   // The question for a pending play target; `command` when the player joins
   // by a console command.
-  static LaunchAsk make(const training::PlayTarget& target, bool command, const i18n::Localizer& l10n);
+  static LaunchAsk make(const ports::PlayTarget& target, bool command, const i18n::Localizer& l10n);
 };
 
 struct Shell {
@@ -77,7 +77,7 @@ struct Shell {
   std::string language_name;
   std::string version;
   std::string search;
-  std::vector<training::NoticeView> notices;
+  std::vector<NoticeView> notices;
   std::string launch_label;
   std::optional<std::pair<std::string, std::string_view>> flash;  // text, tone
   std::optional<std::string> player;

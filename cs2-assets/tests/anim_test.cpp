@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tests/fakes/testdata.hpp"
 #include "cs2-assets/anim/clips.hpp"
 #include "cs2-assets/tests/support.hpp"
 #include "cs2-assets/tests/writers.hpp"
@@ -177,7 +178,7 @@ TEST(anim, events_and_secondary) {
 }
 
 TEST(anim, real_cs2_skeleton_and_clips) {
-  if (!std::filesystem::is_directory(testdata())) GTEST_SKIP() << "no test data folder";
+  if (!std::filesystem::is_directory(testdata())) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(testdata());
   auto sk = Resource::parse(slurp(testdata() / "resource/animation/cs2/ak47.vnmskel_c"));
   ASSERT_TRUE(sk);
   auto skel = Skeleton::load(*sk);

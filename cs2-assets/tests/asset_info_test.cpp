@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cs2-assets/tests/writers.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace cs2_assets {
 namespace {
@@ -29,13 +30,12 @@ Run run(const std::string& args) {
   return {WEXITSTATUS(status), out};
 }
 
-fs::path temp_file(const std::string& name, const Bytes& b) {
-  fs::path p = fs::temp_directory_path() / ("asset_info_" + std::to_string(::getpid()) + "_" + name);
-  write_file(p, b);
-  return p;
-}
-
 TEST(asset_info, summarises_each_kind_and_reports_errors) {
+  const tovrin::fakes::files::TempDir dir;
+  auto temp_file = [&](const std::string& name, const Bytes& b) {
+    write_file(dir / name, b);
+    return dir / name;
+  };
   auto vpk = temp_file("pak_dir.vpk", vpk_bytes({{"txt", "a", "b", {1}, {2, 3}, 0x7FFF}, {"vmat_c", "m", "x", {}, {4}, 2}}, 2, nullptr));
   auto r = run(vpk.string());
   ASSERT_EQ(r.code, 0) << r.out;
@@ -54,7 +54,7 @@ TEST(asset_info, summarises_each_kind_and_reports_errors) {
   Out d;
   d.u16(1).u16(0).f32(0).f32(0).f32(0).f32(0).u16(2).u16(1).u16(1).u8(4).u8(1).u32(0).u32(8).u32(0);
   auto tex = temp_file("t.vtex_c", resource_bytes({{"DATA", d.b}}, 1, Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
-  auto rgba = fs::temp_directory_path() / ("asset_info_" + std::to_string(::getpid()) + ".rgba");
+  auto rgba = dir / "t.rgba";
   r = run(tex.string() + " --rgba " + rgba.string());
   ASSERT_EQ(r.code, 0) << r.out;
   j = nlohmann::json::parse(r.out);
@@ -72,7 +72,6 @@ TEST(asset_info, summarises_each_kind_and_reports_errors) {
   r = run(bad.string());
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "unsupported VPK version 9\n");
-  for (const auto& p : {vpk, kv, tex, rgba, vdf, bad}) fs::remove(p);
 }
 
 }  // namespace

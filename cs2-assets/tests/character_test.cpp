@@ -4,6 +4,7 @@
 
 #include "cs2-assets/anim/character.hpp"
 #include "cs2-assets/tests/writers.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace cs2_assets {
 namespace {
@@ -38,14 +39,12 @@ Bytes skinned_model(std::vector<kv3::Value> refs) {
 }
 
 struct Pack {
-  fs::path dir = fs::temp_directory_path() / ("cs2_char_" + std::to_string(::getpid()));
+  tovrin::fakes::files::TempDir dir;
   GameFiles files;
   explicit Pack(std::vector<VpkFile> entries) {
-    fs::remove_all(dir);
     write_vpk(dir / "pak01_dir.vpk", std::move(entries));
     files.packs.push_back(*Vpk::open(dir / "pak01_dir.vpk"));
   }
-  ~Pack() { fs::remove_all(dir); }
 };
 
 TEST(character, load_remaps_joints_and_shares_materials) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tests/fakes/testdata.hpp"
 #include "cs2-assets/map/lighting.hpp"
 #include "cs2-assets/resource/resource.hpp"
 #include "cs2-assets/tests/support.hpp"
@@ -63,7 +64,7 @@ TEST(lighting, exposure_and_temperature) {
 }
 
 TEST(lighting, real_post_processing_files) {
-  if (!std::filesystem::is_directory(testdata())) GTEST_SKIP() << "no test data folder";
+  if (!std::filesystem::is_directory(testdata())) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(testdata());
   auto r = Resource::parse(slurp(testdata() / "resource/other/cs2/ze_biohazard2_sewer_004_kv3_v5_uncompressed_blocks.vpost_c"));
   ASSERT_TRUE(r);
   auto d = r->data();

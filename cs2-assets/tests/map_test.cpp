@@ -5,9 +5,11 @@
 #include <cmath>
 #include <mutex>
 
+#include "tests/fakes/testdata.hpp"
 #include "cs2-assets/map/map.hpp"
 #include "cs2-assets/tests/support.hpp"
 #include "cs2-assets/tests/writers.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace cs2_assets {
 namespace {
@@ -85,13 +87,8 @@ Bytes lump_bytes(const Lump& l) {
 }
 
 struct TempPack {
-  fs::path dir;
+  tovrin::fakes::files::TempDir dir;
   std::vector<VpkFile> files;
-  TempPack() {
-    dir = fs::temp_directory_path() / ("cs2_map_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    fs::remove_all(dir);
-  }
-  ~TempPack() { fs::remove_all(dir); }
   void add(const std::string& path, Bytes data) {
     auto slash = path.rfind('/');
     auto dot = path.rfind('.');
@@ -249,7 +246,7 @@ TEST(map_load, world_nodes_placements_and_warnings) {
 }
 
 TEST(map_load, real_cs2_map_packs) {
-  if (!fs::is_directory(testdata())) GTEST_SKIP() << "no test data folder";
+  if (!fs::is_directory(testdata())) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(testdata());
   const std::pair<const char*, const char*> maps[] = {{"vpk/cs2_map/small_map_with_material.vpk", "ui/nametag"},
                                                       {"vpk/cs2_map/point_template_test.vpk", "point_template_test"},
                                                       {"vpk/cs2_signed_single/cs2_new_signature_actually_signed.vpk",

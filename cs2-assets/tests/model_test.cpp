@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include "tests/fakes/testdata.hpp"
 #include "cs2-assets/resource/kv3.hpp"
 #include "cs2-assets/model/mesh.hpp"
 #include "cs2-assets/model/model.hpp"
 #include "cs2-assets/tests/support.hpp"
 #include "cs2-assets/tests/writers.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace cs2_assets {
 namespace {
@@ -99,8 +101,7 @@ TEST(model, level_of_detail_and_group_selection) {
 }
 
 TEST(model, referenced_meshes_come_after_embedded_ones) {
-  fs::path dir = fs::temp_directory_path() / ("cs2_model_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  tovrin::fakes::files::TempDir dir;
   // A mesh resource holding its buffers in its own CTRL.
   Bytes mesh = resource_bytes({{"DATA", kv3_bytes(mesh_data(), 4, 0)}, {"CTRL", kv3_bytes(triangle_mesh_ctrl(0, 0), 4, 0)}});
   write_vpk(dir / "pak01_dir.vpk", {{"vmesh_c", "models/props", "crate", {}, mesh, 0x7FFF}});
@@ -114,7 +115,6 @@ TEST(model, referenced_meshes_come_after_embedded_ones) {
   ASSERT_TRUE(m) << m.error().text();
   EXPECT_EQ(indices_of(*m), (std::vector<std::uint64_t>{7, 0}));
   EXPECT_EQ(m->meshes[1].buffers.vertex_buffers[0].count, 3u);
-  fs::remove_all(dir);
 }
 
 TEST(model, skins_skeleton_and_remapping) {
@@ -150,7 +150,7 @@ TEST(model, skins_skeleton_and_remapping) {
 }
 
 TEST(model, real_models_load_and_draw) {
-  if (!fs::is_directory(testdata())) GTEST_SKIP() << "no test data folder";
+  if (!fs::is_directory(testdata())) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(testdata());
   GameFiles none;
   int drawn = 0;
   for (const auto& e : fs::directory_iterator(testdata() / "resource/model")) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/fakes/testdata.hpp"
 #include "cs2-assets/model/model.hpp"
 #include "cs2-assets/model/physics.hpp"
 #include "cs2-assets/tests/support.hpp"
@@ -84,7 +85,7 @@ TEST(collision, player_rules) {
 }
 
 TEST(collision, real_world_physics) {
-  if (!std::filesystem::is_directory(testdata())) GTEST_SKIP() << "no test data folder";
+  if (!std::filesystem::is_directory(testdata())) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(testdata());
   // The test map's world physics refers to a physics file that is not there.
   auto world = Resource::parse(slurp(testdata() / "resource/world/cs2_maps/point_template_test/maps/point_template_test/world_physics.vmdl_c"));
   ASSERT_TRUE(world);

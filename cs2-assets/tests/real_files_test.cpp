@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "tests/fakes/testdata.hpp"
 #include "cs2-assets/packs/file_sources.hpp"
 #include "cs2-assets/install/install.hpp"
 #include "cs2-assets/resource/kv3.hpp"
@@ -20,7 +21,7 @@ namespace {
 using test::testdata;
 
 #define REQUIRE_TESTDATA() \
-  if (!std::filesystem::is_directory(testdata())) GTEST_SKIP() << "no test data folder"
+  if (!std::filesystem::is_directory(testdata())) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(testdata())
 
 Resource load(const std::string& rel) {
   auto r = Resource::parse(test::slurp(testdata() / rel));

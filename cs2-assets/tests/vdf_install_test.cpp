@@ -7,6 +7,7 @@
 
 #include "cs2-assets/install/install.hpp"
 #include "cs2-assets/install/vdf.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace cs2_assets {
 namespace {
@@ -250,8 +251,8 @@ TEST(install, steam_roots_per_platform) {
 
 // The real file system in a synthetic home, with the usual symbolic links.
 TEST(install, real_fs_in_a_synthetic_home) {
-  fs::path home = fs::temp_directory_path() / ("cs2_assets_home_" + std::to_string(::getpid()));
-  fs::remove_all(home);
+  const tovrin::fakes::files::TempDir dir;
+  const fs::path& home = dir.path();
   const fs::path steam = home / ".local/share/Steam";
   const fs::path cs = steam / "steamapps/common/Counter-Strike Global Offensive";
   fs::create_directories(cs / "game/csgo/maps");
@@ -267,7 +268,6 @@ TEST(install, real_fs_in_a_synthetic_home) {
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].path, home / ".steam/steam/steamapps/common/Counter-Strike Global Offensive");
   EXPECT_EQ(found[0].state, (InstallState{false, 4}));
-  fs::remove_all(home);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "cs2-assets/resource/kv3.hpp"
 #include "cs2-assets/packs/vpk.hpp"
 #include "cs2-assets/tests/writers.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace cs2_assets {
 namespace {
@@ -14,16 +15,7 @@ namespace {
 using namespace test;
 namespace fs = std::filesystem;
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    path = fs::temp_directory_path() / ("cs2_assets_test_" + std::to_string(::getpid()) + "_" +
-                                        std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempDir() { fs::remove_all(path); }
-};
+using tovrin::fakes::files::TempDir;
 
 std::string read_err(const Vpk& v, std::string_view name) {
   auto r = v.read(name);
@@ -32,15 +24,15 @@ std::string read_err(const Vpk& v, std::string_view name) {
 
 TEST(vpk, multi_archive_pack_reads_byte_for_byte) {
   TempDir t;
-  const fs::path dir = t.path / "pak01_dir.vpk";
+  const fs::path dir = t.path() / "pak01_dir.vpk";
   write_vpk(dir, {
                      {"vmat_c", "Materials/Ground", "Tile", {}, seq(300, 31, 1), 0},
                      {"txt", " ", "README", {'h', 'i'}, seq(10, 31, 2), 0x7FFF},
                      {" ", "bin", "blob", {}, seq(70, 31, 3), 1000},
                      {"cfg", "only", "preload", {'p', 'r', 'e'}, {}, 0x7FFF},
                  });
-  ASSERT_TRUE(fs::exists(t.path / "pak01_000.vpk"));
-  ASSERT_TRUE(fs::exists(t.path / "pak01_1000.vpk"));
+  ASSERT_TRUE(fs::exists(t.path() / "pak01_000.vpk"));
+  ASSERT_TRUE(fs::exists(t.path() / "pak01_1000.vpk"));
   auto pack = Vpk::open(dir);
   ASSERT_TRUE(pack) << pack.error().text();
   const Vpk& v = **pack;
@@ -75,9 +67,9 @@ TEST(vpk, multi_archive_pack_reads_byte_for_byte) {
 
 TEST(vpk, missing_archive_fails_then_reads_once_present) {
   TempDir t;
-  const fs::path dir = t.path / "pak02_dir.vpk";
+  const fs::path dir = t.path() / "pak02_dir.vpk";
   write_vpk(dir, {{"txt", "a", "b", {}, seq(20, 31, 5), 3}});
-  const fs::path archive = t.path / "pak02_003.vpk";
+  const fs::path archive = t.path() / "pak02_003.vpk";
   Bytes data;
   {
     std::ifstream in(archive, std::ios::binary);
@@ -101,7 +93,7 @@ TEST(vpk, missing_archive_fails_then_reads_once_present) {
 
 TEST(vpk, pack_not_named_dir_keeps_in_directory_entries) {
   TempDir t;
-  const fs::path p = t.path / "single.vpk";
+  const fs::path p = t.path() / "single.vpk";
   write_file(p, vpk_bytes({{"txt", "x", "in", {}, seq(5, 31, 1), 0x7FFF}, {"txt", "x", "out", {}, seq(5, 31, 2), 0},
                     {"txt", "x", "pre", {1, 2}, {}, 0}},
                    1, nullptr));
@@ -114,7 +106,7 @@ TEST(vpk, pack_not_named_dir_keeps_in_directory_entries) {
 
 TEST(vpk, damaged_directories_give_their_messages) {
   TempDir t;
-  const fs::path p = t.path / "bad_dir.vpk";
+  const fs::path p = t.path() / "bad_dir.vpk";
   const std::string ps = p.string();
   Bytes good = vpk_bytes({{"txt", "x", "y", {}, seq(4, 31, 0), 0x7FFF}}, 2, nullptr);
   auto with32 = [&](std::size_t at, std::uint32_t v) {
@@ -154,12 +146,12 @@ TEST(vpk, damaged_directories_give_their_messages) {
   auto e = Vpk::open(p);
   ASSERT_TRUE(e) << e.error().text();
   EXPECT_TRUE((*e)->entries().empty());
-  EXPECT_EQ(Vpk::open(t.path / "none_dir.vpk").error().message(), "opening " + (t.path / "none_dir.vpk").string());
+  EXPECT_EQ(Vpk::open(t.path() / "none_dir.vpk").error().message(), "opening " + (t.path() / "none_dir.vpk").string());
 }
 
 TEST(game_files, lookup_order_names_and_loose_files) {
   TempDir t;
-  const fs::path game = t.path / "game";
+  const fs::path game = t.path() / "game";
   Bytes from_map = resource_bytes({{"DATA", kv3_bytes(test::s("map"), 3, 0)}});
   Bytes from_shared = resource_bytes({{"DATA", kv3_bytes(test::s("shared"), 3, 0)}});
   write_vpk(game / "csgo/maps/de_test_dir.vpk", {{"vmat_c", "materials/ground", "tile", {}, from_map, 0x7FFF}});
@@ -209,7 +201,7 @@ TEST(game_files, lookup_order_names_and_loose_files) {
   ASSERT_FALSE(broken);
   EXPECT_EQ(broken.error().message(), "opening " + (game / "csgo_community_addons/de_test/de_test_dir.vpk").string());
 
-  EXPECT_EQ(GameFiles::shared(t.path / "nothing").error().text(), "no pak01_dir.vpk under " + (t.path / "nothing").string());
+  EXPECT_EQ(GameFiles::shared(t.path() / "nothing").error().text(), "no pak01_dir.vpk under " + (t.path() / "nothing").string());
   EXPECT_FALSE(GameFiles::addon_pack(game, "../x"));
   EXPECT_EQ(*GameFiles::prefab_pack(game, "p"), game / "csgo/maps/p.vpk");
 }

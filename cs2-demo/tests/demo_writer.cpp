@@ -5,16 +5,36 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
 namespace cs2_demo::testing {
 
 void BitWriter::bits(uint64_t v, unsigned n) {
-  for (unsigned i = 0; i < n; ++i) {
-    if (n_ % 8 == 0) buf_.push_back(0);
-    if ((v >> i) & 1) buf_.back() |= static_cast<uint8_t>(1u << (n_ % 8));
-    ++n_;
+  if (n < 64) v &= (uint64_t{1} << n) - 1;
+  while (n > 0) {
+    unsigned at = n_ % 8;
+    if (at == 0) buf_.push_back(0);
+    unsigned take = std::min(n, 8 - at);
+    buf_.back() |= static_cast<uint8_t>((v & ((1u << take) - 1)) << at);
+    v >>= take;
+    n -= take;
+    n_ += take;
   }
+}
+void BitWriter::raw(std::string_view s) {
+  unsigned at = n_ % 8;
+  if (at == 0) {
+    buf_.insert(buf_.end(), s.begin(), s.end());
+  } else {
+    // Each byte's low bits finish the last byte, its high bits begin the next.
+    for (char c : s) {
+      auto b = static_cast<uint8_t>(c);
+      buf_.back() |= static_cast<uint8_t>(b << at);
+      buf_.push_back(static_cast<uint8_t>(b >> (8 - at)));
+    }
+  }
+  n_ += 8 * s.size();
 }
 void BitWriter::varu32(uint32_t v) { varu64(v); }
 void BitWriter::varu64(uint64_t v) {
@@ -58,7 +78,7 @@ void BitWriter::fpv(uint32_t v) {
   }
 }
 void BitWriter::cstring(const std::string& s) {
-  for (char c : s) bits(static_cast<uint8_t>(c), 8);
+  raw(s);
   bits(0, 8);
 }
 void BitWriter::f32(float f) {
@@ -70,7 +90,9 @@ void BitWriter::code(const char* s) {
   for (; *s; ++s) bit(*s == '1');
 }
 void BitWriter::append(const BitWriter& o) {
-  for (size_t i = 0; i < o.n_; ++i) bit((o.buf_[i / 8] >> (i % 8)) & 1);
+  size_t whole = o.n_ / 8;
+  for (size_t i = 0; i < whole; ++i) bits(o.buf_[i], 8);
+  if (o.n_ % 8) bits(o.buf_[whole], static_cast<unsigned>(o.n_ % 8));
 }
 std::string BitWriter::bytes() const { return std::string(buf_.begin(), buf_.end()); }
 
@@ -108,6 +130,50 @@ const char* kOpPushNAndNonTopological = "110111011";
 const char* kOpPopNAndNonTopographical = "1101100011000000";
 const char* kOpFinish = "10";
 
+// One step from path `a` to path `b` in one of the game encoder's short
+// ops, when one fits; false when none does.
+bool compact_step(BitWriter& w, const std::vector<int>& a, const std::vector<int>& b) {
+  size_t n = a.size();
+  auto same_prefix = [&](size_t len) { return std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(len), b.begin()); };
+  if (b.size() == n && same_prefix(n - 1) && b[n - 1] > a[n - 1]) {
+    int d = b[n - 1] - a[n - 1];
+    static const char* kPlus[] = {"0", "1110", "110010", "11011111"};  // one to four
+    if (d <= 4) {
+      w.code(kPlus[d - 1]);
+    } else {
+      w.code("11010");  // PlusN
+      w.fpv(static_cast<uint32_t>(d - 5));
+    }
+    return true;
+  }
+  if (b.size() == n + 1 && same_prefix(n - 1) && b[n - 1] >= a[n - 1]) {
+    int left = b[n - 1] - a[n - 1], right = b[n];
+    if (left == 0 && right == 0) w.code("110110001101");
+    else if (left == 0) { w.code("110110001100101"); w.fpv(static_cast<uint32_t>(right)); }
+    else if (left == 1 && right == 0) w.code("11011010");
+    else if (left == 1) { w.code("11000"); w.fpv(static_cast<uint32_t>(right)); }
+    else if (right == 0) { w.code("11011100"); w.fpv(static_cast<uint32_t>(left)); }
+    else if (left - 2 < 8 && right - 1 < 8) { w.code("1111"); w.bits(static_cast<uint32_t>((left - 2) | (right - 1) << 3), 6); }
+    else { w.code("11011001"); w.fpv(static_cast<uint32_t>(left - 2)); w.fpv(static_cast<uint32_t>(right - 1)); }
+    return true;
+  }
+  if (b.size() == 1 && n > 1 && b[0] > a[0]) {
+    int d = b[0] - a[0];
+    if (d == 1) w.code("110011");  // PopAllButOnePlusOne
+    else if (d - 1 < 8) { w.code("110111010"); w.bits(static_cast<uint32_t>(d - 1), 3); }
+    else if (d - 1 < 64) { w.code("11011110"); w.bits(static_cast<uint32_t>(d - 1), 6); }
+    else { w.code("110110000"); w.fpv(static_cast<uint32_t>(d - 1)); }
+    return true;
+  }
+  if (b.size() + 1 == n && n > 2 && same_prefix(b.size() - 1) && b.back() > a[b.size() - 1]) {
+    int d = b.back() - a[b.size() - 1];
+    if (d == 1) w.code("110110001100001");  // PopOnePlusOne
+    else { w.code("1101100011000111"); w.fpv(static_cast<uint32_t>(d - 1)); }
+    return true;
+  }
+  return false;
+}
+
 double num(const PropValue& v) {
   if (auto* b = std::get_if<bool>(&v)) return *b;
   if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
@@ -116,7 +182,7 @@ double num(const PropValue& v) {
   throw std::logic_error("not a number");
 }
 
-const std::vector<std::pair<std::string, std::vector<std::pair<std::string, int>>>>& events() {
+const DemoWriter::EventList& events() {
   static const std::vector<std::pair<std::string, int>> who{{"userid", 4}, {"userid_pawn", 3}};
   static const std::vector<std::pair<std::string, std::vector<std::pair<std::string, int>>>> list = [] {
     std::vector<std::pair<std::string, std::vector<std::pair<std::string, int>>>> l;
@@ -147,7 +213,11 @@ const std::vector<std::pair<std::string, std::vector<std::pair<std::string, int>
 }  // namespace
 
 DemoWriter::DemoWriter(std::string map, std::string server, int32_t build, int32_t protocol)
-    : map_(std::move(map)), server_(std::move(server)), build_(build), protocol_(protocol) {
+    : DemoWriter(base_schema(), std::move(map), std::move(server), build, protocol) {}
+
+DemoWriter::Schema DemoWriter::base_schema() {
+  Schema schema;
+  std::vector<Ser>& sers_ = schema.sers;
   auto F = [](std::string type, std::string name) {
     Field f;
     f.type = std::move(type);
@@ -247,10 +317,25 @@ DemoWriter::DemoWriter(std::string map, std::string server, int32_t build, int32
                                    F("float32", "m_nFireLifetime")}});
   sers_.push_back(Ser{"CAK47", {item}});
   sers_.push_back(Ser{"CWorld", {F("int64", "m_nWorldStuff"), F("GameTime_t", "m_flTime")}});
-  class_names_ = {"CCSPlayerController", "CCSPlayerPawn", "CCSTeam", "CCSGameRulesProxy", "CC4", "CPlantedC4",
-                  "CSmokeGrenadeProjectile", "CFlashbangProjectile", "CHEGrenadeProjectile", "CMolotovProjectile",
-                  "CDecoyProjectile", "CInferno", "CAK47", "CWorld"};
-  event_list_ = events();
+  schema.classes = {"CCSPlayerController", "CCSPlayerPawn", "CCSTeam", "CCSGameRulesProxy", "CC4", "CPlantedC4",
+                    "CSmokeGrenadeProjectile", "CFlashbangProjectile", "CHEGrenadeProjectile", "CMolotovProjectile",
+                    "CDecoyProjectile", "CInferno", "CAK47", "CWorld"};
+  schema.events = events();
+  return schema;
+}
+
+DemoWriter::DemoWriter(Schema schema, std::string map, std::string server, int32_t build, int32_t protocol)
+    : sers_(std::move(schema.sers)),
+      class_names_(std::move(schema.classes)),
+      share_fields_(schema.share_fields),
+      compact_paths_(schema.compact_paths),
+      map_(std::move(map)),
+      server_(std::move(server)),
+      build_(build),
+      protocol_(protocol),
+      event_list_(std::move(schema.events)) {
+  // As the reader counts them: enough bits for the highest class id.
+  class_bits_ = static_cast<unsigned>(std::log2(static_cast<double>(std::max<size_t>(class_names_.size(), 1)))) + 1;
 
   out_ = std::string("PBDEMS2\0", 8) + std::string(8, '\0');
   Proto header;
@@ -269,16 +354,29 @@ DemoWriter::DemoWriter(std::string map, std::string server, int32_t build, int32
 
 std::string DemoWriter::send_tables() const {
   std::vector<std::string> symbols;
+  std::map<std::string, uint64_t> symbol_at;
   auto sym = [&](const std::string& s) -> uint64_t {
-    for (size_t i = 0; i < symbols.size(); ++i)
-      if (symbols[i] == s) return i;
-    symbols.push_back(s);
-    return symbols.size() - 1;
+    auto [it, fresh] = symbol_at.emplace(s, symbols.size());
+    if (fresh) symbols.push_back(s);
+    return it->second;
   };
   Proto fs;
   std::vector<std::string> fields;
+  std::map<std::string, uint64_t> shared;
   std::vector<std::string> sers;
-  for (const auto& s : sers_) {
+  // A serializer names only those given before it: each goes after the
+  // tables it holds.
+  std::vector<const Ser*> order;
+  std::function<void(const Ser&)> place = [&](const Ser& s) {
+    if (std::find(order.begin(), order.end(), &s) != order.end()) return;
+    for (const auto& f : s.fields)
+      for (const auto& x : sers_)
+        if (&x != &s && (x.name == f.ser || std::find(f.poly.begin(), f.poly.end(), x.name) != f.poly.end())) place(x);
+    order.push_back(&s);
+  };
+  for (const auto& s : sers_) place(s);
+  for (const Ser* sp : order) {
+    const Ser& s = *sp;
     Proto ser;
     ser.varint(1, sym(s.name)).varint(2, 0);
     std::string packed;
@@ -296,7 +394,13 @@ std::string DemoWriter::send_tables() const {
         pf.bytes(11, pp.str());
       }
       uint64_t idx = fields.size();
-      fields.push_back(pf.str());
+      if (share_fields_) {
+        auto [it, fresh] = shared.emplace(pf.str(), idx);
+        if (fresh) fields.push_back(pf.str());
+        else idx = it->second;
+      } else {
+        fields.push_back(pf.str());
+      }
       uint64_t v = idx;
       do {
         uint8_t b = v & 0x7F;
@@ -325,14 +429,18 @@ std::string DemoWriter::send_tables() const {
   return st.str();
 }
 
-DemoWriter::Path DemoWriter::resolve(const std::string& ser_name, const std::string& full) const {
+const DemoWriter::Path& DemoWriter::resolve(uint32_t cls, const std::string& full) const {
+  if (paths_.size() <= cls) paths_.resize(cls + 1);
+  auto& known = paths_[cls];
+  if (auto it = known.find(full); it != known.end()) return it->second;
+  const std::string& ser_name = class_names_[cls];
   std::string name = full;
   std::optional<int> element;
   if (auto h = name.find('#'); h != std::string::npos) {
     element = std::stoi(name.substr(h + 1));
     name = name.substr(0, h);
   }
-  Path out{{}, nullptr, element.has_value(), {}};
+  Path out{{}, nullptr, element.has_value(), {}, {}, {}};
   const Ser* s = nullptr;
   for (const auto& x : sers_)
     if (x.name == ser_name) s = &x;
@@ -346,7 +454,8 @@ DemoWriter::Path DemoWriter::resolve(const std::string& ser_name, const std::str
         out.p.push_back(static_cast<int>(i));
         out.leaf = &f;
         if (element) out.p.push_back(*element);
-        return out;
+        finish_path(ser_name, out);
+        return known.emplace(full, std::move(out)).first->second;
       }
       if (!f.ser.empty() && rest.starts_with(fn + ".")) {
         out.p.push_back(static_cast<int>(i));
@@ -369,32 +478,69 @@ DemoWriter::Path DemoWriter::resolve(const std::string& ser_name, const std::str
   throw std::logic_error("unknown property " + full + " of " + ser_name);
 }
 
-void DemoWriter::write_fields(BitWriter& w, Cls cls, const Props& props) const {
+// The pointers a path goes through, and the type its value is written in.
+void DemoWriter::finish_path(const std::string& ser_name, Path& out) const {
+  auto ser_named = [&](const std::string& n) -> const Ser* {
+    const Ser* s = nullptr;
+    for (const auto& x : sers_)
+      if (x.name == n) s = &x;
+    return s;
+  };
+  for (size_t depth : out.pointers) {
+    std::vector<int> head(out.p.begin(), out.p.begin() + static_cast<std::ptrdiff_t>(depth));
+    const Ser* s = ser_named(ser_name);
+    const Field* f = nullptr;
+    for (size_t k = 0; k < head.size(); ++k) {
+      f = &s->fields[static_cast<size_t>(head[k])];
+      if (!f->ser.empty()) s = ser_named(f->ser);
+    }
+    out.heads.emplace_back(std::move(head), f && !f->poly.empty());
+  }
+  auto base_of = [](const std::string& type) {
+    std::string b = type.substr(0, type.find_first_of("<[*"));
+    while (!b.empty() && b.back() == ' ') b.pop_back();
+    return b;
+  };
+  const Field& f = *out.leaf;
+  out.base = base_of(f.type);
+  if (out.element && out.base == "CNetworkUtlVectorBase") {
+    // An element is written in its own type.
+    size_t open = f.type.find('<'), close = f.type.rfind('>');
+    std::string inner = f.type.substr(open + 1, close - open - 1);
+    while (!inner.empty() && inner.front() == ' ') inner.erase(inner.begin());
+    out.base = base_of(inner);
+  }
+}
+
+void DemoWriter::write_fields(BitWriter& w, uint32_t cls, const Props& props, bool heads) const {
   struct Item {
-    std::vector<int> p;
-    const Field* leaf;
-    bool element;
-    bool presence;
-    PropValue value;
+    const std::vector<int>* p;
+    const Path* path;  // none for a pointer's presence
+    bool polymorphic;
+    const PropValue* value;
   };
   std::vector<Item> items;
-  const std::string& ser = class_names_[cls];
+  items.reserve(props.size() + 4);
   for (const auto& [name, value] : props) {
-    Path p = resolve(ser, name);
+    const Path& p = resolve(cls, name);
     // Pointers on the way are present.
-    for (size_t depth : p.pointers) {
-      std::vector<int> head(p.p.begin(), p.p.begin() + static_cast<std::ptrdiff_t>(depth));
+    for (const auto& [head, poly] : p.heads) {
+      if (!heads) break;
       bool dup = false;
       for (const auto& it : items)
-        if (it.p == head) dup = true;
-      if (!dup) items.push_back(Item{head, nullptr, false, true, PropValue{uint64_t{0}}});
+        if (*it.p == head) dup = true;
+      if (!dup) items.push_back(Item{&head, nullptr, poly, nullptr});
     }
-    items.push_back(Item{p.p, p.leaf, p.element, false, value});
+    items.push_back(Item{&p.p, &p, false, &value});
   }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.p < b.p; });
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return *a.p < *b.p; });
   std::vector<int> prev{-1};
   for (const auto& it : items) {
-    const auto& q = it.p;
+    const auto& q = *it.p;
+    if (compact_paths_ && compact_step(w, prev, q)) {
+      prev = q;
+      continue;
+    }
     if (prev.size() == 1 && q.size() == 1 && q[0] == prev[0] + 1) {
       w.code(kOpPlusOne);
     } else if (q.size() >= prev.size()) {
@@ -420,30 +566,20 @@ void DemoWriter::write_fields(BitWriter& w, Cls cls, const Props& props) const {
   }
   w.code(kOpFinish);
   for (const auto& it : items) {
-    if (it.presence) {
+    if (!it.path) {
       // A pointer's presence; a polymorphic one names its declared type.
       w.bit(true);
-      const Ser* s = nullptr;
-      for (const auto& x : sers_)
-        if (x.name == ser) s = &x;
-      const Field* f = nullptr;
-      for (size_t k = 0; k < it.p.size(); ++k) {
-        f = &s->fields[static_cast<size_t>(it.p[k])];
-        if (!f->ser.empty())
-          for (const auto& x : sers_)
-            if (x.name == f->ser) s = &x;
-      }
-      if (f && !f->poly.empty()) w.ubitvar(0);
+      if (it.polymorphic) w.ubitvar(0);
       continue;
     }
-    const Field& f = *it.leaf;
-    const PropValue& v = it.value;
-    std::string base = f.type.substr(0, f.type.find_first_of("<[*"));
-    while (!base.empty() && base.back() == ' ') base.pop_back();
+    const Field& f = *it.path->leaf;
+    const PropValue& v = *it.value;
+    const std::string& base = it.path->base;
+    const bool element = it.path->element;
     if (!f.ser.empty() && base != "CUtlVectorEmbeddedNetworkVar") {
       w.bit(num(v) != 0);
       if (!f.poly.empty() && num(v) != 0) w.ubitvar(0);
-    } else if (base == "CNetworkUtlVectorBase" && !it.element) {
+    } else if (base == "CNetworkUtlVectorBase" && !element) {
       w.varu32(static_cast<uint32_t>(num(v)));
     } else if (base == "CUtlVectorEmbeddedNetworkVar") {
       w.varu32(static_cast<uint32_t>(num(v)));
@@ -460,12 +596,12 @@ void DemoWriter::write_fields(BitWriter& w, Cls cls, const Props& props) const {
       uint64_t x = std::get<uint64_t>(v);
       w.bits(x & 0xFFFFFFFFu, 32);
       w.bits(x >> 32, 32);
-    } else if (base == "char" || base == "CUtlString") {
+    } else if (base == "char" || base == "CUtlString" || base == "CUtlSymbolLarge") {
       w.cstring(std::get<std::string>(v));
     } else if (base == "CUtlBinaryBlock") {
       const auto& s = std::get<std::string>(v);
       w.varu32(static_cast<uint32_t>(s.size()));
-      for (char c : s) w.bits(static_cast<uint8_t>(c), 8);
+      w.raw(s);
     } else if (base == "CNetworkedQuantizedFloat") {
       double x = num(v);
       uint32_t steps = (1u << f.bit_count) - 1;
@@ -513,15 +649,15 @@ void DemoWriter::write_fields(BitWriter& w, Cls cls, const Props& props) const {
   }
 }
 
-void DemoWriter::create(int index, Cls cls, uint32_t serial, const Props& props) {
+void DemoWriter::create(int index, uint32_t cls, uint32_t serial, const Props& props) {
   if (index <= last_index_) throw std::logic_error("entities of a tick go in ascending order");
   ents_.ubitvar(static_cast<uint32_t>(index - last_index_ - 1));
   last_index_ = index;
   ents_.bits(2, 2);
-  ents_.bits(cls, 4);  // 14 classes: 4 bits
+  ents_.bits(cls, class_bits_);
   ents_.bits(serial, 17);
   ents_.varu32(0);
-  write_fields(ents_, cls, props);
+  write_fields(ents_, cls, props, true);
   live_[index] = cls;
   ++ent_count_;
 }
@@ -531,7 +667,7 @@ void DemoWriter::update(int index, const Props& props) {
   ents_.ubitvar(static_cast<uint32_t>(index - last_index_ - 1));
   last_index_ = index;
   ents_.bits(0, 2);
-  write_fields(ents_, live_.at(index), props);
+  write_fields(ents_, live_.at(index), props, false);
   ++ent_count_;
 }
 
@@ -578,7 +714,7 @@ namespace {
 void message(BitWriter& m, uint32_t type, const std::string& body) {
   m.ubitvar(type);
   m.varu32(static_cast<uint32_t>(body.size()));
-  for (char c : body) m.bits(static_cast<uint8_t>(c), 8);
+  m.raw(body);
 }
 }  // namespace
 
@@ -601,10 +737,10 @@ std::string DemoWriter::signon() const {
     items.cstring(std::to_string(cls));
     items.bit(true);  // has value
     BitWriter v;
-    write_fields(v, static_cast<Cls>(cls), props);
+    write_fields(v, cls, props, true);
     std::string bytes = v.bytes();
     items.bits(bytes.size(), 17);
-    for (char c : bytes) items.bits(static_cast<uint8_t>(c), 8);
+    items.raw(bytes);
   }
   Proto table;
   table.bytes(1, "instancebaseline").varint(2, baselines.size()).varint(3, 0).varint(6, 0).bytes(7, items.bytes());
@@ -613,7 +749,6 @@ std::string DemoWriter::signon() const {
 }
 
 void DemoWriter::tick(uint32_t t) {
-  static_assert(kClassCount <= 16);
   BitWriter data;
   if (ent_count_ > 0) {
     Proto pe;
@@ -788,7 +923,7 @@ std::vector<uint8_t> sample_match(bool snappy, int32_t build) {
 
 namespace cs2_demo::testing {
 
-std::vector<uint8_t> full_match(uint32_t ticks) {
+std::vector<uint8_t> light_match(uint32_t ticks) {
   DemoWriter w("de_full", "Valve Full Match Server", 10772, 14155);
   w.snappy = true;
   w.baselines[kPawn] = Props{{"m_ArmorValue", int64_t{100}}, {"m_lifeState", uint64_t{0}}, {"m_iHealth", int64_t{100}}};
@@ -828,7 +963,7 @@ std::vector<uint8_t> full_match(uint32_t ticks) {
     struct Change {
       int index;
       int what;  // 0 update, 1 create, 2 remove
-      Cls cls;
+      uint32_t cls;
       Props props;
     };
     std::vector<Change> changes;
@@ -868,7 +1003,7 @@ std::vector<uint8_t> full_match(uint32_t ticks) {
         int index = kGrenade0 + g;
         auto x = where(thrower, t);
         if (l == thrown)
-          changes.push_back(Change{index, 1, static_cast<Cls>(kSmoke + g),
+          changes.push_back(Change{index, 1, kSmoke + static_cast<uint32_t>(g),
                                    at(x[0], x[1], x[2] + 64) + Props{{"m_hThrower", handle(kPawn0 + thrower, 1)}}});
         if (l > thrown && l <= thrown + 32) upd(index, at(x[0] + (l - thrown) * 12.0, x[1], x[2] + 64));
         if (l == thrown + 32) {

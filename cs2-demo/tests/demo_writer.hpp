@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -23,6 +25,7 @@ class BitWriter {
   void ubitvar(uint32_t v);
   void fpv(uint32_t v);
   void cstring(const std::string& s);
+  void raw(std::string_view bytes);  // whole bytes, at any bit position
   void f32(float f);
   void code(const char* bits01);  // a prefix code written as "0101"
   void append(const BitWriter& o);
@@ -63,11 +66,41 @@ enum Cls : uint32_t {
 
 class DemoWriter {
  public:
+  struct Field {
+    std::string type, name, node, encoder, ser;
+    int bit_count = -1;
+    float low = 0, high = 0;
+    bool has_range = false;
+    std::vector<std::string> poly;
+    uint32_t count = 0;  // fixed arrays
+  };
+  struct Ser {
+    std::string name;
+    std::vector<Field> fields;
+  };
+  using EventList = std::vector<std::pair<std::string, std::vector<std::pair<std::string, int>>>>;
+  // What the send tables, the class list and the game-event list say.
+  struct Schema {
+    std::vector<Ser> sers;
+    std::vector<std::string> classes;
+    EventList events;
+    // Equal field records written once and shared by their serializers,
+    // as the game writes them.
+    bool share_fields = false;
+    // Field paths in the short steps the game's encoder takes where they
+    // fit, not only in its two general ones.
+    bool compact_paths = false;
+  };
+  // The schema of the classes of Cls.
+  static Schema base_schema();
+
   DemoWriter(std::string map = "de_test", std::string server = "Test Server", int32_t build = 10772,
              int32_t protocol = 14155);
+  DemoWriter(Schema schema, std::string map, std::string server, int32_t build, int32_t protocol);
 
-  // Entity changes and events of the current tick.
-  void create(int index, Cls cls, uint32_t serial, const Props& props);
+  // Entity changes and events of the current tick (classes by their place
+  // in the schema's class list).
+  void create(int index, uint32_t cls, uint32_t serial, const Props& props);
   void update(int index, const Props& props);
   void remove(int index);
   void event(const std::string& name, const std::vector<EventKey>& keys);
@@ -84,32 +117,31 @@ class DemoWriter {
   std::map<uint32_t, Props> baselines;
 
  private:
-  struct Field {
-    std::string type, name, node, encoder, ser;
-    int bit_count = -1;
-    float low = 0, high = 0;
-    bool has_range = false;
-    std::vector<std::string> poly;
-    uint32_t count = 0;  // fixed arrays
-  };
-  struct Ser {
-    std::string name;
-    std::vector<Field> fields;
-  };
   struct Path {
     std::vector<int> p;
     const Field* leaf;
     bool element;
     std::vector<size_t> pointers;  // lengths of the prefixes that are pointers
+    // The pointers' own paths, each with whether it is polymorphic, and the
+    // type the value is written in.
+    std::vector<std::pair<std::vector<int>, bool>> heads;
+    std::string base;
   };
-  Path resolve(const std::string& ser, const std::string& name) const;
-  void write_fields(BitWriter& w, Cls cls, const Props& props) const;
+  const Path& resolve(uint32_t cls, const std::string& name) const;
+  void finish_path(const std::string& ser, Path& out) const;
+  // `heads`: the presence of the pointers on the properties' way is sent
+  // too, as when an entity is made; an update sends only what changed.
+  void write_fields(BitWriter& w, uint32_t cls, const Props& props, bool heads) const;
   void command(uint32_t kind, uint32_t tick, const std::string& payload, bool compress);
   std::string signon() const;
   std::string send_tables() const;
 
   std::vector<Ser> sers_;
   std::vector<std::string> class_names_;
+  bool share_fields_ = false, compact_paths_ = false;
+  unsigned class_bits_ = 0;
+  // Resolved paths by class and property name.
+  mutable std::vector<std::unordered_map<std::string, Path>> paths_;
   std::string map_, server_;
   int32_t build_, protocol_;
   std::string out_;
@@ -117,8 +149,8 @@ class DemoWriter {
   int32_t ent_count_ = 0;
   int last_index_ = -1;
   std::vector<std::pair<uint32_t, std::string>> messages_;
-  std::vector<std::pair<std::string, std::vector<std::pair<std::string, int>>>> event_list_;
-  std::map<int, Cls> live_;
+  EventList event_list_;
+  std::map<int, uint32_t> live_;
   bool signon_done_ = false;
 };
 
@@ -131,9 +163,14 @@ namespace cs2_demo::testing {
 inline constexpr uint64_t kAlice = 76561198000000001ull;
 std::vector<uint8_t> sample_match(bool snappy = false, int32_t build = 10772);
 
-// A match of the shape of a real one, for benchmarks: ten players who move
-// and look around on every tick, rounds of freeze time, play and an
-// aftermath, grenades, shots, damage and kills; `ticks` ticks long.
+// A match as dense as real play, for benchmarks: a schema of real size, ten
+// players who move and look around on every tick with the other entities
+// a server sends beside them, rounds of freeze time, play and an
+// aftermath, buys, shots, damage, kills, dropped and picked-up weapons,
+// grenades, fires, ragdolls and the bomb; `ticks` ticks long.
 std::vector<uint8_t> full_match(uint32_t ticks);
+// The lighter match of the first benchmarks: fourteen classes, only the
+// players and three grenades a round changing.
+std::vector<uint8_t> light_match(uint32_t ticks);
 
 }  // namespace cs2_demo::testing

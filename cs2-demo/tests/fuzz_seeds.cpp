@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
       {"sample.dem", sample_match(false)},
       {"sample_snappy.dem", sample_match(true)},
       {"sample_newer_build.dem", sample_match(false, 10956)},
-      {"full_match_64.dem", full_match(64)},
+      {"light_match_64.dem", light_match(64)},
   };
   for (const auto& [name, bytes] : seeds) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());

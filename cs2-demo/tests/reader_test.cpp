@@ -10,9 +10,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 
+#include "tests/fakes/testdata.hpp"
 #include "cs2-demo/demo.hpp"
 #include "cs2-demo/parser.hpp"
+#include "cs2-demo/tests/demo_digest.hpp"
 #include "cs2-demo/tests/demo_writer.hpp"
 
 namespace cs2_demo {
@@ -270,6 +273,39 @@ TEST(DemoRecords, lookups_before_the_first_entry) {
   EXPECT_EQ(p.state_at(10)->tick, 10u);
 }
 
+// Frames across the blocks they are kept in: indexing, walking, search,
+// and a copy that grows on its own.
+TEST(DemoRecords, frames_across_their_blocks) {
+  Frames frames;
+  const size_t n = 2 * Frames::kBlock + 5;
+  for (size_t i = 0; i < n; ++i) {
+    Frame f;
+    f.tick = static_cast<Tick>(3 * i);
+    f.team = 2 + i % 2;
+    f.alive = i % 3 == 0;
+    frames.push_back(f);
+  }
+  ASSERT_EQ(frames.size(), n);
+  EXPECT_EQ(frames.back().tick, 3 * (n - 1));
+  size_t i = 0;
+  for (const Frame& f : frames) {
+    ASSERT_EQ(f.tick, 3 * i) << i;
+    ASSERT_EQ(f.team, 2 + i % 2) << i;
+    ASSERT_EQ(f.alive, i % 3 == 0) << i;
+    ++i;
+  }
+  for (Tick t : {Tick{0}, Tick{1}, static_cast<Tick>(3 * Frames::kBlock), static_cast<Tick>(3 * Frames::kBlock - 1),
+                 static_cast<Tick>(3 * n)}) {
+    auto it = std::lower_bound(frames.begin(), frames.end(), t, [](const Frame& f, Tick x) { return f.tick < x; });
+    EXPECT_EQ(static_cast<size_t>(it - frames.begin()), std::min<size_t>((t + 2) / 3, n)) << t;
+  }
+  Frames copy = frames;
+  for (size_t k = 0; k < Frames::kBlock; ++k) copy.push_back(Frame{});
+  EXPECT_EQ(copy.size(), n + Frames::kBlock);
+  EXPECT_EQ(copy[n - 1].tick, frames[n - 1].tick);
+  EXPECT_EQ(frames.size(), n);
+}
+
 // Real recordings, when the test data is at hand.
 struct RealDemo {
   const char* file;
@@ -286,7 +322,7 @@ class RealDemos : public ::testing::TestWithParam<RealDemo> {};
 
 TEST_P(RealDemos, read_to_their_end_with_players) {
   std::filesystem::path path = std::filesystem::path(TOVRIN_TESTDATA_DIR) / "demo" / "cs2" / GetParam().file;
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no test data";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(path);
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), {}};
   auto start = std::chrono::steady_clock::now();
@@ -345,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RealDemos, another_games_demo_has_no_players) {
   auto path = std::filesystem::path(TOVRIN_TESTDATA_DIR) / "demo" / "other_source2_game" / "deadlock_hltv_10524.dem";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no test data";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(path);
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), {}};
   auto d = read(std::move(b));
@@ -811,6 +847,154 @@ TEST(WrittenDemo, one_property_changed_on_one_tick_is_seen) {
     ASSERT_TRUE(d) << d.error().message();
     for (Tick t = 1; t <= 8; ++t) EXPECT_EQ(c.seen(*d, t), t < 5 ? c.before : c.after) << "tick " << t;
   }
+}
+
+}  // namespace
+}  // namespace cs2_demo
+
+namespace cs2_demo {
+namespace {
+
+// What a read gave: the digest of the demo, or the error.
+std::string outcome(const std::expected<Demo, Error>& r) {
+  if (r) return "demo " + testing::digest(*r);
+  return "error " + std::to_string(static_cast<int>(r.error().kind)) + ": " + r.error().message();
+}
+
+// Gives the bytes to a Reading in pieces of the sizes `next` tells, each
+// from its own buffer, scribbled over and gone before the next one comes.
+std::expected<Demo, Error> read_in_pieces(const std::vector<uint8_t>& b, const std::function<size_t()>& next,
+                                          bool cut = false) {
+  Reading reading;
+  for (size_t at = 0; at < b.size();) {
+    size_t n = std::min(std::max<size_t>(next(), 1), b.size() - at);
+    auto piece = std::make_unique<uint8_t[]>(n);
+    std::memcpy(piece.get(), b.data() + at, n);
+    reading.feed({piece.get(), n});
+    std::memset(piece.get(), 0xA5, n);
+    at += n;
+  }
+  return reading.finish(cut);
+}
+
+std::function<size_t()> pieces_of(size_t n) {
+  return [n] { return n; };
+}
+
+std::vector<std::pair<std::string, std::vector<uint8_t>>> small_demos() {
+  return {{"sample", testing::sample_match()},
+          {"snappy", testing::sample_match(true)},
+          {"newer build", testing::sample_match(false, 10956)},
+          {"light match", testing::light_match(64)},
+          {"full match", testing::full_match(64)}};
+}
+
+TEST(Reading, pieces_of_any_size_give_what_the_whole_file_gives) {
+  for (const auto& [what, b] : small_demos()) {
+    std::string whole = outcome(read(b));
+    ASSERT_TRUE(whole.starts_with("demo ")) << what << ": " << whole;
+    // Byte by byte only where the file is small: the sign-on of the full
+    // match alone is a hundred thousand bytes.
+    bool small = b.size() < 64 * 1024;
+    for (size_t n : {1, 2, 15, 16, 17, 4096}) {
+      if (n < 15 && !small) continue;
+      EXPECT_EQ(outcome(read_in_pieces(b, pieces_of(n))), whole) << what << " in pieces of " << n;
+    }
+    std::mt19937 rng(7);
+    for (int round = small ? 0 : 1; round < 2; ++round) {
+      std::uniform_int_distribution<size_t> size(1, round == 0 ? 20 : 5000);
+      EXPECT_EQ(outcome(read_in_pieces(b, [&] { return size(rng); })), whole) << what << " in pieces at random";
+    }
+  }
+}
+
+TEST(Reading, a_file_cut_anywhere_is_called_what_it_is_when_read_whole) {
+  auto b = testing::sample_match();
+  std::vector<size_t> ends;
+  for (size_t n = 0; n < 64; ++n) ends.push_back(n);
+  for (size_t n = 64; n < b.size(); n += 97) ends.push_back(n);
+  for (size_t n = b.size() - std::min<size_t>(b.size(), 64); n <= b.size(); ++n) ends.push_back(n);
+  for (size_t end : ends) {
+    std::vector<uint8_t> cut(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(end));
+    std::string whole = outcome(read(cut));
+    EXPECT_EQ(outcome(read_in_pieces(cut, pieces_of(7))), whole) << "cut at " << end;
+    EXPECT_EQ(outcome(read_in_pieces(cut, pieces_of(4096))), whole) << "cut at " << end;
+  }
+}
+
+TEST(Reading, damaged_files_are_called_what_they_are_when_read_whole) {
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+  for (int32_t build : {10772, 10956}) {
+    auto b = testing::sample_match(false, build);
+    break_chain(b);
+    files.emplace_back("chain broken, build " + std::to_string(build), std::move(b));
+  }
+  auto good = testing::sample_match();
+  auto garbage = good;
+  for (size_t i = 200; i < 260; ++i) garbage[i] = 0xFF;
+  files.emplace_back("garbage", std::move(garbage));
+  files.emplace_back("csgo", bytes(std::string("HL2DEMO\0\x04\0\0\0 and more than the head of a demo", 40)));
+  files.emplace_back("not a demo", bytes("PBDEMS1 and more than the head of a demo"));
+  // Bytes changed here and there: some still read, some break the chain,
+  // some the parse.
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<size_t> at(0, good.size() - 1);
+  for (int i = 0; i < 60; ++i) {
+    auto b = good;
+    size_t p = at(rng);
+    b[p] ^= static_cast<uint8_t>(1 + rng() % 255);
+    files.emplace_back("byte " + std::to_string(p) + " changed", std::move(b));
+  }
+  for (const auto& [what, b] : files) {
+    std::string whole = outcome(read(b));
+    for (size_t n : {1, 13, 4096}) EXPECT_EQ(outcome(read_in_pieces(b, pieces_of(n))), whole) << what << ", pieces of " << n;
+  }
+}
+
+TEST(Reading, what_came_from_a_stream_that_ended_early_is_cut_off) {
+  auto good = testing::sample_match();
+  auto r = read_in_pieces(good, pieces_of(1000), true);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().kind, Error::Kind::CutOff);
+  r = read_in_pieces(bytes("PBDE"), pieces_of(1), true);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().kind, Error::Kind::CutOff);
+  Reading nothing;
+  r = nothing.finish();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().kind, Error::Kind::NotDemo);
+}
+
+// A file information that tells no length: the recording reads all the
+// same, at the tick rate a demo has when it says none.
+TEST(Reading, a_recording_of_unknown_length_reads) {
+  auto good = testing::sample_match();
+  auto b = good;
+  uint32_t info_at = uint32_t(b[8]) | uint32_t(b[9]) << 8 | uint32_t(b[10]) << 16 | uint32_t(b[11]) << 24;
+  b.resize(info_at);
+  for (uint8_t c : {2, 0, 0}) b.push_back(c);  // file information, tick 0, no payload
+  auto known = read(good);
+  auto r = read_in_pieces(b, pieces_of(100));
+  ASSERT_TRUE(known);
+  ASSERT_TRUE(r) << r.error().message();
+  EXPECT_EQ(outcome(r), outcome(read(b)));
+  EXPECT_EQ(r->tick_rate, 64.0f);
+  ASSERT_EQ(r->players.size(), known->players.size());
+  for (size_t i = 0; i < r->players.size(); ++i) EXPECT_EQ(r->players[i].frames.size(), known->players[i].frames.size());
+}
+
+// The real recordings give the same in the pieces a file is read in.
+TEST_P(RealDemos, read_in_pieces_as_when_read_whole) {
+  std::filesystem::path path = std::filesystem::path(TOVRIN_TESTDATA_DIR) / "demo" / "cs2" / GetParam().file;
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(path);
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), {}};
+  std::string whole = outcome(read(b));
+  ASSERT_TRUE(whole.starts_with("demo ")) << whole;
+  EXPECT_EQ(outcome(read_in_pieces(b, pieces_of(64 * 1024))), whole);
+  std::mt19937 rng(3);
+  std::uniform_int_distribution<size_t> size(1, 3000);
+  EXPECT_EQ(outcome(read_in_pieces(b, [&] { return size(rng); })), whole);
 }
 
 }  // namespace

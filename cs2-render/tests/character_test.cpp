@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "tests/fakes/testdata.hpp"
 #include "cs2-render/camera.hpp"
 
 #include "cs2-render/load/characters.hpp"
@@ -81,7 +82,7 @@ TEST(character_loading, a_mesh_without_bone_data_follows_bone_zero) {
 // skinning leaves every vertex at its bind position.
 TEST(character_loading, a_real_model_loads_and_rests_in_its_bind_pose) {
   const auto root = gpu::testing::testdata() / "resource";
-  if (!std::filesystem::is_directory(root)) GTEST_SKIP() << "no test data";
+  if (!std::filesystem::is_directory(root)) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(root);
   cs2_assets::GameFiles files;
   files.roots = {root};
   for (const char* path : {"model/box_creature_ik_model.vmdl", "model/townsfolk_03.vmdl"}) {

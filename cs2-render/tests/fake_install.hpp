@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "cs2-render/tests/gpu_fixture.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace cs2_render::testing {
 
 struct FakeInstall {
-  std::filesystem::path root;
+  tovrin::fakes::files::TempDir dir;
+  std::filesystem::path root = dir.path();
   // (map name, pack under the test data)
   explicit FakeInstall(const std::vector<std::pair<std::string, std::string>>& maps) {
     namespace fs = std::filesystem;
     const fs::path data = gpu::testing::testdata();
-    root = fs::temp_directory_path() / ("cs2_render_install_" + std::to_string(::getpid()));
-    fs::remove_all(root);
     fs::create_directories(root / "game/csgo/maps");
     fs::create_symlink(data / "vpk/single/steamdb_test_single.vpk", root / "game/csgo/pak01_dir.vpk");
     for (const auto& [name, pack] : maps) {
@@ -28,7 +28,6 @@ struct FakeInstall {
       fs::create_symlink(data / pack, target);
     }
   }
-  ~FakeInstall() { std::filesystem::remove_all(root); }
   FakeInstall(const FakeInstall&) = delete;
   FakeInstall& operator=(const FakeInstall&) = delete;
 };

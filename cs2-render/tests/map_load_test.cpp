@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "tests/fakes/testdata.hpp"
 #include "cs2-render/gpu/renderer.hpp"
 #include "cs2-render/load/map.hpp"
 #include "cs2-render/tests/fake_install.hpp"
@@ -20,7 +21,7 @@ using testing::FakeInstall;
 class map_load : public gpu::testing::GpuTest {};
 
 TEST_F(map_load, real_map_packs_load_upload_and_draw) {
-  if (!fs::is_directory(kData)) GTEST_SKIP() << "no test data";
+  if (!fs::is_directory(kData)) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(kData);
   const std::vector<std::pair<std::string, std::string>> maps{
       {"ui/nametag", "vpk/cs2_map/small_map_with_material.vpk"},
       {"point_template_test", "vpk/cs2_map/point_template_test.vpk"}};
@@ -63,7 +64,7 @@ TEST_F(map_load, real_map_packs_load_upload_and_draw) {
 }
 
 TEST(map_read, names_and_missing_packs) {
-  if (!fs::is_directory(kData)) GTEST_SKIP() << "no test data";
+  if (!fs::is_directory(kData)) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(kData);
   FakeInstall install({});
   std::mutex lock;
   PackCache cache;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/fakes/testdata.hpp"
 #include "arena-format/arena/arena.hpp"
 #include "arena-format/records/json_binding.hpp"
 #include "common/log.hpp"
@@ -277,7 +278,7 @@ TEST_F(scene, keeps_the_most_recent_models_and_reuses_by_install_map_and_limit) 
 }
 
 TEST_F(scene, opens_a_real_map_and_refuses_one_without_its_pack) {
-  if (!fs::is_directory(gpu::testing::testdata())) GTEST_SKIP() << "no test data";
+  if (!fs::is_directory(gpu::testing::testdata())) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(gpu::testing::testdata());
   const std::vector<std::pair<std::string, std::string>> maps{{"ui/nametag", "vpk/cs2_map/small_map_with_material.vpk"}};
   testing::FakeInstall install(maps);
   auto none = [](const std::string&, float) {};

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/fakes/testdata.hpp"
 #include "cs2-assets/resource/resource.hpp"
 #include "cs2-render/gpu/pipeline.hpp"
 #include "cs2-render/gpu/shaders.hpp"
@@ -132,7 +133,7 @@ TEST_F(texture_upload, small_block_levels_upload_cleanly) {
 
 TEST_F(texture_upload, real_textures_sample_back_as_the_cpu_decodes_them) {
   const fs::path dir = testing::testdata() / "resource/texture";
-  if (!fs::is_directory(dir)) GTEST_SKIP() << "no test data";
+  if (!fs::is_directory(dir)) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(dir);
   int compared = 0;
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (entry.path().extension() != ".vtex_c") continue;

@@ -34,7 +34,7 @@ TEST(PrivateFile, replacing_narrows_the_mode_and_creates_folders) {
   EXPECT_EQ(read_text(file), "new");
   EXPECT_EQ(mode_of(file), 0600u);
   auto fresh = dir / "x" / "y" / "z.json";
-  ASSERT_TRUE(private_file::write_replacing_synced(fresh, "1"));
+  ASSERT_TRUE(private_file::write_replacing(fresh, "1"));
   EXPECT_EQ(mode_of(fresh), 0600u);
   EXPECT_FALSE(std::filesystem::exists(private_file::temp_name(fresh)));
   private_file::sync_dir(dir / "missing");  // returns quietly

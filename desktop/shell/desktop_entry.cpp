@@ -8,8 +8,18 @@
 namespace tovrin::desktop::shell {
 namespace {
 
-// The Exec key's quoting: the path in double quotes, with its specials escaped.
-std::string quoted(const std::string& path) {
+// The Exec key's form of the path: as it stands where it has no reserved
+// character (xdg-open without a desktop environment cannot read a quoted
+// program), else in double quotes with its specials escaped.
+std::string exec_form(const std::string& path) {
+  if (path.find_first_of(" \t\n\"'\\><~|&;$*?#()`") == std::string::npos) {
+    std::string plain;
+    for (char c : path) {
+      if (c == '%') plain += '%';
+      plain += c;
+    }
+    return plain;
+  }
   std::string out = "\"";
   for (char c : path) {
     if (c == '"' || c == '`' || c == '$' || c == '\\') out += '\\';
@@ -27,7 +37,7 @@ std::expected<void, std::string> register_schemes(const std::filesystem::path& p
   std::filesystem::create_directories(folder, ec);
   if (ec) return std::unexpected("could not create " + folder.string() + ": " + ec.message());
   std::string escaped;
-  for (char c : quoted(program.string())) {
+  for (char c : exec_form(program.string())) {
     // A backslash of the Exec quoting is itself escaped in a desktop file.
     if (c == '\\') escaped += '\\';
     escaped += c;

@@ -105,6 +105,11 @@ case $case_name in
     # Signed out, the invite keeps its page for after the sign-in and shows the sign-in page.
     more() { [ "$(grep -c 'started processing request.*path=/login ' "$log_dir"/launcher.*.log)" -gt "$before" ]; }
     wait_for 20 more || fail "the link did not reach the first start"
+    # The same through the desktop's link opener, as a browser hands it on
+    # (xdg-open here runs without a desktop environment).
+    before=$(grep -c 'started processing request.*path=/login ' "$log_dir"/launcher.*.log)
+    timeout 30 xdg-open tovrin://team/join/ABCDEFGHIJKLMNOP > "$work/xdg.out" 2>&1 || fail "xdg-open failed: $(cat "$work/xdg.out")"
+    wait_for 20 more || fail "the link xdg-open was given did not reach the first start"
     ;;
   render_helper)
     out=$(timeout 20 "$launcher" --render-helper < /dev/null) || fail "the render helper failed"
@@ -171,7 +176,7 @@ case $case_name in
     printf '{"version":"v0.3.0","notes":"n","pub_date":"2026-12-01T10:00:00Z","platforms":{"linux-x86_64":{"url":"https://127.0.0.1:%s/package","signature":"%s"}}}' \
       "$TOVRIN_FEED_PORT" "$(base64 -w0 "$work/package.minisig")" > "$work/feed.json"
     rm -f "$TOVRIN_FEED_CA"
-    "$TOVRIN_FEED_HOST" "$TOVRIN_FEED_PORT" "$work/feed.json" "$TOVRIN_FEED_CA" > "$work/feed.out" 2>&1 &
+    "$TOVRIN_FEED_HOST" "$TOVRIN_FEED_PORT" "$work/feed.json" "$TOVRIN_FEED_CA" "$work/package" > "$work/feed.out" 2>&1 &
     pids+=($!)
     wait_for 10 grep -q 'release feed on' "$work/feed.out" || fail "the release feed did not start: $(cat "$work/feed.out")"
     # Signed in against the fake web service: the session file as the vault
@@ -179,6 +184,9 @@ case $case_name in
     start_service
     mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
     (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
+    # The install replaces the program file: a copy of the test build runs.
+    cp "$launcher" "$work/tovrin-launcher"
+    launcher=$work/tovrin-launcher
     port=$(free_port)
     WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
     wait_for 60 log_has "update available version=0.3.0" || fail "no update offered"
@@ -197,6 +205,63 @@ case $case_name in
     [ -n "$text" ] || fail "no banner text for the page's language '$lang'"
     expected=$("$py" -c 'import json, sys; print(json.dumps(sys.argv[1].replace("{ $version }", "0.3.0")))' "$text")
     [ "$banner" = "$expected" ] || fail "the banner says $banner, not $expected"
+    # Update now: the game server and the render helper are stopped before
+    # the program file is replaced, then the program starts again (here the
+    # "new program" is no program, so the restart ends it).
+    # (Pressed after the script's answer: the page that leaves drops the inspector.)
+    page "(() => { const form = document.querySelector('form[action\$=\"/update\"]');
+                   if (form) setTimeout(() => form.requestSubmit(), 100); return !!form; })()" | grep -qx true \
+      || fail "no update button"
+    exit_code=0
+    wait "$launcher_pid" || exit_code=$?
+    [ "$(cat "$launcher")" = "the new program" ] || fail "the program file was not replaced"
+    order=$(grep -oE "stopping the game server and the render helper before the update is installed|update installed; restarting" \
+      "$log_dir"/launcher.*.log | tr '\n' '|')
+    [ "$order" = "stopping the game server and the render helper before the update is installed|update installed; restarting|" ] \
+      || fail "the install went: $order"
+    ;;
+  title_bar)
+    # Under a window manager, as on a desktop: the page's title bar moves the
+    # window by a drag and maximises and restores it by a double click.
+    openbox --sm-disable > "$work/openbox.out" 2>&1 &
+    pids+=($!)
+    wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_for 10 wm_up || fail "no window manager: $(cat "$work/openbox.out")"
+    port=$(free_port)
+    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    win=$(the_window)
+    place() { eval "$(xdotool getwindowgeometry --shell "$win")"; echo "$X,$Y ${WIDTH}x$HEIGHT"; }
+    sized() { [ "$(place | cut -d' ' -f2)" = "$1" ]; }
+    maximized() { xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
+    painted() { [ "$(page 'document.readyState')" = '"complete"' ]; }
+    wait_for 30 painted || fail "the page did not load"
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    x0=$X y0=$Y
+    # A press that does not move is no drag; the move starts once it does.
+    xdotool mousemove $((x0 + 400)) $((y0 + 16)) mousedown 1 sleep 0.3 mousemove $((x0 + 420)) $((y0 + 30)) sleep 0.5 \
+      mousemove $((x0 + 440)) $((y0 + 50)) sleep 0.3 mousemove $((x0 + 460)) $((y0 + 66)) sleep 0.3 mouseup 1
+    moved() { eval "$(xdotool getwindowgeometry --shell "$win")"; [ $((X - x0)) -ge 30 ] && [ $((Y - y0)) -ge 30 ]; }
+    wait_for 5 moved || fail "the drag did not move the window: $(place), from $x0,$y0"
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    # Each pair comes soon after the last, at the same place in the window
+    # once it is restored: the engine counts them as a third and fourth click.
+    for delay in 60 200; do
+      sleep 0.5
+      xdotool mousemove $((X + 400)) $((Y + 16)) click --repeat 2 --delay $delay 1
+      wait_for 5 maximized || fail "a double click ${delay} ms apart did not maximise: $(place)"
+      wait_for 5 sized 1920x1080 || fail "maximised to $(place)"
+      shown() { [ "$(page 'document.documentElement.hasAttribute("data-maximized")')" = true ]; }
+      wait_for 5 shown || fail "the title bar does not show the restore button"
+      "$xtool" shot "$artefacts/title-bar-maximised.png" > /dev/null || fail "no screenshot"
+      sleep 0.5
+      xdotool mousemove 400 16 click --repeat 2 --delay $delay 1
+      restored() { ! maximized; }
+      wait_for 5 restored || fail "a double click ${delay} ms apart did not restore"
+      wait_for 5 sized 1280x800 || fail "restored to $(place)"
+      eval "$(xdotool getwindowgeometry --shell "$win")"
+    done
     ;;
   vault_move)
     # The Secret Service of gnome-keyring, with a login keyring unlocked.

@@ -1,7 +1,8 @@
 // A release feed over TLS on loopback for the test build of the program:
-// serves the feed file at "/feed.json" on the given port and writes the
-// certificate authority that the test build trusts, until it is stopped.
-//   desktop_feed_host <port> <feed file> <certificate file to write>
+// serves the feed file at "/feed.json" (and a package file at "/package")
+// on the given port and writes the certificate authority that the test
+// build trusts, until it is stopped.
+//   desktop_feed_host <port> <feed file> <certificate file to write> [package file]
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -13,8 +14,8 @@
 #include "tests/fakes/tls_front.hpp"
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <port> <feed file> <certificate file>\n", argv[0]);
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: %s <port> <feed file> <certificate file> [package file]\n", argv[0]);
     return 2;
   }
   const tovrin::fakes::StopSignal stop;
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     tovrin::fakes::FakeWebService service;
     service.set("GET", "/feed.json",
                 tovrin::fakes::FakeResponse::json(200, tovrin::fakes::files::read_text(argv[2])));
+    if (argc == 5)
+      service.set("GET", "/package",
+                  tovrin::fakes::FakeResponse{200, {{"Content-Type", "application/octet-stream"}},
+                                              tovrin::fakes::files::read_text(argv[4])});
     tovrin::fakes::TlsFront front(service.port(), static_cast<std::uint16_t>(std::atoi(argv[1])));
     std::filesystem::copy_file(front.ca_file(), argv[3], std::filesystem::copy_options::overwrite_existing);
     std::printf("release feed on %sfeed.json\n", front.base_url().c_str());

@@ -1,3 +1,4 @@
+#include "tests/fakes/testdata.hpp"
 #include "replay/intake.hpp"
 
 #include <bzlib.h>
@@ -11,18 +12,18 @@
 #include <cstring>
 #include <fstream>
 
+#include "cs2-demo/tests/demo_digest.hpp"
 #include "cs2-demo/tests/demo_writer.hpp"
 #include "tests/fakes/packing.hpp"
-
-#include "replay/tests/files.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace replay {
 namespace {
 
 namespace fs = std::filesystem;
 
-using test_files::spit;
-using test_files::TempDir;
+using tovrin::fakes::files::write_text;
+using tovrin::fakes::files::TempDir;
 
 std::string str(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
 
@@ -57,30 +58,46 @@ TEST(Intake, files_are_classified_by_what_they_hold) {
       {"gzip corrupt", corrupt_gz, "demo.unreadable"},
   };
   for (const auto& c : cases) {
-    auto p = dir.path / "case.dem";
-    spit(p, c.bytes);
+    auto p = dir / "case.dem";
+    write_text(p, c.bytes);
     auto r = read_demo(p, std::nullopt);
     ASSERT_FALSE(r) << c.what;
     EXPECT_EQ(r.error().code(), c.code) << c.what << ": " << r.error().message();
   }
-  spit(dir.path / "c.dem.gz", corrupt_gz);
-  auto r = read_demo(dir.path / "c.dem.gz", std::nullopt);
+  write_text(dir / "c.dem.gz", corrupt_gz);
+  auto r = read_demo(dir / "c.dem.gz", std::nullopt);
   ASSERT_FALSE(r);
   EXPECT_TRUE(r.error().message().starts_with("the demo could not be read: the file could not be unpacked: "))
       << r.error().message();
-  auto missing = read_demo(dir.path / "absent.dem", std::nullopt);
+  auto missing = read_demo(dir / "absent.dem", std::nullopt);
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().code(), "demo.io");
 
   for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
            {"match730_003_4.dem", demo}, {"m.dem.gz", gzip(demo)}, {"m.dem.bz2", bzip2(demo)}, {"m.dem.zst", zstd(demo)}}) {
-    spit(dir.path / name, bytes);
-    auto m = read_demo(dir.path / name, cs2_demo::testing::kAlice);
+    write_text(dir / name, bytes);
+    auto m = read_demo(dir / name, cs2_demo::testing::kAlice);
     ASSERT_TRUE(m) << name << ": " << m.error().message();
     EXPECT_EQ(m->header.rounds.size(), 2u);
     EXPECT_EQ(m->header.me, 0u);
     if (name.starts_with("match730")) {
       EXPECT_EQ(m->header.source_match_id, "3");
+    }
+  }
+}
+
+TEST(Intake, a_demo_read_as_it_is_unpacked_is_the_demo_its_bytes_hold) {
+  TempDir dir;
+  for (const auto& [what, demo] : std::vector<std::pair<std::string, std::string>>{
+           {"sample", str(cs2_demo::testing::sample_match())}, {"light", str(cs2_demo::testing::light_match(200))}}) {
+    for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
+             {"m.dem", demo}, {"m.dem.gz", gzip(demo)}, {"m.dem.bz2", bzip2(demo)}, {"m.dem.zst", zstd(demo)}}) {
+      write_text(dir / name, bytes);
+      auto whole = cs2_demo::read(std::vector<uint8_t>(demo.begin(), demo.end()));
+      ASSERT_TRUE(whole) << what;
+      auto streamed = read_file(dir / name);
+      ASSERT_TRUE(streamed) << what << " " << name << ": " << streamed.error().message();
+      EXPECT_EQ(cs2_demo::testing::digest(*streamed), cs2_demo::testing::digest(*whole)) << what << " " << name;
     }
   }
 }
@@ -105,12 +122,12 @@ TEST(Intake, unpacking_stops_at_the_limit) {
   demo.push_back('\0');
   demo.resize(kLimit, '\0');
   for (const auto& c : cases) {
-    spit(dir.path / c.name, c.pack(demo));
-    auto fits = unpack::unpack(dir.path / c.name, kLimit);
+    write_text(dir / c.name, c.pack(demo));
+    auto fits = unpack::unpack(dir / c.name, kLimit);
     ASSERT_TRUE(fits) << c.name << ": " << fits.error().message();
     EXPECT_EQ(fits->size(), kLimit) << c.name;
-    spit(dir.path / c.name, c.pack(demo + '\0'));
-    auto r = unpack::unpack(dir.path / c.name, kLimit);
+    write_text(dir / c.name, c.pack(demo + '\0'));
+    auto r = unpack::unpack(dir / c.name, kLimit);
     ASSERT_FALSE(r) << c.name;
     EXPECT_EQ(r.error().code(), "demo.unreadable") << c.name;
     EXPECT_TRUE(r.error().message().ends_with("it unpacks to more than any demo holds")) << r.error().message();
@@ -170,8 +187,8 @@ std::string le64(uint64_t v) {
 TEST(Intake, fingerprint_hashes_size_head_and_tail) {
   TempDir dir;
   std::string four(4194304, 'a');
-  spit(dir.path / "four", four);
-  auto id = fingerprint::fingerprint(dir.path / "four");
+  write_text(dir / "four", four);
+  auto id = fingerprint::fingerprint(dir / "four");
   ASSERT_TRUE(id);
   EXPECT_EQ(*id, sha_id(le64(four.size()) + four));  // hashed once, no tail pass
   EXPECT_TRUE(fingerprint::is_id(*id));
@@ -180,19 +197,19 @@ TEST(Intake, fingerprint_hashes_size_head_and_tail) {
   std::string big(5 * 1048576, 'b');
   std::string other = big;
   other[4194304 + 100] = 'c';  // after the head, before the tail
-  spit(dir.path / "big1", big);
-  spit(dir.path / "big2", other);
-  EXPECT_EQ(*fingerprint::fingerprint(dir.path / "big1"), *fingerprint::fingerprint(dir.path / "big2"));
-  EXPECT_EQ(*fingerprint::fingerprint(dir.path / "big1"),
+  write_text(dir / "big1", big);
+  write_text(dir / "big2", other);
+  EXPECT_EQ(*fingerprint::fingerprint(dir / "big1"), *fingerprint::fingerprint(dir / "big2"));
+  EXPECT_EQ(*fingerprint::fingerprint(dir / "big1"),
             sha_id(le64(big.size()) + big.substr(0, 4194304) + big.substr(big.size() - 65536)));
-  spit(dir.path / "big3", big + "b");
-  EXPECT_NE(*fingerprint::fingerprint(dir.path / "big1"), *fingerprint::fingerprint(dir.path / "big3"));
-  EXPECT_FALSE(fingerprint::fingerprint(dir.path / "absent"));
+  write_text(dir / "big3", big + "b");
+  EXPECT_NE(*fingerprint::fingerprint(dir / "big1"), *fingerprint::fingerprint(dir / "big3"));
+  EXPECT_FALSE(fingerprint::fingerprint(dir / "absent"));
 }
 
 TEST(Intake, real_recordings_and_another_game) {
   fs::path base = fs::path(TOVRIN_TESTDATA_DIR) / "demo";
-  if (!fs::exists(base)) GTEST_SKIP() << "no test data";
+  if (!fs::exists(base)) GTEST_SKIP() << tovrin::fakes::files::testdata_absent(base);
   auto other = read_demo(base / "other_source2_game" / "deadlock_hltv_10524.dem", std::nullopt);
   ASSERT_FALSE(other);
   EXPECT_EQ(other.error().code(), "demo.no_rounds");
@@ -248,12 +265,12 @@ Run run(const std::string& cmd) {
 
 TEST(DemoInfo, prints_a_summary_or_the_error_code) {
   TempDir dir;
-  spit(dir.path / "sample.dem.zst", zstd(str(cs2_demo::testing::sample_match())));
+  write_text(dir / "sample.dem.zst", zstd(str(cs2_demo::testing::sample_match())));
   std::string tool = std::string(TOVRIN_BINARY_DIR) + "/replay/demo-info";
-  auto ok = run(tool + " " + (dir.path / "sample.dem.zst").string() + " " + (dir.path / "match.json.zst").string() +
+  auto ok = run(tool + " " + (dir / "sample.dem.zst").string() + " " + (dir / "match.json.zst").string() +
                 " 76561198000000001 2>&1");
   EXPECT_EQ(ok.status, 0) << ok.out;
-  auto fp = fingerprint::fingerprint(dir.path / "sample.dem.zst");
+  auto fp = fingerprint::fingerprint(dir / "sample.dem.zst");
   EXPECT_NE(ok.out.find("{\"map\":\"de_sample\",\"server\":\"Valve Sample Server\",\"build\":10772,"
                         "\"network_protocol\":14155,\"tick_rate\":64,\"fingerprint\":\"" + *fp + "\""),
             std::string::npos)
@@ -264,22 +281,38 @@ TEST(DemoInfo, prints_a_summary_or_the_error_code) {
                         "{\"number\":2,\"winner\":1,\"reason\":\"bomb\"}]"),
             std::string::npos);
   EXPECT_NE(ok.out.find("{\"player\":0,\"kills\":1,\"deaths\":0,\"assists\":0}"), std::string::npos);
-  EXPECT_TRUE(store::read_header(dir.path / "match.json.zst"));
+  EXPECT_TRUE(store::read_header(dir / "match.json.zst"));
 
-  spit(dir.path / "text.dem", "no demo");
+  write_text(dir / "text.dem", "no demo");
   struct Case {
     std::string file, out;
   };
   std::vector<Case> failures{
-      {"text.dem", "demo.not_a_demo: the file is not a demo: " + (dir.path / "text.dem").string() + "\n"},
+      {"text.dem", "demo.not_a_demo: the file is not a demo: " + (dir / "text.dem").string() + "\n"},
       {"missing.dem", "demo.io: the demo file could not be read: " + std::string(std::strerror(ENOENT)) + ": " +
-                          (dir.path / "missing.dem").string() + "\n"},
+                          (dir / "missing.dem").string() + "\n"},
   };
   for (const auto& c : failures) {
-    auto bad = run(tool + " " + (dir.path / c.file).string() + " " + (dir.path / "m2").string() + " 2>&1");
+    auto bad = run(tool + " " + (dir / c.file).string() + " " + (dir / "m2").string() + " 2>&1");
     EXPECT_EQ(WEXITSTATUS(bad.status), 1) << c.file;
     EXPECT_EQ(bad.out, c.out);
-    EXPECT_FALSE(fs::exists(dir.path / "m2"));
+    EXPECT_FALSE(fs::exists(dir / "m2"));
+  }
+}
+
+TEST(DemoInfo, names_the_match_only_from_a_utf8_file_name) {
+  TempDir dir;
+  const std::string demo = str(cs2_demo::testing::sample_match());
+  const std::string tool = std::string(TOVRIN_BINARY_DIR) + "/replay/demo-info";
+  for (const auto& [name, id] : std::vector<std::pair<std::string, std::optional<std::string>>>{
+           {"match730_003_4.dem", "3"}, {"match730_003_4\xff.dem", std::nullopt}}) {
+    write_text(dir / name, demo);
+    const fs::path out = dir / "match.json.zst";
+    auto ran = run("'" + tool + "' '" + (dir / name).string() + "' '" + out.string() + "' >/dev/null 2>&1");
+    ASSERT_EQ(ran.status, 0) << name;
+    auto header = store::read_header(out);
+    ASSERT_TRUE(header) << name;
+    EXPECT_EQ(header->source_match_id, id) << name;
   }
 }
 

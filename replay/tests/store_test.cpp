@@ -8,15 +8,15 @@
 #include <fstream>
 #include <iterator>
 
-#include "replay/tests/files.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace replay {
 namespace {
 
 namespace fs = std::filesystem;
 
-using test_files::spit;
-using test_files::TempDir;
+using tovrin::fakes::files::write_text;
+using tovrin::fakes::files::TempDir;
 
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -78,7 +78,7 @@ std::string unzstd_frame(const std::string& bytes) {
 
 TEST(MatchFile, index_region_and_frames_are_byte_exact) {
   TempDir dir;
-  auto path = dir.path / "match.json.zst";
+  auto path = dir / "match.json.zst";
   ASSERT_TRUE(store::write(path, match_with(2)));
   std::string b = slurp(path);
   // magic, L = 20 + 8*2, "QORVAMF" 0x01, n = 2
@@ -128,7 +128,7 @@ TEST(MatchFile, index_region_and_frames_are_byte_exact) {
 
 TEST(MatchFile, no_rounds_gives_a_header_only_file) {
   TempDir dir;
-  auto path = dir.path / "m";
+  auto path = dir / "m";
   ASSERT_TRUE(store::write(path, match_with(0)));
   std::string b = slurp(path);
   EXPECT_EQ(le(b, 4, 4), 20u);
@@ -142,7 +142,7 @@ TEST(MatchFile, no_rounds_gives_a_header_only_file) {
 
 TEST(MatchFile, write_refuses_bad_input_and_leaves_nothing) {
   TempDir dir;
-  auto path = dir.path / "m";
+  auto path = dir / "m";
   auto m = match_with(1);
   m.rounds.clear();
   auto e = store::write(path, m);
@@ -154,8 +154,8 @@ TEST(MatchFile, write_refuses_bad_input_and_leaves_nothing) {
   e = store::write(path, big);
   ASSERT_FALSE(e);
   EXPECT_EQ(e.error().message, "too many rounds");
-  EXPECT_FALSE(store::write(dir.path / "..", match_with(0)));
-  EXPECT_TRUE(fs::is_empty(dir.path));
+  EXPECT_FALSE(store::write(dir / "..", match_with(0)));
+  EXPECT_TRUE(fs::is_empty(dir.path()));
 
   big.header.rounds.resize(10000);
   big.rounds.resize(10000);
@@ -165,7 +165,7 @@ TEST(MatchFile, write_refuses_bad_input_and_leaves_nothing) {
 
 TEST(MatchFile, damaged_files_are_refused_by_their_fault) {
   TempDir dir;
-  auto good = dir.path / "good";
+  auto good = dir / "good";
   ASSERT_TRUE(store::write(good, match_with(2)));
   std::string b = slurp(good);
   struct Case {
@@ -192,13 +192,13 @@ TEST(MatchFile, damaged_files_are_refused_by_their_fault) {
       {b.substr(0, b.size() - 1), "the match file is damaged: the frames do not fill the file"},
   };
   for (const auto& c : cases) {
-    auto p = dir.path / "case";
-    spit(p, c.bytes);
+    auto p = dir / "case";
+    write_text(p, c.bytes);
     auto h = store::read_header(p);
     ASSERT_FALSE(h) << c.message;
     EXPECT_EQ(h.error().message(), c.message);
   }
-  auto missing = store::read_header(dir.path / "absent");
+  auto missing = store::read_header(dir / "absent");
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().kind, store::StoreError::Kind::Io);
 }
@@ -225,15 +225,15 @@ std::string file_of(const std::vector<std::string>& lines) {
 
 TEST(MatchFile, versions_and_round_counts_are_checked) {
   TempDir dir;
-  auto p = dir.path / "m";
+  auto p = dir / "m";
   std::string header = kEmptyHeaderLine;
-  spit(p, file_of({"{\"version\":2,\"whatever\":[1,2]}\n"}));
+  write_text(p, file_of({"{\"version\":2,\"whatever\":[1,2]}\n"}));
   EXPECT_EQ(store::read_header(p).error().message(), "the match file has version 2, newer than 1");
-  spit(p, file_of({"[0]"}));
+  write_text(p, file_of({"[0]"}));
   EXPECT_EQ(store::read_header(p).error().message(), "the match file has version 0, older than 1");
   // A header that lists no rounds in a file holding one.
   std::string round = "{\"t0\":0,\"n\":1,\"players\":[],\"kills\":[],\"blinds\":[],\"shots\":[],\"grenades\":[],\"bomb\":[]}";
-  spit(p, file_of({header, round}));
+  write_text(p, file_of({header, round}));
   EXPECT_EQ(store::read_header(p).error().message(),
             "the match file is damaged: the header lists other rounds than the file holds");
   EXPECT_EQ(store::read_round(p, 0).error().message(),
@@ -242,13 +242,13 @@ TEST(MatchFile, versions_and_round_counts_are_checked) {
 
 TEST(MatchFile, a_changed_round_frame_fails_only_that_round) {
   TempDir dir;
-  auto p = dir.path / "m";
+  auto p = dir / "m";
   ASSERT_TRUE(store::write(p, match_with(3)));
   std::string b = slurp(p);
   uint64_t at = 8 + 20 + 8 * 3 + le(b, 20, 8) + le(b, 28, 8);
   uint64_t len = le(b, 36, 8);
   b[at + len / 2] = static_cast<char>(b[at + len / 2] ^ 0x5A);
-  spit(p, b);
+  write_text(p, b);
   EXPECT_TRUE(store::read_header(p));
   EXPECT_TRUE(store::read_round(p, 0));
   auto r = store::read_round(p, 1);

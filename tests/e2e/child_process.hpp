@@ -1,6 +1,7 @@
 // Starts a program with pipes on its standard input and output, for tests.
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,7 +16,9 @@ extern char** environ;
 
 class ChildProcess {
  public:
-  explicit ChildProcess(const std::string& path, std::vector<std::string> args = {}) {
+  // stderr_path: a file that takes the program's standard error (its log).
+  explicit ChildProcess(const std::string& path, std::vector<std::string> args = {},
+                        const std::string& stderr_path = {}) {
     int in[2], out[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -24,6 +27,8 @@ class ChildProcess {
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, in[1]);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    if (!stderr_path.empty())
+      posix_spawn_file_actions_addopen(&actions, 2, stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "contract/records/me.hpp"
-#include "core/web/flash.hpp"
+#include "core/state/flash.hpp"
 #include "core/web/html.hpp"
 #include "core/web/shell.hpp"
 #include "i18n/catalog.hpp"

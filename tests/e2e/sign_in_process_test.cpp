@@ -1,10 +1,12 @@
-// A whole sign-in driven through the headless page server against the fake
-// web service: the address it opens, the deep link on its standard input,
-// the session file, a restart, and sign-out.
+// The headless page server against the fake web service: a whole sign-in
+// (the address it opens, the deep link on its standard input, the session
+// file, a restart, sign-out), the page language that follows the service's
+// language registry, and the sign-in gate of the signed-in pages.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <sstream>
 #include <thread>
 
 #include "core/session/pkce.hpp"
@@ -20,11 +22,12 @@ namespace fakes = tovrin::fakes;
 
 // The page server as a process, booted: its port and launch cookie.
 struct Server {
-  ChildProcess process{PAGE_SERVER_PATH};
+  ChildProcess process;
   int port = 0;
   std::string host, cookie;
 
-  Server() {
+  // log: a file that takes its log lines.
+  explicit Server(const std::string& log = {}) : process(PAGE_SERVER_PATH, {}, log) {
     const std::string base = process.read_line().value_or("");
     const std::string boot = process.read_line().value_or("");
     port = std::stoi(base.substr(base.rfind(':') + 1));
@@ -36,12 +39,21 @@ struct Server {
   raw_http::Reply get(std::string_view target) {
     return raw_http::send(port, "GET", target, {{"Host", host}, {"Cookie", cookie}});
   }
-  raw_http::Reply post(std::string_view target) {
+  raw_http::Reply post(std::string_view target, std::string_view body = {}) {
     return raw_http::send(port, "POST", target,
                           {{"Host", host},
                            {"Cookie", cookie},
                            {"Content-Type", "application/x-www-form-urlencoded"},
-                           {"Content-Length", "0"}});
+                           {"Content-Length", std::to_string(body.size())}},
+                          body);
+  }
+  // The lang attribute of a page's html element.
+  std::string lang_of(std::string_view target) {
+    const std::string body = get(target).body;
+    const auto at = body.find("<html lang=\"");
+    if (at == std::string::npos) return {};
+    const auto start = at + 12;
+    return body.substr(start, body.find('"', start) - start);
   }
   // Sends a deep link and reads the path it led to.
   std::string follow(const std::string& link) {
@@ -61,6 +73,33 @@ std::vector<fakes::RecordedRequest> asked(const fakes::FakeWebService& fake, std
   for (auto& r : fake.requests())
     if (r.path == path) out.push_back(r);
   return out;
+}
+
+constexpr std::string_view kRegistry = "/v1/i18n/locales";
+
+// What the player's pages asked of the service: all but the registry refresh.
+std::vector<fakes::RecordedRequest> page_calls(const fakes::FakeWebService& fake) {
+  std::vector<fakes::RecordedRequest> out;
+  for (auto& r : fake.requests())
+    if (r.path != kRegistry) out.push_back(r);
+  return out;
+}
+
+// Waits up to 20 s for the condition.
+template <class F>
+bool eventually(F condition) {
+  for (int i = 0; i < 200; ++i) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return condition();
+}
+
+std::size_t lines_with(const std::filesystem::path& file, std::string_view text) {
+  std::istringstream in(fakes::files::read_text(file));
+  std::size_t n = 0;
+  for (std::string line; std::getline(in, line);) n += line.find(text) != std::string::npos;
+  return n;
 }
 
 class SignInProcess : public ::testing::Test {
@@ -106,6 +145,12 @@ TEST_F(SignInProcess, signs_in_through_the_browser_and_stays_signed_in) {
     EXPECT_EQ(fakes::files::read_text(session_file()), "session-1\n");
     EXPECT_EQ(mode_of(session_file()), 0600u);
     EXPECT_EQ(mode_of(dir / "qorva"), 0700u);
+    // The finished sign-in refreshes the ticket badge once, in the background.
+    EXPECT_TRUE(eventually([&] { return !asked(fake, "/v1/me/support/tickets").empty(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    auto tickets = asked(fake, "/v1/me/support/tickets");
+    ASSERT_EQ(tickets.size(), 1u);
+    EXPECT_EQ(tickets[0].header("authorization"), "Bearer session-1");
   }
   fake.clear_requests();
   Server restarted;
@@ -126,7 +171,7 @@ TEST_F(SignInProcess, a_code_without_a_sign_in_and_a_sign_out) {
 
   auto signed_out = server.get("/");
   EXPECT_EQ(signed_out.header("location"), "/login");
-  EXPECT_TRUE(fake.requests().empty());
+  EXPECT_TRUE(page_calls(fake).empty());
 
   // Signed in by another program of the service, then signed out here.
   fakes::files::write_text(session_file(), "from-editor\n");
@@ -139,6 +184,65 @@ TEST_F(SignInProcess, a_code_without_a_sign_in_and_a_sign_out) {
   EXPECT_EQ(told[0].header("authorization"), "Bearer from-editor");
   EXPECT_FALSE(std::filesystem::exists(session_file()));
   EXPECT_NE(server.get("/login").body.find(R"(<div class="flash flash-success" role="status">Wylogowano.</div>)"), std::string::npos);
+}
+
+TEST_F(SignInProcess, pages_follow_the_system_language_once_the_registry_admits_it) {
+  env.set("LANG", "de_DE.UTF-8");
+  Server server;
+  EXPECT_TRUE(eventually([&] { return server.lang_of("/login") == "de"; })) << server.lang_of("/login");
+  EXPECT_EQ(asked(fake, kRegistry).size(), 1u) << "asked at once, then once a minute";
+  auto switched = server.post("/locale", "locale=en&next=/login");
+  EXPECT_EQ(switched.status, 303);
+  EXPECT_EQ(switched.header("location"), "/login");
+  EXPECT_EQ(server.lang_of("/login"), "en");
+}
+
+TEST_F(SignInProcess, pages_stay_polish_while_the_registry_fails) {
+  fake.set("GET", std::string(kRegistry), fakes::FakeResponse::problem(503, "service.unavailable"));
+  env.set("LANG", "de_DE.UTF-8");
+  const auto log = dir / "page-server.log";
+  Server server(log.string());
+  EXPECT_TRUE(eventually([&] { return lines_with(log, "reading the language registry failed") > 0; }));
+  EXPECT_EQ(server.lang_of("/login"), "pl");
+  EXPECT_EQ(server.post("/locale", "locale=de&next=/login").header("location"), "/login");
+  EXPECT_EQ(server.lang_of("/login"), "pl");
+  const auto reads = asked(fake, kRegistry).size();
+  EXPECT_EQ(reads, 1u);
+  EXPECT_EQ(lines_with(log, "reading the language registry failed"), reads) << fakes::files::read_text(log);
+  EXPECT_EQ(lines_with(log, "API returned 503"), reads) << "the line says why, and nothing else logs the failure";
+}
+
+TEST_F(SignInProcess, signed_in_pages_send_a_signed_out_player_to_sign_in_first) {
+  Server server;
+  struct Row {
+    std::string_view method, target, body;
+    int status;
+    std::optional<std::string> location;
+  };
+  const Row rows[] = {
+      // Behind the gate: the sign-in redirect before the form is read.
+      {"POST", "/dashboard/play", "set=a&set=b", 303, "/login"},
+      {"POST", "/dashboard/sets/11111111-2222-4333-8444-555555555555/save", "next=/x&next=/y", 303, "/login"},
+      {"GET", "/dashboard/sets?x=1", "", 303, "/login"},
+      // The public routes answer as before.
+      {"GET", "/login", "", 200, std::nullopt},
+      {"GET", "/offline", "", 200, std::nullopt},
+      {"GET", "/licences", "", 200, std::nullopt},
+      {"POST", "/locale", "locale=pl&next=/licences", 303, "/licences"},
+      {"POST", "/locale", "locale=pl&locale=en", 422, std::nullopt},
+      {"GET", "/assets/app.css", "", 200, std::nullopt},
+  };
+  for (const Row& row : rows) {
+    auto reply = row.method == "GET" ? server.get(row.target) : server.post(row.target, row.body);
+    EXPECT_EQ(reply.status, row.status) << row.method << " " << row.target;
+    EXPECT_EQ(reply.header("location"), row.location) << row.method << " " << row.target;
+  }
+  EXPECT_TRUE(page_calls(fake).empty()) << "no page asked the service for anything";
+
+  // The page asked for is kept for after the sign-in.
+  ASSERT_EQ(server.post("/login/steam").status, 303);
+  ASSERT_TRUE(server.process.read_line().value_or("").starts_with("open "));
+  EXPECT_EQ(server.follow("tovrin://auth?code=X"), "show /dashboard/sets?x=1");
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
   const tovrin::fakes::StopSignal stop;
   try {
     tovrin::fakes::FakeWebService service(static_cast<std::uint16_t>(port));
+    service.record_requests(false);
     tovrin::fakes::serve_samples(service);
+    tovrin::fakes::serve_official_sets(service);
     std::printf("fake web service with sample records on %s\n", service.base_url().c_str());
     std::fflush(stdout);
     stop.wait();

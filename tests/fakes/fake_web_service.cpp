@@ -9,13 +9,15 @@
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <map>
-#include <tuple>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
+#include <tuple>
 
 #include "common/ascii.hpp"
 
@@ -94,10 +96,19 @@ FakeResponse& FakeResponse::with_header(std::string name, std::string value) {
 }
 
 struct FakeWebService::Impl {
+  // Connections are served by a pool of workers made as they are needed and
+  // kept for the next connection; past this many, connections wait their turn.
+  static constexpr std::size_t kMaxWorkers = 256;
+  // How long a kept-open connection may sit without a next request.
+  static constexpr std::chrono::milliseconds kIdle{2000};
+
   int listen_fd = -1;
   std::uint16_t port = 0;
   std::thread acceptor;
   std::vector<std::thread> workers;
+  std::deque<int> waiting;  // accepted connections no worker has taken yet
+  std::size_t idle = 0;     // workers waiting for a connection
+  std::condition_variable work;
   std::atomic<bool> stopping{false};
 
   mutable std::mutex mutex;
@@ -105,41 +116,77 @@ struct FakeWebService::Impl {
   std::map<std::pair<std::string, std::string>, FakeResponse> routes;
   std::map<std::tuple<std::string, std::string, std::string>, FakeResponse> query_routes;
   std::vector<RecordedRequest> recorded;
+  bool recording = true;
 
   void accept_loop() {
     while (!stopping) {
       pollfd p{listen_fd, POLLIN, 0};
       if (::poll(&p, 1, 50) <= 0) continue;
-      int fd = ::accept(listen_fd, nullptr, nullptr);
+      int fd = ::accept4(listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
       if (fd < 0) continue;
       std::lock_guard lock(mutex);
-      workers.emplace_back([this, fd] {
-        serve(fd);
+      waiting.push_back(fd);
+      if (waiting.size() > idle && workers.size() < kMaxWorkers) {
+        try {
+          workers.emplace_back([this] { work_loop(); });
+        } catch (const std::system_error&) {
+          // The workers there are take it in turn.
+        }
+      }
+      if (workers.empty()) {
         ::close(fd);
-      });
+        waiting.pop_back();
+        continue;
+      }
+      work.notify_one();
     }
   }
 
-  // Reads one request; false when the peer closed or sent garbage.
-  bool read_request(int fd, RecordedRequest& out) {
-    std::string data;
+  void work_loop() {
+    std::unique_lock lock(mutex);
+    while (true) {
+      ++idle;
+      work.wait(lock, [this] { return stopping || !waiting.empty(); });
+      --idle;
+      if (stopping) return;
+      int fd = waiting.front();
+      waiting.pop_front();
+      lock.unlock();
+      serve(fd);
+      ::close(fd);
+      lock.lock();
+    }
+  }
+
+  // Reads one request from the connection, `buffer` holding what came
+  // after the one before; false when the peer closed, sent garbage, or sent
+  // nothing more within `wait`. `keep_open` tells whether the client asked
+  // for the connection to stay open.
+  bool read_request(int fd, std::string& buffer, std::chrono::milliseconds wait, RecordedRequest& out,
+                    bool& keep_open) {
     char buf[8192];
     std::size_t head_end;
-    while ((head_end = data.find("\r\n\r\n")) == std::string::npos) {
+    auto deadline = std::chrono::steady_clock::now() + wait;
+    while ((head_end = buffer.find("\r\n\r\n")) == std::string::npos) {
       pollfd p{fd, POLLIN, 0};
       if (stopping) return false;
-      if (::poll(&p, 1, 50) <= 0) continue;
+      if (::poll(&p, 1, 50) <= 0) {
+        if (buffer.empty() && std::chrono::steady_clock::now() > deadline) return false;
+        continue;
+      }
       ssize_t n = ::recv(fd, buf, sizeof buf, 0);
       if (n <= 0) return false;
-      data.append(buf, static_cast<std::size_t>(n));
+      buffer.append(buf, static_cast<std::size_t>(n));
     }
-    std::istringstream head(data.substr(0, head_end));
+    std::istringstream head(buffer.substr(0, head_end));
     std::string line;
     std::getline(head, line);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::istringstream request_line(line);
     std::string target;
-    request_line >> out.method >> target;
+    std::string version;
+    request_line >> out.method >> target >> version;
+    keep_open = version == "HTTP/1.1";
     auto q = target.find('?');
     out.path = target.substr(0, q);
     out.query = q == std::string::npos ? "" : target.substr(q + 1);
@@ -151,18 +198,23 @@ struct FakeWebService::Impl {
       std::string name = line.substr(0, colon);
       std::string value = line.substr(colon + 1);
       while (!value.empty() && value.front() == ' ') value.erase(0, 1);
-      if (common::ascii_lower(name) == "content-length") {
+      const std::string lower = common::ascii_lower(name);
+      if (lower == "content-length") {
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), content_length);
         if (ec != std::errc{} || end != value.data() + value.size()) return false;
+      } else if (lower == "connection" && common::ascii_lower(value).find("close") != std::string::npos) {
+        keep_open = false;
       }
       out.headers.emplace_back(std::move(name), std::move(value));
     }
-    out.body = data.substr(head_end + 4);
-    while (out.body.size() < content_length) {
+    buffer.erase(0, head_end + 4);
+    while (buffer.size() < content_length) {
       ssize_t n = ::recv(fd, buf, sizeof buf, 0);
       if (n <= 0) return false;
-      out.body.append(buf, static_cast<std::size_t>(n));
+      buffer.append(buf, static_cast<std::size_t>(n));
     }
+    out.body = buffer.substr(0, content_length);
+    buffer.erase(0, content_length);
     return true;
   }
 
@@ -184,15 +236,29 @@ struct FakeWebService::Impl {
     }
   }
 
+  // Answers the requests of one connection, as many as the client sends on
+  // it while it stays open.
   void serve(int fd) {
-    RecordedRequest request;
-    if (!read_request(fd, request)) return;
+    std::string buffer;
+    // The first request may take as long as it likes to come.
+    std::chrono::milliseconds wait = std::chrono::hours(24);
+    while (!stopping) {
+      RecordedRequest request;
+      bool keep_open = false;
+      if (!read_request(fd, buffer, wait, request, keep_open)) return;
+      wait = kIdle;
+      if (!answer(fd, request, keep_open) || !keep_open) return;
+    }
+  }
+
+  // Sends the answer to one request; false when the connection is to end.
+  bool answer(int fd, const RecordedRequest& request, bool keep_open) {
     FakeResponse response = FakeResponse::problem(404, "fake.no_route", "Not Found");
     std::size_t index = 0;
     {
       std::lock_guard lock(mutex);
       index = recorded.size();
-      recorded.push_back(request);
+      if (recording) recorded.push_back(request);
       auto it = routes.find({request.method, request.path});
       if (it != routes.end()) response = it->second;
       auto exact = query_routes.find({request.method, request.path, request.query});
@@ -202,28 +268,39 @@ struct FakeWebService::Impl {
       std::unique_lock lock(mutex);
       stopped.wait_for(lock, response.delay, [this] { return stopping.load(); });
     }
-    if (response.cut == FakeResponse::Cut::Stall) return stall(fd, index);
+    if (response.cut == FakeResponse::Cut::Stall) {
+      stall(fd, index);
+      return false;
+    }
+    keep_open = keep_open && response.cut == FakeResponse::Cut::None;
     std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + std::string(reason(response.status)) +
                        "\r\n";
     for (const auto& [k, v] : response.headers) head += k + ": " + v + "\r\n";
     if (response.status != 204 && response.status != 304)
       head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
-    head += "Connection: close\r\n\r\n";
-    if (!send_all(fd, head)) return;
+    head += keep_open ? "\r\n" : "Connection: close\r\n\r\n";
     switch (response.cut) {
-      case FakeResponse::Cut::StallBody: return wait_for_stop();
-      case FakeResponse::Cut::Break: send_all(fd, std::string_view(response.body).substr(0, response.body.size() / 2)); return;
+      case FakeResponse::Cut::StallBody:
+        if (send_all(fd, head)) wait_for_stop();
+        return false;
+      case FakeResponse::Cut::Break:
+        if (send_all(fd, head)) send_all(fd, std::string_view(response.body).substr(0, response.body.size() / 2));
+        return false;
       default: break;
     }
-    if (request.method != "HEAD") send_all(fd, response.body);
-    ::shutdown(fd, SHUT_WR);
+    // Head and body in one piece, so that the client has the whole answer
+    // without waiting for its acknowledgement of the head.
+    if (request.method != "HEAD") head += response.body;
+    if (!send_all(fd, head)) return false;
+    if (!keep_open) ::shutdown(fd, SHUT_WR);
+    return keep_open;
   }
 };
 
 FakeWebService::FakeWebService() : FakeWebService(0) {}
 
 FakeWebService::FakeWebService(std::uint16_t port) : impl_(std::make_unique<Impl>()) {
-  impl_->listen_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  impl_->listen_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (impl_->listen_fd < 0) throw std::runtime_error("fake web service: no socket");
   int one = 1;
   ::setsockopt(impl_->listen_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -232,7 +309,7 @@ FakeWebService::FakeWebService(std::uint16_t port) : impl_(std::make_unique<Impl
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   addr.sin_port = htons(port);
   if (::bind(impl_->listen_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(impl_->listen_fd, 64) != 0)
+      ::listen(impl_->listen_fd, SOMAXCONN) != 0)
     throw std::runtime_error("fake web service: cannot listen");
   socklen_t len = sizeof addr;
   ::getsockname(impl_->listen_fd, reinterpret_cast<sockaddr*>(&addr), &len);
@@ -255,7 +332,10 @@ void FakeWebService::stop() {
     std::lock_guard lock(impl_->mutex);
     workers.swap(impl_->workers);
   }
+  impl_->work.notify_all();
   for (auto& w : workers) w.join();
+  for (int fd : impl_->waiting) ::close(fd);
+  impl_->waiting.clear();
   ::close(impl_->listen_fd);
   impl_->listen_fd = -1;
 }
@@ -286,6 +366,11 @@ void FakeWebService::set_file(std::string method, std::string path, std::uint16_
 std::vector<RecordedRequest> FakeWebService::requests() const {
   std::lock_guard lock(impl_->mutex);
   return impl_->recorded;
+}
+
+void FakeWebService::record_requests(bool on) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->recording = on;
 }
 
 void FakeWebService::clear_requests() {

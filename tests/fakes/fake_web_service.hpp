@@ -1,6 +1,8 @@
 // A stand-in for the service's HTTP JSON API on loopback: answers scripted
 // responses per method and path, can delay, stall or cut an answer, and
-// records every request it was sent for the test to read.
+// records every request it was sent for the test to read. A connection stays
+// open for the client's next request unless the client asks otherwise or
+// the answer was cut; a pool of workers serves the connections.
 #pragma once
 
 #include <chrono>
@@ -77,6 +79,9 @@ class FakeWebService {
 
   std::vector<RecordedRequest> requests() const;
   void clear_requests();
+  // Whether requests are kept for `requests` (they are unless told not to,
+  // which a long-running service does so as not to grow).
+  void record_requests(bool on);
 
   void stop();
 

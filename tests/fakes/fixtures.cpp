@@ -48,6 +48,16 @@ arenas::SetSummary set() {
   return s;
 }
 
+arenas::SetSummary official_set() {
+  arenas::SetSummary s = set();
+  s.id = id(kOfficialSetId);
+  s.name = "Aim basics";
+  s.visibility = arenas::ArenaVisibility::published;
+  s.official = true;
+  s.my_vote = std::nullopt;
+  return s;
+}
+
 training::LineupSummary lineup() {
   training::LineupSummary l;
   l.arena_id = std::string(kArenaSlug);
@@ -139,7 +149,47 @@ creators::CreatorOverview creator_overview() {
   return o;
 }
 
+std::vector<i18n::LocaleInfo> languages() {
+  using i18n::LocaleStatus;
+  const std::pair<std::string_view, std::string_view> names[] = {
+      {"pl", "Polski"},  {"en", "English"},  {"de", "Deutsch"},  {"fr", "Français"},
+      {"es", "Español"}, {"ru", "Русский"},  {"uk", "Українська"}, {"it", "Italiano"},
+      {"cs", "Čeština"}, {"sv", "Svenska"},  {"sk", "Slovenčina"}};
+  std::vector<i18n::LocaleInfo> out;
+  std::int32_t order = 0;
+  for (const auto& [code, name] : names)
+    out.push_back({std::string(code), std::string(name), std::string(code), LocaleStatus::Public, std::nullopt, order++});
+  return out;
+}
+
 }  // namespace samples
+
+namespace {
+
+// The web site's sign-in page, as a developer meets it in the system browser.
+std::string sign_in_page() {
+  const std::string link = "tovrin://auth?code=" + std::string(samples::kSignInCode);
+  return R"(<!doctype html>
+<html lang="en">
+<head><meta charset="utf-8"><title>Sign in · fake web service</title>
+<style>
+body { font-family: sans-serif; max-width: 32rem; margin: 4rem auto; padding: 0 1rem; color: #1f2328; }
+a.button { display: inline-block; padding: .75rem 1.25rem; border-radius: .5rem; background: #2563eb; color: #fff;
+           text-decoration: none; font-weight: 600; }
+code { background: #eef1f4; padding: .1rem .3rem; border-radius: .25rem; }
+</style></head>
+<body>
+<h1>Sign in to the launcher</h1>
+<p>This is the fake web service's stand-in for the service's sign-in page. The real page signs you in with your
+Steam account and then hands the launcher a one-time code.</p>
+<p><a class="button" id="sign-in" href=")" + link + R"(">Sign in as the sample player</a></p>
+<p>The button opens <code>)" + link + R"(</code>, which the desktop hands to the launcher.</p>
+</body>
+</html>
+)";
+}
+
+}  // namespace
 
 void serve_samples(FakeWebService& fake) {
   using namespace contract;
@@ -150,6 +200,10 @@ void serve_samples(FakeWebService& fake) {
   const std::string ticket = "/v1/me/support/tickets/" + std::string(s::kTicketId);
   const std::string invite = "/v1/team-invites/" + std::string(s::kInviteCode);
   const FakeResponse none = FakeResponse::empty(204);
+
+  fake.set("GET", "/launcher/auth",
+           FakeResponse{200, {{"Content-Type", "text/html; charset=utf-8"}}, sign_in_page()});
+  fake.set("GET", "/v1/i18n/locales", FakeResponse::json(200, i18n::write_registry(s::languages())));
 
   fake.set("GET", "/v1/me", record_response(s::me()));
   fake.set("PATCH", "/v1/me", record_response(s::me()));
@@ -167,6 +221,8 @@ void serve_samples(FakeWebService& fake) {
   fake.set("GET", set, FakeResponse::json(200, R"({"Name":"Warm-up","Arenas":[]})").with_header("ETag", "\"7\""));
   fake.set("PUT", set, record_response(arenas::SetSaved{s::id(s::kSetId), 8}));
   fake.set("POST", "/v1/sets", record_response(arenas::SetSaved{s::id(s::kSetId), 1}));
+  fake.set("PUT", "/v1/me/saved-sets/" + std::string(s::kSetId), none);
+  fake.set("DELETE", "/v1/me/saved-sets/" + std::string(s::kSetId), none);
   fake.set("POST", set + "/copy", record_response(arenas::SetSaved{s::id(s::kSetId), 1}));
   fake.set("POST", set + "/publish", record_response(s::set()));
   fake.set("POST", set + "/unpublish", record_response(s::set()));
@@ -227,6 +283,19 @@ void serve_samples(FakeWebService& fake) {
   fake.set("POST", "/v1/me/matches/" + std::string(s::kMatchId) + "/demo",
            record_response(matches::MatchDemo{matches::MatchDemoState::available, "https://replay.example/1.dem.bz2",
                                               s::instant(), std::nullopt, std::nullopt}));
+}
+
+void serve_official_sets(FakeWebService& fake) {
+  using namespace contract;
+  namespace s = samples;
+  const std::string official = "/v1/sets/" + std::string(s::kOfficialSetId);
+  fake.set_query("GET", "/v1/sets", "section=official&sort=recommended&page=1&per_page=24",
+                 record_response(arenas::SetListResponse{{s::official_set()}, 1, 24, 1}));
+  fake.set_query("GET", "/v1/sets", "ids=" + std::string(s::kOfficialSetId) + "&per_page=1",
+                 record_response(arenas::SetListResponse{{s::official_set()}, 1, 1, 1}));
+  fake.set("GET", official,
+           FakeResponse::json(200, R"({"Name":"Aim basics","ArenaIds":[")" + std::string(s::kArenaSlug) + R"("]})")
+               .with_header("ETag", "\"7\""));
 }
 
 }  // namespace tovrin::fakes

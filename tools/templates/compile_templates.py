@@ -767,6 +767,9 @@ def main(argv):
     ap.add_argument("--prefix", default="templates", help="folder of the outputs under --out")
     ap.add_argument("--namespace", default="tovrin::templates")
     ap.add_argument("--stamp", help="file touched after every successful run")
+    ap.add_argument("--only", nargs="*", default=None,
+                    help="write only these templates (folders or files under --root); the others are read "
+                         "for the calls and layouts they answer, and written by the build of their own target")
     args = ap.parse_args(argv)
 
     root = os.path.abspath(args.root)
@@ -790,6 +793,14 @@ def main(argv):
         return 1
 
     out = os.path.abspath(args.out)
+    if args.only is not None:
+        only = [o.strip("/") for o in args.only]
+        for o in only:
+            if not any(t.rel == o or t.rel.startswith(o + "/") for t in templates):
+                print(f"{os.path.join(root, o)}: no templates there", file=sys.stderr)
+                return 1
+        templates = [t for t in templates if any(t.rel == o or t.rel.startswith(o + "/") for o in only)]
+        rels = [t.rel for t in templates]
     for t in templates:
         g = Generator(t, args.namespace, prefix, out)
         base = os.path.join(out, g.header_path(t)[: -len(".hpp")])

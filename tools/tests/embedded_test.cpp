@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/web/embedded.hpp"
+#include "core/http/embedded.hpp"
 #include "embedded/fixture_assets.hpp"
 
 namespace {
 
-namespace web = tovrin::core::web;
+namespace http = tovrin::core::http;
 
 TEST(Embedded, table_holds_every_file_sorted_by_bytes) {
   std::vector<std::string_view> paths;
@@ -91,7 +91,7 @@ TEST(Embedded, content_type_follows_the_extension_of_the_file_name) {
            Case{"data.unknownextension", "application/octet-stream"},
            Case{"", "application/octet-stream"},
        }) {
-    EXPECT_EQ(web::content_type_for(c.path), c.type) << c.path;
+    EXPECT_EQ(http::content_type_for(c.path), c.type) << c.path;
   }
 }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/http/extract.hpp"
-#include "core/training/catalog_filters.hpp"
-#include "core/training/search/search_query.hpp"
+#include "core/routes/training/search/search_query.hpp"
+#include "core/views/catalog_filters.hpp"
 
 namespace {
 
@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)http::read_query(request, kLoose);
   (void)http::read_form(request, kForm);
   (void)http::read_form_all(request, kForm);
-  (void)training::CatalogFilters::from_query(text);
-  (void)training::ArenaFilters::from_query(text);
-  (void)training::search::SearchQuery::from_query(text);
+  (void)views::CatalogFilters::from_query(text);
+  (void)views::ArenaFilters::from_query(text);
+  (void)routes::training::search::SearchQuery::from_query(text);
   return 0;
 }

@@ -19,10 +19,11 @@ function readBody(request) {
   });
 }
 
-// roots: { source, assets, pages, dashboard, training }: the repository, the
+// roots: { source, assets, pages, dashboard, server }: the repository, the
 // build's asset folder (generated style sheet and fonts), the test pages, a
-// rendered dashboard page served as "/dashboard", and a folder of rendered
-// training pages, "<name>.html" served as "/training/<name>".
+// rendered dashboard page served as "/dashboard", and a folder of pages the
+// page server wrote, "<name>.html" served as "/server/<name>" ("?still":
+// without a refresh meta tag).
 export async function startSite(roots) {
   const requests = [];
 
@@ -109,7 +110,14 @@ export async function startSite(roots) {
     const rest = decodeURIComponent(url.pathname);
     if (rest.includes("..")) { response.writeHead(404); return response.end(); }
     if (rest.startsWith("/pages/")) return file(response, path.join(roots.pages, rest.slice(7)));
-    if (rest.startsWith("/training/") && roots.training) return file(response, path.join(roots.training, rest.slice(10) + ".html"));
+    if (rest.startsWith("/server/") && roots.server) {
+      const page = path.join(roots.server, rest.slice(8) + ".html");
+      if (!url.searchParams.has("still")) return file(response, page);
+      // "?still": the page without its reload timer, to be measured at rest.
+      const text = (await readFile(page, "utf8")).replace(/<meta http-equiv="refresh"[^>]*>/, "");
+      response.writeHead(200, { "Content-Type": TYPES[".html"] });
+      return response.end(text);
+    }
     if (rest === "/assets/app.css" || rest.startsWith("/assets/fonts/") && rest.endsWith(".woff2") || /^\/assets\/fonts\/OFL-/.test(rest)) {
       return file(response, path.join(roots.assets, rest.slice(8)));
     }

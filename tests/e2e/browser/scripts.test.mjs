@@ -9,17 +9,11 @@ import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
 import { startSite } from "./fake_site.mjs";
-import { checkShell } from "./shell_check.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, "../../..");
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
 const assets = process.env.TOVRIN_ASSETS_DIR || path.join(source, "build/sanitize/assets");
-const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
-const dashboardPage = artefacts && path.join(artefacts, "dashboard.html");
-const trainingPages = artefacts && path.join(artefacts, "training");
-// The training pages the page server wrote (tests/e2e/training_pages.cpp).
-const trainingNames = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set"];
 const bridgeMessages = JSON.parse(readFileSync(path.join(here, "bridge_messages.json"), "utf8"));
 
 let browser;
@@ -51,31 +45,12 @@ function check(fn, arg) {
 
 describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `${browserName} is not installed` }, () => {
   before(async () => {
-    site = await startSite({ source, assets, pages: path.join(here, "pages"), dashboard: dashboardPage, training: trainingPages });
+    site = await startSite({ source, assets, pages: path.join(here, "pages") });
     browser = await launch(browserName);
   });
   after(async () => {
     if (browser) await browser.close();
     if (site) await site.close();
-  });
-
-  test("a signed-in dashboard page shows the styled shell", { timeout: 60000, skip: !artefacts && "no rendered dashboard page" }, async () => {
-    const picture = path.join(artefacts, `dashboard-${browserName}.png`);
-    const failures = await checkShell(browser, site.base + "/dashboard", "/dashboard", picture);
-    assert.deepEqual(failures, []);
-  });
-
-  test("the training pages show the styled shell and run their scripts without an error", { timeout: 120000, skip: !artefacts && "no rendered training pages" }, async () => {
-    const failures = [];
-    for (const name of trainingNames) {
-      const address = `/training/${name}`;
-      const picture = path.join(artefacts, `training-${name}-${browserName}.png`);
-      const found = await checkShell(browser, site.base + address, address, picture);
-      const scripts = await check(() => [...document.querySelectorAll("script[src]")].map((s) => s.getAttribute("src")));
-      if (!scripts.includes("/assets/js/filters.js")) found.push(`page scripts ${scripts.join(" ")}`);
-      failures.push(...found.map((failure) => `${name}: ${failure}`));
-    }
-    assert.deepEqual(failures, []);
   });
 
   test("the style sheet: icons by the maximised state, short windows, tints, and the font subsets by script", { timeout: 60000 }, async () => {

@@ -1,8 +1,19 @@
 #include "tests/fakes/fake_web_service.hpp"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "contract/http/http.hpp"
 
@@ -15,6 +26,74 @@ using tovrin::fakes::FakeResponse;
 using tovrin::fakes::FakeWebService;
 
 auto client() { return Client::create({}).value(); }
+
+// A connection of our own, to send requests byte by byte as written.
+class Connection {
+ public:
+  explicit Connection(std::uint16_t port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    timeval wait{5, 0};  // a test that waits on a connection left open fails, not hangs
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  }
+  ~Connection() { ::close(fd_); }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  bool connected() const { return connected_; }
+  bool send(std::string_view data) {
+    return ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(data.size());
+  }
+  // One answer with a Content-Length body: head and body; empty when the
+  // connection ended first.
+  std::string answer() {
+    while (true) {
+      auto head_end = buffer_.find("\r\n\r\n");
+      if (head_end != std::string::npos) {
+        auto at = buffer_.find("Content-Length: ");
+        std::size_t length = at < head_end ? std::stoul(buffer_.substr(at + 16)) : 0;
+        if (buffer_.size() >= head_end + 4 + length) {
+          std::string out = buffer_.substr(0, head_end + 4 + length);
+          buffer_.erase(0, out.size());
+          return out;
+        }
+      }
+      if (!fill()) return {};
+    }
+  }
+  // Whether the service ended the connection (after what it had sent).
+  bool closed() {
+    while (fill()) {
+    }
+    return ended_;
+  }
+
+ private:
+  bool fill() {
+    char buf[4096];
+    ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+    ended_ = n == 0;
+    if (n <= 0) return false;
+    buffer_.append(buf, static_cast<std::size_t>(n));
+    return true;
+  }
+
+  int fd_;
+  bool connected_ = false;
+  bool ended_ = false;
+  std::string buffer_;
+};
+
+long virtual_size_kib() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.starts_with("VmSize:")) return std::stol(line.substr(7));
+  return 0;
+}
 
 TEST(FakeWebService, records_every_request_and_answers_by_method_and_path) {
   FakeWebService fake;
@@ -73,6 +152,87 @@ TEST(FakeWebService, a_stalled_answer_ends_when_the_service_stops) {
   auto start = std::chrono::steady_clock::now();
   fake.reset();
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST(FakeWebService, a_connection_stays_open_for_the_next_request) {
+  FakeWebService fake;
+  fake.set("GET", "/a", FakeResponse::json(200, "1"));
+  fake.set("POST", "/b", FakeResponse::json(201, "22"));
+  Connection c(fake.port());
+  ASSERT_TRUE(c.connected());
+  // Two requests sent at once, the second with a body, then a third.
+  ASSERT_TRUE(c.send("GET /a HTTP/1.1\r\nHost: x\r\n\r\nPOST /b HTTP/1.1\r\nContent-Length: 3\r\n\r\nxyz"));
+  std::string first = c.answer();
+  EXPECT_TRUE(first.starts_with("HTTP/1.1 200 OK\r\n")) << first;
+  EXPECT_TRUE(first.ends_with("\r\n\r\n1")) << first;
+  EXPECT_EQ(first.find("Connection: close"), std::string::npos);
+  EXPECT_TRUE(c.answer().ends_with("\r\n\r\n22"));
+  ASSERT_TRUE(c.send("GET /a HTTP/1.1\r\nConnection: close\r\n\r\n"));
+  std::string last = c.answer();
+  EXPECT_NE(last.find("Connection: close\r\n"), std::string::npos) << last;
+  EXPECT_TRUE(c.closed());
+  auto seen = fake.requests();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[1].body, "xyz");
+  EXPECT_EQ(seen[2].path, "/a");
+}
+
+TEST(FakeWebService, an_old_client_and_a_cut_answer_end_the_connection) {
+  FakeWebService fake;
+  fake.set("GET", "/a", FakeResponse::json(200, "1"));
+  FakeResponse broken = FakeResponse::json(200, "0123456789");
+  broken.cut = FakeResponse::Cut::Break;
+  fake.set("GET", "/broken", broken);
+  {
+    Connection c(fake.port());
+    ASSERT_TRUE(c.send("GET /a HTTP/1.0\r\n\r\n"));
+    EXPECT_NE(c.answer().find("Connection: close\r\n"), std::string::npos);
+    EXPECT_TRUE(c.closed());
+  }
+  {
+    Connection c(fake.port());
+    ASSERT_TRUE(c.send("GET /broken HTTP/1.1\r\n\r\n"));
+    EXPECT_EQ(c.answer(), "");  // five bytes of ten, then the end
+  }
+}
+
+TEST(FakeWebService, many_clients_at_once_each_on_its_own_connection) {
+  FakeWebService fake;
+  fake.set("GET", "/a", FakeResponse::json(200, std::string(3000, 'a')));
+  fake.record_requests(false);
+  constexpr int kClients = 64;
+  constexpr int kEach = 40;
+  std::atomic<int> answered{0};
+  std::vector<std::thread> clients;
+  for (int i = 0; i < kClients; ++i)
+    clients.emplace_back([&] {
+      Connection c(fake.port());
+      for (int n = 0; n < kEach; ++n) {
+        if (!c.send("GET /a HTTP/1.1\r\n\r\n")) return;
+        if (c.answer().ends_with(std::string(3000, 'a'))) ++answered;
+      }
+    });
+  for (auto& t : clients) t.join();
+  EXPECT_EQ(answered, kClients * kEach);
+  EXPECT_TRUE(fake.requests().empty());
+}
+
+TEST(FakeWebService, a_connection_after_another_is_served_by_the_same_worker) {
+  FakeWebService fake;
+  fake.set("GET", "/a", FakeResponse::json(200, "1"));
+  fake.record_requests(false);
+  auto one = [&] {
+    Connection c(fake.port());
+    c.send("GET /a HTTP/1.1\r\nConnection: close\r\n\r\n");
+    return c.answer().ends_with("\r\n\r\n1") && c.closed();
+  };
+  ASSERT_TRUE(one());
+  const long before = virtual_size_kib();
+  int served = 0;
+  for (int i = 0; i < 1000; ++i) served += one();
+  EXPECT_EQ(served, 1000);
+  // A thread kept for each would have held a stack of megabytes each.
+  EXPECT_LT(virtual_size_kib() - before, 512 * 1024);
 }
 
 }  // namespace

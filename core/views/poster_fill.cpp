@@ -1,0 +1,56 @@
+#include "core/views/poster_fill.hpp"
+
+#include "core/showcase/showcase.hpp"
+#include "core/state/app_state.hpp"
+
+namespace tovrin::core::views::posters {
+namespace {
+
+Ask arena_ask(const ArenaRow& row, Part part) { return {row.id, std::nullopt, row.revision, part}; }
+Ask lineup_ask(const LineupRow& row) { return poster(row.arena_id, row.lineup_id, std::nullopt); }
+std::optional<Ask> card_ask(const SetCard& card) {
+  if (!card.first_arena) return std::nullopt;
+  return poster(*card.first_arena, std::nullopt, std::nullopt);
+}
+
+}  // namespace
+
+bool can_render(const AppState& state) { return state.showcase && state.showcase->can_render(); }
+
+std::vector<Ask> asks(const std::vector<ArenaRow>& arenas, std::size_t leads,
+                      const std::vector<LineupRow>& lineups, const std::vector<SetCard>& cards) {
+  std::vector<Ask> out;
+  for (std::size_t i = 0; i < arenas.size(); ++i) out.push_back(arena_ask(arenas[i], i < leads ? Part::lead : Part::poster));
+  for (const auto& row : lineups) out.push_back(lineup_ask(row));
+  for (const auto& card : cards)
+    if (auto ask = card_ask(card)) out.push_back(std::move(*ask));
+  return out;
+}
+
+void hand_out(const Posters& posters, std::vector<SetCard>& cards, std::vector<ArenaRow>& arenas,
+              std::vector<LineupRow>& lineups) {
+  for (auto& row : arenas) row.poster = posters.view("arena:" + row.id, arena_ask(row, Part::poster), row.map);
+  for (auto& row : lineups)
+    row.poster = posters.view("lineup:" + row.arena_id + ":" + row.lineup_id, lineup_ask(row), row.map);
+  for (auto& card : cards) {
+    auto ask = card_ask(card);
+    card.poster = ask ? posters.view("set:" + card.id, *ask, card.maps) : std::nullopt;
+  }
+}
+
+Task<bool> fill_arenas(const AppState& state, const contract::RequestContext& ctx, std::vector<SetCard>& cards,
+                       std::vector<ArenaRow>& arenas, std::vector<LineupRow>& lineups, std::size_t leads) {
+  if (!can_render(state)) co_return false;
+  auto wanted = retain_first(asks(arenas, leads, lineups, cards));
+  if (wanted.empty() || !ctx.token) co_return false;
+  // The showcase answers no states until its render worker is built: the
+  // page is drawn as when it cannot render.
+  co_return false;
+}
+
+Task<bool> fill(const AppState& state, const contract::RequestContext& ctx, std::vector<SetCard>& cards,
+                std::vector<ArenaRow>& arenas, std::vector<LineupRow>& lineups) {
+  co_return co_await fill_arenas(state, ctx, cards, arenas, lineups, 0);
+}
+
+}  // namespace tovrin::core::views::posters

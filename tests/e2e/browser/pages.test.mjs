@@ -1,0 +1,190 @@
+// The program's pages as a player sees them, in a real browser
+// (TOVRIN_BROWSER: chromium or webkit): every page the page server wrote,
+// at the window's first size and at its minimum, with a screenshot of each;
+// then the measures of single controls.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { available, launch } from "./drivers.mjs";
+import { startSite } from "./fake_site.mjs";
+import { looks } from "./looks.mjs";
+import { checkShell } from "./shell_check.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const source = path.resolve(here, "../../..");
+const browserName = process.env.TOVRIN_BROWSER || "chromium";
+const assets = process.env.TOVRIN_ASSETS_DIR || path.join(source, "build/sanitize/assets");
+const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
+
+// The pages of tests/e2e/server_pages.cpp, and the dashboard of dashboard_page.cpp.
+const signedOut = ["login", "steam-waiting", "offline", "licences", "update-required", "updating"];
+const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set", "set-official", "not-found"];
+const address = (name) => (name === "dashboard" ? "/dashboard" : `/server/${name}`);
+// The window's size on a large screen, and its minimum there.
+const sizes = [[1280, 800], [1024, 680]];
+
+let browser;
+let site;
+
+async function show(name) {
+  await browser.open(site.base + address(name));
+  await browser.run(async () => {
+    await document.fonts.ready;
+    await new Promise((r) => setTimeout(r, 100));
+  });
+}
+
+function measure(fn, arg) {
+  return browser.run(fn, arg);
+}
+
+describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${browserName} is not installed`) || (!artefacts && "no rendered pages") }, () => {
+  before(async () => {
+    site = await startSite({
+      source, assets, pages: path.join(here, "pages"),
+      dashboard: path.join(artefacts, "dashboard.html"), server: path.join(artefacts, "pages"),
+    });
+    browser = await launch(browserName);
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (site) await site.close();
+  });
+
+  test("every page shows the styled shell and draws its controls as the style sheet asks, at both window sizes", { timeout: 240000 }, async () => {
+    const failures = [];
+    for (const [width, height] of sizes) {
+      await browser.resize(width, height);
+      for (const name of [...signedOut, "dashboard", ...signedIn]) {
+        const picture = path.join(artefacts, `page-${name}-${width}x${height}-${browserName}.png`);
+        // The update's progress reloads itself every second: not while it is measured.
+        const found = await checkShell(browser, site.base + address(name) + (name === "updating" ? "?still" : ""), address(name), picture);
+        found.push(...await measure(looks));
+        if (signedOut.includes(name)) {
+          // A short page fits the window: no scroll bar for a pixel.
+          const fits = await measure(() => {
+            const scroll = document.querySelector(".page-scroll");
+            return scroll.scrollHeight <= scroll.clientHeight ? "" : `${scroll.scrollHeight - scroll.clientHeight}px of scroll`;
+          });
+          if (fits && height === 800) found.push(fits);
+        }
+        failures.push(...found.map((failure) => `${name} at ${width}x${height}: ${failure}`));
+      }
+    }
+    await browser.resize(1280, 800);
+    assert.deepEqual(failures, []);
+  });
+
+  test("the sign-in button is 48px high and semibold, with its arrow and label on one line", { timeout: 30000 }, async () => {
+    await show("login");
+    const seen = await measure(() => {
+      const button = document.querySelector("form button[type=submit]");
+      const icon = button.querySelector("svg").getBoundingClientRect();
+      const range = document.createRange();
+      range.selectNodeContents(button.lastChild);
+      const label = range.getClientRects();
+      const style = getComputedStyle(button);
+      return {
+        height: button.getBoundingClientRect().height, weight: style.fontWeight, size: style.fontSize,
+        lines: label.length, iconBeforeLabel: icon.right <= label[0].left,
+        sameLine: Math.abs(icon.top + icon.height / 2 - (label[0].top + label[0].height / 2)) <= 2,
+      };
+    });
+    assert.deepEqual(seen, { height: 48, weight: "600", size: "14px", lines: 1, iconBeforeLabel: true, sameLine: true });
+  });
+
+  test("the filter bar: a boxed search field, one chevron per select, and an open list in the text font", { timeout: 30000 }, async () => {
+    await show("sets");
+    const seen = await measure(async () => {
+      const box = document.querySelector(".filter-search");
+      const input = box.querySelector("input");
+      const trigger = document.querySelector("select[name=map]").nextElementSibling;
+      trigger.click();
+      await new Promise((r) => setTimeout(r, 50));
+      const option = trigger.nextElementSibling.querySelector(".combo-option");
+      const style = getComputedStyle(option);
+      const out = {
+        box: [getComputedStyle(box).borderTopWidth, getComputedStyle(box).backgroundColor],
+        inputInside: box.getBoundingClientRect().left < input.getBoundingClientRect().left &&
+          input.getBoundingClientRect().right <= box.getBoundingClientRect().right,
+        chevrons: trigger.querySelectorAll("svg").length,
+        triggerArrow: getComputedStyle(trigger).backgroundImage,
+        option: [style.fontFamily.split(",")[0].replace(/"/g, ""), style.textTransform, style.fontSize],
+      };
+      return out;
+    });
+    await browser.screenshot(path.join(artefacts, `page-sets-map-list-open-${browserName}.png`));
+    assert.deepEqual(seen, {
+      box: ["1px", "rgb(18, 20, 18)"], inputInside: true, chevrons: 1, triggerArrow: "none",
+      option: ["Inter", "none", "13px"],
+    });
+
+    await show("search");
+    const search = await measure(() => {
+      const input = document.querySelector(".filter-search__input").getBoundingClientRect();
+      const form = document.querySelector("form.filter-bar").getBoundingClientRect();
+      return { share: input.width / form.width };
+    });
+    assert.ok(search.share > 0.4, `the search field takes ${Math.round(search.share * 100)} % of its bar`);
+  });
+
+  test("the report dialog opens as a panel over the action row and moves nothing", { timeout: 30000 }, async () => {
+    await show("set");
+    const seen = await measure(async () => {
+      const row = document.querySelector(".page-actions");
+      const dialog = [...row.querySelectorAll("details.dialog")].pop();
+      const boxes = () => [row, ...row.children, document.querySelector(".page-actions ~ *, header ~ *")]
+        .filter(Boolean).map((e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height].map(Math.round).join(","); });
+      const before = boxes();
+      dialog.querySelector("summary").click();
+      await new Promise((r) => setTimeout(r, 100));
+      const panel = dialog.querySelector(":scope > div");
+      const box = panel.getBoundingClientRect();
+      const summary = dialog.querySelector("summary").getBoundingClientRect();
+      const style = getComputedStyle(panel);
+      const out = {
+        open: dialog.open, moved: boxes().filter((b, i) => b !== before[i]).length,
+        position: style.position, width: Math.round(box.width), fill: style.backgroundColor,
+        below: box.top >= summary.bottom, inWindow: box.left >= 0 && box.right <= innerWidth,
+        over: document.elementFromPoint(box.left + box.width / 2, box.top + 10).closest("details") === dialog,
+      };
+      return out;
+    });
+    await browser.screenshot(path.join(artefacts, `page-set-report-open-${browserName}.png`));
+    assert.deepEqual(seen, {
+      open: true, moved: 0, position: "absolute", width: 320, fill: "rgb(18, 20, 18)", below: true, inWindow: true, over: true,
+    });
+  });
+
+  test("tab strips do not scroll, and the current tab's underline sits on the strip's hairline", { timeout: 60000 }, async () => {
+    for (const [width, height] of sizes) {
+      await browser.resize(width, height);
+      for (const name of ["team-sets", "community"]) {
+        await show(name);
+        const seen = await measure(() => {
+          const tabs = document.querySelector(".page-tabs");
+          const current = tabs.querySelector("[aria-current=page]");
+          return {
+            scroll: [tabs.scrollWidth - tabs.clientWidth, tabs.scrollHeight - tabs.clientHeight],
+            underline: [getComputedStyle(current).borderBottomColor, getComputedStyle(current).borderBottomWidth],
+            onEdge: Math.round(tabs.getBoundingClientRect().bottom - current.getBoundingClientRect().bottom),
+          };
+        });
+        assert.deepEqual(seen, { scroll: [0, 0], underline: ["rgb(200, 245, 60)", "2px"], onEdge: 0 }, `${name} at ${width}x${height}`);
+      }
+    }
+    await browser.resize(1280, 800);
+  });
+
+  test("a set opened from the official list shows the official section in its back link and the rail", { timeout: 30000 }, async () => {
+    await show("set-official");
+    const seen = await measure(() => ({
+      back: document.querySelector(".page-back").getAttribute("href"),
+      current: [...document.querySelectorAll("[aria-current=page]")].map((a) => a.getAttribute("href")).filter(Boolean),
+    }));
+    assert.equal(seen.back, "/dashboard/sets");
+    assert.ok(seen.current.length > 0 && seen.current.every((href) => href === "/dashboard/sets"), seen.current.join(" "));
+  });
+});

@@ -1,0 +1,142 @@
+// Writes the pages a player meets as the page server answers them, against
+// the fake web service on loopback: the signed-out pages first, then the
+// signed-in ones. The browser tests open them to measure what a player sees
+// and to keep screenshots of them.
+//
+//   server_pages <folder>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/app/state.hpp"
+#include "core/bridge/local_server.hpp"
+#include "core/config/launcher_config.hpp"
+#include "core/ports/ports.hpp"
+#include "core/routes/routes.hpp"
+#include "core/runtime/runtime.hpp"
+#include "core/session/session.hpp"
+#include "core/session/session_file.hpp"
+#include "core/state/app_state.hpp"
+#include "core/tests/raw_http.hpp"
+#include "tests/fakes/fake_web_service.hpp"
+#include "tests/fakes/fixtures.hpp"
+#include "tests/fakes/temp_dir.hpp"
+
+namespace {
+
+using namespace tovrin::core;
+
+// The system browser of the sign-in: nothing opens, and the sign-in waits.
+class SilentOpener final : public ports::Opener {
+ public:
+  std::expected<void, std::string> open(const std::string&) override { return {}; }
+  std::expected<void, std::string> open_steam_install() override { return {}; }
+  std::expected<void, std::string> open_steam_connect(const std::string&, std::uint16_t,
+                                                      const std::optional<std::string>&) override {
+    return {};
+  }
+};
+
+// An update a quarter downloaded, never offered in the header.
+class DownloadingUpdate final : public ports::Updates {
+ public:
+  std::optional<std::string> available() const override { return std::nullopt; }
+  std::expected<void, std::string> install() override { return {}; }
+  ports::UpdateProgress progress() const override {
+    return ports::progress::Downloading{3u << 20, std::uint64_t{12} << 20};
+  }
+  void clear_failure() override {}
+};
+
+struct PageAsk {
+  std::string name;    // the file, "<name>.html"
+  std::string target;  // the page's address
+  int status = 200;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  namespace fakes = tovrin::fakes;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: server_pages <folder>\n");
+    return 2;
+  }
+  const std::filesystem::path out = argv[1];
+  std::filesystem::create_directories(out);
+
+  fakes::FakeWebService fake;
+  fakes::serve_samples(fake);
+  fakes::serve_official_sets(fake);
+  // A set page with one arena row beside the missing ones.
+  fake.set("GET", "/v1/sets/" + std::string(fakes::samples::kSetId),
+           fakes::FakeResponse::json(200, R"({"Name":"Warm-up","ArenaIds":[")" + std::string(fakes::samples::kArenaSlug) +
+                                              R"(","gone"]})"));
+  fakes::files::TempDir folder;
+  auto config = LauncherConfig::from_values(BuildValues{.api_url = fake.base_url(), .version = "0.0.1"});
+  auto vault = std::make_shared<session::FileVault>("pages", folder.path());
+  auto made = app::create_state(config, vault, std::make_shared<SilentOpener>(), std::make_shared<DownloadingUpdate>());
+  if (!made) {
+    std::fprintf(stderr, "no application state: %s\n", made.error().c_str());
+    return 1;
+  }
+  AppState state = std::move(*made);
+  state.set_locale("en");
+
+  Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
+  auto started = bridge::start(runtime, routes::build_router(state));
+  if (!started) {
+    std::fprintf(stderr, "the page server did not start\n");
+    return 1;
+  }
+  const int port = std::stoi(started->base_url.substr(started->base_url.rfind(':') + 1));
+  const std::string host = "127.0.0.1:" + std::to_string(port);
+  const std::string token = started->boot_url.substr(started->boot_url.rfind('/') + 1);
+  const std::string cookie = "tovrin_launch=" + token;
+  if (raw_http::send(port, "GET", "/__boot/" + token, {{"Host", host}}).status != 303) return 1;
+
+  int failed = 0;
+  auto write = [&](const std::vector<PageAsk>& pages) {
+    for (const auto& page : pages) {
+      auto reply = raw_http::send(port, "GET", page.target, {{"Host", host}, {"Cookie", cookie}});
+      if (reply.status != page.status) {
+        std::fprintf(stderr, "%s answered %d\n", page.target.c_str(), reply.status);
+        ++failed;
+        continue;
+      }
+      std::ofstream(out / (page.name + ".html"), std::ios::binary) << reply.body;
+    }
+  };
+
+  write({
+      {"login", "/login"},
+      {"offline", "/offline?back=/dashboard/sets"},
+      {"licences", "/licences"},
+      {"update-required", "/update-required?min=0.3.0"},
+      {"updating", "/update?next=/dashboard/sets"},
+  });
+  // The sign-in started: the page that waits for the browser.
+  if (raw_http::send(port, "POST", "/login/steam", {{"Host", host}, {"Cookie", cookie}, {"Origin", "http://" + host}})
+          .status != 303) {
+    std::fprintf(stderr, "the sign-in did not start\n");
+    ++failed;
+  }
+  write({{"steam-waiting", "/login/steam"}});
+
+  if (!state.session->store("token")) return 1;
+  write({
+      {"search-ask", "/dashboard/search"},
+      {"search", "/dashboard/search?q=mirage"},
+      {"search-arenas", "/dashboard/search?q=mirage&group=arenas&sort=voted"},
+      {"team-sets", "/dashboard/team/sets"},
+      {"sets", "/dashboard/sets"},
+      {"community", "/dashboard/community?sort=voted"},
+      {"set", "/dashboard/sets/" + std::string(fakes::samples::kSetId)},
+      {"set-official", "/dashboard/sets/" + std::string(fakes::samples::kOfficialSetId)},
+      {"not-found", "/dashboard/nothing-here", 404},
+  });
+  return failed == 0 ? 0 : 1;
+}
