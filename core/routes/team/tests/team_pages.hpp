@@ -1,9 +1,8 @@
-// The team pages served by the page server's whole stack against the fake
-// web service, signed in as the sample player; and teams to serve.
+// The team pages on the signed-in page server against the fake web service,
+// in English, and teams to serve.
 #pragma once
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,17 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "contract/records/teams.hpp"
-#include "core/app/state.hpp"
-#include "core/ports/ports.hpp"
-#include "core/routes/routes.hpp"
-#include "core/runtime/runtime.hpp"
-#include "core/session/session.hpp"
-#include "core/session/session_file.hpp"
-#include "core/tests/page_server.hpp"
-#include "i18n/locale.hpp"
-#include "i18n/texts.hpp"
+#include "core/tests/signed_in_pages.hpp"
 #include "tests/fakes/fixtures.hpp"
-#include "tests/fakes/temp_dir.hpp"
 
 namespace tovrin::core::routes::team::testing {
 
@@ -68,46 +58,23 @@ inline std::size_t count(std::string_view text, std::string_view part) {
   return n;
 }
 
-class TeamPages : public ::testing::Test, protected test_pages::PageServer {
+class TeamPages : public test_pages::SignedInPages {
  protected:
-  void SetUp() override {
-    fakes::serve_samples(fake);
-    auto config = LauncherConfig::from_values(
-        BuildValues{.api_url = fake.base_url(), .app_url = kAppUrl, .version = "0.0.1"});
-    vault = std::make_shared<session::FileVault>("test", folder.path());
-    auto made =
-        app::create_state(config, vault, std::make_shared<ports::NoOpener>(), std::make_shared<ports::NoUpdates>());
-    ASSERT_TRUE(made) << made.error();
-    made->texts->set_locales(i18n::Locales({{"en", "English", "en-GB", i18n::LocaleStatus::Public, std::nullopt, 1}}));
-    state = std::make_unique<AppState>(std::move(*made));
-    state->set_locale("en");
-    ASSERT_TRUE(state->session->store("tok-1"));
+  TeamPages() {
+    app_url = kAppUrl;
+    english = true;
   }
 
-  void serve() { ASSERT_TRUE(start(runtime, routes::build_router(*state))); }
   void serve_teams(std::vector<Team> teams) {
     fake.set("GET", "/v1/me/teams", fakes::record_response(MyTeams{std::move(teams)}));
   }
-
-  std::vector<fakes::RecordedRequest> sent(std::string_view method, std::string_view path) const {
-    std::vector<fakes::RecordedRequest> out;
-    for (auto& r : fake.requests())
-      if (r.method == method && r.path == path) out.push_back(r);
-    return out;
-  }
-  // Requests other than those every signed-in page makes.
+  // The calls of the team pages, without those every signed-in page makes.
   std::vector<fakes::RecordedRequest> team_calls() const {
     std::vector<fakes::RecordedRequest> out;
     for (auto& r : fake.requests())
       if (r.path.starts_with("/v1/me/teams") || r.path.starts_with("/v1/team-invites")) out.push_back(r);
     return out;
   }
-
-  fakes::FakeWebService fake;
-  fakes::files::TempDir folder;
-  std::shared_ptr<session::FileVault> vault;
-  std::unique_ptr<AppState> state;
-  Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
 };
 
 }  // namespace tovrin::core::routes::team::testing
