@@ -269,7 +269,9 @@ TEST_F(SignInProcess, a_fresh_sign_in_shows_the_ticket_count_and_bundles_are_scr
 
   const auto preview = server.get("/dashboard/tickets/new/preview?logs=1");
   EXPECT_EQ(preview.status, 200);
-  EXPECT_EQ(preview.body, "=== Launcher logs ===\ntoken <secret> and pw <secret>");
+  // In the player's language (Polish, after this sign-in), the scrubbed line.
+  EXPECT_TRUE(preview.body.ends_with(" ===\ntoken <secret> and pw <secret>")) << preview.body;
+  EXPECT_EQ(preview.body.find("hunter2"), std::string::npos);
 }
 
 }  // namespace
