@@ -137,6 +137,11 @@ int main(int argc, char** argv) {
       {"set", "/dashboard/sets/" + std::string(fakes::samples::kSetId)},
       {"set-official", "/dashboard/sets/" + std::string(fakes::samples::kOfficialSetId)},
       {"not-found", "/dashboard/nothing-here", 404},
+      {"tickets", "/dashboard/tickets"},
+      {"ticket", "/dashboard/tickets/" + std::string(fakes::samples::kTicketId)},
+      {"tickets-new", "/dashboard/tickets/new"},
   });
+  fake.set("GET", "/v1/me/support/tickets", fakes::FakeResponse::problem(503, "support.disabled"));
+  write({{"tickets-off", "/dashboard/tickets", 503}});
   return failed == 0 ? 0 : 1;
 }
