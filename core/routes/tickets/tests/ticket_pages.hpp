@@ -61,6 +61,8 @@ class TicketPages : public ::testing::Test, protected test_pages::PageServer {
     state->texts->set_locales(i18n::Locales({{"en", "English", "en", i18n::LocaleStatus::Public, std::nullopt, 1}}));
     state->set_locale("en");
     ASSERT_TRUE(state->session->store("tok-1"));
+    // Set-up put off, so a set-up gate lets the pages through.
+    state->setup->update([](core::setup::SetupFile& setup) { setup.later = true; });
   }
 
   void serve() { ASSERT_TRUE(start(runtime, routes::build_router(*state))); }
