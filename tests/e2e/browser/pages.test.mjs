@@ -212,6 +212,8 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
       input.files = data.files;
       input.dispatchEvent(new Event("change", { bubbles: true }));
       for (let i = 0; i < 100 && !document.querySelector('form input[name="attachment_ids"]'); i++) await new Promise((r) => setTimeout(r, 50));
+      // The page scrolls smoothly; the screenshot wants the place at once.
+      document.querySelector(".page-scroll").style.scrollBehavior = "auto";
       document.querySelector("[data-shots]").scrollIntoView();
       const ids = [...document.querySelectorAll('form input[name="attachment_ids"]')].map((i) => i.value);
       return { ids, chips: [...document.querySelectorAll("[data-shots-list] li")].map((li) => li.firstChild.textContent) };
