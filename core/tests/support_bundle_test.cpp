@@ -22,17 +22,6 @@ using std::filesystem::path;
 
 constexpr std::size_t kMiB = 1024 * 1024;
 
-// Numbered lines of 64 bytes each, `bytes` in all (a multiple of 64).
-std::string lines_of(char tag, std::size_t bytes) {
-  std::string out;
-  for (std::size_t i = 0; out.size() < bytes; ++i) {
-    std::string line = std::string(1, tag) + std::to_string(i);
-    line.resize(63, '.');
-    out += line + '\n';
-  }
-  return out;
-}
-
 class FakeSources final : public ports::SupportSources {
  public:
   std::vector<path> files;
@@ -49,7 +38,7 @@ TEST(SupportLogs, the_newest_files_give_their_last_two_mebibytes_in_whole_lines)
   EXPECT_EQ(bundle::read_logs({}, none), "");
 
   // Newest 1 MiB whole, after the whole lines of the older file's last 1 MiB - 1 byte.
-  const std::string older = lines_of('o', 5 * kMiB), newest = lines_of('n', kMiB);
+  const std::string older = files::numbered_lines('o', 5 * kMiB), newest = files::numbered_lines('n', kMiB);
   files::write_text(dir.path() / "launcher.2026-12-01.log", older);
   files::write_text(dir.path() / "launcher.2026-12-02.log", newest);
   const auto both = bundle::read_logs({dir.path() / "launcher.2026-12-01.log", dir.path() / "launcher.2026-12-02.log"}, none);
@@ -59,7 +48,7 @@ TEST(SupportLogs, the_newest_files_give_their_last_two_mebibytes_in_whole_lines)
   EXPECT_EQ(older_part.size(), kMiB - 64);
 
   // A newest file of 3 MiB: its last 2 MiB without the cut first line; nothing older.
-  const std::string big = lines_of('b', 3 * kMiB);
+  const std::string big = files::numbered_lines('b', 3 * kMiB);
   files::write_text(dir.path() / "launcher.2026-12-03.log", big);
   const auto cut = bundle::read_logs({dir.path() / "launcher.2026-12-02.log", dir.path() / "launcher.2026-12-03.log"}, none);
   EXPECT_EQ(cut, big.substr(big.size() - 2 * kMiB));  // the cut falls on a line start, which stays

@@ -32,16 +32,6 @@ std::string unpacked(const std::string& packed) {
   return out;
 }
 
-std::string log_lines_of(char tag, std::size_t bytes) {
-  std::string out;
-  for (std::size_t i = 0; out.size() < bytes; ++i) {
-    std::string line = std::string(1, tag) + std::to_string(i);
-    line.resize(63, '.');
-    out += line + '\n';
-  }
-  return out;
-}
-
 TEST_F(TicketPages, the_preview_shows_each_chosen_part_and_keeps_the_draft) {
   serve();
   auto none = get("/dashboard/tickets/new/preview?logs=on&diagnostics=0");
@@ -64,7 +54,8 @@ TEST_F(TicketPages, the_preview_shows_each_chosen_part_and_keeps_the_draft) {
   EXPECT_EQ(twice.body, "Failed to deserialize query string: duplicate field `logs`");
 
   // Newest file whole after the whole lines of the older one's last 1 MiB - 1 byte.
-  const std::string older = log_lines_of('o', 5 * kMiB), newest = log_lines_of('n', kMiB);
+  const std::string older = files::numbered_lines('o', 5 * kMiB);
+  const std::string newest = files::numbered_lines('n', kMiB);
   files::write_text(folder.path() / "logs/launcher.2026-12-01.log", older);
   files::write_text(folder.path() / "logs/launcher.2026-12-02.log", newest);
   sources->files = {folder.path() / "logs/launcher.2026-12-01.log", folder.path() / "logs/launcher.2026-12-02.log"};
