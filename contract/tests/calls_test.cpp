@@ -143,6 +143,8 @@ TEST(Calls, every_call_sends_its_path_query_and_body_and_reads_its_answer) {
        "/v1/team-invites/" + code + "/accept", "", R"({"notice_version":1})"},
       {"team_invite_link", [&](auto& a, auto& c) { return outcome(a.team_invite_link(c, team)); }, "POST",
        team_path + "/invite-link", "", ""},
+      {"delete_team_invite_link", [&](auto& a, auto& c) { return outcome(a.delete_team_invite_link(c, team)); },
+       "DELETE", team_path + "/invite-link", "", ""},
       {"rename_team", [&](auto& a, auto& c) { return outcome(a.rename_team(c, team, {})); }, "PATCH", team_path, "",
        R"({"name":null})"},
       {"set_team_member_role",
@@ -165,6 +167,8 @@ TEST(Calls, every_call_sends_its_path_query_and_body_and_reads_its_answer) {
        "POST", "/v1/me/support/tickets", "",
        R"({"kind":"idea","title":"T","body":"B","context":{"page":"other","arena_id":null,"set_id":null,)"
        R"("launcher_version":"1.4.0","channel":"dev","platform":"linux"},"attachment_ids":[]})"},
+      {"support_ticket_seen", [&](auto& a, auto& c) { return outcome(a.support_ticket_seen(c, ticket)); }, "PUT",
+       ticket_path + "/seen", "", ""},
       {"add_support_message", [&](auto& a, auto& c) { return outcome(a.add_support_message(c, ticket, {"Thanks"})); },
        "POST", ticket_path + "/messages", "", R"({"body":"Thanks"})"},
       {"announce_support_attachment",

@@ -268,6 +268,7 @@ void serve_samples(FakeWebService& fake) {
            record_response(me_access::TeamInvite{"Ola", 5, 1, s::id(s::kTeamId), "Team", 1}));
   fake.set("POST", invite + "/accept", none);
   fake.set("POST", team + "/invite-link", record_response(me_access::InviteLink{std::string(s::kInviteCode)}));
+  fake.set("DELETE", team + "/invite-link", none);
   fake.set("PATCH", team, none);
   fake.set("PUT", team + "/members/" + std::string(s::kUserId) + "/role", none);
   fake.set("PUT", team + "/owner", none);
@@ -276,6 +277,7 @@ void serve_samples(FakeWebService& fake) {
   fake.set("GET", ticket, record_response(s::ticket()));
   fake.set("POST", "/v1/me/support/tickets", record_response(s::ticket()));
   fake.set("POST", ticket + "/messages", record_response(s::ticket().messages.front()));
+  fake.set("PUT", ticket + "/seen", FakeResponse::empty(204));
   fake.set("POST", "/v1/me/support/attachments",
            record_response(support::SupportUpload{s::id(s::kSetId), "https://storage.example/put", s::instant()}));
 
