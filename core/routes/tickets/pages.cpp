@@ -182,9 +182,10 @@ Task<web::Page> show(AppState& state, http::Request& request) {
   auto ticket = co_await web::ask(state, &contract::ApiClient::support_ticket, page.context, *id);
   if (!ticket) co_return refused(state, std::move(ticket.error()), std::move(page));
   auto seen = co_await web::ask(state, &contract::ApiClient::support_ticket_seen, page.context, *id);
-  if (!seen)
-    common::log::warn(kLogTarget, "marking a ticket as seen failed", {{"error", seen.error().display()}});
-  else if (ticket->summary.has_unread)
+  if (!seen) {
+    static common::log::Limited limited;  // once per page while the cause lasts
+    limited.warn(kLogTarget, "marking a ticket as seen failed", {{"error", seen.error().display()}});
+  } else if (ticket->summary.has_unread)
     state.ticket_badge->read_one_for(*state.session, page.context.token);
   show_badge(state, page.shell);
   auto model = ShowPage::make(std::move(page), std::move(*ticket));

@@ -63,8 +63,9 @@ web::Page refused(const AppState& state, contract::ClientError error, web::Playe
       std::string title = l10n.t("tickets-title");
       return notice(std::move(page), 429, std::move(title), std::move(text));
     }
-    common::log::warn(kLogTarget, "a ticket page was refused",
-                      {{"status", std::to_string(rejected->status)}, {"code", rejected->problem.code}});
+    static common::log::Limited limited;  // once per page while the cause lasts
+    limited.warn(kLogTarget, "a ticket page was refused",
+                 {{"status", std::to_string(rejected->status)}, {"code", rejected->problem.code}});
     return web::WebError::internal();
   }
   if (auto* unavailable = std::get_if<refusal::Unavailable>(&sorted)) return web::WebError::from(unavailable->error);
