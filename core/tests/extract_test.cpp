@@ -226,7 +226,7 @@ TEST(Extract, numbers_of_each_width_read_their_own_range_and_zero_when_absent) {
       {"from=1&from=2", std::nullopt},
   };
   for (const auto& c : cases) {
-    auto read = http::read_form(form_request(c.body), kMove);
+    auto read = http::read_form(form_request(std::string(c.body)), kMove);
     ASSERT_EQ(read.has_value(), c.read.has_value()) << c.body;
     if (c.read) {
       EXPECT_EQ(read->from, c.read->from) << c.body;
