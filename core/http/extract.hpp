@@ -68,7 +68,7 @@ template <class T>
 constexpr Field<T, std::string> text(std::string_view name, std::string T::*member) {
   return common::record::dflt(name, member);
 }
-// A whole number that reads as 0 when absent.
+// A whole number that keeps the record's default (0) when absent.
 template <class T, class N>
   requires std::is_integral_v<N>
 constexpr Field<T, N> number(std::string_view name, N T::*member) {

@@ -204,8 +204,8 @@ TEST(Extract, a_form_can_report_every_bad_field) {
 }
 
 struct Move {
-  std::uint64_t from = 9;
-  std::int32_t revision = 9;
+  std::uint64_t from = 0;
+  std::int32_t revision = 0;
 };
 const http::Fields<Move> kMove{http::number("from", &Move::from), http::number("revision", &Move::revision)};
 
