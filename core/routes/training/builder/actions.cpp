@@ -87,6 +87,24 @@ constexpr std::string_view kPublishCodes[] = {"set.in_team_library", "set.invali
 constexpr std::string_view kAddToSetFallback = "/dashboard/sets";
 constexpr std::string_view kMySets = "/dashboard/my-sets";
 
+// What each post of the builder reads first: the session, the form, then
+// the set's id from the path (not found when it is no UUID).
+template <class F>
+struct Posted {
+  web::WebSession session;
+  F form;
+  Uuid id;
+};
+template <class F>
+Task<std::expected<Posted<F>, web::Page>> posted(const AppState& state, const http::Request& request,
+                                                 const http::Fields<F>& fields) {
+  auto session = CO_TRY(co_await web::WebSession::from(state, request));
+  auto form = CO_TRY(http::read_form(request, fields));
+  auto id = id_of(request);
+  if (!id) co_return std::unexpected(web::Page(web::WebError::not_found()));
+  co_return Posted<F>{std::move(session), std::move(form), *id};
+}
+
 // The arena list of a set read for an edit, then saved when `change` says
 // the list changed.
 template <class Change>
@@ -109,10 +127,7 @@ Task<web::Page> show(AppState& state, http::Request& request) {
 }
 
 Task<web::Page> settings(AppState& state, http::Request& request) {
-  auto session = CO_TRY(co_await web::WebSession::from(state, request));
-  auto form = CO_TRY(http::read_form(request, kSettingsFields));
-  auto id = id_of(request);
-  if (!id) co_return web::WebError::not_found();
+  auto [session, form, id] = CO_TRY(co_await posted(state, request, kSettingsFields));
   auto read = SettingsForm::read(form.name, form.description, form.random_order.has_value(), form.repeat,
                                  form.endless.has_value(), form.skip_after);
   if (!read) {
@@ -123,39 +138,33 @@ Task<web::Page> settings(AppState& state, http::Request& request) {
     view.typed = Typed{form.name, form.description, form.repeat, form.skip_after, form.random_order.has_value(),
                        form.endless.has_value()};
     view.status = 422;
-    co_return co_await render(state, std::move(page), *id, std::nullopt, std::move(view));
+    co_return co_await render(state, std::move(page), id, std::nullopt, std::move(view));
   }
-  auto document = CO_TRY(co_await own_set(state, session.context, session.me.steam.steam_id64, *id));
+  auto document = CO_TRY(co_await own_set(state, session.context, session.me.steam.steam_id64, id));
   apply_settings(document, *read);
-  co_return sets::answer(state, co_await save(state, session.context, *id, std::move(document), form.revision,
+  co_return sets::answer(state, co_await save(state, session.context, id, std::move(document), form.revision,
                                               form.next, "builder-flash-saved"));
 }
 
 Task<web::Page> add(AppState& state, http::Request& request) {
-  auto session = CO_TRY(co_await web::WebSession::from(state, request));
-  auto form = CO_TRY(http::read_form(request, kAddForm));
-  auto id = id_of(request);
-  if (!id) co_return web::WebError::not_found();
-  auto document = CO_TRY(co_await own_set(state, session.context, session.me.steam.steam_id64, *id));
+  auto [session, form, id] = CO_TRY(co_await posted(state, request, kAddForm));
+  auto document = CO_TRY(co_await own_set(state, session.context, session.me.steam.steam_id64, id));
   auto ids = views::arena_ids(document);
-  if (form.arena.empty()) co_return sets::answer(state, to_builder(*id, form.next));
+  if (form.arena.empty()) co_return sets::answer(state, to_builder(id, form.next));
   if (std::find(ids.begin(), ids.end(), form.arena) != ids.end()) {
-    auto ending = to_builder(*id, form.next);
+    auto ending = to_builder(id, form.next);
     ending.flash = web::Flash("set-flash-arena-already");
     co_return sets::answer(state, std::move(ending));
   }
   ids.push_back(form.arena);
   set_arena_ids(document, ids);
   co_return sets::answer(
-      state, co_await save(state, session.context, *id, std::move(document), form.revision, form.next, std::nullopt));
+      state, co_await save(state, session.context, id, std::move(document), form.revision, form.next, std::nullopt));
 }
 
 Task<web::Page> remove(AppState& state, http::Request& request) {
-  auto session = CO_TRY(co_await web::WebSession::from(state, request));
-  auto form = CO_TRY(http::read_form(request, kRemoveForm));
-  auto id = id_of(request);
-  if (!id) co_return web::WebError::not_found();
-  co_return sets::answer(state, co_await edit_ids(state, session, *id, form.revision, form.next, [&](auto& ids) {
+  auto [session, form, id] = CO_TRY(co_await posted(state, request, kRemoveForm));
+  co_return sets::answer(state, co_await edit_ids(state, session, id, form.revision, form.next, [&](auto& ids) {
                            if (form.index >= ids.size()) return false;
                            ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(form.index));
                            return true;
@@ -163,38 +172,29 @@ Task<web::Page> remove(AppState& state, http::Request& request) {
 }
 
 Task<web::Page> move(AppState& state, http::Request& request) {
-  auto session = CO_TRY(co_await web::WebSession::from(state, request));
-  auto form = CO_TRY(http::read_form(request, kMoveForm));
-  auto id = id_of(request);
-  if (!id) co_return web::WebError::not_found();
-  co_return sets::answer(state, co_await edit_ids(state, session, *id, form.revision, form.next, [&](auto& ids) {
+  auto [session, form, id] = CO_TRY(co_await posted(state, request, kMoveForm));
+  co_return sets::answer(state, co_await edit_ids(state, session, id, form.revision, form.next, [&](auto& ids) {
                            return move_item(ids, form.from, form.to);
                          }));
 }
 
 Task<web::Page> group_by_map(AppState& state, http::Request& request) {
-  auto session = CO_TRY(co_await web::WebSession::from(state, request));
-  auto form = CO_TRY(http::read_form(request, kRevisionForm));
-  auto id = id_of(request);
-  if (!id) co_return web::WebError::not_found();
-  auto document = CO_TRY(co_await own_set(state, session.context, session.me.steam.steam_id64, *id));
+  auto [session, form, id] = CO_TRY(co_await posted(state, request, kRevisionForm));
+  auto document = CO_TRY(co_await own_set(state, session.context, session.me.steam.steam_id64, id));
   auto ids = views::arena_ids(document);
   auto arenas = co_await sets::arenas_in_order(state, session.context, ids);
   if (!arenas) co_return arenas.error();
   auto grouped = builder::group_by_map(with_maps(ids, *arenas));
-  if (grouped == ids) co_return sets::answer(state, to_builder(*id, form.next));
+  if (grouped == ids) co_return sets::answer(state, to_builder(id, form.next));
   set_arena_ids(document, grouped);
   co_return sets::answer(
-      state, co_await save(state, session.context, *id, std::move(document), form.revision, form.next, std::nullopt));
+      state, co_await save(state, session.context, id, std::move(document), form.revision, form.next, std::nullopt));
 }
 
 Task<web::Page> publish(AppState& state, http::Request& request) {
-  auto session = CO_TRY(co_await web::WebSession::from(state, request));
-  auto form = CO_TRY(http::read_form(request, kNextForm));
-  auto id = id_of(request);
-  if (!id) co_return web::WebError::not_found();
-  auto done = co_await web::ask(state, &contract::ApiClient::publish_set, session.context, *id);
-  auto ending = to_builder(*id, form.next);
+  auto [session, form, id] = CO_TRY(co_await posted(state, request, kNextForm));
+  auto done = co_await web::ask(state, &contract::ApiClient::publish_set, session.context, id);
+  auto ending = to_builder(id, form.next);
   if (done) {
     ending.flash = web::Flash("builder-flash-published");
     co_return sets::answer(state, std::move(ending));
@@ -211,7 +211,7 @@ Task<web::Page> publish(AppState& state, http::Request& request) {
     }
     view.status = 409;
     auto page = co_await web::PlayerPage::of(state, request, std::move(session));
-    co_return co_await render(state, std::move(page), *id, std::nullopt, std::move(view));
+    co_return co_await render(state, std::move(page), id, std::nullopt, std::move(view));
   }
   auto key = views::refusal(error, kPublishCodes);
   if (!key) co_return web::WebError::from(error);
@@ -220,23 +220,17 @@ Task<web::Page> publish(AppState& state, http::Request& request) {
 }
 
 Task<web::Page> unpublish(AppState& state, http::Request& request) {
-  auto session = CO_TRY(co_await web::WebSession::from(state, request));
-  auto form = CO_TRY(http::read_form(request, kNextForm));
-  auto id = id_of(request);
-  if (!id) co_return web::WebError::not_found();
-  auto done = co_await web::ask(state, &contract::ApiClient::unpublish_set, session.context, *id);
+  auto [session, form, id] = CO_TRY(co_await posted(state, request, kNextForm));
+  auto done = co_await web::ask(state, &contract::ApiClient::unpublish_set, session.context, id);
   if (!done) co_return web::WebError::from(done.error());
-  auto ending = to_builder(*id, form.next);
+  auto ending = to_builder(id, form.next);
   ending.flash = web::Flash("builder-flash-unpublished");
   co_return sets::answer(state, std::move(ending));
 }
 
 Task<web::Page> delete_set(AppState& state, http::Request& request) {
-  auto session = CO_TRY(co_await web::WebSession::from(state, request));
-  auto form = CO_TRY(http::read_form(request, kNextForm));
-  auto id = id_of(request);
-  if (!id) co_return web::WebError::not_found();
-  auto done = co_await web::ask(state, &contract::ApiClient::delete_set, session.context, *id);
+  auto [session, form, id] = CO_TRY(co_await posted(state, request, kNextForm));
+  auto done = co_await web::ask(state, &contract::ApiClient::delete_set, session.context, id);
   if (!done) co_return web::WebError::from(done.error());
   co_return sets::answer(state, sets::back("my-sets-flash-deleted", form.next, kMySets));
 }
