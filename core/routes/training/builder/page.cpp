@@ -131,9 +131,11 @@ Task<web::Page> render(const AppState& state, web::PlayerPage page, contract::Uu
   model.description_count = l10n.tn("builder-description-count",
                                     {{"count", common::char_count(model.typed.description)}, {"max", kDescriptionChars}});
   model.errors = std::move(view.errors);
-  model.q = search.q;
-  model.selects = search.selects(l10n, filters);
-  model.filters_missing = filters == nullptr;
+  model.finder.action = model.set_href;
+  model.finder.q = search.q;
+  model.finder.selects = search.selects(l10n, filters);
+  model.finder.unavailable = filters == nullptr;
+  model.finder.label = "builder-find-title";
   model.found = found_rows(found->items, filters, ids);
   const std::string prefix = model.shell.lang.prefix;
   model.pager = views::Pager::build(l10n, search.page, found->total, kFoundPerPage,

@@ -18,6 +18,7 @@
 #include "core/routes/training/builder/edits.hpp"
 #include "core/routes/training/builder/search.hpp"
 #include "core/runtime/task.hpp"
+#include "core/views/filter_bar.hpp"
 #include "core/views/pager.hpp"
 #include "core/web/form_errors.hpp"
 #include "core/web/shell.hpp"
@@ -80,9 +81,7 @@ struct BuilderPage {
   Typed typed;
   std::string description_count;
   web::FormErrors errors;
-  std::string q;
-  std::vector<views::filters::SelectField> selects;
-  bool filters_missing = false;
+  views::filters::FilterBar finder;  // the search text, the selects and whether the filters are missing
   std::vector<FoundArena> found;
   std::optional<views::Pager> pager;
 };

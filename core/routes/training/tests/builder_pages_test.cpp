@@ -96,6 +96,7 @@ TEST_F(Builder, the_page_reads_the_set_and_its_summary_then_the_finder_and_the_f
                                               "GET /v1/training/filters"}));
   for (std::string_view text : {"<h1 class=\"page-title\">Aim</h1>", "The set is empty.", "0 arenas",
                                 "badge badge-beta\">Private<", "name=\"revision\" value=\"3\"",
+                                "role=\"search\" aria-label=\"Add arenas\" data-auto-submit",
                                 "/assets/js/builder.js"})
     EXPECT_TRUE(has(page.body, text)) << text;
   EXPECT_FALSE(has(page.body, "data-set-items"));
