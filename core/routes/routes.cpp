@@ -3,6 +3,7 @@
 #include "core/http/layers.hpp"
 #include "core/routes/csp.hpp"
 #include "core/routes/signed_out/routes.hpp"
+#include "core/routes/team/routes.hpp"
 #include "core/routes/training/routes.hpp"
 #include "core/session/session.hpp"
 #include "core/web/assets.hpp"
@@ -36,12 +37,14 @@ Task<web::Page> not_found(AppState&, http::Request&) { co_return web::WebError::
 http::Router public_pages(AppState& state) {
   http::Router pages;
   pages.merge(signed_out::signed_out_pages(state));
+  pages.merge(team::join_pages(state));  // signed in through their extractor
   return pages;
 }
 
 http::Router signed_in_pages(AppState& state) {
   http::Router setup_gated;  // pages behind the set-up gate
   setup_gated.merge(training::training_sections(state));
+  setup_gated.merge(team::team_pages(state));
   http::Router wizard({sign_in_gate(state)});  // the set-up wizard, and the pages above
   wizard.merge(std::move(setup_gated));
   http::Router overlay({sign_in_gate(state)});  // the in-game overlay pages
