@@ -4,6 +4,7 @@
 #include "core/routes/csp.hpp"
 #include "core/routes/signed_out/routes.hpp"
 #include "core/routes/team/routes.hpp"
+#include "core/routes/tickets/routes.hpp"
 #include "core/routes/training/routes.hpp"
 #include "core/session/session.hpp"
 #include "core/web/assets.hpp"
@@ -45,6 +46,7 @@ http::Router signed_in_pages(AppState& state) {
   http::Router setup_gated;  // pages behind the set-up gate
   setup_gated.merge(training::training_sections(state));
   setup_gated.merge(team::team_pages(state));
+  setup_gated.merge(tickets::ticket_sections(state));
   http::Router wizard({sign_in_gate(state)});  // the set-up wizard, and the pages above
   wizard.merge(std::move(setup_gated));
   http::Router overlay({sign_in_gate(state)});  // the in-game overlay pages
@@ -74,6 +76,11 @@ http::Router build_router(AppState& state) {
   http::Router untimed({no_store(), web::render_errors(state), sign_in_gate(state)});       // uploads
   http::Router folder_picks({no_store(), web::render_errors(state), sign_in_gate(state)});  // the folder dialog
   app.merge(std::move(untimed)).merge(std::move(folder_picks));
+  // Ticket creation and screenshots: the screenshot route answers a missing
+  // session itself, as JSON, after its own checks.
+  http::Router ticket_uploads({no_store(), web::render_errors(state)});
+  ticket_uploads.merge(tickets::untimed_sections(state));
+  app.merge(std::move(ticket_uploads));
 
   // Everything else answers 408 when it is not done in time; its work stops.
   http::Router timed({http::time_out(kPageTimeLimit)});

@@ -5,15 +5,22 @@
 // "ignored" for a text that is no link of the program).
 //
 // TOVRIN_API_URL and TOVRIN_APP_URL, when set, replace the build's service
-// and web-site bases, so tests can point it at a fake service.
+// and web-site bases, so tests can point it at a fake service. Support
+// bundles read the log files of the folder TOVRIN_SUPPORT_LOGS names and
+// scrub the secrets listed one a line in the file TOVRIN_SUPPORT_SECRETS
+// names; there is no local server.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "common/log.hpp"
+#include "common/utf8.hpp"
 #include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/config/launcher_config.hpp"
@@ -49,6 +56,35 @@ class PrintingOpener final : public tovrin::core::ports::Opener {
   }
 };
 
+// The support sources of a program without a desktop, from the environment.
+class EnvironmentSupport final : public tovrin::core::ports::SupportSources {
+ public:
+  std::vector<std::filesystem::path> log_files() const override {
+    std::vector<std::filesystem::path> out;
+    const char* folder = std::getenv("TOVRIN_SUPPORT_LOGS");
+    std::error_code error;
+    if (folder == nullptr) return out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+      const std::string name = common::utf8_lossy(entry.path().filename().string());
+      if (!entry.is_symlink(error) && entry.is_regular_file(error) && name.size() >= 9 && name.starts_with("launcher.") &&
+          name.ends_with(".log"))
+        out.push_back(entry.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  std::optional<tovrin::core::ports::LocalServerFacts> local_server() const override { return std::nullopt; }
+  std::vector<std::string> secrets() const override {
+    std::vector<std::string> out;
+    const char* file = std::getenv("TOVRIN_SUPPORT_SECRETS");
+    if (file == nullptr) return out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) out.push_back(line);
+    return out;
+  }
+};
+
 void strip_trailing_slashes(std::string& text) {
   while (!text.empty() && text.back() == '/') text.pop_back();
 }
@@ -79,7 +115,7 @@ int main() {
     std::fprintf(stderr, "could not make the application state: %s\n", made.error().c_str());
     return 1;
   }
-  AppState state = std::move(*made);
+  AppState state = std::move(*made).with_support_sources(std::make_shared<EnvironmentSupport>());
   // Pages are in the base language until the service's registry arrives.
   auto texts_refresh = tovrin::i18n::keep_fresh(state.texts, tovrin::i18n::registry_fetch(*state.api));
   auto server = bridge::start(runtime, routes::build_router(state));
