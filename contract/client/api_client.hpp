@@ -177,6 +177,8 @@ class ApiClient {
   std::expected<void, ClientError> saved_set_remove(const RequestContext& ctx, const Uuid& id) const;
   std::expected<contract::arenas::SetSummary, ClientError> publish_set(const RequestContext& ctx, const Uuid& id) const;
   std::expected<contract::arenas::SetSummary, ClientError> unpublish_set(const RequestContext& ctx, const Uuid& id) const;
+  // DELETE "v1/sets/{id}": any 2xx is success, its body unread.
+  std::expected<void, ClientError> delete_set(const RequestContext& ctx, const Uuid& id) const;
   std::expected<contract::arenas::ArenaSaved, ClientError> copy_arena(const RequestContext& ctx, std::string_view slug,
                                                             const contract::arenas::ArenaCopyRequest& body) const;
   std::expected<contract::arenas::VoteState, ClientError> vote_arena(const RequestContext& ctx, std::string_view slug,

@@ -87,6 +87,7 @@ TEST(Calls, every_call_sends_its_path_query_and_body_and_reads_its_answer) {
        "", ""},
       {"unpublish_set", [&](auto& a, auto& c) { return outcome(a.unpublish_set(c, set)); }, "POST",
        set_path + "/unpublish", "", ""},
+      {"delete_set", [&](auto& a, auto& c) { return outcome(a.delete_set(c, set)); }, "DELETE", set_path, "", ""},
       {"vote_set", [&](auto& a, auto& c) { return outcome(a.vote_set(c, set, arenas::VoteValue::down)); }, "PUT",
        set_path + "/vote", "", R"({"value":"down"})"},
       {"withdraw_set_vote", [&](auto& a, auto& c) { return outcome(a.withdraw_set_vote(c, set)); }, "DELETE",

@@ -58,12 +58,20 @@ common::json::Value as_object(const Pairs& pairs) {
   return object;
 }
 
-std::optional<std::string> parse_int(std::string_view text, std::int64_t& out) {
+namespace {
+template <class N>
+std::optional<std::string> parse_whole(std::string_view text, N& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  if (ec == std::errc::result_out_of_range) return "number too large to fit in target type";
   if (ec != std::errc() || ptr != text.data() + text.size() || text.empty())
     return "invalid digit found in string";
   return std::nullopt;
 }
+}  // namespace
+
+std::optional<std::string> parse_int(std::string_view text, std::int64_t& out) { return parse_whole(text, out); }
+std::optional<std::string> parse_int(std::string_view text, std::int32_t& out) { return parse_whole(text, out); }
+std::optional<std::string> parse_int(std::string_view text, std::uint64_t& out) { return parse_whole(text, out); }
 
 std::optional<std::string> parse_bool(std::string_view text, bool& out) {
   if (text == "true" || text == "on") {

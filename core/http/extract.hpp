@@ -68,6 +68,12 @@ template <class T>
 constexpr Field<T, std::string> text(std::string_view name, std::string T::*member) {
   return common::record::dflt(name, member);
 }
+// A whole number that keeps the record's default (0) when absent.
+template <class T, class N>
+  requires std::is_integral_v<N>
+constexpr Field<T, N> number(std::string_view name, N T::*member) {
+  return common::record::dflt(name, member);
+}
 template <class T>
 constexpr Field<T, std::string> text(std::string_view name, std::string_view alias, std::string T::*member) {
   Field<T, std::string> f = text(name, member);
@@ -78,6 +84,8 @@ constexpr Field<T, std::string> text(std::string_view name, std::string_view ali
 namespace detail {
 
 std::optional<std::string> parse_int(std::string_view text, std::int64_t& out);
+std::optional<std::string> parse_int(std::string_view text, std::int32_t& out);
+std::optional<std::string> parse_int(std::string_view text, std::uint64_t& out);
 std::optional<std::string> parse_bool(std::string_view text, bool& out);
 
 // The pairs as one object of text members, in order, repeats kept.
@@ -91,14 +99,15 @@ struct FormDialect {
     if constexpr (std::is_same_v<M, std::string>) {
       out = v.text;
       return std::nullopt;
-    } else if constexpr (std::is_same_v<M, std::int64_t>) {
+    } else if constexpr (std::is_same_v<M, std::int64_t> || std::is_same_v<M, std::int32_t> ||
+                         std::is_same_v<M, std::uint64_t>) {
       return parse_int(v.text, out);
     } else if constexpr (std::is_same_v<M, bool>) {
       return parse_bool(v.text, out);
     } else {
       // A list takes each value as one more item (its field is repeated).
       static_assert(common::record::IsOptional<M>::value || common::record::IsVector<M>::value,
-                    "a form field is a text, a whole number, a flag, an optional one or a list of texts");
+                    "a form field is a text, a whole number (signed 64 or 32 bits, unsigned 64), a flag, an optional one or a list of texts");
       typename M::value_type value{};
       auto error = read(v, value);
       if (error) return error;

@@ -203,6 +203,40 @@ TEST(Extract, a_form_can_report_every_bad_field) {
   EXPECT_EQ(http::read_form_all(form_request("subject=Hi", "text/plain"), kTicket).error().status, 415);
 }
 
+struct Move {
+  std::uint64_t from = 0;
+  std::int32_t revision = 0;
+};
+const http::Fields<Move> kMove{http::number("from", &Move::from), http::number("revision", &Move::revision)};
+
+TEST(Extract, numbers_of_each_width_read_their_own_range_and_zero_when_absent) {
+  struct Case {
+    std::string_view body;
+    std::optional<Move> read;  // none: refused with 422
+  } cases[] = {
+      {"", Move{0, 0}},
+      {"from=3&revision=-7", Move{3, -7}},
+      {"from=18446744073709551615&revision=2147483647", Move{18446744073709551615u, 2147483647}},
+      {"revision=-2147483648", Move{0, -2147483648}},
+      {"from=-1", std::nullopt},
+      {"from=", std::nullopt},
+      {"from=18446744073709551616", std::nullopt},
+      {"revision=2147483648", std::nullopt},
+      {"revision=1.5", std::nullopt},
+      {"from=1&from=2", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto read = http::read_form(form_request(std::string(c.body)), kMove);
+    ASSERT_EQ(read.has_value(), c.read.has_value()) << c.body;
+    if (c.read) {
+      EXPECT_EQ(read->from, c.read->from) << c.body;
+      EXPECT_EQ(read->revision, c.read->revision) << c.body;
+    } else {
+      EXPECT_EQ(read.error().status, 422) << c.body;
+    }
+  }
+}
+
 TEST(Extract, redirects_percent_encode_what_a_header_cannot_carry) {
   const std::pair<std::string, std::string> cases[] = {
       {"/dashboard/matches?page=2", "/dashboard/matches?page=2"},

@@ -16,12 +16,6 @@ http::Pairs pairs_of(std::optional<std::string_view> query) {
   return pairs ? std::move(*pairs) : http::Pairs{};
 }
 
-bool is_map_id(std::string_view text) {
-  return !text.empty() && text.size() <= 64 && std::all_of(text.begin(), text.end(), [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '_';
-  });
-}
-
 void add_key(std::vector<std::string>& keys, std::string_view value) {
   if (value.find(',') != std::string_view::npos) return;
   if (std::find(keys.begin(), keys.end(), value) != keys.end()) return;
@@ -58,6 +52,12 @@ std::optional<std::string> unless_empty(const std::string& text) {
 }  // namespace
 
 namespace filters {
+
+bool is_map_id(std::string_view text) {
+  return !text.empty() && text.size() <= 64 && std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '_';
+  });
+}
 
 std::optional<std::uint32_t> read_page(std::string_view text) {
   if (text.starts_with('+')) text.remove_prefix(1);
@@ -97,7 +97,7 @@ CatalogFilters CatalogFilters::from_query(std::optional<std::string_view> query)
     if (name == "q") {
       f.q = std::string(http::first_chars(value, kSearchChars));
     } else if (name == "map") {
-      if (is_map_id(value)) f.map = std::string(value);
+      if (filters::is_map_id(value)) f.map = std::string(value);
     } else if (name == "category") {
       add_key(f.categories, value);
     } else if (name == "tag") {

@@ -69,6 +69,8 @@ std::vector<Choice> chips(const std::vector<contract::training::DictionaryLabel>
 // The link with "name=value" appended after "?" or "&".
 std::string with_pair(std::string_view link, std::string_view name, std::string_view value);
 
+// A map id: 1 to 64 bytes of digits, lower-case ASCII letters and "_".
+bool is_map_id(std::string_view text);
 // An unsigned 32-bit decimal page number: one optional "+", digits only.
 std::optional<std::uint32_t> read_page(std::string_view text);
 

@@ -40,6 +40,7 @@ struct FilterBar {
   std::optional<std::string> reset;  // present when a filter is set
   std::optional<std::string> count;  // set by the list page
   bool unavailable = false;          // no training filters for this page
+  std::string_view label = "filters-label";  // the message naming the form
 
   // `section` picks the maps offered and the orders.
   static FilterBar for_sets(const i18n::Localizer& l10n, std::string path, const CatalogFilters& filters,

@@ -43,6 +43,10 @@ Task<std::expected<WebSession, WebError>> WebSession::from(const AppState& state
 
 Task<std::expected<PlayerPage, WebError>> PlayerPage::from(const AppState& state, const http::Request& request) {
   auto session = CO_TRY(co_await WebSession::from(state, request));
+  co_return co_await of(state, request, std::move(session));
+}
+
+Task<PlayerPage> PlayerPage::of(const AppState& state, const http::Request& request, WebSession session) {
   Lang lang = Lang::of(state);
   const bool redraw = is_redraw(request);
   const auto flash = redraw ? std::nullopt : state.take_flash();

@@ -44,6 +44,8 @@ struct PlayerPage {
   // launch label and launch question. A request carrying
   // "x-showcase-redraw" takes neither the flash nor the launch question.
   static Task<std::expected<PlayerPage, WebError>> from(const AppState& state, const http::Request& request);
+  // The same for a session already read, so that "v1/me" is asked once.
+  static Task<PlayerPage> of(const AppState& state, const http::Request& request, WebSession session);
 };
 
 struct SetupPage {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,57 @@ int main(int argc, char** argv) {
   fake.set("GET", "/v1/sets/" + std::string(fakes::samples::kSetId),
            fakes::FakeResponse::json(200, R"({"Name":"Warm-up","ArenaIds":[")" + std::string(fakes::samples::kArenaSlug) +
                                               R"(","gone"]})"));
+  // The builders of a four-arena, an empty and a team's set, and My sets.
+  const std::string player = fakes::samples::me().steam.steam_id64;
+  const std::string four = "0b6f1c2d-3e4a-4b5c-8d6e-7f8091a2b3c4", empty = "1c2d3e4f-5a6b-4c7d-8e9f-a0b1c2d3e4f5",
+                    team = "2d3e4f5a-6b7c-4d8e-9fa0-b1c2d3e4f5a6";
+  fake.set("GET", "/v1/sets/" + four,
+           fakes::FakeResponse::json(200, R"({"Name":"Aim drills","Description":"Flicks first.","ArenaIds":["a1","a2","a3","gone"],)"
+                                          R"("Repeat":2,"Revision":9,"Owner":")" + player + "\"}"));
+  fake.set("GET", "/v1/sets/" + empty,
+           fakes::FakeResponse::json(200, R"({"Name":"New set","ArenaIds":[],"Revision":1,"Owner":")" + player + "\"}"));
+  fake.set("GET", "/v1/sets/" + team,
+           fakes::FakeResponse::json(200, R"({"Name":"Team drills","ArenaIds":["a1"],"Revision":4,"Owner":"someone"})"));
+  auto summary_of = [&](const std::string& id, bool of_team) {
+    auto set = fakes::samples::set();
+    set.id = fakes::samples::id(id);
+    set.may_change = true;
+    if (of_team) set.team = tovrin::contract::teams::TeamRef{fakes::samples::id(fakes::samples::kTeamId), "Crew"};
+    fake.set_query("GET", "/v1/sets", "ids=" + id + "&per_page=1",
+                   fakes::record_response(tovrin::contract::arenas::SetListResponse{{set}, 1, 1, 1}));
+    return set;
+  };
+  summary_of(four, false);
+  summary_of(empty, false);
+  summary_of(team, true);
+  std::vector<tovrin::contract::arenas::ArenaSummary> arenas;
+  for (auto [id, name, map] : {std::tuple{"a1", "Mirage A flicks", "de_mirage"}, {"a2", "Dust2 long peeks", "de_dust2"},
+                               {"a3", "Mirage B holds", "de_mirage"}}) {
+    auto arena = fakes::samples::arena();
+    arena.id = id;
+    arena.name = name;
+    arena.map = map;
+    arenas.push_back(arena);
+  }
+  fake.set_query("GET", "/v1/arenas", "ids=a1%2Ca2%2Ca3%2Cgone&per_page=200",
+                 fakes::record_response(tovrin::contract::arenas::ArenaListResponse{arenas, 1, 200, 3}));
+  fake.set_query("GET", "/v1/arenas", "ids=a1&per_page=200",
+                 fakes::record_response(tovrin::contract::arenas::ArenaListResponse{{arenas[0]}, 1, 200, 1}));
+  fake.set_query("GET", "/v1/arenas", "section=published&page=1&per_page=20",
+                 fakes::record_response(tovrin::contract::arenas::ArenaListResponse{arenas, 1, 20, 43}));
+  {
+    auto built = fakes::samples::set();
+    built.owner = player;
+    built.name = "Aim drills";
+    auto kept = fakes::samples::set();
+    kept.name = "Utility basics";
+    kept.saved = true;
+    kept.owner_name = "Ola";
+    fake.set_query("GET", "/v1/sets", "section=mine&sort=name&page=1&per_page=200",
+                   fakes::record_response(tovrin::contract::arenas::SetListResponse{{built}, 1, 200, 1}));
+    fake.set_query("GET", "/v1/sets", "section=saved&sort=name&page=1&per_page=200",
+                   fakes::record_response(tovrin::contract::arenas::SetListResponse{{kept}, 1, 200, 1}));
+  }
   fakes::files::TempDir folder;
   auto config = LauncherConfig::from_values(BuildValues{.api_url = fake.base_url(), .version = "0.0.1"});
   auto vault = std::make_shared<session::FileVault>("pages", folder.path());
@@ -140,6 +192,10 @@ int main(int argc, char** argv) {
       {"tickets", "/dashboard/tickets"},
       {"ticket", "/dashboard/tickets/" + std::string(fakes::samples::kTicketId)},
       {"tickets-new", "/dashboard/tickets/new"},
+      {"my-sets", "/dashboard/my-sets"},
+      {"builder", "/dashboard/my-sets/" + four},
+      {"builder-empty", "/dashboard/my-sets/" + empty},
+      {"builder-team", "/dashboard/my-sets/" + team},
   });
 
   // The team pages: an owned team with a free seat and an invite link beside

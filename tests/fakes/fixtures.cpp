@@ -226,6 +226,7 @@ void serve_samples(FakeWebService& fake) {
   fake.set("POST", set + "/copy", record_response(arenas::SetSaved{s::id(s::kSetId), 1}));
   fake.set("POST", set + "/publish", record_response(s::set()));
   fake.set("POST", set + "/unpublish", record_response(s::set()));
+  fake.set("DELETE", set, none);
   const arenas::VoteState votes{3, 1, arenas::VoteValue::up, false};
   fake.set("PUT", set + "/vote", record_response(votes));
   fake.set("DELETE", set + "/vote", record_response(votes));

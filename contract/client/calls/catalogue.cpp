@@ -88,6 +88,10 @@ std::expected<contract::arenas::SetSummary, ClientError> ApiClient::unpublish_se
   return send_json<contract::arenas::SetSummary>(TRY(request(Method::Post, set_path(id) + "/unpublish", ctx)));
 }
 
+std::expected<void, ClientError> ApiClient::delete_set(const RequestContext& ctx, const Uuid& id) const {
+  return empty(Method::Delete, ctx, set_path(id));
+}
+
 std::expected<contract::arenas::ArenaSaved, ClientError> ApiClient::copy_arena(const RequestContext& ctx, std::string_view slug,
                                                                      const contract::arenas::ArenaCopyRequest& body) const {
   auto path = TRY(client::arenas::arena_path("v1/arenas", slug, "/copy"));

@@ -3,7 +3,9 @@
 #include "common/uuid.hpp"
 #include "core/caches/notice_cache.hpp"
 #include "core/http/extract.hpp"
+#include "core/routes/training/builder/actions.hpp"
 #include "core/routes/training/copies.hpp"
+#include "core/routes/training/my_sets/my_sets.hpp"
 #include "core/routes/training/play/play.hpp"
 #include "core/routes/training/search/search.hpp"
 #include "core/routes/training/sets/actions.hpp"
@@ -20,11 +22,7 @@ namespace tovrin::core::routes::training {
 namespace {
 
 // The ending of a form action: the flash stored, then the redirect.
-web::Page ended(const AppState& state, sets::Outcome outcome) {
-  if (!outcome) return outcome.error();
-  if (outcome->flash) state.flash(std::move(*outcome->flash));
-  return http::Response::redirect(outcome->location);
-}
+web::Page ended(const AppState& state, sets::Outcome outcome) { return sets::answer(state, std::move(outcome)); }
 
 std::string id_of(const http::Request& request) { return std::string(request.param("id").value_or("")); }
 
@@ -225,6 +223,19 @@ http::Router training_sections(AppState& state) {
   // The search page and the team library's tabs.
   router.get("/dashboard/search", web::page(state, search::index));
   router.get("/dashboard/team/sets", web::page(state, team_sets));
+  // My sets and the set builder.
+  router.get("/dashboard/my-sets", web::page(state, my_sets::index));
+  router.post("/dashboard/my-sets", web::page(state, my_sets::create));
+  router.get("/dashboard/my-sets/{id}", web::page(state, builder::show));
+  router.post("/dashboard/my-sets/{id}", web::page(state, builder::settings));
+  router.post("/dashboard/my-sets/{id}/add", web::page(state, builder::add));
+  router.post("/dashboard/my-sets/{id}/remove", web::page(state, builder::remove));
+  router.post("/dashboard/my-sets/{id}/move", web::page(state, builder::move));
+  router.post("/dashboard/my-sets/{id}/group-by-map", web::page(state, builder::group_by_map));
+  router.post("/dashboard/my-sets/{id}/publish", web::page(state, builder::publish));
+  router.post("/dashboard/my-sets/{id}/unpublish", web::page(state, builder::unpublish));
+  router.post("/dashboard/my-sets/{id}/delete", web::page(state, builder::delete_set));
+  router.post("/dashboard/arenas/{id}/add-to-set", web::page(state, builder::add_to_set));
   return router;
 }
 

@@ -1,6 +1,6 @@
 # The training section: its routes, the set lists, the set page, the search
-# page, their actions and the play hand-over; templates in
-# templates/training/. Its tests are one program of their own.
+# page, their actions, the play hand-over, My sets and the set builder;
+# templates in templates/training/. Its tests are one program of their own.
 tovrin_core_library(core_routes_training
   ${CMAKE_CURRENT_LIST_DIR}/stage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/copies.cpp
@@ -12,6 +12,12 @@ tovrin_core_library(core_routes_training
   ${CMAKE_CURRENT_LIST_DIR}/sets/lists.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sets/show.cpp
   ${CMAKE_CURRENT_LIST_DIR}/play/play.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/builder/edits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/builder/access.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/builder/search.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/builder/page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/builder/actions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/my_sets/my_sets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/routes.cpp)
 tovrin_templates(core_routes_training DIR ${CMAKE_SOURCE_DIR}/templates ONLY training)
 target_link_libraries(core_routes_training
@@ -26,4 +32,6 @@ tovrin_tests(core_training_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/play_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/pages_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/set_pages_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/builder_edits_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/builder_pages_test.cpp
   LIBS core fake_web_service)

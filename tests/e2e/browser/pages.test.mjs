@@ -22,7 +22,7 @@ const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
 const signedOut = ["login", "steam-waiting", "offline", "licences", "update-required", "updating"];
 const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set", "set-official", "not-found",
   "team", "team-role", "team-remove", "team-join",
-  "tickets", "ticket", "tickets-new", "tickets-off"];
+  "tickets", "ticket", "tickets-new", "tickets-off", "my-sets", "builder", "builder-empty", "builder-team"];
 const address = (name) => (name === "dashboard" ? "/dashboard" : `/server/${name}`);
 // The window's size on a large screen, and its minimum there.
 const sizes = [[1280, 800], [1024, 680]];
@@ -178,6 +178,35 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
       }
     }
     await browser.resize(1280, 800);
+  });
+
+  test("the builder: its filter script hides the finder's button, and a dragged row posts the hidden move form", { timeout: 30000 }, async () => {
+    await show("builder");
+    const seen = await measure(() => {
+      const sent = [];
+      const form = document.querySelector("form[data-move]");
+      form.addEventListener("submit", (e) => { sent.push(new URLSearchParams(new FormData(form)).toString()); e.preventDefault(); });
+      const rows = [...document.querySelectorAll("[data-set-items] .set-item")];
+      const drag = (from, to) => {
+        const data = new DataTransfer();
+        rows[from].querySelector("[data-drag]").dispatchEvent(new PointerEvent("pointerdown", { bubbles: true }));
+        rows[from].dispatchEvent(new DragEvent("dragstart", { bubbles: true, dataTransfer: data }));
+        rows[to].dispatchEvent(new DragEvent("dragover", { bubbles: true, cancelable: true, dataTransfer: data }));
+        rows[to].dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: data }));
+        rows[from].dispatchEvent(new DragEvent("dragend", { bubbles: true, dataTransfer: data }));
+      };
+      drag(1, 1);
+      const afterSelf = sent.length;
+      drag(0, 2);
+      return {
+        afterSelf, sent, rows: rows.length,
+        applyHidden: document.querySelector("form[role=search] [data-auto-submit-hide]").hidden,
+      };
+    });
+    assert.deepEqual(seen, {
+      afterSelf: 0, rows: 4, applyHidden: true,
+      sent: ["from=0&to=2&revision=9&next=%2Fdashboard%2Fmy-sets%2F0b6f1c2d-3e4a-4b5c-8d6e-7f8091a2b3c4"],
+    });
   });
 
   test("a set opened from the official list shows the official section in its back link and the rail", { timeout: 30000 }, async () => {

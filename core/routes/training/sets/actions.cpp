@@ -1,9 +1,12 @@
 #include "core/routes/training/sets/actions.hpp"
 
+#include <algorithm>
+
 #include "common/uuid.hpp"
 #include "core/http/extract.hpp"
 #include "core/views/form.hpp"
 #include "core/views/labels.hpp"
+#include "core/web/page.hpp"
 #include "core/web/request.hpp"
 #include "core/web/service.hpp"
 #include "i18n/localizer.hpp"
@@ -36,6 +39,24 @@ Ending back(std::optional<std::string> key, const std::optional<std::string>& ne
   if (key) ending.flash = web::Flash(std::move(*key));
   ending.location = web::back_or(next, fallback);
   return ending;
+}
+
+web::Page answer(const AppState& state, Outcome outcome) {
+  if (!outcome) return outcome.error();
+  if (outcome->flash) state.flash(std::move(*outcome->flash));
+  return http::Response::redirect(outcome->location);
+}
+
+common::json::Value saved_body(common::json::Value document) {
+  if (!document.is_object()) return document;
+  auto& members = document.members;
+  for (std::string_view key : {"Id", "Revision", "Owner", "Arenas", "Mode"}) {
+    auto found = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.name == key; });
+    if (found == members.end()) continue;
+    if (found != members.end() - 1) *found = std::move(members.back());
+    members.pop_back();
+  }
+  return document;
 }
 
 std::string set_name(std::string_view text) {

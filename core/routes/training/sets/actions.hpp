@@ -17,6 +17,9 @@
 namespace tovrin::core {
 struct AppState;
 }
+namespace tovrin::core::web {
+class Page;
+}
 namespace tovrin::i18n {
 class Localizer;
 }
@@ -31,6 +34,9 @@ struct Ending {
 };
 using Outcome = std::expected<Ending, web::WebError>;
 
+// The answer of an ending: the flash stored, then the redirect.
+web::Page answer(const AppState& state, Outcome outcome);
+
 // Back with a flash of `key` (its tone follows from the key).
 Ending back(std::optional<std::string> key, const std::optional<std::string>& next, std::string_view fallback);
 
@@ -44,6 +50,11 @@ std::string set_name(std::string_view text);
 // The copy of a set document: "Name" (the copy's name), "ArenaIds", then
 // the play settings the document has with a value other than null.
 common::json::Value copy_body(const common::json::Value& document, const i18n::Localizer& l10n);
+
+// The body of a set's save: the document without the members the service
+// keeps ("Id", "Revision", "Owner", "Arenas", "Mode", removed in that order,
+// each removal moving the last member into its place).
+common::json::Value saved_body(common::json::Value document);
 
 // The report of a form: the reason by its exact name ("wrong_category" only
 // for arenas), the note trimmed, left out when blank, refused past 280
