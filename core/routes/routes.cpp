@@ -2,11 +2,13 @@
 
 #include "core/http/layers.hpp"
 #include "core/routes/csp.hpp"
+#include "core/routes/setup/routes.hpp"
 #include "core/routes/signed_out/routes.hpp"
 #include "core/routes/training/routes.hpp"
 #include "core/session/session.hpp"
 #include "core/web/assets.hpp"
 #include "core/web/error_layer.hpp"
+#include "core/web/setup_gate.hpp"
 #include "core/web/web_error.hpp"
 #include "embedded/assets.hpp"
 
@@ -40,9 +42,10 @@ http::Router public_pages(AppState& state) {
 }
 
 http::Router signed_in_pages(AppState& state) {
-  http::Router setup_gated;  // pages behind the set-up gate
+  http::Router setup_gated({core::setup::require(state)});  // pages behind the set-up gate
   setup_gated.merge(training::training_sections(state));
   http::Router wizard({sign_in_gate(state)});  // the set-up wizard, and the pages above
+  wizard.merge(setup::wizard_pages(state));
   wizard.merge(std::move(setup_gated));
   http::Router overlay({sign_in_gate(state)});  // the in-game overlay pages
   wizard.merge(std::move(overlay));
@@ -70,6 +73,7 @@ http::Router build_router(AppState& state) {
   // Signed-in pages that may take longer than the time limit.
   http::Router untimed({no_store(), web::render_errors(state), sign_in_gate(state)});       // uploads
   http::Router folder_picks({no_store(), web::render_errors(state), sign_in_gate(state)});  // the folder dialog
+  folder_picks.merge(setup::folder_pick(state));
   app.merge(std::move(untimed)).merge(std::move(folder_picks));
 
   // Everything else answers 408 when it is not done in time; its work stops.

@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
   }
   AppState state = std::move(*made);
   state.set_locale("en");
+  // Set-up put off: the set-up gate lets the signed-in pages through.
+  state.setup->update([](setup::SetupFile& setup) { setup.later = true; });
 
   Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
   auto started = bridge::start(runtime, routes::build_router(state));

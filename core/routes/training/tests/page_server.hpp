@@ -42,6 +42,8 @@ class TrainingPages : public ::testing::Test, protected test_pages::PageServer {
     state = std::make_unique<AppState>(std::move(*made));
     state->set_locale("en");
     ASSERT_TRUE(state->session->store("tok-1"));
+    // Set-up put off, so the set-up gate lets the pages through.
+    state->setup->update([](core::setup::SetupFile& setup) { setup.later = true; });
   }
 
   void serve() { ASSERT_TRUE(start(runtime, routes::build_router(*state))); }
