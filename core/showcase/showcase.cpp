@@ -1,5 +1,9 @@
 #include "core/showcase/showcase.hpp"
 
+#include <system_error>
+
+#include "common/private_file.hpp"
+
 namespace tovrin::core::showcase {
 
 std::shared_ptr<Showcase> Showcase::create(std::shared_ptr<ports::RenderHelper> helper,
@@ -16,5 +20,30 @@ void Showcase::end_helper() {
   }
   if (helper) helper->end();
 }
+
+bool Showcase::render() const {
+  std::lock_guard lock(lock_);
+  return render_;
+}
+
+std::expected<void, std::string> Showcase::set_render(bool on) {
+  {
+    std::lock_guard lock(lock_);
+    render_ = on;
+  }
+  if (!on) end_helper();
+  if (!folder_) return {};
+  std::error_code ec;
+  std::filesystem::create_directories(*folder_, ec);
+  if (ec) return std::unexpected("creating " + folder_->string() + ": " + ec.message());
+  auto written = common::write_file_atomic(*folder_ / "settings.json", on ? R"({"render":true})" : R"({"render":false})",
+                                           common::Privacy::Shared);
+  if (!written) return std::unexpected(written.error().message);
+  return {};
+}
+
+std::uint64_t Showcase::size() const { return 0; }
+
+void Showcase::clear() {}
 
 }  // namespace tovrin::core::showcase
