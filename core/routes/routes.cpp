@@ -2,6 +2,7 @@
 
 #include "core/http/layers.hpp"
 #include "core/routes/csp.hpp"
+#include "core/routes/game/routes.hpp"
 #include "core/routes/setup/routes.hpp"
 #include "core/routes/signed_out/routes.hpp"
 #include "core/routes/training/routes.hpp"
@@ -44,6 +45,7 @@ http::Router public_pages(AppState& state) {
 http::Router signed_in_pages(AppState& state) {
   http::Router setup_gated({core::setup::require(state)});  // pages behind the set-up gate
   setup_gated.merge(training::training_sections(state));
+  setup_gated.merge(game::game_pages(state));
   http::Router wizard({sign_in_gate(state)});  // the set-up wizard, and the pages above
   wizard.merge(setup::wizard_pages(state));
   wizard.merge(std::move(setup_gated));
@@ -74,6 +76,9 @@ http::Router build_router(AppState& state) {
   http::Router untimed({no_store(), web::render_errors(state), sign_in_gate(state)});       // uploads
   http::Router folder_picks({no_store(), web::render_errors(state), sign_in_gate(state)});  // the folder dialog
   folder_picks.merge(setup::folder_pick(state));
+  http::Router gated_picks({core::setup::require(state)});
+  gated_picks.merge(game::folder_pick(state));
+  folder_picks.merge(std::move(gated_picks));
   app.merge(std::move(untimed)).merge(std::move(folder_picks));
 
   // Everything else answers 408 when it is not done in time; its work stops.
@@ -81,6 +86,7 @@ http::Router build_router(AppState& state) {
   http::Router assets;
   assets.get("/assets/{*path}", assets::handler(embedded::assets));
   http::Router media_and_data({sign_in_gate(state)});  // a bare 401 when signed out
+  media_and_data.merge(game::game_data(state));
   timed.merge(std::move(assets)).merge(std::move(media_and_data));
 
   // Pages are never cached, and a WebError becomes its error page.
