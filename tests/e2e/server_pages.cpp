@@ -139,6 +139,14 @@ int main(int argc, char** argv) {
       {"set", "/dashboard/sets/" + std::string(fakes::samples::kSetId)},
       {"set-official", "/dashboard/sets/" + std::string(fakes::samples::kOfficialSetId)},
       {"not-found", "/dashboard/nothing-here", 404},
+      {"game", "/dashboard/game"},
+      {"setup-cs2", "/setup/cs2"},
+  });
+  // The server's steps follow a chosen CS2 folder.
+  state.setup->update([](setup::SetupFile& setup) { setup.cs2_folder = "/games/Counter-Strike Global Offensive"; });
+  write({
+      {"setup-server", "/setup/server"},
+      {"setup-remote", "/setup/server/remote"},
   });
   return failed == 0 ? 0 : 1;
 }

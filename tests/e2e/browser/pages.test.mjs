@@ -20,7 +20,7 @@ const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
 
 // The pages of tests/e2e/server_pages.cpp, and the dashboard of dashboard_page.cpp.
 const signedOut = ["login", "steam-waiting", "offline", "licences", "update-required", "updating"];
-const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set", "set-official", "not-found"];
+const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set", "set-official", "not-found", "game", "setup-cs2", "setup-server", "setup-remote"];
 const address = (name) => (name === "dashboard" ? "/dashboard" : `/server/${name}`);
 // The window's size on a large screen, and its minimum there.
 const sizes = [[1280, 800], [1024, 680]];
