@@ -12,6 +12,7 @@
 #include "arena-format/write/revision.hpp"
 #include "common/hex.hpp"
 #include "common/try.hpp"
+#include "common/white_space.hpp"
 #include "common/sha256.hpp"
 
 namespace arena_format::validate {
@@ -331,22 +332,6 @@ IdKinds id_kinds(const Document& doc) {
   return ids;
 }
 
-std::string_view trim_blank(std::string_view text) {
-  auto first_len = [](std::string_view s) {
-    std::size_t len = 1;
-    while (len < s.size() && (static_cast<unsigned char>(s[len]) & 0xC0) == 0x80) ++len;
-    return len;
-  };
-  while (!text.empty() && net::blank(text.substr(0, first_len(text)))) text.remove_prefix(first_len(text));
-  while (!text.empty()) {
-    std::size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-    if (!net::blank(text.substr(start))) break;
-    text.remove_suffix(text.size() - start);
-  }
-  return text;
-}
-
 std::optional<std::string_view> give_weapon(std::string_view name) {
   static constexpr std::array<std::string_view, 45> kClasses{
       "weapon_knife",   "weapon_knife_t", "weapon_c4",         "weapon_taser",     "weapon_healthshot",
@@ -358,7 +343,7 @@ std::optional<std::string_view> give_weapon(std::string_view name) {
       "weapon_sawedoff", "weapon_mag7",   "weapon_m249",       "weapon_negev",     "weapon_famas",
       "weapon_galilar", "weapon_ak47",    "weapon_m4a1",       "weapon_m4a1_silencer", "weapon_sg556",
       "weapon_aug",     "weapon_ssg08",   "weapon_awp",        "weapon_scar20",    "weapon_g3sg1"};
-  std::string text(trim_blank(name));
+  std::string text(::common::trim_white_space(name));
   std::string lowered = net::lower(text);
   if (!lowered.starts_with("weapon_")) lowered = "weapon_" + lowered;
   for (std::string_view c : kClasses)
@@ -443,7 +428,7 @@ std::vector<std::string> tags_of(const arena::Arena& arena) {
   std::vector<std::string> out;
   if (!arena.tags) return out;
   for (const auto& tag : *arena.tags) {
-    std::string_view t = trim_blank(tag);
+    std::string_view t = ::common::trim_white_space(tag);
     std::string lowered = net::lower(t);
     if (lowered.empty() || std::find(out.begin(), out.end(), lowered) != out.end()) continue;
     out.push_back(std::move(lowered));

@@ -180,6 +180,7 @@ TEST(WriteCheck, DocumentRules) {
   EXPECT_EQ(errors_of(with_id(wide33)), (Texts{"Id is required (max 64 characters)"}));
 
   EXPECT_EQ(give_weapon("  Weapon_AWP "), "weapon_awp");
+  EXPECT_EQ(give_weapon("\u3000awp\u00a0\t"), "weapon_awp") << "Unicode white space is trimmed too";
   EXPECT_EQ(give_weapon("knife"), "weapon_knife");
   EXPECT_EQ(give_weapon("AK47"), "weapon_ak47");
   EXPECT_FALSE(give_weapon("weapon_"));

@@ -9,6 +9,7 @@
 
 #include <unicode/uchar.h>
 #include "common/utf8.hpp"
+#include "common/white_space.hpp"
 
 namespace arena_format {
 namespace {
@@ -187,10 +188,7 @@ bool blank(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
     const char32_t c = next_char(s, i);
-    const bool space = (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 ||
-                       c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
-                       c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-    if (!space) return false;
+    if (!::common::is_white_space(c)) return false;
   }
   return true;
 }

@@ -220,6 +220,7 @@ class ApiClient {
                                                       const teams::TeamInviteAccept& body) const;
   std::expected<me_access::InviteLink, ClientError> team_invite_link(const RequestContext& ctx,
                                                                      const Uuid& team) const;
+  std::expected<void, ClientError> delete_team_invite_link(const RequestContext& ctx, const Uuid& team) const;
   std::expected<void, ClientError> rename_team(const RequestContext& ctx, const Uuid& team,
                                                const teams::TeamRename& body) const;
   std::expected<void, ClientError> set_team_member_role(const RequestContext& ctx, const Uuid& team,

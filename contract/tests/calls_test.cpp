@@ -143,6 +143,8 @@ TEST(Calls, every_call_sends_its_path_query_and_body_and_reads_its_answer) {
        "/v1/team-invites/" + code + "/accept", "", R"({"notice_version":1})"},
       {"team_invite_link", [&](auto& a, auto& c) { return outcome(a.team_invite_link(c, team)); }, "POST",
        team_path + "/invite-link", "", ""},
+      {"delete_team_invite_link", [&](auto& a, auto& c) { return outcome(a.delete_team_invite_link(c, team)); },
+       "DELETE", team_path + "/invite-link", "", ""},
       {"rename_team", [&](auto& a, auto& c) { return outcome(a.rename_team(c, team, {})); }, "PATCH", team_path, "",
        R"({"name":null})"},
       {"set_team_member_role",

@@ -5,6 +5,7 @@
 #include "core/routes/game/routes.hpp"
 #include "core/routes/setup/routes.hpp"
 #include "core/routes/signed_out/routes.hpp"
+#include "core/routes/team/routes.hpp"
 #include "core/routes/training/routes.hpp"
 #include "core/session/session.hpp"
 #include "core/web/assets.hpp"
@@ -39,12 +40,14 @@ Task<web::Page> not_found(AppState&, http::Request&) { co_return web::WebError::
 http::Router public_pages(AppState& state) {
   http::Router pages;
   pages.merge(signed_out::signed_out_pages(state));
+  pages.merge(team::join_pages(state));  // signed in through their extractor
   return pages;
 }
 
 http::Router signed_in_pages(AppState& state) {
   http::Router setup_gated({core::setup::require(state)});  // pages behind the set-up gate
   setup_gated.merge(training::training_sections(state));
+  setup_gated.merge(team::team_pages(state));
   setup_gated.merge(game::game_pages(state));
   http::Router wizard({sign_in_gate(state)});  // the set-up wizard, and the pages above
   wizard.merge(setup::wizard_pages(state));

@@ -10,10 +10,7 @@
 #include "i18n/localizer.hpp"
 
 namespace tovrin::core::views {
-namespace {
 
-// The first character upper-cased by the full Unicode mapping (one
-// character may become several), the rest unchanged.
 std::string capitalised(std::string_view piece) {
   std::size_t first = common::decode_utf8(piece, 0).length;
   std::string upper;
@@ -23,8 +20,6 @@ std::string capitalised(std::string_view piece) {
   upper.append(piece.substr(first));
   return upper;
 }
-
-}  // namespace
 
 bool not_blank(std::string_view text) { return !http::trim_white_space(text).empty(); }
 

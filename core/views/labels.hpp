@@ -21,6 +21,9 @@ namespace tovrin::core::views {
 using contract::training::DictionaryLabel;
 using contract::training::TrainingFilters;
 
+// The first character upper-cased by the full Unicode mapping (one
+// character may become several), the rest unchanged.
+std::string capitalised(std::string_view piece);
 // "maps/de_dust2" -> "Dust2", "ar_baggage" -> "Ar Baggage".
 std::string readable_map(std::string_view map);
 // The dictionaries' label when it is not blank, else readable_map.

@@ -30,16 +30,17 @@ const Team* chosen(const std::vector<Team>& teams, std::optional<std::string_vie
   return &teams.front();
 }
 
-std::string label(const i18n::Localizer& l10n, const Team& team) {
-  if (team.name) return *team.name;
-  std::string owner;
+std::string_view owner_name(const Team& team) {
   for (const auto& member : team.members)
-    if (member.owner) {
-      owner = member.display_name;
-      break;
-    }
-  return l10n.ts("team-unnamed", {{"owner", owner}});
+    if (member.owner) return member.display_name;
+  return {};
 }
+
+std::string unnamed(const i18n::Localizer& l10n, const Team& team) {
+  return l10n.ts("team-unnamed", {{"owner", owner_name(team)}});
+}
+
+std::string label(const i18n::Localizer& l10n, const Team& team) { return team.name ? *team.name : unnamed(l10n, team); }
 
 std::vector<Choice> choices(const i18n::Localizer& l10n, const std::vector<Team>& teams,
                             std::optional<contract::Uuid> shown) {

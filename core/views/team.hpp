@@ -23,7 +23,11 @@ std::vector<Team> ordered(std::vector<Team> teams);
 // The team named by the query's first "team" pair (any UUID form, trimmed)
 // when the player is in it, else the first team; none without teams.
 const Team* chosen(const std::vector<Team>& teams, std::optional<std::string_view> query);
-// The team's name, or "team-unnamed" with its owner's display name.
+// The display name of the team's first owner-flagged member; empty without one.
+std::string_view owner_name(const Team& team);
+// "team-unnamed" with the owner's display name: what a team without a name is called.
+std::string unnamed(const i18n::Localizer& l10n, const Team& team);
+// The team's name, or its unnamed form.
 std::string label(const i18n::Localizer& l10n, const Team& team);
 // One choice per team, in order; `shown` marks one chosen.
 std::vector<Choice> choices(const i18n::Localizer& l10n, const std::vector<Team>& teams,

@@ -148,5 +148,36 @@ int main(int argc, char** argv) {
       {"setup-server", "/setup/server"},
       {"setup-remote", "/setup/server/remote"},
   });
+
+  // The team pages: an owned team with a free seat and an invite link beside
+  // a team the player is on, and the join page of another team's invite.
+  {
+    namespace s = fakes::samples;
+    namespace teams = tovrin::contract::teams;
+    const auto at = s::instant();
+    const std::string vex = "e0000000-0000-4000-8000-000000000005";
+    const std::string kai = "e0000000-0000-4000-8000-000000000006";
+    teams::Team owned{s::id(s::kTeamId), "Night Shift", 3, 5, teams::TeamState::active, teams::TeamRole::coach, true,
+                      {{s::id(s::kUserId), "Ola", std::nullopt, teams::TeamRole::coach, true, at},
+                       {s::id(vex), "vex", std::nullopt, teams::TeamRole::player, false, at},
+                       {s::id(kai), "Kai", std::nullopt, teams::TeamRole::player, false, at}},
+                      std::string(s::kInviteCode), {12, 4}};
+    teams::Team joined{s::id("f0000000-0000-4000-8000-000000000007"), std::nullopt, 2, std::nullopt, std::nullopt,
+                       teams::TeamRole::player, false,
+                       {{s::id(kai), "Mira", std::nullopt, teams::TeamRole::coach, true, at},
+                        {s::id(s::kUserId), "Ola", std::nullopt, teams::TeamRole::player, false, at}},
+                       std::nullopt, {3, 1}};
+    fake.set("GET", "/v1/me/teams", fakes::record_response(teams::MyTeams{{owned, joined}}));
+    const std::string code = "ZyXwVuTs-_654321";
+    fake.set("GET", "/v1/team-invites/" + code,
+             fakes::record_response(teams::TeamInvite{"Mira", 6, 4, std::nullopt, "Dust Devils", 1}));
+    const std::string member = "/dashboard/team/" + std::string(s::kTeamId) + "/members/" + vex;
+    write({
+        {"team", "/dashboard/team"},
+        {"team-role", member + "/role"},
+        {"team-remove", member + "/remove"},
+        {"team-join", "/team/join/" + code},
+    });
+  }
   return failed == 0 ? 0 : 1;
 }

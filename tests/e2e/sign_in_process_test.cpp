@@ -247,6 +247,22 @@ TEST_F(SignInProcess, signed_in_pages_send_a_signed_out_player_to_sign_in_first)
   EXPECT_EQ(server.follow("tovrin://auth?code=X"), "show /dashboard/sets?x=1");
 }
 
+TEST_F(SignInProcess, a_join_link_while_signed_out_returns_to_the_join_page_after_the_sign_in) {
+  const std::string code = "ABCDEFGHIJKLMNOP";
+  fake.set("GET", "/v1/team-invites/" + code,
+           fakes::record_response(tovrin::contract::teams::TeamInvite{"vex", 5, 2, std::nullopt, "Alpha", 1}));
+  Server server;
+  EXPECT_EQ(server.follow("tovrin://team/join/" + code), "show /login");
+  EXPECT_TRUE(page_calls(fake).empty());
+  ASSERT_EQ(server.post("/login/steam").status, 303);
+  ASSERT_TRUE(server.process.read_line().value_or("").starts_with("open "));
+  EXPECT_EQ(server.follow("tovrin://auth?code=X"), "show /team/join/" + code);
+  auto page = server.get("/team/join/" + code);
+  EXPECT_EQ(page.status, 200);
+  EXPECT_NE(page.body.find("<form method=\"post\" action=\"/team/join/" + code + "\""), std::string::npos);
+  EXPECT_EQ(asked(fake, "/v1/team-invites/" + code).size(), 1u);
+}
+
 TEST_F(SignInProcess, starts_from_the_set_up_files_of_its_state_folder_and_never_writes_them) {
   namespace link = cs2_server_link;
   link::setup_file::SetupFile remote;

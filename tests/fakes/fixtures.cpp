@@ -268,6 +268,7 @@ void serve_samples(FakeWebService& fake) {
            record_response(me_access::TeamInvite{"Ola", 5, 1, s::id(s::kTeamId), "Team", 1}));
   fake.set("POST", invite + "/accept", none);
   fake.set("POST", team + "/invite-link", record_response(me_access::InviteLink{std::string(s::kInviteCode)}));
+  fake.set("DELETE", team + "/invite-link", none);
   fake.set("PATCH", team, none);
   fake.set("PUT", team + "/members/" + std::string(s::kUserId) + "/role", none);
   fake.set("PUT", team + "/owner", none);

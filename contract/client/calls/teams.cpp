@@ -37,6 +37,11 @@ std::expected<me_access::InviteLink, ClientError> ApiClient::team_invite_link(co
   return send_json<me_access::InviteLink>(TRY(request(Method::Post, team_path(team) + "/invite-link", ctx)));
 }
 
+std::expected<void, ClientError> ApiClient::delete_team_invite_link(const RequestContext& ctx,
+                                                                    const Uuid& team) const {
+  return empty(Method::Delete, ctx, team_path(team) + "/invite-link");
+}
+
 std::expected<void, ClientError> ApiClient::rename_team(const RequestContext& ctx, const Uuid& team,
                                                         const teams::TeamRename& body) const {
   return empty_with_body(Method::Patch, ctx, team_path(team), body);

@@ -20,7 +20,8 @@ const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
 
 // The pages of tests/e2e/server_pages.cpp, and the dashboard of dashboard_page.cpp.
 const signedOut = ["login", "steam-waiting", "offline", "licences", "update-required", "updating"];
-const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set", "set-official", "not-found", "game", "setup-cs2", "setup-server", "setup-remote"];
+const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set", "set-official", "not-found",
+  "team", "team-role", "team-remove", "team-join", "game", "setup-cs2", "setup-server", "setup-remote"];
 const address = (name) => (name === "dashboard" ? "/dashboard" : `/server/${name}`);
 // The window's size on a large screen, and its minimum there.
 const sizes = [[1280, 800], [1024, 680]];
@@ -186,5 +187,38 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
     }));
     assert.equal(seen.back, "/dashboard/sets");
     assert.ok(seen.current.length > 0 && seen.current.every((href) => href === "/dashboard/sets"), seen.current.join(" "));
+  });
+
+  test("team page: one member menu open at a time, Escape closes it, and the copy button carries the invite address", { timeout: 30000 }, async () => {
+    await show("team");
+    const opened = await measure(async () => {
+      const wait = () => new Promise((r) => setTimeout(r, 50));
+      const menus = [...document.querySelectorAll("details.team-menu")];
+      menus[0].querySelector("summary").click();
+      await wait();
+      const first = menus.map((m) => m.open);
+      menus[1].querySelector("summary").click();
+      await wait();
+      const panel = menus[1].querySelector(".team-menu-panel").getBoundingClientRect();
+      const copy = document.querySelector("button[data-copy]");
+      return {
+        menus: menus.length, first, second: menus.map((m) => m.open),
+        panelInWindow: panel.left >= 0 && panel.right <= innerWidth && panel.height > 0,
+        copy: copy.getAttribute("data-copy"), link: document.querySelector("input.team-link").value,
+      };
+    });
+    await browser.screenshot(path.join(artefacts, `page-team-menu-open-${browserName}.png`));
+    const closed = await measure(async () => {
+      document.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true }));
+      await new Promise((r) => setTimeout(r, 50));
+      return [...document.querySelectorAll("details.team-menu")].map((m) => m.open);
+    });
+    assert.equal(opened.menus, 3);
+    assert.deepEqual(opened.first, [true, false, false]);
+    assert.deepEqual(opened.second, [false, true, false]);
+    assert.ok(opened.panelInWindow);
+    assert.match(opened.copy, /^http:\/\/127\.0\.0\.1:\d+\/team\/join\/AbCdEfGh-_123456$/);
+    assert.equal(opened.link, opened.copy);
+    assert.deepEqual(closed, [false, false, false]);
   });
 });
