@@ -11,7 +11,7 @@
 namespace tovrin::core::routes::game::testing {
 namespace {
 
-using core::testing::english;
+const i18n::Localizer& texts() { return core::testing::english(); }
 
 std::size_t count(const std::string& text, std::string_view part) {
   std::size_t n = 0;
@@ -94,7 +94,7 @@ TEST_F(GamePages, server_actions_go_back_to_a_safe_next_and_settings_to_the_game
   EXPECT_TRUE(has(page.body, R"(data-cs2-folder>/games/cs2</p>)"));
   EXPECT_TRUE(has(page.body, R"(action="/dashboard/game/repair")"));
   EXPECT_EQ(post("/dashboard/game/showcase/clear").header("location"), "/dashboard/game");
-  EXPECT_TRUE(has(get("/dashboard/game").body, english().t("flash-showcase-cleared")));
+  EXPECT_TRUE(has(get("/dashboard/game").body, texts().t("flash-showcase-cleared")));
 
   auto reset = post("/dashboard/game/reset");
   EXPECT_EQ(reset.header("location"), "/setup");

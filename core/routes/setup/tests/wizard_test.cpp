@@ -10,7 +10,7 @@
 namespace tovrin::core::routes::setup::testing {
 namespace {
 
-using core::testing::english;
+const i18n::Localizer& texts() { return core::testing::english(); }
 
 std::string form(std::initializer_list<std::pair<std::string, std::string>> pairs) {
   return http::encode_form(http::Pairs(pairs));
@@ -94,7 +94,7 @@ TEST_F(SetupPages, the_cs2_step_shows_what_the_scan_found_and_saves_only_a_folde
   finder->found = ports::scan::Ready{{{"/games/one"}, {"/games/two"}}};
   auto page = get("/setup/cs2");
   ASSERT_EQ(page.status, 200);
-  EXPECT_TRUE(has(page.body, english().t("setup-cs2-several")));
+  EXPECT_TRUE(has(page.body, texts().t("setup-cs2-several")));
   EXPECT_TRUE(has(page.body, R"(<input type="radio" name="root" value="/games/one" checked>)"));
   EXPECT_TRUE(has(page.body, R"(<input type="radio" name="root" value="/games/two">)"));
 
@@ -111,13 +111,13 @@ TEST_F(SetupPages, the_cs2_step_shows_what_the_scan_found_and_saves_only_a_folde
   finder->found = ports::scan::Updating{{{"/games/one"}}};
   page = get("/setup/cs2");
   EXPECT_TRUE(has(page.body, R"(<meta http-equiv="refresh" content="5">)"));
-  EXPECT_TRUE(has(page.body, english().t("setup-cs2-updating")));
-  EXPECT_FALSE(has(page.body, english().t("setup-cs2-lead")));
+  EXPECT_TRUE(has(page.body, texts().t("setup-cs2-updating")));
+  EXPECT_FALSE(has(page.body, texts().t("setup-cs2-lead")));
   EXPECT_FALSE(has(page.body, "/setup/cs2/install"));
 
   finder->found = ports::scan::SteamWithoutCs2{};
   page = get("/setup/cs2");
-  EXPECT_TRUE(has(page.body, english().t("setup-cs2-none")));
+  EXPECT_TRUE(has(page.body, texts().t("setup-cs2-none")));
   EXPECT_TRUE(has(page.body, R"(action="/setup/cs2/install")"));
   EXPECT_TRUE(has(page.body, R"(href="/setup/cs2" class="btn-secondary")"));
   EXPECT_FALSE(has(page.body, "refresh"));
@@ -211,7 +211,7 @@ TEST_F(SetupPages, choosing_the_local_server_prepares_it_and_the_progress_page_f
   serve();
   auto choice = get("/setup/server");
   EXPECT_TRUE(has(choice.body, R"(data-choice="local" aria-disabled="true")"));
-  EXPECT_TRUE(has(choice.body, english().t("setup-server-unavailable-layer")));
+  EXPECT_TRUE(has(choice.body, texts().t("setup-server-unavailable-layer")));
   EXPECT_TRUE(has(choice.body, R"(href="https://app.example/go/self-hosted-server")"));
   EXPECT_EQ(post("/setup/server/local").header("location"), "/setup/server");
   EXPECT_TRUE(state->setup->load().done);
@@ -227,17 +227,17 @@ TEST_F(SetupPages, choosing_the_local_server_prepares_it_and_the_progress_page_f
   auto page = get("/setup/server/local");
   EXPECT_TRUE(has(page.body, R"(<meta http-equiv="refresh" content="2">)"));
   EXPECT_TRUE(has(page.body, "data-step-state=\"done\"><span class=\"h-2 w-2 shrink-0 rounded-full bg-accent\" "
-                             "aria-hidden=\"true\"></span>" + english().t("server-prepare-download")));
+                             "aria-hidden=\"true\"></span>" + texts().t("server-prepare-download")));
   EXPECT_TRUE(has(page.body, "data-step-state=\"current\"><span class=\"h-2 w-2 shrink-0 rounded-full animate-pulse "
-                             "bg-warn\" aria-hidden=\"true\"></span>" + english().t("server-prepare-verify")));
-  EXPECT_FALSE(has(page.body, english().t("server-retry")));
+                             "bg-warn\" aria-hidden=\"true\"></span>" + texts().t("server-prepare-verify")));
+  EXPECT_FALSE(has(page.body, texts().t("server-retry")));
 
   game_server->now = server::state::Failed{{"a", "b", "c"}, server::ServerError::Exited};
   page = get("/setup/server/local");
   EXPECT_FALSE(has(page.body, "refresh"));
   EXPECT_TRUE(has(page.body, ">a\nb\nc\n</pre>"));
-  EXPECT_TRUE(has(page.body, english().t("server-error-exited")));
-  EXPECT_TRUE(has(page.body, english().t("server-retry")));
+  EXPECT_TRUE(has(page.body, texts().t("server-error-exited")));
+  EXPECT_TRUE(has(page.body, texts().t("server-retry")));
 
   state->setup->update([](core::setup::SetupFile& s) { s.done = true; });
   EXPECT_EQ(get("/setup/server/local").header("location"), "/dashboard");
