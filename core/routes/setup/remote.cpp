@@ -97,20 +97,10 @@ Task<web::Page> remote_show(AppState& state, http::Request& request) {
   co_return CO_TRY(render(state, std::move(page), form, {}, std::nullopt));
 }
 
-Task<web::Page> remote_test(AppState& state, http::Request& request) {
-  auto page = CO_TRY(co_await web::SetupPage::from(state, request));
-  auto form = CO_TRY(http::read_form(request, kRemoteForm));
-  if (auto back = needs_cs2(state)) co_return std::move(*back);
-  const auto& l10n = page.shell.l10n();
-  auto checked = check(form, l10n);
-  if (!checked) co_return CO_TRY(render(state, std::move(page), form, std::move(checked.error()), std::nullopt));
-  if (!core::setup::address::is_private_address(checked->host) && !form.public_ack)
-    co_return CO_TRY(render(state, std::move(page), form, {}, std::nullopt));
-  auto result = CO_TRY(co_await ask(state, *checked, l10n));
-  co_return CO_TRY(render(state, std::move(page), form, {}, std::move(result)));
-}
+namespace {
 
-Task<web::Page> remote_save(AppState& state, http::Request& request) {
+// The test, and with `save` the saving of a server that answered.
+Task<web::Page> submit(AppState& state, http::Request& request, bool save) {
   auto page = CO_TRY(co_await web::SetupPage::from(state, request));
   auto form = CO_TRY(http::read_form(request, kRemoteForm));
   if (auto back = needs_cs2(state)) co_return std::move(*back);
@@ -120,7 +110,7 @@ Task<web::Page> remote_save(AppState& state, http::Request& request) {
   if (!core::setup::address::is_private_address(checked->host) && !form.public_ack)
     co_return CO_TRY(render(state, std::move(page), form, {}, std::nullopt));
   auto result = CO_TRY(co_await ask(state, *checked, l10n));
-  if (!result.ok) co_return CO_TRY(render(state, std::move(page), form, {}, std::move(result)));
+  if (!save || !result.ok) co_return CO_TRY(render(state, std::move(page), form, {}, std::move(result)));
   const bool kept = state.setup->save_remote_secret(checked->secret) &&
                     state.setup->update([&](core::setup::SetupFile& setup) {
                       setup.server = core::setup::RemoteServer{checked->host, checked->port};
@@ -133,5 +123,11 @@ Task<web::Page> remote_save(AppState& state, http::Request& request) {
   errors.message = l10n.t("server-error-write-denied");
   co_return CO_TRY(render(state, std::move(page), form, std::move(errors), std::move(result)));
 }
+
+}  // namespace
+
+Task<web::Page> remote_test(AppState& state, http::Request& request) { co_return co_await submit(state, request, false); }
+
+Task<web::Page> remote_save(AppState& state, http::Request& request) { co_return co_await submit(state, request, true); }
 
 }  // namespace tovrin::core::routes::setup
