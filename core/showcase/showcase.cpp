@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/json.hpp"
 #include "common/private_file.hpp"
 
 namespace tovrin::core::showcase {
@@ -9,7 +10,16 @@ namespace tovrin::core::showcase {
 std::shared_ptr<Showcase> Showcase::create(std::shared_ptr<ports::RenderHelper> helper,
                                            std::shared_ptr<ports::GameWatch> watch,
                                            std::optional<std::filesystem::path> data_folder) {
-  return std::make_shared<Showcase>(std::move(helper), std::move(watch), std::move(data_folder));
+  auto made = std::make_shared<Showcase>(std::move(helper), std::move(watch), std::move(data_folder));
+  // The render switch as "settings.json" kept it; on when the file is missing or does not read.
+  if (made->folder_) {
+    if (auto text = common::read_file(*made->folder_ / "settings.json")) {
+      auto value = common::json::parse(*text);
+      const common::json::Value* render = value && value->is_object() ? value->find("render") : nullptr;
+      if (render && render->kind == common::json::Kind::Bool) made->render_ = render->boolean;
+    }
+  }
+  return made;
 }
 
 void Showcase::end_helper() {

@@ -27,7 +27,8 @@ class Showcase {
   const std::optional<std::filesystem::path>& folder() const { return folder_; }
   const ports::RenderHelper* helper() const { return helper_.get(); }
 
-  // Whether pictures are drawn on this computer (on until switched off).
+  // Whether pictures are drawn on this computer: as "settings.json" of the
+  // folder says when made, on without it; then as last switched.
   bool render() const;
   // Stores the flag; off also ends the render helper. With a folder, then
   // writes "settings.json" ({"render":<flag>}). Blocking; the error's text
@@ -37,8 +38,9 @@ class Showcase {
   std::uint64_t size() const;
   // Empties the picture index. Blocking.
   void clear();
-  // Pictures can be made: a folder, and a render helper that reports a version.
-  bool can_render() const { return folder_ && helper_ && helper_->render_version(); }
+  // Pictures can be made: a folder, a render helper that reports a version,
+  // and rendering switched on.
+  bool can_render() const { return folder_ && helper_ && helper_->render_version() && render(); }
 
   Showcase(std::shared_ptr<ports::RenderHelper> helper, std::shared_ptr<ports::GameWatch> watch,
            std::optional<std::filesystem::path> data_folder)
