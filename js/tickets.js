@@ -89,7 +89,11 @@
   var places = 0;
 
   function msg(name) { return shots.getAttribute("data-msg-" + name) || ""; }
-  function setError(text) { if (errorLine) errorLine.textContent = text; }
+  function setError(text) {
+    if (!errorLine) return;
+    errorLine.textContent = text;
+    errorLine.hidden = !text;
+  }
   function updateButton() {
     if (send.button) send.button.disabled = uploads > 0 || send.sending();
   }

@@ -52,6 +52,7 @@ struct ClientIdentity {
 
 inline constexpr std::chrono::milliseconds kRequestTimeLimit{10'000};
 inline constexpr std::chrono::milliseconds kCopyArenaTimeLimit{120'000};
+inline constexpr std::chrono::milliseconds kUploadTimeLimit{120'000};
 
 // A request on its way: headers and body are added before it is sent. A
 // header value that cannot be carried is kept as a fault, and sending fails
@@ -71,6 +72,16 @@ class PreparedRequest {
   friend class ApiClient;
   http::Request request_;
   std::optional<TransportError> fault_;
+};
+
+// Why an attachment's bytes did not reach the storage: its client could not
+// be made, its address was refused (nothing sent), the PUT failed (`text`
+// without the address) or the storage answered `status` outside 2xx.
+struct StorageFailure {
+  enum class Kind { Client, Address, Transport, Status };
+  Kind kind = Kind::Transport;
+  std::string text;
+  std::uint16_t status = 0;
 };
 
 // A set read with If-None-Match: unchanged, or the document with its tag.
@@ -237,11 +248,15 @@ class ApiClient {
       const RequestContext& ctx, const Uuid& id, const support::NewSupportMessage& body) const;
   std::expected<support::SupportUpload, ClientError> announce_support_attachment(
       const RequestContext& ctx, const support::NewSupportAttachment& body) const;
-  // PUTs the bytes to the announced address, without the API's headers; an
-  // address that is not https: is refused as Transport and nothing is sent.
-  std::expected<void, ClientError> upload_support_attachment(const support::SupportUpload& upload,
-                                                             std::string_view content_type,
-                                                             std::string_view bytes) const;
+  // PUT "v1/me/support/tickets/{id}/seen", no body.
+  std::expected<void, ClientError> support_ticket_seen(const RequestContext& ctx, const Uuid& id) const;
+  // PUTs the bytes to the announced address with a client of their own (120 s,
+  // none of the API's headers, no token, no redirects). Only an address that
+  // is_safe_upload_url admits is asked, loopback ones while this client's
+  // base is loopback; any other gets nothing.
+  std::expected<void, StorageFailure> upload_support_attachment(const support::SupportUpload& upload,
+                                                                std::string_view content_type,
+                                                                std::string_view bytes) const;
 
   // Help sections and lessons; their answer records (the page tree, the
   // lesson view) are the content pages' own. The lesson's slugs are checked

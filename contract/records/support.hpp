@@ -95,9 +95,13 @@ constexpr auto describe(Tag<SupportUpload>) {
                req("expires_at", &U::expires_at));
 }
 
-// The upload address is used only over TLS; any other form is refused
-// rather than sending a player's logs in the clear or to a local address.
-bool is_safe_upload_url(std::string_view url);
+// An attachment's bytes go over TLS only, or in the clear to 127.0.0.1 or
+// ::1 while the service itself is on loopback (`loopback`); any other
+// address is refused rather than sending a player's logs in the clear or to
+// a local address.
+bool is_safe_upload_url(std::string_view url, bool loopback = false);
+// True when the address's host is 127.0.0.1 or ::1.
+bool is_loopback_url(std::string_view url);
 
 // The summary's members stand at the top level, beside the ticket's own.
 struct SupportTicket {

@@ -167,6 +167,8 @@ TEST(Calls, every_call_sends_its_path_query_and_body_and_reads_its_answer) {
        "POST", "/v1/me/support/tickets", "",
        R"({"kind":"idea","title":"T","body":"B","context":{"page":"other","arena_id":null,"set_id":null,)"
        R"("launcher_version":"1.4.0","channel":"dev","platform":"linux"},"attachment_ids":[]})"},
+      {"support_ticket_seen", [&](auto& a, auto& c) { return outcome(a.support_ticket_seen(c, ticket)); }, "PUT",
+       ticket_path + "/seen", "", ""},
       {"add_support_message", [&](auto& a, auto& c) { return outcome(a.add_support_message(c, ticket, {"Thanks"})); },
        "POST", ticket_path + "/messages", "", R"({"body":"Thanks"})"},
       {"announce_support_attachment",

@@ -21,6 +21,7 @@ using namespace tovrin::contract;
 using client::ApiClient;
 using client::ClientError;
 using client::RequestContext;
+using client::StorageFailure;
 using tovrin::fakes::FakeResponse;
 using tovrin::fakes::FakeWebService;
 
@@ -416,17 +417,52 @@ TEST_F(Client, invite_codes_are_checked_before_any_request) {
   EXPECT_EQ(fake.requests().at(0).body, R"({"notice_version":1})");
 }
 
-TEST_F(Client, support_uploads_go_only_to_https_addresses) {
+TEST_F(Client, support_uploads_go_to_https_or_to_loopback_beside_a_loopback_service) {
   fake.set("PUT", "/upload", FakeResponse::empty(200));
   support::SupportUpload upload;
   upload.upload_url = fake.base_url() + "upload";
+  ASSERT_TRUE(api.upload_support_attachment(upload, "image/png", "png-bytes"));
+  const auto sent = fake.requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].body, "png-bytes");
+  EXPECT_EQ(sent[0].header("content-type"), "image/png");
+  EXPECT_EQ(sent[0].header("authorization"), std::nullopt);
+  EXPECT_EQ(sent[0].header("user-agent"), std::nullopt);
+
+  fake.set("PUT", "/upload", FakeResponse::empty(403));
   auto refused = api.upload_support_attachment(upload, "image/png", "png-bytes");
   ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error().kind(), ClientError::Kind::Transport);
+  EXPECT_EQ(refused.error().kind, StorageFailure::Kind::Status);
+  EXPECT_EQ(refused.error().status, 403);
+
+  fake.clear_requests();
+  upload.upload_url = "http://storage.test/x";
+  auto plain = api.upload_support_attachment(upload, "image/png", "png-bytes");
+  ASSERT_FALSE(plain);
+  EXPECT_EQ(plain.error().kind, StorageFailure::Kind::Address);
   EXPECT_TRUE(fake.requests().empty());
-  for (const char* url : {"file:///etc/passwd", "HTTPS://", "https:///x", "https://a b/"})
-    EXPECT_FALSE(support::is_safe_upload_url(url)) << url;
-  EXPECT_TRUE(support::is_safe_upload_url("https://storage.example/put?sig=1"));
+
+  struct Row {
+    const char* url;
+    bool loopback;
+    bool safe;
+  };
+  for (const auto& row : std::vector<Row>{
+           {"https://storage.example/put?sig=1", false, true},
+           {"HTTPS://storage.example/put", false, true},
+           {"file:///etc/passwd", true, false},
+           {"HTTPS://", false, false},
+           {"https:///x", false, false},
+           {"https://a b/", false, false},
+           {"http://127.0.0.1:9/x", true, true},
+           {"http://[::1]:9/x", true, true},
+           {"http://127.0.0.1:9/x", false, false},
+           {"http://localhost:9/x", true, false},
+           {"http://127.0.0.2/x", true, false},
+       })
+    EXPECT_EQ(support::is_safe_upload_url(row.url, row.loopback), row.safe) << row.url << " " << row.loopback;
+  EXPECT_TRUE(support::is_loopback_url(fake.base_url()));
+  EXPECT_FALSE(support::is_loopback_url("https://api.example"));
 }
 
 struct Title {

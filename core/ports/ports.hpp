@@ -9,6 +9,7 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -241,11 +242,14 @@ class NoFolderDialog final : public FolderDialog {
   std::optional<path> pick_folder() override { return std::nullopt; }
 };
 
-// The local dedicated server's facts for a support bundle.
+// The local dedicated server's facts for a support bundle: the installed
+// plugin's and metamod's versions, the plugin's last report, and the last
+// lines of the server's log, oldest first.
 struct LocalServerFacts {
-  std::optional<path> home;
-  std::optional<std::string> plugin_report;
-  std::vector<std::string> log_tail;
+  std::optional<std::string> plugin_version;
+  std::optional<std::string> metamod;
+  std::optional<std::map<std::string, std::string>> qorva_info;
+  std::vector<std::string> log_lines;
 };
 
 class SupportSources {

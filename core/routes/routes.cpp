@@ -6,6 +6,7 @@
 #include "core/routes/setup/routes.hpp"
 #include "core/routes/signed_out/routes.hpp"
 #include "core/routes/team/routes.hpp"
+#include "core/routes/tickets/routes.hpp"
 #include "core/routes/training/routes.hpp"
 #include "core/session/session.hpp"
 #include "core/web/assets.hpp"
@@ -48,6 +49,7 @@ http::Router signed_in_pages(AppState& state) {
   http::Router setup_gated({core::setup::require(state)});  // pages behind the set-up gate
   setup_gated.merge(training::training_sections(state));
   setup_gated.merge(team::team_pages(state));
+  setup_gated.merge(tickets::ticket_sections(state));
   setup_gated.merge(game::game_pages(state));
   http::Router wizard({sign_in_gate(state)});  // the set-up wizard, and the pages above
   wizard.merge(setup::wizard_pages(state));
@@ -83,6 +85,11 @@ http::Router build_router(AppState& state) {
   gated_picks.merge(game::folder_pick(state));
   folder_picks.merge(std::move(gated_picks));
   app.merge(std::move(untimed)).merge(std::move(folder_picks));
+  // Ticket creation and screenshots: the screenshot route answers a missing
+  // session itself, as JSON, after its own checks.
+  http::Router ticket_uploads({no_store(), web::render_errors(state)});
+  ticket_uploads.merge(tickets::untimed_sections(state));
+  app.merge(std::move(ticket_uploads));
 
   // Everything else answers 408 when it is not done in time; its work stops.
   http::Router timed({http::time_out(kPageTimeLimit)});

@@ -5,6 +5,12 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
+#include <string>
+
+namespace tovrin::core::session {
+class Session;
+}
 
 namespace tovrin::core::support {
 
@@ -41,6 +47,20 @@ class TicketBadge {
     value_.shown = false;
     ++value_.generation;
   }
+
+  // No count shown, as when the service has switched tickets off; the
+  // generation stays, so a refresh under way may still store its count.
+  void disable() {
+    std::lock_guard lock(lock_);
+    value_.count = 0;
+    value_.shown = false;
+  }
+
+  // The writes of the ticket pages: each only while the token the page read
+  // with is still the session's (asked under the badge's lock). The list's
+  // count, and one unread ticket fewer (never below 0).
+  void set_for(session::Session& session, const std::optional<std::string>& token, std::uint32_t count);
+  void read_one_for(session::Session& session, const std::optional<std::string>& token);
 
   BadgeValue value() const {
     std::lock_guard lock(lock_);

@@ -5,18 +5,25 @@
 // "ignored" for a text that is no link of the program).
 //
 // TOVRIN_API_URL and TOVRIN_APP_URL, when set, replace the build's service
-// and web-site bases, so tests can point it at a fake service. At start it
-// reads the set-up and secrets files of its state folder into its store in
-// memory (and never writes them), so a test can start from any set-up; and
-// TOVRIN_DATA_DIR, when set, is its data folder (the map-art cache).
+// and web-site bases, so tests can point it at a fake service. Support
+// bundles read the log files of the folder TOVRIN_SUPPORT_LOGS names and
+// scrub the secrets listed one a line in the file TOVRIN_SUPPORT_SECRETS
+// names; there is no local server. At start it reads the set-up and secrets
+// files of its state folder into its store in memory (and never writes
+// them), so a test can start from any set-up; and TOVRIN_DATA_DIR, when set,
+// is its data folder (the map-art cache).
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "common/log.hpp"
+#include "common/utf8.hpp"
 #include "core/game_art/game_art.hpp"
 #include "cs2-server-link/paths.hpp"
 #include "cs2-server-link/secrets_file.hpp"
@@ -53,6 +60,35 @@ class PrintingOpener final : public tovrin::core::ports::Opener {
   std::expected<void, std::string> open_steam_connect(const std::string& host, std::uint16_t port,
                                                       const std::optional<std::string>&) override {
     return open("steam://connect/" + host + ":" + std::to_string(port));
+  }
+};
+
+// The support sources of a program without a desktop, from the environment.
+class EnvironmentSupport final : public tovrin::core::ports::SupportSources {
+ public:
+  std::vector<std::filesystem::path> log_files() const override {
+    std::vector<std::filesystem::path> out;
+    const char* folder = std::getenv("TOVRIN_SUPPORT_LOGS");
+    std::error_code error;
+    if (folder == nullptr) return out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+      const std::string name = common::utf8_lossy(entry.path().filename().string());
+      if (!entry.is_symlink(error) && entry.is_regular_file(error) && name.size() >= 9 && name.starts_with("launcher.") &&
+          name.ends_with(".log"))
+        out.push_back(entry.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  std::optional<tovrin::core::ports::LocalServerFacts> local_server() const override { return std::nullopt; }
+  std::vector<std::string> secrets() const override {
+    std::vector<std::string> out;
+    const char* file = std::getenv("TOVRIN_SUPPORT_SECRETS");
+    if (file == nullptr) return out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) out.push_back(line);
+    return out;
   }
 };
 
@@ -126,7 +162,7 @@ int main() {
     std::fprintf(stderr, "could not make the application state: %s\n", made.error().c_str());
     return 1;
   }
-  AppState state = std::move(*made);
+  AppState state = std::move(*made).with_support_sources(std::make_shared<EnvironmentSupport>());
   auto finder = state.cs2_finder;
   state = std::move(state).with_setup(read_setup(state.config->channel), std::move(finder));
   if (const char* data = std::getenv("TOVRIN_DATA_DIR"); data && *data) {

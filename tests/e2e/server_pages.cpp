@@ -139,6 +139,9 @@ int main(int argc, char** argv) {
       {"set", "/dashboard/sets/" + std::string(fakes::samples::kSetId)},
       {"set-official", "/dashboard/sets/" + std::string(fakes::samples::kOfficialSetId)},
       {"not-found", "/dashboard/nothing-here", 404},
+      {"tickets", "/dashboard/tickets"},
+      {"ticket", "/dashboard/tickets/" + std::string(fakes::samples::kTicketId)},
+      {"tickets-new", "/dashboard/tickets/new"},
       {"game", "/dashboard/game"},
       {"setup-cs2", "/setup/cs2"},
   });
@@ -179,5 +182,7 @@ int main(int argc, char** argv) {
         {"team-join", "/team/join/" + code},
     });
   }
+  fake.set("GET", "/v1/me/support/tickets", fakes::FakeResponse::problem(503, "support.disabled"));
+  write({{"tickets-off", "/dashboard/tickets", 503}});
   return failed == 0 ? 0 : 1;
 }

@@ -311,3 +311,32 @@ TEST_F(SignInProcess, starts_from_the_set_up_files_of_its_state_folder_and_never
 }
 
 }  // namespace
+
+namespace {
+
+// The ticket badge after a fresh sign-in, and a support bundle read from the
+// folder and the secrets file the environment names.
+TEST_F(SignInProcess, a_fresh_sign_in_shows_the_ticket_count_and_bundles_are_scrubbed) {
+  fakes::files::write_text(dir / "logs" / "launcher.2026-12-18.log", "token session-1 and pw hunter2-local\n");
+  fakes::files::write_text(dir / "logs" / "other.log", "not a launcher log\n");
+  fakes::files::write_text(dir / "secrets", "hunter2-local\n");
+  env.set("TOVRIN_SUPPORT_LOGS", (dir / "logs").c_str()).set("TOVRIN_SUPPORT_SECRETS", (dir / "secrets").c_str());
+  fake.set("GET", "/v1/me/support/tickets", fakes::FakeResponse::json(200, R"({"tickets":[],"unread_count":4})"));
+  Server server;
+  ASSERT_EQ(server.post("/login/steam").status, 303);
+  server.process.read_line();
+  EXPECT_EQ(server.follow("tovrin://auth?code=X"), "show /dashboard");
+  EXPECT_TRUE(eventually([&] { return !asked(fake, "/v1/me/support/tickets").empty(); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto page = server.get("/dashboard/tickets/new");
+  EXPECT_NE(page.body.find("<span class=\"badge badge-new ml-auto\">4</span>"), std::string::npos);
+  EXPECT_EQ(asked(fake, "/v1/me/support/tickets").size(), 1u);
+
+  const auto preview = server.get("/dashboard/tickets/new/preview?logs=1");
+  EXPECT_EQ(preview.status, 200);
+  // In the player's language (Polish, after this sign-in), the scrubbed line.
+  EXPECT_TRUE(preview.body.ends_with(" ===\ntoken <secret> and pw <secret>")) << preview.body;
+  EXPECT_EQ(preview.body.find("hunter2"), std::string::npos);
+}
+
+}  // namespace

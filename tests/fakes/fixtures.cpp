@@ -277,6 +277,7 @@ void serve_samples(FakeWebService& fake) {
   fake.set("GET", ticket, record_response(s::ticket()));
   fake.set("POST", "/v1/me/support/tickets", record_response(s::ticket()));
   fake.set("POST", ticket + "/messages", record_response(s::ticket().messages.front()));
+  fake.set("PUT", ticket + "/seen", FakeResponse::empty(204));
   fake.set("POST", "/v1/me/support/attachments",
            record_response(support::SupportUpload{s::id(s::kSetId), "https://storage.example/put", s::instant()}));
 

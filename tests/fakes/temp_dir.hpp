@@ -46,6 +46,18 @@ inline std::string read_text(const std::filesystem::path& p) {
   return out.str();
 }
 
+// A log-like text: numbered lines of 64 bytes each, `tag` first, `bytes` in
+// all (rounded up to a whole line).
+inline std::string numbered_lines(char tag, std::size_t bytes) {
+  std::string out;
+  for (std::size_t i = 0; out.size() < bytes; ++i) {
+    std::string line = std::string(1, tag) + std::to_string(i);
+    line.resize(63, '.');
+    out += line + '\n';
+  }
+  return out;
+}
+
 inline unsigned mode_of(const std::filesystem::path& p) {
   return static_cast<unsigned>(std::filesystem::status(p).permissions()) & 0777u;
 }

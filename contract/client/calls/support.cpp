@@ -30,21 +30,32 @@ std::expected<support::SupportUpload, ClientError> ApiClient::announce_support_a
   return with_body<support::SupportUpload>(Method::Post, ctx, "v1/me/support/attachments", body);
 }
 
-std::expected<void, ClientError> ApiClient::upload_support_attachment(const support::SupportUpload& upload,
-                                                                      std::string_view content_type,
-                                                                      std::string_view bytes) const {
-  if (!support::is_safe_upload_url(upload.upload_url))
-    return std::unexpected(ClientError::transport(
-        {TransportError::Kind::Builder, "builder error: the upload address is not an https address"}));
-  PreparedRequest prepared;
-  prepared.request_.method = Method::Put;
-  prepared.request_.url = upload.upload_url;
-  prepared.request_.timeout = kCopyArenaTimeLimit;
-  prepared.header("Content-Type", std::string(content_type));
-  prepared.request_.body = std::string(bytes);
-  auto response = TRY(send(std::move(prepared)));
-  if (response.status >= 200 && response.status <= 299) return {};
-  return std::unexpected(ClientError::unexpected_status(response.status));
+std::expected<void, ClientError> ApiClient::support_ticket_seen(const RequestContext& ctx, const Uuid& id) const {
+  return empty(Method::Put, ctx, "v1/me/support/tickets/" + id.text() + "/seen");
+}
+
+std::expected<void, StorageFailure> ApiClient::upload_support_attachment(const support::SupportUpload& upload,
+                                                                         std::string_view content_type,
+                                                                         std::string_view bytes) const {
+  using Kind = StorageFailure::Kind;
+  if (!support::is_safe_upload_url(upload.upload_url, support::is_loopback_url(base_)))
+    return std::unexpected(StorageFailure{Kind::Address, "the upload address is refused", 0});
+  http::Settings settings;
+  settings.timeout = kUploadTimeLimit;
+  auto client = http::Client::create(std::move(settings));
+  if (!client) return std::unexpected(StorageFailure{Kind::Client, client.error().text, 0});
+  http::Request request;
+  request.method = Method::Put;
+  request.url = upload.upload_url;
+  request.headers = {{"Content-Type", std::string(content_type)},
+                     {"Content-Length", std::to_string(bytes.size())}};
+  request.body = std::string(bytes);
+  request.skip_success_body = true;
+  auto response = (*client)->perform(request);
+  if (!response) return std::unexpected(StorageFailure{Kind::Transport, response.error().text, 0});
+  if (response->status < 200 || response->status > 299)
+    return std::unexpected(StorageFailure{Kind::Status, {}, response->status});
+  return {};
 }
 
 }  // namespace tovrin::contract::client

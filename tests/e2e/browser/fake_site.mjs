@@ -86,6 +86,8 @@ export async function startSite(roots) {
       if (scenario === "done") return json(response, 200, { busy: false, revision: 7, download: null });
       return json(response, 200, { busy: true, revision: 7, download: null });
     },
+    // The page server's screenshot route as the new-ticket page meets it.
+    "/dashboard/tickets/attachments": (url, response, body) => json(response, 200, { id: `shot-${body.length}` }),
     // Where a test form is sent: echoes the form.
     "/fake/echo": (url, response, body) => {
       response.writeHead(200, { "Content-Type": "text/plain; charset=utf-8" });

@@ -21,7 +21,8 @@ const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
 // The pages of tests/e2e/server_pages.cpp, and the dashboard of dashboard_page.cpp.
 const signedOut = ["login", "steam-waiting", "offline", "licences", "update-required", "updating"];
 const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set", "set-official", "not-found",
-  "team", "team-role", "team-remove", "team-join", "game", "setup-cs2", "setup-server", "setup-remote"];
+  "team", "team-role", "team-remove", "team-join",
+  "tickets", "ticket", "tickets-new", "tickets-off", "game", "setup-cs2", "setup-server", "setup-remote"];
 const address = (name) => (name === "dashboard" ? "/dashboard" : `/server/${name}`);
 // The window's size on a large screen, and its minimum there.
 const sizes = [[1280, 800], [1024, 680]];
@@ -220,5 +221,40 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
     assert.match(opened.copy, /^http:\/\/127\.0\.0\.1:\d+\/team\/join\/AbCdEfGh-_123456$/);
     assert.equal(opened.link, opened.copy);
     assert.deepEqual(closed, [false, false, false]);
+  });
+
+  test("the ticket pages: a reply is sent once, and a picked PNG is uploaded into a hidden attachment id", { timeout: 30000 }, async () => {
+    await show("ticket");
+    const reply = await measure(async () => {
+      const submits = [];
+      window.addEventListener("submit", (e) => { submits.push(e.defaultPrevented); e.preventDefault(); });
+      const form = document.querySelector("[data-answer-form]");
+      const button = form.querySelector("button[type=submit]");
+      form.querySelector("textarea").value = "thanks";
+      form.requestSubmit(button);
+      form.requestSubmit(button);
+      return { submits, sending: button.textContent === button.getAttribute("data-sending"), disabled: button.disabled };
+    });
+    assert.deepEqual(reply, { submits: [false, true], sending: true, disabled: true });
+
+    await show("tickets-new");
+    site.clear();
+    const picked = await measure(async () => {
+      const input = document.querySelector("[data-shots-input]");
+      const data = new DataTransfer();
+      data.items.add(new File([new Uint8Array([137, 80, 78, 71, 13, 10, 26, 10])], "shot.png", { type: "image/png" }));
+      input.files = data.files;
+      input.dispatchEvent(new Event("change", { bubbles: true }));
+      for (let i = 0; i < 100 && !document.querySelector('form input[name="attachment_ids"]'); i++) await new Promise((r) => setTimeout(r, 50));
+      // The page scrolls smoothly; the screenshot wants the place at once.
+      document.querySelector(".page-scroll").style.scrollBehavior = "auto";
+      document.querySelector("[data-shots]").scrollIntoView();
+      const ids = [...document.querySelectorAll('form input[name="attachment_ids"]')].map((i) => i.value);
+      return { ids, chips: [...document.querySelectorAll("[data-shots-list] li")].map((li) => li.firstChild.textContent) };
+    });
+    assert.deepEqual(picked, { ids: ["shot-8"], chips: ["shot.png"] });
+    const uploads = site.requests().filter((r) => r.path === "/dashboard/tickets/attachments");
+    assert.deepEqual(uploads.map((r) => [r.method, r.type, r.length]), [["POST", "image/png", 8]]);
+    await browser.screenshot(path.join(artefacts, `page-tickets-new-shot-${browserName}.png`));
   });
 });

@@ -1,0 +1,54 @@
+// What a support ticket may carry from this computer: the scrubbed tail of
+// the launcher's log files and a diagnostics report, and the scrubber that
+// both pass through (the session token, the saved server secrets and the
+// desktop's secrets are its known secrets). Blocking; for the blocking pool.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/config/launcher_config.hpp"
+#include "core/support/scrub.hpp"
+
+namespace tovrin::core::session {
+class Session;
+}
+namespace tovrin::core::ports {
+class SetupStore;
+class SupportSources;
+class GameServer;
+}  // namespace tovrin::core::ports
+
+namespace tovrin::core::support {
+
+// A part not asked for is absent; one asked for is present, maybe empty.
+struct Bundle {
+  std::optional<std::string> logs;
+  std::optional<std::string> diagnostics;
+  friend bool operator==(const Bundle&, const Bundle&) = default;
+};
+
+namespace bundle {
+
+inline constexpr std::size_t kLogBudget = 2 * 1024 * 1024;
+inline constexpr std::size_t kDiagnosticsBudget = 204'800;
+
+// The session token when signed in, the remote server's saved passwords,
+// then every secret of the support sources.
+Scrubber scrubber(session::Session& session, const ports::SetupStore& setup, const ports::SupportSources& sources);
+
+// The newest files' last 2 MiB, oldest first, whole lines only where a file
+// was cut, decoded as UTF-8 (bad bytes as U+FFFD) and scrubbed. Files that
+// cannot be read are skipped.
+std::string read_logs(const std::vector<std::filesystem::path>& files, const Scrubber& scrubber);
+
+// The diagnostics report as indented JSON, near 200 KiB at most: the
+// oldest server log lines give way first.
+std::string diagnostics(const LauncherConfig& config, const ports::SetupStore& setup,
+                        const ports::SupportSources& sources, const ports::GameServer& game_server,
+                        const Scrubber& scrubber);
+
+}  // namespace bundle
+}  // namespace tovrin::core::support

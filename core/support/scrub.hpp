@@ -1,0 +1,34 @@
+// The scrubber of support bundles: takes secrets and personal data out of
+// text before it leaves the computer (log tails, the diagnostics report).
+// Known secrets go first, then credentials by their form, long tokens, the
+// user names of home and media folders, e-mail and IP addresses, each
+// replaced by a fixed marker. Pure text work; safe on several threads.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovrin::core::support {
+
+class Scrubber {
+ public:
+  // The secrets in any order, repeats allowed; each is also looked for in
+  // its debug-escaped and JSON-escaped forms.
+  explicit Scrubber(std::vector<std::string> secrets = {});
+
+  std::string scrub(std::string_view text) const;
+
+  // The forms looked for, longest first (ties in byte order), each once.
+  const std::vector<std::string>& forms() const { return forms_; }
+
+ private:
+  std::vector<std::string> forms_;
+};
+
+// The text as a debug-formatted string literal shows it, without quotes.
+std::string debug_escaped(std::string_view text);
+// The text as a JSON string literal, without quotes.
+std::string json_escaped(std::string_view text);
+
+}  // namespace tovrin::core::support

@@ -1,0 +1,173 @@
+// The support bundle's parts: the log tail within its budget, the
+// diagnostics report within its size, the scrubber's known secrets, and the
+// draft and badge slots the ticket pages keep.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ports/ports.hpp"
+#include "core/session/session.hpp"
+#include "core/session/session_file.hpp"
+#include "core/support/badge.hpp"
+#include "core/support/bundle.hpp"
+#include "core/support/draft.hpp"
+#include "tests/fakes/temp_dir.hpp"
+
+namespace tovrin::core::support {
+namespace {
+
+namespace files = fakes::files;
+using std::filesystem::path;
+
+constexpr std::size_t kMiB = 1024 * 1024;
+
+class FakeSources final : public ports::SupportSources {
+ public:
+  std::vector<path> files;
+  std::optional<ports::LocalServerFacts> facts;
+  std::vector<std::string> secrets_;
+  std::vector<path> log_files() const override { return files; }
+  std::optional<ports::LocalServerFacts> local_server() const override { return facts; }
+  std::vector<std::string> secrets() const override { return secrets_; }
+};
+
+TEST(SupportLogs, the_newest_files_give_their_last_two_mebibytes_in_whole_lines) {
+  files::TempDir dir;
+  const Scrubber none;
+  EXPECT_EQ(bundle::read_logs({}, none), "");
+
+  // Newest 1 MiB whole, after the whole lines of the older file's last 1 MiB - 1 byte.
+  const std::string older = files::numbered_lines('o', 5 * kMiB), newest = files::numbered_lines('n', kMiB);
+  files::write_text(dir.path() / "launcher.2026-12-01.log", older);
+  files::write_text(dir.path() / "launcher.2026-12-02.log", newest);
+  const auto both = bundle::read_logs({dir.path() / "launcher.2026-12-01.log", dir.path() / "launcher.2026-12-02.log"}, none);
+  const std::string older_tail = older.substr(older.size() - (kMiB - 1));
+  const std::string older_part = older_tail.substr(older_tail.find('\n') + 1);
+  EXPECT_EQ(both, older_part + newest);
+  EXPECT_EQ(older_part.size(), kMiB - 64);
+
+  // A newest file of 3 MiB: its last 2 MiB without the cut first line; nothing older.
+  const std::string big = files::numbered_lines('b', 3 * kMiB);
+  files::write_text(dir.path() / "launcher.2026-12-03.log", big);
+  const auto cut = bundle::read_logs({dir.path() / "launcher.2026-12-02.log", dir.path() / "launcher.2026-12-03.log"}, none);
+  EXPECT_EQ(cut, big.substr(big.size() - 2 * kMiB));  // the cut falls on a line start, which stays
+
+  // An older file without a final line feed gets one; missing files are skipped.
+  files::write_text(dir.path() / "a.log", "first");
+  files::write_text(dir.path() / "b.log", "second\nlast");
+  EXPECT_EQ(bundle::read_logs({dir.path() / "a.log", dir.path() / "gone.log", dir.path() / "b.log"}, none),
+            "first\nsecond\nlast");
+
+  // A tail without a line feed contributes nothing and ends the walk; bad bytes become U+FFFD.
+  files::write_text(dir.path() / "c.log", "x\xff\n");
+  files::write_text(dir.path() / "d.log", std::string(3 * kMiB, 'z'));
+  EXPECT_EQ(bundle::read_logs({dir.path() / "c.log", dir.path() / "d.log"}, none), "");
+  EXPECT_EQ(bundle::read_logs({dir.path() / "c.log"}, none), "x\uFFFD\n");
+}
+
+TEST(SupportDiagnostics, the_report_names_the_set_up_and_fits_its_size) {
+  ports::MemorySetupStore setup;
+  FakeSources sources;
+  ports::NoGameServer game;
+  LauncherConfig config;
+  config.version = "1.2.3";
+  config.channel = Channel::Staging;
+  const Scrubber scrubber({"rcon-secret"});
+  EXPECT_EQ(bundle::diagnostics(config, setup, sources, game, scrubber),
+            "{\n  \"launcher_version\": \"1.2.3\",\n  \"channel\": \"nightly\",\n  \"os\": \"linux\",\n"
+            "  \"arch\": \"x86_64\",\n  \"cs2_found\": false,\n  \"server_choice\": \"none\",\n"
+            "  \"server_state\": \"NotChosen\",\n  \"plugin_version\": null,\n  \"metamod\": null,\n"
+            "  \"qorva_info\": null,\n  \"server_log\": []\n}");
+
+  setup.update([](setup::SetupFile& file) {
+    file.cs2_folder = "/home/player/cs2";
+    file.server = setup::LocalServer{};
+  });
+  ports::LocalServerFacts facts;
+  facts.plugin_version = "0.4.1";
+  facts.qorva_info = std::map<std::string, std::string>{{"map", "de_dust2"}, {"link", "rcon-secret"}};
+  for (int i = 0; i < 500; ++i) facts.log_lines.push_back("line " + std::to_string(i));
+  sources.facts = facts;
+  const auto report = bundle::diagnostics(config, setup, sources, game, scrubber);
+  EXPECT_NE(report.find("\"cs2_found\": true"), std::string::npos);
+  EXPECT_NE(report.find("\"server_choice\": \"local\""), std::string::npos);
+  EXPECT_NE(report.find("\"qorva_info\": {\n    \"link\": \"<secret>\",\n    \"map\": \"de_dust2\"\n  }"),
+            std::string::npos);
+  EXPECT_EQ(report.find("line 299\""), std::string::npos);
+  EXPECT_NE(report.find("\"line 300\""), std::string::npos);
+  EXPECT_EQ(report.find("/home/player"), std::string::npos);
+
+  // Long lines: the oldest give way, counted in a first marker line.
+  std::string long_line;
+  for (int i = 0; i < 750; ++i) long_line += "q ";
+  for (int i = 0; i < 750; ++i) long_line += "r ";
+  sources.facts->log_lines.assign(150, long_line);
+  const auto cut = bundle::diagnostics(config, setup, sources, game, scrubber);
+  EXPECT_LE(cut.size(), bundle::kDiagnosticsBudget);
+  EXPECT_GT(cut.size(), bundle::kDiagnosticsBudget - 3000);
+  const std::string head = "\"server_log\": [\n    \"\u2026 (";
+  const auto marker = cut.find(head);
+  ASSERT_NE(marker, std::string::npos);
+  const std::size_t dropped = std::stoul(cut.substr(marker + head.size()));
+  std::size_t kept = 0;
+  for (auto at = cut.find("\"q q"); at != std::string::npos; at = cut.find("\"q q", at + 1)) ++kept;
+  EXPECT_EQ(dropped + kept, 150u);
+  EXPECT_GT(kept, 90u);
+  // Each line was cut to 2048 bytes with an ellipsis.
+  EXPECT_NE(cut.find("r r\u2026\""), std::string::npos);
+}
+
+TEST(SupportScrubber, takes_the_token_the_saved_secrets_and_the_desktops) {
+  files::TempDir dir;
+  session::Session session(std::make_shared<session::FileVault>("test", dir.path()), std::chrono::seconds(1));
+  ports::MemorySetupStore setup;
+  FakeSources sources;
+  EXPECT_TRUE(bundle::scrubber(session, setup, sources).forms().empty());
+  ASSERT_TRUE(session.store("session-token-1"));
+  setup.save_remote_secret({"remote-rcon", std::string("join-pass")});
+  sources.secrets_ = {"local\"pass", "short"};
+  EXPECT_EQ(bundle::scrubber(session, setup, sources).forms(),
+            (std::vector<std::string>{"session-token-1", "local\\\"pass", "remote-rcon", "local\"pass", "join-pass"}));
+}
+
+TEST(SupportDrafts, keep_merges_one_owners_parts_and_fresh_counts_the_age) {
+  Drafts drafts;
+  const auto t0 = DraftClock::now();
+  drafts.keep("a", {std::nullopt, "diag-1"}, t0);
+  drafts.keep("a", {"logs-1", std::nullopt}, t0 + std::chrono::seconds(5));
+  EXPECT_EQ(drafts.fresh("a", std::chrono::seconds(1800), t0 + std::chrono::seconds(1805)),
+            (Bundle{"logs-1", "diag-1"}));
+  EXPECT_EQ(drafts.fresh("a", std::chrono::seconds(1800), t0 + std::chrono::seconds(1806)), std::nullopt);
+  EXPECT_EQ(drafts.fresh("b", std::chrono::seconds(1800), t0), std::nullopt);
+  EXPECT_TRUE(drafts.fresh("a", std::chrono::seconds(1800), t0 + std::chrono::seconds(5)));  // still there
+  drafts.keep("b", {"logs-2", std::nullopt}, t0);
+  EXPECT_EQ(drafts.fresh("b", std::chrono::seconds(1800), t0), (Bundle{"logs-2", std::nullopt}));
+  drafts.clear();
+  EXPECT_EQ(drafts.fresh("b", std::chrono::seconds(1800), t0), std::nullopt);
+}
+
+TEST(TicketBadgeWrites, count_only_under_the_sessions_own_token) {
+  files::TempDir dir;
+  session::Session session(std::make_shared<session::FileVault>("test", dir.path()), std::chrono::seconds(1));
+  ASSERT_TRUE(session.store("tok"));
+  TicketBadge badge;
+  badge.read_one_for(session, std::string("tok"));
+  EXPECT_EQ(badge.value().count, 0u);
+  EXPECT_TRUE(badge.value().shown);
+  badge.set_for(session, std::nullopt, 5);
+  badge.set_for(session, std::string("other"), 5);
+  EXPECT_EQ(badge.value().count, 0u);
+  badge.set_for(session, std::string("tok"), 3);
+  badge.read_one_for(session, std::string("other"));
+  badge.read_one_for(session, std::string("tok"));
+  EXPECT_EQ(badge.value().count, 2u);
+  const auto generation = badge.value().generation;
+  badge.disable();
+  EXPECT_EQ(badge.value().count, 0u);
+  EXPECT_FALSE(badge.value().shown);
+  EXPECT_EQ(badge.value().generation, generation);
+}
+
+}  // namespace
+}  // namespace tovrin::core::support

@@ -1,0 +1,114 @@
+// The support bundle's scrubber: known secrets in their three forms, then
+// the patterns, each case one row.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/support/scrub.hpp"
+
+namespace tovrin::core::support {
+namespace {
+
+struct Case {
+  std::string text;
+  std::string scrubbed;
+};
+
+void expect_rows(const Scrubber& scrubber, const std::vector<Case>& rows) {
+  for (const auto& row : rows) EXPECT_EQ(scrubber.scrub(row.text), row.scrubbed) << row.text;
+}
+
+TEST(Scrubber, the_worked_examples_come_out_as_written) {
+  expect_rows(Scrubber(), {
+      {"copied C:\\Users\\player\\Videos\\clip.dem to /media/player/USB from 192.0.2.10 and 127.0.0.1",
+       "copied %USERPROFILE%\\Videos\\clip.dem to /media/<user>/USB from <ip> and 127.0.0.1"},
+      {"/home/player/.local/state/app/launcher.log", "~/.local/state/app/launcher.log"},
+      {"/run/media/player/USB", "/run/media/<user>/USB"},
+      {"connect [2001:db8::7]:27015 then 2001:db8::7. and ::1 at 12:34:56",
+       "connect [<ip>]:27015 then <ip>. and ::1 at 12:34:56"},
+      {"version 1.2.3.4.5, 192.168.001.1, 999.1.1.1 and 10.0.0.1:27015",
+       "version 1.2.3.4.5, 192.168.001.1, 999.1.1.1 and <ip>:27015"},
+      {"mail me at jo.doe+x@mail.example.org today", "mail me at <email> today"},
+      {"rcon_password \"hunter2 x\"", "rcon_password \"<secret>\""},
+      {"sv_password abc", "sv_password <secret>"},
+      {"Authorization: Bearer abc.def-123", "Authorization: Bearer <secret>"},
+      // A no-break space ends a user name like any white space.
+      {"/home/player\u00A0x/y", "~\u00A0x/y"},
+  });
+}
+
+TEST(Scrubber, passwords_keep_their_key_and_quotes) {
+  expect_rows(Scrubber(), {
+      {"login?password=abc&next=1", "login?password=<secret>&next=1"},
+      {"db_password: 'a b c'", "db_password: '<secret>'"},
+      {"sv_password\nnext", "sv_password\nnext"},
+      {"set password abc now", "set password abc now"},
+      {"password abc", "password <secret>"},
+      {"x;password abc", "x;password <secret>"},
+      {"{\"password\": \"abc\"}", "{\"password\": \"abc\"}"},
+      {"args=rcon_password:\\\"a b\\\" more", "args=rcon_password:\\\"<secret>\\\" more"},
+      {"PASSWORD = hidden", "PASSWORD = <secret>"},
+  });
+}
+
+TEST(Scrubber, long_tokens_go_unless_lower_hex_or_a_uuid) {
+  const std::string hex32(32, 'a');
+  const std::string digits40(40, '7');
+  expect_rows(Scrubber(), {
+      {hex32, hex32},
+      {digits40, digits40},
+      {std::string(31, 'A'), std::string(31, 'A')},
+      {std::string(31, 'a') + "B", "<secret>"},
+      {std::string(31, 'a') + "_", "<secret>"},
+      {std::string(31, 'a') + "-", "<secret>"},
+      {"id 0F3E9B2A-1C4D-4E5F-8A9B-0C1D2E3F4A5B end", "id 0F3E9B2A-1C4D-4E5F-8A9B-0C1D2E3F4A5B end"},
+      {"0f3e9b2a-1c4d-4e5f-8a9b-0c1d2e3f4a5b-extra", "<secret>"},
+  });
+}
+
+TEST(Scrubber, addresses_other_than_loopback_become_markers) {
+  expect_rows(Scrubber(), {
+      {"", ""},
+      {"::", "<ip>"},
+      {"::1", "::1"},
+      {"fe80::1%eth0", "<ip>%eth0"},
+      {"line\\n2001:db8::1 next", "line\\n<ip> next"},
+      {"2001:db8::1:", "<ip>:"},
+      {"12:34:56 name::part", "12:34:56 name::part"},
+      {"127.0.0.1:27015 10.0.0.1:27015 127.0.0.2", "127.0.0.1:27015 <ip>:27015 <ip>"},
+      {"256.1.1.1 1.2.3.4.5", "256.1.1.1 1.2.3.4.5"},
+      {"C:\\\\Users\\\\player\\\\AppData", "%USERPROFILE%\\\\AppData"},
+      {"/mnt/c/Users/Some One/x", "%USERPROFILE%/x"},
+  });
+}
+
+TEST(Scrubber, known_secrets_of_more_than_five_characters_go_in_every_form) {
+  const Scrubber scrubber({"12345", "abcdef", "q\"uote1"});
+  expect_rows(scrubber, {
+      {"a 12345 b", "a 12345 b"},
+      {"a abcdef b", "a <secret> b"},
+      {"raw q\"uote1 json q\\\"uote1", "raw <secret> json <secret>"},
+      {"abcdefabcdef", "<secret><secret>"},
+  });
+  // Overlapping occurrences give one marker.
+  expect_rows(Scrubber({"aaaaaaa"}), {{"xaaaaaaaaay", "x<secret>y"}});
+  // A value of five characters is dropped while its longer escaped form stays.
+  EXPECT_EQ(Scrubber({"a\"b\"c"}).forms(), (std::vector<std::string>{"a\\\"b\\\"c"}));
+  EXPECT_EQ(Scrubber({"tab\there", "tab\there"}).forms(), (std::vector<std::string>{"tab\\there", "tab\there"}));
+}
+
+TEST(Scrubber, an_address_half_replaced_still_becomes_one_email_marker) {
+  const Scrubber scrubber({"player"});
+  expect_rows(Scrubber({"player1"}), {{"player1@example.com", "<email>"}});
+  EXPECT_EQ(scrubber.scrub("a player b"), "a <secret> b");
+}
+
+TEST(Scrubber, debug_forms_escape_as_a_debug_literal_shows) {
+  EXPECT_EQ(debug_escaped("a\tb\r\n\\'\"\x01 \u00e9"), "a\\tb\\r\\n\\\\\\'\\\"\\u{1} \u00e9");
+  EXPECT_EQ(debug_escaped("\u0301x\u200b"), "\\u{301}x\\u{200b}");
+  EXPECT_EQ(json_escaped("a\"\\/\b\x01\u00e9"), "a\\\"\\\\/\\b\\u0001\u00e9");
+}
+
+}  // namespace
+}  // namespace tovrin::core::support
