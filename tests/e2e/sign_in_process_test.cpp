@@ -322,6 +322,10 @@ TEST_F(SignInProcess, a_fresh_sign_in_shows_the_ticket_count_and_bundles_are_scr
   fakes::files::write_text(dir / "secrets", "hunter2-local\n");
   env.set("TOVRIN_SUPPORT_LOGS", (dir / "logs").c_str()).set("TOVRIN_SUPPORT_SECRETS", (dir / "secrets").c_str());
   fake.set("GET", "/v1/me/support/tickets", fakes::FakeResponse::json(200, R"({"tickets":[],"unread_count":4})"));
+  // Set-up put off, so the set-up gate lets the support pages through.
+  cs2_server_link::setup_file::SetupFile put_off;
+  put_off.later = true;
+  fakes::files::write_text(dir / "qorva" / "setup-dev.json", cs2_server_link::setup_file::text(put_off));
   Server server;
   ASSERT_EQ(server.post("/login/steam").status, 303);
   server.process.read_line();
