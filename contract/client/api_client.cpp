@@ -1,5 +1,7 @@
 #include "contract/client/api_client.hpp"
 
+#include <algorithm>
+
 #include <boost/url/parse.hpp>
 
 #include "common/try.hpp"
@@ -199,6 +201,21 @@ std::expected<void, ClientError> ApiClient::send_empty(PreparedRequest request) 
   request.request_.skip_success_body = true;
   auto response = TRY(send(std::move(request)));
   if (response.status >= 200 && response.status <= 299) return {};
+  return std::unexpected(decode_error(std::move(response)));
+}
+
+std::expected<std::string, ClientError> ApiClient::content_media_url(const RequestContext& ctx, const Uuid& id) const {
+  auto response = TRY(send(TRY(request(http::Method::Get, "v1/content/media/" + id.text(), ctx))));
+  if (response.status >= 300 && response.status <= 399) {
+    const std::string* location = response.header("location");
+    const bool visible = location && std::all_of(location->begin(), location->end(), [](char c) {
+      return c == '\t' || (static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) <= 126);
+    });
+    if (!visible) return std::unexpected(ClientError::unexpected_status(response.status));
+    return *location;
+  }
+  if (response.status >= 200 && response.status <= 299)
+    return std::unexpected(ClientError::unexpected_status(response.status));
   return std::unexpected(decode_error(std::move(response)));
 }
 

@@ -173,6 +173,10 @@ class ApiClient {
   std::expected<contract::arenas::SetSaved, ClientError> copy_set(const RequestContext& ctx, const Uuid& id,
                                                         const contract::arenas::SetCopyRequest& body) const;
   // The player's saved sets: PUT and DELETE "v1/me/saved-sets/{id}", no body.
+  // The storage link of a content picture: GET "v1/content/media/{id}",
+  // answered with a redirect whose Location is the link (any other answer
+  // is a failure; a 2xx one the unexpected status).
+  std::expected<std::string, ClientError> content_media_url(const RequestContext& ctx, const Uuid& id) const;
   std::expected<void, ClientError> saved_set_add(const RequestContext& ctx, const Uuid& id) const;
   std::expected<void, ClientError> saved_set_remove(const RequestContext& ctx, const Uuid& id) const;
   std::expected<contract::arenas::SetSummary, ClientError> publish_set(const RequestContext& ctx, const Uuid& id) const;

@@ -89,6 +89,7 @@ struct Exchange {
   bool too_big = false;
   bool sink_stopped = false;
   bool head_stopped = false;
+  bool following = false;  // a redirect's head is not the answer's
 };
 
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
@@ -108,6 +109,9 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     return size * count;
   }
   if (line.empty()) {
+    const auto status = x->response.status;
+    const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    if (x->following && redirect && x->response.header("location")) return size * count;
     if (x->response.status >= 200) {
       x->head_done = true;
       if (x->request->on_head && !x->request->on_head(x->response)) {
@@ -261,8 +265,15 @@ std::expected<Response, TransportError> Client::perform(const Request& request) 
   curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error_text);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  if (s.max_redirects > 0) {
+    x.following = true;
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, s.max_redirects);
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  } else {
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  }
   curl_easy_setopt(h, CURLOPT_SHARE, impl_->share);
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.value_or(s.timeout).count()));
   if (s.decode_content) curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");

@@ -1,6 +1,6 @@
 // The program's one HTTP client over libcurl: system trust store, no
-// redirects, a total time limit per request, capped answer bodies. Curl
-// stays inside http.cpp.
+// redirects unless its settings follow some, a total time limit per
+// request, capped answer bodies. Curl stays inside http.cpp.
 #pragma once
 
 #include <atomic>
@@ -44,6 +44,9 @@ struct Settings {
   bool decode_content = true;
   // Certificate authorities (a PEM file) trusted instead of the system's.
   std::optional<std::string> ca_file;
+  // Redirects followed, to http: and https: addresses only; 0 follows none
+  // (a 3xx answer reaches the caller). Past the limit the request fails.
+  long max_redirects = 0;
 };
 
 struct Response;

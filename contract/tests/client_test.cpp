@@ -509,3 +509,41 @@ TEST(Paths, arena_paths_tags_and_slugs) {
 }
 
 }  // namespace
+
+namespace tovrin::contract {
+namespace {
+
+TEST(HttpRedirects, followed_only_when_the_settings_say_so_and_only_to_web_addresses) {
+  fakes::FakeWebService storage;
+  fakes::FakeWebService service;
+  fakes::FakeResponse png;
+  png.body = "png";
+  storage.set("GET", "/pic.png", png.with_header("Content-Type", "image/png"));
+  service.set("GET", "/go", fakes::FakeResponse::empty(302).with_header("Location", storage.base_url() + "pic.png"));
+  service.set("GET", "/file", fakes::FakeResponse::empty(302).with_header("Location", "file:///etc/hostname"));
+  service.set("GET", "/loop", fakes::FakeResponse::empty(302).with_header("Location", service.base_url() + "loop"));
+  auto plain = http::Client::create({}).value();
+  http::Settings following;
+  following.max_redirects = 10;
+  auto follows = http::Client::create(following).value();
+  auto get = [&](const http::Client& client, std::string url) {
+    http::Request request;
+    request.url = std::move(url);
+    return client.perform(request);
+  };
+
+  auto stays = get(*plain, service.base_url() + "go");
+  ASSERT_TRUE(stays);
+  EXPECT_EQ(stays->status, 302);
+  auto went = get(*follows, service.base_url() + "go");
+  ASSERT_TRUE(went);
+  EXPECT_EQ(went->status, 200);
+  EXPECT_EQ(went->body, "png");
+  EXPECT_EQ(*went->header("content-type"), "image/png");
+  EXPECT_FALSE(get(*follows, service.base_url() + "file"));
+  EXPECT_FALSE(get(*follows, "file:///etc/hostname"));
+  EXPECT_FALSE(get(*follows, service.base_url() + "loop"));
+}
+
+}  // namespace
+}  // namespace tovrin::contract

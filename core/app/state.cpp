@@ -34,6 +34,8 @@ constexpr std::size_t kMediaTotalBytes = 64u * 1024 * 1024;
 constexpr std::size_t kMediaItemBytes = 8u * 1024 * 1024;
 constexpr std::chrono::seconds kMediaLifetime{2700};
 constexpr std::chrono::seconds kMediaTimeLimit{30};
+// A picture larger than this is not read on (one over kMediaItemBytes is served, not kept).
+constexpr std::size_t kMediaBodyBytes = 64u * 1024 * 1024;
 
 }  // namespace
 
@@ -83,6 +85,8 @@ std::expected<AppState, std::string> create_state(LauncherConfig config, std::sh
   if (!api) return std::unexpected(api.error().display());
   contract::http::Settings media_settings;
   media_settings.timeout = kMediaTimeLimit;
+  media_settings.max_redirects = 10;
+  media_settings.max_body_bytes = kMediaBodyBytes;
   auto media = contract::http::Client::create(std::move(media_settings));
   if (!media) return std::unexpected(media.error().text);
   auto download_client = matches::download::client(matches::download::user_agent(config.version));

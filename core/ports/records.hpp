@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -32,6 +33,12 @@ struct RadarInfo {
   // One level "default" from -16384 to 16384.
   static RadarInfo one_level(std::uint32_t width, std::uint32_t height, std::pair<double, double> origin,
                              double scale);
+
+  // Compact JSON: "width", "height", "origin" (two numbers), "scale", then
+  // "levels" (objects of "name", "min_z", "max_z"), in that order.
+  std::string json() const;
+  // The same form read back; none for anything else.
+  static std::optional<RadarInfo> from_json(std::string_view text);
 };
 
 struct RadarImage {
@@ -43,6 +50,9 @@ struct Cs2Install {
   std::filesystem::path folder;
   friend bool operator==(const Cs2Install&, const Cs2Install&) = default;
 };
+
+// A folder as pages show and post it: bytes that are not UTF-8 become U+FFFD.
+std::string folder_text(const std::filesystem::path& folder);
 
 namespace scan {
 struct Ready { std::vector<Cs2Install> installs; };

@@ -2,6 +2,8 @@
 
 #include "core/http/layers.hpp"
 #include "core/routes/csp.hpp"
+#include "core/routes/game/routes.hpp"
+#include "core/routes/setup/routes.hpp"
 #include "core/routes/signed_out/routes.hpp"
 #include "core/routes/team/routes.hpp"
 #include "core/routes/tickets/routes.hpp"
@@ -9,6 +11,7 @@
 #include "core/session/session.hpp"
 #include "core/web/assets.hpp"
 #include "core/web/error_layer.hpp"
+#include "core/web/setup_gate.hpp"
 #include "core/web/web_error.hpp"
 #include "embedded/assets.hpp"
 
@@ -43,11 +46,13 @@ http::Router public_pages(AppState& state) {
 }
 
 http::Router signed_in_pages(AppState& state) {
-  http::Router setup_gated;  // pages behind the set-up gate
+  http::Router setup_gated({core::setup::require(state)});  // pages behind the set-up gate
   setup_gated.merge(training::training_sections(state));
   setup_gated.merge(team::team_pages(state));
   setup_gated.merge(tickets::ticket_sections(state));
+  setup_gated.merge(game::game_pages(state));
   http::Router wizard({sign_in_gate(state)});  // the set-up wizard, and the pages above
+  wizard.merge(setup::wizard_pages(state));
   wizard.merge(std::move(setup_gated));
   http::Router overlay({sign_in_gate(state)});  // the in-game overlay pages
   wizard.merge(std::move(overlay));
@@ -75,6 +80,10 @@ http::Router build_router(AppState& state) {
   // Signed-in pages that may take longer than the time limit.
   http::Router untimed({no_store(), web::render_errors(state), sign_in_gate(state)});       // uploads
   http::Router folder_picks({no_store(), web::render_errors(state), sign_in_gate(state)});  // the folder dialog
+  folder_picks.merge(setup::folder_pick(state));
+  http::Router gated_picks({core::setup::require(state)});
+  gated_picks.merge(game::folder_pick(state));
+  folder_picks.merge(std::move(gated_picks));
   app.merge(std::move(untimed)).merge(std::move(folder_picks));
   // Ticket creation and screenshots: the screenshot route answers a missing
   // session itself, as JSON, after its own checks.
@@ -87,6 +96,7 @@ http::Router build_router(AppState& state) {
   http::Router assets;
   assets.get("/assets/{*path}", assets::handler(embedded::assets));
   http::Router media_and_data({sign_in_gate(state)});  // a bare 401 when signed out
+  media_and_data.merge(game::game_data(state));
   timed.merge(std::move(assets)).merge(std::move(media_and_data));
 
   // Pages are never cached, and a WebError becomes its error page.

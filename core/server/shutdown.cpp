@@ -4,22 +4,13 @@
 
 #include "common/log.hpp"
 #include "core/ports/ports.hpp"
+#include "core/server/off_runtime.hpp"
 #include "core/showcase/showcase.hpp"
 
 namespace tovrin::core::server {
 namespace {
 
 constexpr std::string_view kTarget = "tovrin_launcher_core::server";
-
-std::string what(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown failure";
-  }
-}
 
 // The job on the blocking pool; a failure is logged, never passed on.
 template <class F>
@@ -33,7 +24,7 @@ Task<void> job(F work, std::string_view failed) {
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) common::log::error(kTarget, failed, {{"error", what(failure)}});
+  if (failure) common::log::error(kTarget, failed, {{"error", detail::what(failure)}});
 }
 
 Task<bool> both(std::shared_ptr<ports::GameServer> game_server, std::shared_ptr<showcase::Showcase> showcase) {
@@ -46,6 +37,24 @@ Task<bool> both(std::shared_ptr<ports::GameServer> game_server, std::shared_ptr<
 }
 
 }  // namespace
+
+namespace detail {
+
+std::string what(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown failure";
+  }
+}
+
+void log_job_failure(const std::string& error) {
+  common::log::error(kTarget, "a blocking task of a port failed", {{"error", error}});
+}
+
+}  // namespace detail
 
 Task<void> shutdown(std::shared_ptr<ports::GameServer> game_server, std::shared_ptr<showcase::Showcase> showcase,
                     std::chrono::nanoseconds wait) {

@@ -202,7 +202,13 @@ TEST(ShellMarkup, server_pill_dot_follows_play_line_then_tone) {
   };
   const web::Lang lang = shell().lang;
   for (const auto& c : cases) {
-    web::GameStatus status{"running", c.tone, "Server title", "label", 3000, c.play};
+    web::GameStatus status;
+    status.state = "running";
+    status.tone = c.tone;
+    status.title = "Server title";
+    status.pill = "label";
+    status.poll_ms = 3000;
+    status.play = c.play;
     const std::string pill = *web::render<tovrin::templates::components::server_pill>(lang, status);
     EXPECT_NE(pill.find("rounded-full " + std::string(c.dot) + "\""), std::string::npos) << pill;
     EXPECT_NE(pill.find(R"(data-state="running" data-poll="3000" data-status-url="/dashboard/game/status")"),

@@ -42,6 +42,8 @@ class SignedInPages : public ::testing::Test, protected PageServer {
     state = std::make_unique<AppState>(std::move(*made));
     state->set_locale("en");
     ASSERT_TRUE(state->session->store("tok-1"));
+    // Set-up put off, so the set-up gate lets the pages through.
+    if (start_put_off) state->setup->update([](core::setup::SetupFile& setup) { setup.later = true; });
   }
 
   void serve() { ASSERT_TRUE(start(runtime, routes::build_router(*state))); }
@@ -52,11 +54,19 @@ class SignedInPages : public ::testing::Test, protected PageServer {
       if (r.method == method && r.path == path) out.push_back(r);
     return out;
   }
+  // How many requests of any method the fake service had at the path.
+  std::size_t asked(std::string_view path) const {
+    std::size_t n = 0;
+    for (const auto& r : fake.requests()) n += r.path == path;
+    return n;
+  }
 
   // Set before SetUp: the web site's address, and whether the language
   // registry admits English (else the pages are in the base language).
   std::optional<std::string_view> app_url;
   bool english = false;
+  // Whether set-up starts put off (else the gated pages lead to the wizard).
+  bool start_put_off = true;
 
   fakes::FakeWebService fake;
   fakes::files::TempDir folder;

@@ -8,7 +8,10 @@
 // and web-site bases, so tests can point it at a fake service. Support
 // bundles read the log files of the folder TOVRIN_SUPPORT_LOGS names and
 // scrub the secrets listed one a line in the file TOVRIN_SUPPORT_SECRETS
-// names; there is no local server.
+// names; there is no local server. At start it reads the set-up and secrets
+// files of its state folder into its store in memory (and never writes
+// them), so a test can start from any set-up; and TOVRIN_DATA_DIR, when set,
+// is its data folder (the map-art cache).
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -21,6 +24,10 @@
 
 #include "common/log.hpp"
 #include "common/utf8.hpp"
+#include "core/game_art/game_art.hpp"
+#include "cs2-server-link/paths.hpp"
+#include "cs2-server-link/secrets_file.hpp"
+#include "cs2-server-link/setup_file.hpp"
 #include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/config/launcher_config.hpp"
@@ -89,6 +96,46 @@ void strip_trailing_slashes(std::string& text) {
   while (!text.empty() && text.back() == '/') text.pop_back();
 }
 
+cs2_server_link::Channel link_channel(tovrin::core::Channel channel) {
+  switch (channel) {
+    case tovrin::core::Channel::Dev: return cs2_server_link::Channel::Dev;
+    case tovrin::core::Channel::Staging: return cs2_server_link::Channel::Nightly;
+    case tovrin::core::Channel::Stable: return cs2_server_link::Channel::Stable;
+  }
+  return cs2_server_link::Channel::Stable;
+}
+
+tovrin::core::setup::SetupFile core_setup(const cs2_server_link::setup_file::SetupFile& file) {
+  namespace setup = tovrin::core::setup;
+  setup::SetupFile record;
+  record.cs2_folder = file.cs2_root;
+  if (file.server) {
+    if (const auto* local = std::get_if<cs2_server_link::setup_file::Local>(&*file.server)) {
+      record.server = setup::LocalServer{local->autostart};
+    } else if (const auto* remote = std::get_if<cs2_server_link::setup_file::Remote>(&*file.server)) {
+      record.server = setup::RemoteServer{remote->host, remote->port};
+    }
+  }
+  record.later = file.later;
+  record.done = file.done;
+  return record;
+}
+
+// The set-up and secrets files of the state folder, read once into memory.
+std::shared_ptr<tovrin::core::ports::MemorySetupStore> read_setup(tovrin::core::Channel channel) {
+  auto store = std::make_shared<tovrin::core::ports::MemorySetupStore>();
+  const auto folder = tovrin::core::session::service_folder();
+  if (!folder) return store;
+  if (auto file = cs2_server_link::setup_file::read(cs2_server_link::paths::setup_path(*folder, link_channel(channel)))) {
+    store->update([record = core_setup(*file)](tovrin::core::setup::SetupFile& kept) { kept = record; });
+  }
+  if (auto secrets =
+          cs2_server_link::secrets_file::read(cs2_server_link::paths::secrets_path(*folder, link_channel(channel)))) {
+    store->save_remote_secret({secrets->rcon_password, secrets->join_password});
+  }
+  return store;
+}
+
 }  // namespace
 
 int main() {
@@ -117,6 +164,12 @@ int main() {
     return 1;
   }
   AppState state = std::move(*made).with_support_sources(std::make_shared<EnvironmentSupport>());
+  auto finder = state.cs2_finder;
+  state = std::move(state).with_setup(read_setup(state.config->channel), std::move(finder));
+  if (const char* data = std::getenv("TOVRIN_DATA_DIR"); data && *data) {
+    state = std::move(state).with_game_art(
+        std::make_shared<game_art::GameArt>(std::make_shared<ports::NoGameArt>(), std::filesystem::path(data)));
+  }
   // Pages are in the base language until the service's registry arrives.
   auto texts_refresh = tovrin::i18n::keep_fresh(state.texts, tovrin::i18n::registry_fetch(*state.api));
   auto server = bridge::start(runtime, routes::build_router(state));

@@ -64,6 +64,7 @@ Task<PlayerPage> PlayerPage::of(const AppState& state, const http::Request& requ
   shell.tickets = badge.count;
   shell.tickets_known = badge.shown;
 
+  if (state.game_server && state.setup) shell.status = GameStatus::make(state, shell.l10n(), state.setup->load());
   const bool command = state.game_server && state.game_server->launch_kind() == server::LaunchKind::ConnectCommand;
   shell.launch_label = shell.l10n().t(command ? "game-launch-command" : "game-launch");
   if (!redraw) {

@@ -18,6 +18,7 @@
 #include "contract/client/error.hpp"
 #include "core/http/router.hpp"
 #include "core/runtime/task.hpp"
+#include "core/server/off_runtime.hpp"
 #include "core/state/app_state.hpp"
 #include "core/web/web_error.hpp"
 
@@ -30,6 +31,8 @@ class Page {
   Page(http::Response response) : response_(std::move(response)) {}
   Page(const WebError& error) : response_(error.into_response()) {}
   Page(const contract::ClientError& error) : Page(WebError::from(error)) {}
+  // A blocking job that threw (logged where it failed): the internal error.
+  Page(const server::JobFailed&) : Page(WebError::internal()) {}
 
   http::Response into_response() && { return std::move(response_); }
 

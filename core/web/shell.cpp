@@ -10,41 +10,6 @@
 
 namespace tovrin::core::web {
 
-std::string_view GameStatus::pill_dot() const {
-  if (play) {
-    if (play->failed) return "bg-danger";
-    return play->link ? "bg-accent" : "animate-pulse bg-warn";
-  }
-  if (tone == "busy") return "animate-pulse bg-warn";
-  if (tone == "bad") return "bg-danger";
-  if (tone == "ok") return "bg-accent";
-  return "bg-fg-subtle";
-}
-
-std::string_view GameStatus::state_dot() const {
-  if (tone == "ok") return "bg-accent";
-  if (tone == "busy") return "bg-warn";
-  if (tone == "bad") return "bg-danger";
-  return "bg-fg-subtle";
-}
-
-std::optional<std::string> GameStatus::press(const server::ServerState& state) {
-  using namespace server::state;
-  using server::ServerError;
-  if (const auto* s = std::get_if<Unavailable>(&state))
-    return s->reason == server::UnavailableReason::NoLayer ? "setup-server-unavailable-layer"
-                                                           : "setup-server-unavailable-soon";
-  if (std::holds_alternative<Preparing>(state)) return "server-preparing";
-  if (const auto* s = std::get_if<PrepareFailed>(&state)) return server::text_key(s->error);
-  if (std::holds_alternative<Stopping>(state)) return "server-stopping";
-  if (std::holds_alternative<WaitingForUpdate>(state)) return "server-waiting-update";
-  if (const auto* s = std::get_if<Failed>(&state); s && s->error == ServerError::Cs2Updating)
-    return server::text_key(s->error);
-  if (const auto* s = std::get_if<RemoteProblem>(&state); s && s->error == ServerError::RefusedPassword)
-    return server::text_key(s->error);
-  return std::nullopt;
-}
-
 std::optional<std::string_view> web_address(const std::optional<std::string>& url) {
   if (!url) return std::nullopt;
   const std::string_view text = *url;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ports/server_records.hpp"
+#include "core/web/game_status.hpp"
 #include "core/web/lang.hpp"
 #include "core/web/notices.hpp"
 
@@ -22,33 +23,6 @@ struct PlayTarget;
 namespace tovrin::core::web {
 
 struct Flash;
-
-// The play line of the server pill.
-struct PlayLine {
-  std::string text;
-  std::string label;
-  std::optional<std::string> link;
-  bool failed = false;
-};
-
-// The game-server status of a page: the model of the server pill.
-struct GameStatus {
-  std::string state;  // slug, written in data-state
-  std::string tone;   // "idle", "busy", "ok" or "bad"
-  std::string title;
-  std::string label;
-  std::uint32_t poll_ms = 30000;
-  std::optional<PlayLine> play;
-
-  // The pill's dot: by the play line when there is one, else by the tone.
-  std::string_view pill_dot() const;
-  // The launch question's dot: by the tone alone, never pulsing.
-  std::string_view state_dot() const;
-
-  // The message key of why a play press is refused in this server state;
-  // none when play may go ahead.
-  static std::optional<std::string> press(const server::ServerState& state);
-};
 
 // An address from the service that may stand in an href or src: only one
 // whose scheme is "http" or "https".

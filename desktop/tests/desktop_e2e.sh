@@ -192,11 +192,12 @@ case $case_name in
     wait_for 60 log_has "update available version=0.3.0" || fail "no update offered"
     ! log_has "update check failed" || fail "a check failed"
     wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
-    # A signed-in page opened after the offer shows its banner, in the page's language.
+    # A signed-in page opened after the offer shows its banner, in the page's
+    # language (the set-up wizard's: set-up is not done in a fresh state).
     page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
     origin=$(page 'location.origin') || fail "the page cannot be reached: $origin"
-    page "location.href = $origin + '/dashboard/sets'; true" > /dev/null || fail "no move to a signed-in page"
-    on_sets() { [ "$(page 'document.readyState + " " + location.pathname')" = '"complete /dashboard/sets"' ]; }
+    page "location.href = $origin + '/setup/cs2'; true" > /dev/null || fail "no move to a signed-in page"
+    on_sets() { [ "$(page 'document.readyState + " " + location.pathname')" = '"complete /setup/cs2"' ]; }
     wait_for 30 on_sets || fail "no signed-in page: $(page 'location.href')"
     banner=$(page "(() => { const form = document.querySelector('form[action\$=\"/update\"]');
                             return form ? form.parentElement.querySelector('span').textContent : ''; })()")

@@ -32,7 +32,13 @@ int main(int argc, char** argv) {
   web::Shell shell = web::Shell::make(web::Lang::make(texts, "en"), &flash, "Ana", "/dashboard", "1.2.3", "1.3.0");
   shell.notices.push_back({"n1", "Your set Warm-up was hidden.", "It names an arena that is gone.", "2026-12-01", {}, true});
   shell.notices.push_back({"n2", "A new season starts.", {}, "2026-12-02", {}, false});
-  shell.status = web::GameStatus{"running", "ok", "The game server is running", "Running", 5000, std::nullopt};
+  web::GameStatus status;
+  status.state = "ready";
+  status.tone = "ok";
+  status.label = status.title = "The game server is running";
+  status.pill = "Running";
+  status.poll_ms = 5000;
+  shell.status = std::move(status);
   shell.tickets = 2;
   shell.tickets_known = true;
   shell.play_available = true;

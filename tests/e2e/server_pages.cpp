@@ -137,6 +137,8 @@ int main(int argc, char** argv) {
   }
   AppState state = std::move(*made);
   state.set_locale("en");
+  // Set-up put off: the set-up gate lets the signed-in pages through.
+  state.setup->update([](setup::SetupFile& setup) { setup.later = true; });
 
   Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
   auto started = bridge::start(runtime, routes::build_router(state));
@@ -196,6 +198,14 @@ int main(int argc, char** argv) {
       {"builder", "/dashboard/my-sets/" + four},
       {"builder-empty", "/dashboard/my-sets/" + empty},
       {"builder-team", "/dashboard/my-sets/" + team},
+      {"game", "/dashboard/game"},
+      {"setup-cs2", "/setup/cs2"},
+  });
+  // The server's steps follow a chosen CS2 folder.
+  state.setup->update([](setup::SetupFile& setup) { setup.cs2_folder = "/games/Counter-Strike Global Offensive"; });
+  write({
+      {"setup-server", "/setup/server"},
+      {"setup-remote", "/setup/server/remote"},
   });
 
   // The team pages: an owned team with a free seat and an invite link beside

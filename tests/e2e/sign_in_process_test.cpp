@@ -12,6 +12,8 @@
 #include "core/session/pkce.hpp"
 #include "core/tests/env_guard.hpp"
 #include "core/tests/raw_http.hpp"
+#include "cs2-server-link/secrets_file.hpp"
+#include "cs2-server-link/setup_file.hpp"
 #include "tests/e2e/child_process.hpp"
 #include "tests/fakes/fixtures.hpp"
 #include "tests/fakes/temp_dir.hpp"
@@ -261,6 +263,53 @@ TEST_F(SignInProcess, a_join_link_while_signed_out_returns_to_the_join_page_afte
   EXPECT_EQ(asked(fake, "/v1/team-invites/" + code).size(), 1u);
 }
 
+TEST_F(SignInProcess, starts_from_the_set_up_files_of_its_state_folder_and_never_writes_them) {
+  namespace link = cs2_server_link;
+  link::setup_file::SetupFile remote;
+  remote.cs2_root = dir / "cs2";
+  remote.server = link::setup_file::Remote{"127.0.0.1", 1};
+  remote.done = true;
+  link::setup_file::SetupFile put_off;
+  put_off.later = true;
+  struct Row {
+    std::optional<link::setup_file::SetupFile> setup;
+    std::string_view page;
+    int status;
+    std::string_view shows;  // in the page, or its Location
+  };
+  const std::vector<Row> rows{
+      {std::nullopt, "/dashboard/sets", 303, "/setup"},
+      {put_off, "/dashboard/sets", 200, "data-server-pill"},
+      {remote, "/dashboard/game", 200, R"(data-remote-address>127.0.0.1:1<)"},
+  };
+  fakes::files::write_text(session_file(), "session-1\n");
+  const auto setup_path = dir / "qorva" / "setup-dev.json";
+  const auto secrets_path = dir / "qorva" / "server-secret-dev.json";
+  for (const auto& row : rows) {
+    std::filesystem::remove(setup_path);
+    std::filesystem::remove(secrets_path);
+    std::string written;
+    if (row.setup) {
+      written = link::setup_file::text(*row.setup);
+      fakes::files::write_text(setup_path, written);
+      ASSERT_TRUE(link::secrets_file::write(secrets_path, {"rcon-secret", std::nullopt, false}));
+    }
+    Server server;
+    auto reply = server.get(row.page);
+    EXPECT_EQ(reply.status, row.status) << row.page;
+    const std::string seen = row.status == 303 ? reply.header("location").value_or("") : reply.body;
+    EXPECT_NE(seen.find(row.shows), std::string::npos) << row.page << ": " << seen.substr(0, 400);
+    // Putting set-up off changes the store in memory only.
+    EXPECT_EQ(server.post("/setup/later").status, 303);
+    EXPECT_EQ(server.get("/dashboard/sets").status, 200);
+    if (row.setup) {
+      EXPECT_EQ(fakes::files::read_text(setup_path), written);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(setup_path));
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -273,6 +322,10 @@ TEST_F(SignInProcess, a_fresh_sign_in_shows_the_ticket_count_and_bundles_are_scr
   fakes::files::write_text(dir / "secrets", "hunter2-local\n");
   env.set("TOVRIN_SUPPORT_LOGS", (dir / "logs").c_str()).set("TOVRIN_SUPPORT_SECRETS", (dir / "secrets").c_str());
   fake.set("GET", "/v1/me/support/tickets", fakes::FakeResponse::json(200, R"({"tickets":[],"unread_count":4})"));
+  // Set-up put off, so the set-up gate lets the support pages through.
+  cs2_server_link::setup_file::SetupFile put_off;
+  put_off.later = true;
+  fakes::files::write_text(dir / "qorva" / "setup-dev.json", cs2_server_link::setup_file::text(put_off));
   Server server;
   ASSERT_EQ(server.post("/login/steam").status, 303);
   server.process.read_line();

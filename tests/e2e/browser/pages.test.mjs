@@ -22,7 +22,8 @@ const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
 const signedOut = ["login", "steam-waiting", "offline", "licences", "update-required", "updating"];
 const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set", "set-official", "not-found",
   "team", "team-role", "team-remove", "team-join",
-  "tickets", "ticket", "tickets-new", "tickets-off", "my-sets", "builder", "builder-empty", "builder-team"];
+  "tickets", "ticket", "tickets-new", "tickets-off", "my-sets", "builder", "builder-empty", "builder-team",
+  "game", "setup-cs2", "setup-server", "setup-remote"];
 const address = (name) => (name === "dashboard" ? "/dashboard" : `/server/${name}`);
 // The window's size on a large screen, and its minimum there.
 const sizes = [[1280, 800], [1024, 680]];

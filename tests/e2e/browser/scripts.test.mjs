@@ -384,7 +384,7 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     }
   });
 
-  test("the server pill swaps in the fresh pill and card, and ignores a redirect", { timeout: 30000 }, async () => {
+  test("the server pill swaps in the fresh pill and card, and keeps its own through a redirect and asks again", { timeout: 30000 }, async () => {
     site.clear();
     await open("server-pill.html?poll=1000");
     const fresh = await check(async () => {
@@ -395,12 +395,16 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     const asked = site.requests().find((r) => r.path === "/fake/status");
     assert.equal(new URLSearchParams(asked.query).get("next"), "/pages/server-pill.html?poll=1000");
 
+    site.clear();
     await open("server-pill.html?poll=1000&mode=redirect");
     const kept = await check(async () => {
-      await sleep(1600);
-      return document.querySelector("[data-server-pill]").textContent;
+      await sleep(2600);
+      return [document.querySelector("[data-server-pill]").textContent, document.querySelector("[data-game-card]").textContent];
     });
-    assert.equal(kept, "old");
+    assert.deepEqual(kept, ["old", "old card"]);
+    // The redirect is not the end: it asks again after the next wait.
+    const redirected = site.requests().filter((r) => r.path === "/fake/status");
+    assert.ok(redirected.length >= 2, `${redirected.length} status requests`);
   });
 
   test("dropping a builder row on another posts the move form, and on itself nothing", { timeout: 30000 }, async () => {

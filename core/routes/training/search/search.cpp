@@ -5,6 +5,7 @@
 #include "common/log.hpp"
 #include "core/caches/filters_cache.hpp"
 #include "core/state/app_state.hpp"
+#include "core/views/map_art.hpp"
 #include "core/views/poster_fill.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/service.hpp"
@@ -152,6 +153,7 @@ Task<web::Page> index(AppState& state, http::Request& request) {
   });
 
   // Map pictures of the set cards come with the game art; then the posters.
+  co_await views::with_art(*state.game_art, page.sets.rows);
   page.shell.showcase = co_await views::posters::fill(state, ctx, page.sets.rows, page.arenas.rows, page.lineups.rows);
 
   page.heading = l10n.ts("search-heading", {{"q", query.q}});

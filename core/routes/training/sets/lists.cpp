@@ -1,6 +1,7 @@
 #include "core/routes/training/sets/lists.hpp"
 
 #include "core/caches/filters_cache.hpp"
+#include "core/views/map_art.hpp"
 #include "core/views/poster_fill.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/page.hpp"
@@ -40,6 +41,7 @@ Task<web::Page> list(AppState& state, web::PlayerPage page, const http::Request&
     model.cards.push_back(views::SetCard::make(l10n, set, dictionaries.get(), player));
     if (tab) model.cards.back().show_team = false;
   }
+  co_await views::with_art(*state.game_art, model.cards);
   std::vector<views::ArenaRow> no_rows;
   std::vector<views::LineupRow> no_lineups;
   model.shell.showcase = co_await views::posters::fill(state, page.context, model.cards, no_rows, no_lineups);

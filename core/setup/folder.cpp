@@ -1,0 +1,48 @@
+#include "core/setup/folder.hpp"
+
+#include <utility>
+
+#include "common/log.hpp"
+#include "core/ports/ports.hpp"
+
+namespace tovrin::core::setup {
+namespace {
+
+constexpr std::string_view kTarget = "tovrin_launcher_core::routes::setup::cs2";
+
+std::string_view problem_name(ports::FolderProblem problem) {
+  switch (problem) {
+    case ports::FolderProblem::NoPak: return "NoPak";
+    case ports::FolderProblem::NoMaps: return "NoMaps";
+    case ports::FolderProblem::NoProgram: return "NoProgram";
+  }
+  return "NoPak";
+}
+
+}  // namespace
+
+Task<std::expected<Picked, server::JobFailed>> pick_folder(std::shared_ptr<ports::FolderDialog> dialog,
+                                                           std::shared_ptr<ports::Cs2Finder> finder) {
+  auto job = [dialog = std::move(dialog), finder = std::move(finder)]() -> Picked {
+    auto folder = dialog->pick_folder();
+    if (!folder) return NoFolder{};
+    auto checked = finder->check_folder(*folder);
+    if (!checked) return checked.error();
+    return std::move(*checked);
+  };
+  auto picked = co_await server::off_runtime(std::move(job));
+  if (picked) {
+    if (const auto* problem = std::get_if<ports::FolderProblem>(&*picked))
+      common::log::info(kTarget, "setup.cs2: the folder was refused",
+                        {{"code", "not_cs2"}, {"problem", std::string(problem_name(*problem))}});
+  }
+  co_return picked;
+}
+
+bool save_folder(ports::SetupStore& setup, const std::filesystem::path& folder) {
+  if (setup.update([folder](SetupFile& record) { record.cs2_folder = folder; })) return true;
+  common::log::warn(kTarget, "setup.cs2: the setup file could not be written", {{"code", "write_denied"}});
+  return false;
+}
+
+}  // namespace tovrin::core::setup
