@@ -14,7 +14,7 @@ target_link_libraries(core_routes_tickets
 
 tovrin_tests(core_tickets_tests
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/tests/pieces_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/helpers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/pages_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/send_test.cpp
   LIBS core fake_web_service PkgConfig::CORE_ZSTD)

@@ -1,4 +1,4 @@
-// The ticket area's small pieces, each a table of cases: links in message
+// The ticket area's small helpers, each a table of cases: links in message
 // bodies, attachment sizes, line ends, the new-ticket form's reading and
 // checks, the origin, and the sorting of failed service calls.
 #include <gtest/gtest.h>
