@@ -270,7 +270,7 @@ int main(int argc, char** argv) {
     creator.stats = creators::ReferralStats{42, 17, {}};
     for (int day = 1; day <= 7; ++day)
       creator.stats->daily.push_back(
-          {std::chrono::year_month_day{std::chrono::year{2026} / 12 / static_cast<unsigned>(day)}, (day * 5) % 7});
+          {std::chrono::year_month_day{std::chrono::year{2026} / 12 / static_cast<unsigned>(day)}, (day * 5) % 7 + 1});
     fake.set("GET", "/v1/me/creator", fakes::record_response(creator));
     write({
         {"overview", "/dashboard"},

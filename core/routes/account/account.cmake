@@ -3,6 +3,7 @@
 # templates in templates/account/ (the section page's is the page frame's).
 # Its tests are one program of their own.
 tovrin_core_library(core_routes_account
+  ${CMAKE_CURRENT_LIST_DIR}/common.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sections.cpp
   ${CMAKE_CURRENT_LIST_DIR}/overview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/connections.cpp

@@ -5,8 +5,7 @@
 #include "common/log.hpp"
 #include "common/white_space.hpp"
 #include "core/http/extract.hpp"
-#include "core/routes/account/profile_link.hpp"
-#include "core/state/flash.hpp"
+#include "core/routes/account/common.hpp"
 #include "core/web/service.hpp"
 #include "i18n/localizer.hpp"
 #include "templates/account/connections.hpp"
@@ -20,7 +19,6 @@ using contract::faceit::FaceitSyncStatus;
 using contract::valve::ValveLinkStatus;
 using contract::valve::ValveOverview;
 
-constexpr std::string_view kLogTarget = "tovrin_launcher_core::routes::account";
 constexpr std::string_view kPage = "/dashboard/connections";
 
 // The two codes live only in this record and the body sent from it.
@@ -30,8 +28,6 @@ struct ValveForm {
 };
 const http::Fields<ValveForm> kValveForm{http::text("auth_code", &ValveForm::auth_code),
                                          http::text("share_code", &ValveForm::share_code)};
-
-std::uint64_t magnitude(std::int64_t n) { return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n); }
 
 bool refused_session(const ClientError& error) {
   return error.kind() == ClientError::Kind::Api && error.status() == 401;
@@ -57,11 +53,6 @@ std::string checked_line(const i18n::Localizer& l10n, contract::Timestamp at, st
   return l10n.ts("connections-valve-checked-date", {{"date", l10n.date(at)}});
 }
 
-Task<web::Page> after(const AppState& state, std::string_view flash) {
-  state.flash(web::Flash(std::string(flash)));
-  co_return http::Response::redirect(kPage);
-}
-
 std::optional<std::string_view> faceit_refusal(const ClientError& error) {
   if (error.kind() != ClientError::Kind::Api || error.problem() == nullptr) return std::nullopt;
   const std::string& code = error.problem()->code;
@@ -78,11 +69,6 @@ std::optional<std::string_view> faceit_refusal(const ClientError& error) {
     case 503: return "flash-error-faceit-unavailable";
     default: return std::nullopt;
   }
-}
-
-// Success, or a 404 problem: the link is gone either way.
-bool gone(const std::expected<void, ClientError>& result) {
-  return result || (result.error().kind() == ClientError::Kind::Api && result.error().status() == 404);
 }
 
 }  // namespace
@@ -210,15 +196,15 @@ Task<web::Page> connections(AppState& state, http::Request& request) {
 Task<web::Page> faceit_connect(AppState& state, http::Request& request) {
   auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
   auto linked = co_await web::ask(state, &contract::ApiClient::faceit_link, page.context);
-  if (linked) co_return co_await after(state, "flash-faceit-connected");
-  if (auto flash = faceit_refusal(linked.error())) co_return co_await after(state, *flash);
+  if (linked) co_return co_await flash_and_show(state, kPage, "flash-faceit-connected");
+  if (auto flash = faceit_refusal(linked.error())) co_return co_await flash_and_show(state, kPage, *flash);
   co_return linked.error();
 }
 
 Task<web::Page> faceit_disconnect(AppState& state, http::Request& request) {
   auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
   auto unlinked = co_await web::ask(state, &contract::ApiClient::faceit_unlink, page.context);
-  if (gone(unlinked)) co_return co_await after(state, "flash-faceit-disconnected");
+  if (gone(unlinked)) co_return co_await flash_and_show(state, kPage, "flash-faceit-disconnected");
   co_return unlinked.error();
 }
 
@@ -228,7 +214,7 @@ Task<web::Page> valve_connect(AppState& state, http::Request& request) {
   const contract::valve::ValveLinkRequest body{std::string(common::trim_white_space(form.auth_code)),
                                                std::string(common::trim_white_space(form.share_code))};
   auto linked = co_await web::ask(state, &contract::ApiClient::valve_link, page.context, body);
-  if (linked) co_return co_await after(state, "flash-valve-connected");
+  if (linked) co_return co_await flash_and_show(state, kPage, "flash-valve-connected");
   auto refusal = valve_refusal(linked.error(), page.shell.l10n());
   if (!refusal) co_return linked.error();
   auto response = CO_TRY(co_await render_connections(state, std::move(page), std::move(refusal->second)));
@@ -239,7 +225,7 @@ Task<web::Page> valve_connect(AppState& state, http::Request& request) {
 Task<web::Page> valve_disconnect(AppState& state, http::Request& request) {
   auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
   auto unlinked = co_await web::ask(state, &contract::ApiClient::valve_unlink, page.context);
-  if (gone(unlinked)) co_return co_await after(state, "flash-valve-disconnected");
+  if (gone(unlinked)) co_return co_await flash_and_show(state, kPage, "flash-valve-disconnected");
   co_return unlinked.error();
 }
 

@@ -7,8 +7,7 @@
 #include "common/white_space.hpp"
 #include "core/http/extract.hpp"
 #include "core/ports/ports.hpp"
-#include "core/routes/account/profile_link.hpp"
-#include "core/state/flash.hpp"
+#include "core/routes/account/common.hpp"
 #include "core/web/service.hpp"
 #include "i18n/localizer.hpp"
 #include "templates/account/creator.hpp"
@@ -21,7 +20,6 @@ using contract::creators::CreatorPlatform;
 using contract::creators::CreatorStatus;
 using contract::creators::MetricKind;
 
-constexpr std::string_view kLogTarget = "tovrin_launcher_core::routes::account";
 constexpr std::string_view kPage = "/dashboard/creator";
 
 struct ApplyForm {
@@ -30,8 +28,6 @@ struct ApplyForm {
 };
 const http::Fields<ApplyForm> kApplyForm{http::text("code", &ApplyForm::code),
                                          http::text("message", &ApplyForm::message)};
-
-std::uint64_t magnitude(std::int64_t n) { return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n); }
 
 std::string_view slug_of(CreatorPlatform platform) {
   switch (platform) {
@@ -67,11 +63,6 @@ std::string bar_label(const contract::creators::DailyCount& day) {
   std::snprintf(text, sizeof text, "%02u.%02u: %lld", static_cast<unsigned>(day.date.day()),
                 static_cast<unsigned>(day.date.month()), static_cast<long long>(day.count));
   return text;
-}
-
-Task<web::Page> after(const AppState& state, std::string_view flash) {
-  state.flash(web::Flash(std::string(flash)));
-  co_return http::Response::redirect(kPage);
 }
 
 std::optional<std::string_view> start_refusal(const ClientError& error) {
@@ -168,16 +159,16 @@ Task<web::Page> creator_connect(AppState& state, http::Request& request) {
   if (!platform) co_return web::WebError::not_found();
   auto started = co_await web::ask(state, &contract::ApiClient::creator_connect_start, page.context, *platform);
   if (!started) {
-    if (auto flash = start_refusal(started.error())) co_return co_await after(state, *flash);
+    if (auto flash = start_refusal(started.error())) co_return co_await flash_and_show(state, kPage, *flash);
     co_return started.error();
   }
   if (auto opened = state.opener->open(started->url); !opened) {
     common::log::warn(kLogTarget, "failed to open browser for creator connect", {{"error", opened.error()}});
-    co_return co_await after(state, "launcher-browser-failed");
+    co_return co_await flash_and_show(state, kPage, "launcher-browser-failed");
   }
   // Kept only once the browser was asked: the callback then finds it.
   state.with_pending([&](Pending& pending) { pending.creator = PendingCreator{std::move(started->state), *platform}; });
-  co_return co_await after(state, "launcher-creator-continue-in-browser");
+  co_return co_await flash_and_show(state, kPage, "launcher-creator-continue-in-browser");
 }
 
 Task<web::Page> creator_disconnect(AppState& state, http::Request& request) {
@@ -185,8 +176,8 @@ Task<web::Page> creator_disconnect(AppState& state, http::Request& request) {
   const auto platform = contract::creators::parse_platform(request.param("platform").value_or(""));
   if (!platform) co_return web::WebError::not_found();
   auto removed = co_await web::ask(state, &contract::ApiClient::creator_disconnect, page.context, *platform);
-  if (removed || (removed.error().kind() == ClientError::Kind::Api && removed.error().status() == 404))
-    co_return co_await after(state, "flash-creator-disconnected");
+  if (gone(removed))
+    co_return co_await flash_and_show(state, kPage, "flash-creator-disconnected");
   co_return removed.error();
 }
 
@@ -196,7 +187,7 @@ Task<web::Page> creator_apply(AppState& state, http::Request& request) {
   contract::creators::ApplyRequest body{form.code, std::nullopt};
   if (!common::trim_white_space(form.message).empty()) body.message = form.message;
   auto applied = co_await web::ask(state, &contract::ApiClient::creator_apply, page.context, body);
-  if (applied) co_return co_await after(state, "flash-creator-applied");
+  if (applied) co_return co_await flash_and_show(state, kPage, "flash-creator-applied");
   const ClientError& error = applied.error();
   const auto status = error.status().value_or(0);
   if (error.kind() != ClientError::Kind::Api || (status != 409 && status != 422 && status != 429)) co_return error;

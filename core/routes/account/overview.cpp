@@ -1,6 +1,7 @@
 #include "core/routes/account/overview.hpp"
 
 #include "common/log.hpp"
+#include "core/routes/account/common.hpp"
 #include "core/caches/filters_cache.hpp"
 #include "core/views/poster_fill.hpp"
 #include "core/web/extractors.hpp"
@@ -10,7 +11,6 @@
 namespace tovrin::core::routes::account {
 namespace {
 
-constexpr std::string_view kLogTarget = "tovrin_launcher_core::routes::account";
 constexpr std::size_t kShownSets = 3;
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "core/routes/account/profile.hpp"
 
 #include "core/http/extract.hpp"
-#include "core/state/flash.hpp"
+#include "core/routes/account/common.hpp"
 #include "core/web/service.hpp"
 #include "templates/account/profile.hpp"
 
@@ -38,10 +38,7 @@ Task<web::Page> change_email(AppState& state, http::Request& request) {
   contract::me::ChangeEmailRequest body{form.email, std::nullopt};
   if (!form.current_password.empty()) body.current_password = std::move(form.current_password);
   auto sent = co_await web::ask(state, &contract::ApiClient::change_email, page.context, std::move(body));
-  if (sent) {
-    state.flash(web::Flash("flash-email-sent"));
-    co_return http::Response::redirect("/dashboard/profile");
-  }
+  if (sent) co_return co_await flash_and_show(state, "/dashboard/profile", "flash-email-sent");
   const ClientError& error = sent.error();
   const auto status = error.status().value_or(0);
   if (error.kind() != ClientError::Kind::Api || (status != 422 && status != 429)) co_return error;

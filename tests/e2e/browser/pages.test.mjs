@@ -274,6 +274,18 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
     assert.deepEqual(after, [["strafe", "none", false], ["spotted", "grid", true], ["recoil", "none", false]]);
     assert.deepEqual(tab, { checked: true, underline: "rgb(200, 245, 60)" });
     assert.deepEqual(site.requests(), []);
+    const news = await measure(() => {
+      document.querySelector(".page-scroll").style.scrollBehavior = "auto";
+      document.getElementById("news-heading").scrollIntoView();
+      return [...document.querySelectorAll(".news-card")].map((card) => {
+        const box = card.getBoundingClientRect();
+        return [Math.round(box.top), Math.round(box.height)];
+      });
+    });
+    await browser.screenshot(path.join(artefacts, `page-overview-news-${browserName}.png`));
+    assert.equal(news.length, 4);
+    // Cards side by side are of one height, their buttons on one line.
+    assert.ok(news.every(([top, h]) => news.every(([t, g]) => t !== top || g === h)), JSON.stringify(news));
   });
 
   test("the ticket pages: a reply is sent once, and a picked PNG is uploaded into a hidden attachment id", { timeout: 30000 }, async () => {
