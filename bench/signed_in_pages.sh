@@ -39,6 +39,8 @@ trap cleanup EXIT
 # A session the page server finds at start: the fake service knows it.
 mkdir -m 700 -p "$work/state/qorva"
 (umask 077 && printf 'session-1\n' >"$work/state/qorva/session-dev")
+# Set-up put off, so the set-up gate lets the signed-in pages through.
+(umask 077 && printf '{"version":1,"later":true}\n' >"$work/state/qorva/setup-dev.json")
 
 fake_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 taskset -c "$fake_cpu" build/release/tests/fakes/tovrin-fake-service "$fake_port" >"$work/fake.out" 2>&1 &
@@ -70,9 +72,9 @@ curl -s -o /dev/null "$boot"
 
 # Warm: the caches filled, and the page is the signed-in one.
 for _ in $(seq 20); do curl -s -o /dev/null -H "$cookie" "$base$page"; done
-status=$(curl -s -o "$work/page.html" -w '%{http_code}' -H "$cookie" "$base$page")
+status=$(curl -s -D "$work/head.txt" -o "$work/page.html" -w '%{http_code}' -H "$cookie" "$base$page")
 if [ "$status" != 200 ] || ! grep -q 'action="/logout"' "$work/page.html"; then
-  echo "$page did not answer a signed-in page (status $status)" >&2
+  echo "$page did not answer a signed-in page (status $status, $(grep -i '^location' "$work/head.txt"))" >&2
   exit 1
 fi
 printf '%s: %d bytes, signed in\n' "$page" "$(wc -c <"$work/page.html")"
