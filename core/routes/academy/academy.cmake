@@ -3,7 +3,6 @@
 # progress endpoints; templates in templates/academy/. Its tests are one
 # program of their own.
 tovrin_core_library(core_routes_academy
-  ${CMAKE_CURRENT_LIST_DIR}/soon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help.cpp
   ${CMAKE_CURRENT_LIST_DIR}/academy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lesson.cpp

@@ -4,7 +4,6 @@
 #include "core/content/external_links.hpp"
 #include "core/content/launcher_media.hpp"
 #include "core/routes/academy/records.hpp"
-#include "core/routes/academy/soon.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/service.hpp"
 #include "i18n/localizer.hpp"
@@ -110,7 +109,7 @@ Task<web::Page> catalog(AppState& state, http::Request& request) {
   auto listed = CO_TRY(co_await web::ask(state, &contract::ApiClient::courses<records::CourseCatalog>, page.context));
   const auto* item = dashboard::nav_item("academy");
   if (!item) co_return web::WebError::internal();
-  if (listed.courses.empty()) co_return CO_TRY(coming_soon(std::move(page), *item));
+  if (listed.courses.empty()) co_return CO_TRY(dashboard::soon(std::move(page), *item));
   CatalogPage model;
   model.localizer = page.shell.lang.localizer;
   const auto& l10n = *model.localizer;

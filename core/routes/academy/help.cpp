@@ -4,7 +4,6 @@
 #include "core/content/external_links.hpp"
 #include "core/content/launcher_media.hpp"
 #include "core/routes/academy/records.hpp"
-#include "core/routes/academy/soon.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/service.hpp"
 #include "i18n/localizer.hpp"
@@ -52,7 +51,7 @@ Task<web::Page> first_page(AppState& state, http::Request& request, Section sect
   if (tree.pages.empty()) {
     const auto* item = dashboard::nav_item(section.nav);
     if (!item) co_return web::WebError::internal();
-    co_return CO_TRY(coming_soon(std::move(page), *item));
+    co_return CO_TRY(dashboard::soon(std::move(page), *item));
   }
   auto slug = tree.pages.front().slug;
   co_return co_await render_page(state, std::move(page), section, std::move(slug), tree.pages);

@@ -93,9 +93,11 @@ TEST_F(AcademyPages, an_empty_section_or_catalogue_answers_its_coming_soon_page)
   EXPECT_EQ(support.status, 200);
   EXPECT_EQ(asked("/v1/content/pages/support/"), 0u);
   EXPECT_TRUE(has(support.body, "<title>Support · Velmora</title>"));
+  EXPECT_TRUE(has(support.body, "This section is under construction"));
   auto academy = get("/dashboard/academy");
   EXPECT_EQ(academy.status, 200);
   EXPECT_TRUE(has(academy.body, "<title>Academy · Velmora</title>"));
+  EXPECT_TRUE(has(academy.body, "This section is under construction"));
   EXPECT_FALSE(has(academy.body, "Course aim"));
 }
 
