@@ -3,6 +3,7 @@
 // progress post's two body encodings.
 #include <gtest/gtest.h>
 
+#include "core/content/launcher_media.hpp"
 #include "core/routes/academy/academy.hpp"
 #include "core/routes/academy/help.hpp"
 #include "core/routes/academy/lesson.hpp"
@@ -267,6 +268,35 @@ TEST(Sources, are_written_compactly_in_the_service_order) {
   video.url = "https://v/p.jpg";
   EXPECT_EQ(to_json(sources_of(video)).substr(to_json(sources_of(video)).find("\"poster\"")),
             R"("poster":"https://v/p.jpg"})");
+}
+
+TEST(LauncherMedia, finds_the_first_item_of_the_id_and_the_kind_asked_for) {
+  std::vector<records::MediaRef> media(3);
+  media[0].id = uuid(1);  // a picture and a video under one id
+  media[0].alt = "map";
+  media[0].width = 640;
+  media[0].url = "https://storage.example/map.png";
+  media[1].id = uuid(1);
+  media[1].kind = records::MediaKind::Video;
+  media[1].url = "https://cdn.example/poster.jpg";
+  media[1].sources = {{"1080p", "https://cdn.example/a.mp4"}, {"480p", "https://cdn.example/b.mp4"}};
+  media[2].id = uuid(1);
+  media[2].alt = "second";
+  const content::LauncherMedia resolver(media);
+  const auto image = resolver.image(uuid(1));
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->src, "/media/" + uuid(1).text());  // the program's own route, not the storage link
+  EXPECT_EQ(image->alt, "map");
+  EXPECT_EQ(image->width, 640u);
+  EXPECT_FALSE(image->height);
+  const auto video = resolver.video(uuid(1));
+  ASSERT_TRUE(video);
+  EXPECT_EQ(video->poster, "https://cdn.example/poster.jpg");
+  ASSERT_EQ(video->sources.size(), 2u);
+  EXPECT_EQ(video->sources[1].quality, "480p");
+  EXPECT_EQ(video->sources[1].url, "https://cdn.example/b.mp4");
+  EXPECT_FALSE(resolver.image(uuid(2)));
+  EXPECT_FALSE(content::LauncherMedia(std::span(media).first(1)).video(uuid(1)));
 }
 
 }  // namespace
