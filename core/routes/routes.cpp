@@ -89,9 +89,9 @@ http::Router build_router(AppState& state) {
   gated_picks.merge(game::folder_pick(state));
   folder_picks.merge(std::move(gated_picks));
   app.merge(std::move(untimed)).merge(std::move(folder_picks));
-  // Ticket creation and screenshots: the screenshot route answers a missing
-  // session itself, as JSON, after its own checks.
-  http::Router ticket_uploads({no_store(), web::render_errors(state)});
+  // Ticket creation and screenshots, behind the set-up gate: the screenshot
+  // route answers a missing session itself, as JSON, after its own checks.
+  http::Router ticket_uploads({no_store(), web::render_errors(state), core::setup::require(state)});
   ticket_uploads.merge(tickets::untimed_sections(state));
   app.merge(std::move(ticket_uploads));
 

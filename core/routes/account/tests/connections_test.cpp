@@ -197,6 +197,26 @@ TEST_F(AccountPages, refusals_of_a_match_history_link) {
   }
 }
 
+TEST_F(AccountPages, an_overall_message_shows_also_where_the_form_is_hidden) {
+  fake.set("PUT", "/v1/me/valve", FakeResponse::problem(503, "valve.unavailable"));
+  serve();  // the sample link is healthy and still syncing: no link form
+  auto reply = post("/dashboard/connections/valve", "auth_code=A&share_code=B");
+  ASSERT_EQ(reply.status, 503);
+  const auto valve = between(reply.body, "aria-labelledby=\"valve-heading\"", "</section>");
+  EXPECT_NE(valve.find("data-valve=\"syncing\""), std::string::npos);
+  EXPECT_NE(valve.find("role=\"alert\">"), std::string::npos);
+  EXPECT_NE(valve.find("Connecting Valve match history is unavailable at the moment."), std::string::npos);
+  EXPECT_EQ(valve.find("name=\"auth_code\""), std::string::npos);
+  EXPECT_NE(valve.find("/dashboard/connections/valve/disconnect"), std::string::npos);
+
+  // In the error state the card ends before the form's messages.
+  fake.set("GET", "/v1/me/valve", FakeResponse::problem(500, "boom"));
+  const auto failed = between(post("/dashboard/connections/valve", "auth_code=A").body, "aria-labelledby=\"valve-heading\"",
+                              "</section>");
+  EXPECT_NE(failed.find("data-valve=\"error\""), std::string::npos);
+  EXPECT_EQ(failed.find("role=\"alert\""), std::string::npos);
+}
+
 TEST_F(AccountPages, disconnects_count_a_gone_link_as_done) {
   fake.set("DELETE", "/v1/me/valve", FakeResponse::problem(404, "valve.not_linked"));
   fake.set("DELETE", "/v1/me/faceit", FakeResponse::empty(404));

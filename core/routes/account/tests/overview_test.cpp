@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "common/log.hpp"
+#include "core/routes/account/overview.hpp"
 #include "core/routes/account/tests/account_pages.hpp"
+#include "core/web/html.hpp"
+#include "templates/account/overview.hpp"
 #include "tests/fakes/fixtures.hpp"
 
 namespace tovrin::core::routes::account {
@@ -125,6 +128,57 @@ TEST_F(Overview, the_game_card_stands_between_the_header_and_the_grid) {
   const auto card = body.find("<div class=\"max-w-xl\"><section class=\"card flex flex-col gap-3\" data-game-card");
   ASSERT_NE(card, std::string::npos);
   EXPECT_TRUE(body.find("class=\"page-header\"") < card && card < body.find("<div class=\"grid gap-8"));
+}
+
+}  // namespace
+}  // namespace tovrin::core::routes::account
+
+namespace tovrin::core::routes::account {
+namespace {
+
+// The set list as the template writes it for cards with and without posters.
+TEST_F(AccountPages, set_items_hold_a_poster_slot_only_when_the_card_has_a_poster) {
+  OverviewPage model;
+  model.shell = web::Shell::make(web::Lang::of(*state), nullptr, std::nullopt, "/dashboard", "0.0.1", std::nullopt);
+  model.shell.play_available = true;
+  model.localizer = model.shell.lang.localizer;
+  for (int i = 1; i <= 3; ++i) {
+    views::SetCard card;
+    card.id = "id-" + std::to_string(i);
+    card.href = "/dashboard/sets/id-" + std::to_string(i);
+    card.name = "Set " + std::to_string(i);
+    card.arenas = "3 arenas";
+    card.maps = i == 3 ? "" : "Mirage";
+    model.sets.push_back(card);
+  }
+  model.sets[0].poster = views::posters::PosterView{"set:id-1", R"({"arena":"a<1>"})", "ready", "/showcase/p1", "Mirage"};
+  model.sets[2].poster = views::posters::PosterView{"set:id-3", "{}", "rendering", std::nullopt, "Tile"};
+  auto page = web::render<templates::account::overview>(model);
+  ASSERT_TRUE(page);
+
+  const auto first = between(*page, "data-set=\"id-1\"", "</li>");
+  EXPECT_NE(first.find("<div class=\"flex items-center gap-3\"><a href=\"/dashboard/sets/id-1\" class=\"poster-slot\" "
+                       "tabindex=\"-1\" aria-hidden=\"true\" data-showcase-slot=\"set:id-1\" "
+                       "data-showcase-poster=\"{&#34;arena&#34;:&#34;a&#60;1&#62;&#34;}\" data-showcase-status=\"ready\" "
+                       "data-showcase-ready=\"true\"><img class=\"media-thumb\" src=\"/showcase/p1.thumb.jpg\" width=\"96\" "
+                       "height=\"54\" loading=\"lazy\" alt=\"\"></a>"),
+            std::string::npos)
+      << first;
+  const auto second = between(*page, "data-set=\"id-2\"", "</li>");
+  EXPECT_EQ(second.find("poster-slot"), std::string::npos);
+  EXPECT_EQ(second.find("flex items-center gap-3"), std::string::npos);
+  EXPECT_NE(second.find("<span>Mirage</span><span>3 arenas</span>"), std::string::npos);
+  const auto third = between(*page, "data-set=\"id-3\"", "</li>");
+  EXPECT_NE(third.find("data-showcase-status=\"rendering\" data-showcase-ready=\"false\"><span class=\"media-thumb "
+                       "media-thumb--tile\">Tile</span></a>"),
+            std::string::npos)
+      << third;
+  EXPECT_NE(third.find("<p class=\"flex flex-wrap gap-x-3 font-mono text-xs text-fg-muted\"><span>3 arenas</span></p>"),
+            std::string::npos)
+      << "no maps, no first fact";
+  EXPECT_NE(third.find("<button type=\"submit\" class=\"app-btn app-btn-primary\">"), std::string::npos)
+      << "play available: enabled, no pill";
+  EXPECT_EQ(count(*page, "<span class=\"soon-pill\">"), 7u) << "only the coach practice buttons and the news";
 }
 
 }  // namespace
