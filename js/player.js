@@ -100,7 +100,10 @@
       keepalive: true,
       credentials: "same-origin",
     }).then(function (response) {
-      if (response.ok && save.completing) markDone();
+      if (!save.completing) return;
+      // A refused completion is tried again, as after a network failure.
+      if (response.ok) markDone();
+      else attempted = false;
     }, function () {
       if (save.completing) attempted = false;
     });

@@ -34,6 +34,9 @@ packages=(
   gcc-mingw-w64-x86-64 wine64
   # browser tests of the page scripts: Chromium, and WebKitGTK's driver under Xvfb
   chromium webkit2gtk-driver xvfb xauth
+  # lesson videos in WebKitGTK (GStreamer's MP4 demuxer and H.264 decoder),
+  # and ffmpeg to make the tests' clip
+  gstreamer1.0-plugins-good gstreamer1.0-libav ffmpeg
 )
 
 as_root() {

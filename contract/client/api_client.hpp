@@ -115,9 +115,41 @@ std::expected<T, ClientError> decode(http::Response response) {
   return std::move(*value);
 }
 
-// Paths of calls whose answer records live with the content pages.
+// How the content calls read their answers and write their bodies: with this
+// library's record codec, unless the records' own library specializes it
+// (the content pages keep their records and readers apart from this one).
+template <class T>
+struct ContentCodec {
+  static std::expected<T, std::string> read(std::string_view body) {
+    auto value = read_body<T>(body);
+    if (!value) return std::unexpected(std::move(value.error().message));
+    return std::move(*value);
+  }
+  static std::string write(const T& value) { return to_json(value); }
+};
+
+// decode, with ContentCodec<T>::read for the body.
+template <class T>
+std::expected<T, ClientError> decode_content(http::Response response) {
+  if (response.status < 200 || response.status > 299) return std::unexpected(decode_error(std::move(response)));
+  if (response.body_error) return std::unexpected(ClientError::transport(std::move(*response.body_error)));
+  auto value = ContentCodec<T>::read(response.body);
+  if (!value)
+    return std::unexpected(
+        ClientError::transport({TransportError::Kind::Decode, "error decoding response body: " + value.error()}));
+  return std::move(*value);
+}
+
+// Paths of calls whose answer records live with the content pages. Slugs
+// are checked before anything is sent (404 with the code given beside).
 std::string content_pages_path(content::PageSection section);
 std::expected<std::string, ClientError> lesson_path(std::string_view course, std::string_view lesson);
+// "page.not_found"
+std::expected<std::string, ClientError> content_page_path(content::PageSection section, std::string_view slug);
+inline constexpr std::string_view kCoursesPath = "v1/content/courses";
+// "course.not_found"
+std::expected<std::string, ClientError> course_path(std::string_view slug);
+std::string progress_path(const Uuid& lesson);
 
 class ApiClient {
  public:
@@ -266,15 +298,36 @@ class ApiClient {
   // fails.
   template <class PageTree>
   std::expected<PageTree, ClientError> content_pages(const RequestContext& ctx, content::PageSection section) const {
-    auto prepared = TRY(request(http::Method::Get, content_pages_path(section), ctx));
-    return send_json<PageTree>(std::move(prepared));
+    return content_get<PageTree>(ctx, content_pages_path(section));
   }
   template <class LessonView>
   std::expected<LessonView, ClientError> lesson(const RequestContext& ctx, std::string_view course,
                                                 std::string_view lesson) const {
-    auto path = TRY(lesson_path(course, lesson));
-    auto prepared = TRY(request(http::Method::Get, path, ctx));
-    return send_json<LessonView>(std::move(prepared));
+    return content_get<LessonView>(ctx, TRY(lesson_path(course, lesson)));
+  }
+  // GET "v1/content/pages/{section}/{slug}".
+  template <class ContentPage>
+  std::expected<ContentPage, ClientError> content_page(const RequestContext& ctx, content::PageSection section,
+                                                       std::string slug) const {
+    return content_get<ContentPage>(ctx, TRY(content_page_path(section, slug)));
+  }
+  // GET "v1/content/courses".
+  template <class CourseCatalog>
+  std::expected<CourseCatalog, ClientError> courses(const RequestContext& ctx) const {
+    return content_get<CourseCatalog>(ctx, kCoursesPath);
+  }
+  // GET "v1/content/courses/{slug}".
+  template <class CourseDetail>
+  std::expected<CourseDetail, ClientError> course(const RequestContext& ctx, std::string slug) const {
+    return content_get<CourseDetail>(ctx, TRY(course_path(slug)));
+  }
+  // PUT "v1/content/lessons/{id}/progress" with the request as JSON.
+  template <class ProgressView, class ProgressRequest>
+  std::expected<ProgressView, ClientError> save_progress(const RequestContext& ctx, Uuid lesson,
+                                                         ProgressRequest body) const {
+    auto prepared = TRY(request(http::Method::Put, progress_path(lesson), ctx));
+    prepared.json_body(ContentCodec<ProgressRequest>::write(body));
+    return decode_content<ProgressView>(TRY(send(std::move(prepared))));
   }
 
   // The player's matches.
@@ -293,6 +346,10 @@ class ApiClient {
   std::expected<void, ClientError> empty_with_body(http::Method method, const RequestContext& ctx,
                                                    std::string_view path, const B& body) const;
   std::expected<void, ClientError> empty(http::Method method, const RequestContext& ctx, std::string_view path) const;
+  template <class T>
+  std::expected<T, ClientError> content_get(const RequestContext& ctx, std::string_view path) const {
+    return decode_content<T>(TRY(send(TRY(request(http::Method::Get, path, ctx)))));
+  }
 
   std::shared_ptr<const http::Client> http_;
   std::string base_;

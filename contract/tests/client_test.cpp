@@ -479,7 +479,33 @@ TEST_F(Client, content_calls_check_slugs_before_sending) {
   fake.clear_requests();
   EXPECT_EQ(api.lesson<Title>({}, "Intro", "bad slug").error().problem()->code, "course.not_found");
   EXPECT_EQ(api.lesson<Title>({}, "intro", "").error().problem()->code, "lesson.not_found");
+  EXPECT_EQ(api.content_page<Title>({}, content::PageSection::guide, "Start").error().problem()->code,
+            "page.not_found");
+  EXPECT_EQ(api.course<Title>({}, "intro_1").error().problem()->code, "course.not_found");
   EXPECT_TRUE(fake.requests().empty());
+
+  fake.set("GET", "/v1/content/pages/guide/start", FakeResponse::json(200, R"({"title":"G"})"));
+  fake.set("GET", "/v1/content/courses", FakeResponse::json(200, R"({"title":"C"})"));
+  fake.set("GET", "/v1/content/courses/intro-1", FakeResponse::json(200, R"({"title":"D"})"));
+  EXPECT_EQ(api.content_page<Title>({}, content::PageSection::guide, "start").value().title, "G");
+  EXPECT_EQ(api.courses<Title>({}).value().title, "C");
+  EXPECT_EQ(api.course<Title>({}, "intro-1").value().title, "D");
+  EXPECT_EQ(api.course<Title>({}, "missing").error().status(), 404);
+}
+
+TEST_F(Client, a_progress_save_is_a_put_of_its_json_and_an_unreadable_answer_fails) {
+  const auto id = *Uuid::parse("0b7e4c1a-0000-4000-8000-00000000000a");
+  const std::string path = "/v1/content/lessons/0b7e4c1a-0000-4000-8000-00000000000a/progress";
+  fake.set("PUT", path, FakeResponse::json(200, R"({"title":"saved"})"));
+  EXPECT_EQ((api.save_progress<Title, Title>({}, id, Title{"x"}).value().title), "saved");
+  ASSERT_EQ(fake.requests().size(), 1u);
+  EXPECT_EQ(fake.requests()[0].method, "PUT");
+  EXPECT_EQ(fake.requests()[0].body, R"({"title":"x"})");
+  EXPECT_EQ(fake.requests()[0].header("content-type"), "application/json");
+  fake.set("PUT", path, FakeResponse::empty(200));
+  EXPECT_EQ((api.save_progress<Title, Title>({}, id, Title{"x"}).error().kind()), ClientError::Kind::Transport);
+  fake.set("PUT", path, FakeResponse::problem(409, "lesson.locked"));
+  EXPECT_EQ((api.save_progress<Title, Title>({}, id, Title{"x"}).error().problem()->code), "lesson.locked");
 }
 
 TEST(Paths, arena_paths_tags_and_slugs) {

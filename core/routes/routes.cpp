@@ -1,6 +1,7 @@
 #include "core/routes/routes.hpp"
 
 #include "core/http/layers.hpp"
+#include "core/routes/academy/routes.hpp"
 #include "core/routes/account/routes.hpp"
 #include "core/routes/csp.hpp"
 #include "core/routes/game/routes.hpp"
@@ -52,6 +53,7 @@ http::Router signed_in_pages(AppState& state) {
   setup_gated.merge(team::team_pages(state));
   setup_gated.merge(tickets::ticket_sections(state));
   setup_gated.merge(game::game_pages(state));
+  setup_gated.merge(academy::academy_pages(state));
   setup_gated.merge(account::account_pages(state));
   http::Router wizard({sign_in_gate(state)});  // the set-up wizard, and the pages above
   wizard.merge(setup::wizard_pages(state));

@@ -30,6 +30,7 @@ std::string_view reason(std::uint16_t status) {
     case 200: return "OK";
     case 201: return "Created";
     case 204: return "No Content";
+    case 206: return "Partial Content";
     case 302: return "Found";
     case 304: return "Not Modified";
     case 400: return "Bad Request";
@@ -42,6 +43,33 @@ std::string_view reason(std::uint16_t status) {
     case 503: return "Service Unavailable";
     default: return "Status";
   }
+}
+
+// A 200 answer that offers byte ranges ("Accept-Ranges: bytes") cut to the
+// request's single range "bytes=first-[last]" as 206; any other answer, or
+// a range it cannot serve, as it stands.
+void serve_range(const RecordedRequest& request, FakeResponse& response) {
+  if (response.status != 200) return;
+  bool offered = false;
+  for (const auto& [k, v] : response.headers) offered = offered || (common::iequals(k, "accept-ranges") && v == "bytes");
+  const auto range = request.header("range");
+  if (!offered || !range || !range->starts_with("bytes=")) return;
+  const std::string spec = range->substr(6);
+  const auto dash = spec.find('-');
+  if (dash == std::string::npos || dash == 0 || spec.find(',') != std::string::npos) return;
+  const std::size_t size = response.body.size();
+  std::size_t first = 0, last = size ? size - 1 : 0;
+  try {
+    first = std::stoull(spec.substr(0, dash));
+    if (dash + 1 < spec.size()) last = std::min<std::size_t>(last, std::stoull(spec.substr(dash + 1)));
+  } catch (const std::exception&) {
+    return;
+  }
+  if (first >= size || last < first) return;
+  response.status = 206;
+  response.headers.emplace_back("Content-Range", "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" +
+                                                     std::to_string(size));
+  response.body = response.body.substr(first, last - first + 1);
 }
 
 bool send_all(int fd, std::string_view data) {
@@ -264,6 +292,7 @@ struct FakeWebService::Impl {
       auto exact = query_routes.find({request.method, request.path, request.query});
       if (exact != query_routes.end()) response = exact->second;
     }
+    serve_range(request, response);
     if (response.delay.count() > 0) {
       std::unique_lock lock(mutex);
       stopped.wait_for(lock, response.delay, [this] { return stopping.load(); });

@@ -33,6 +33,8 @@ struct RecordedRequest {
   std::vector<std::string> headers_named(std::string_view name) const;
 };
 
+// An answer of 200 with the header "Accept-Ranges: bytes" serves a request's
+// single byte range as 206 with its Content-Range.
 struct FakeResponse {
   enum class Cut {
     None,

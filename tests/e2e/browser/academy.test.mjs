@@ -1,0 +1,191 @@
+// The help, academy, course and lesson pages as the page server answers them
+// against the fake web service (tests/e2e/academy_server.cpp), in a real
+// browser (TOVRIN_BROWSER: chromium or webkit), with screenshots; then the
+// lesson player playing a short H.264 clip made here with ffmpeg: whole
+// seconds saved, one completing save past 90 %, a refused completion tried
+// again, and a stored position played from.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { spawn, spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { createInterface } from "node:readline";
+
+import { available, launch } from "./drivers.mjs";
+
+const browserName = process.env.TOVRIN_BROWSER || "chromium";
+const serverPath = process.env.TOVRIN_ACADEMY_SERVER;
+const ffmpeg = process.env.TOVRIN_FFMPEG || "/usr/bin/ffmpeg";
+const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
+
+const skip = (!available(browserName) && `${browserName} is not installed`) ||
+  (!serverPath && "no academy server") || (!existsSync(ffmpeg) && "no ffmpeg for the clip");
+
+// The academy server, and its command lines answered one at a time.
+function startServer(clip) {
+  const child = spawn(serverPath, [clip], { stdio: ["pipe", "pipe", "inherit"] });
+  const lines = createInterface({ input: child.stdout });
+  const waiting = [];
+  lines.on("line", (line) => { const next = waiting.shift(); if (next) next(line); });
+  const nextLine = () => new Promise((resolve) => waiting.push(resolve));
+  return {
+    ready: nextLine().then((line) => JSON.parse(line)),
+    async ask(command) {
+      const answer = nextLine();
+      child.stdin.write(command + "\n");
+      return answer;
+    },
+    async saves() { return JSON.parse(await this.ask("saves")); },
+    stop() { child.stdin.end(); child.kill("SIGTERM"); },
+  };
+}
+
+describe(`the academy pages in ${browserName}`, { skip }, () => {
+  let browser;
+  let server;
+  let site;
+  let folder;
+
+  before(async () => {
+    folder = mkdtempSync(path.join(os.tmpdir(), "academy-"));
+    const clip = path.join(folder, "clip.mp4");
+    const made = spawnSync(ffmpeg, ["-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi",
+      "-i", "testsrc=size=320x180:rate=25:duration=10", "-c:v", "libx264", "-profile:v", "baseline",
+      "-pix_fmt", "yuv420p", "-movflags", "+faststart", clip]);
+    assert.equal(made.status, 0, String(made.stderr));
+    server = startServer(clip);
+    site = await server.ready;
+    browser = await launch(browserName);
+    await browser.open(site.base + site.boot);  // the launch cookie
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (server) server.stop();
+    if (folder) rmSync(folder, { recursive: true, force: true });
+  });
+
+  async function show(address) {
+    await browser.open(site.base + address);
+    return browser.run(async () => {
+      await document.fonts.ready;
+      await new Promise((r) => setTimeout(r, 150));
+      const sheet = [...document.styleSheets].find((s) => s.href && s.href.endsWith("/assets/app.css"));
+      const main = document.querySelector(".page, .lesson-layout");
+      return {
+        title: document.title,
+        rules: sheet ? sheet.cssRules.length : 0,
+        display: main ? getComputedStyle(main).display : "",
+        font: getComputedStyle(document.body).fontFamily,
+        quality: document.querySelector("select[data-quality]") ? !document.querySelector("select[data-quality]").hidden : null,
+      };
+    });
+  }
+
+  test("the guide, the catalogue, a course and a lesson render styled, with their scripts and no errors", { timeout: 120000 }, async () => {
+    const pages = [
+      ["guide", "/dashboard/guide", "Installing · How to use qorva · Velmora"],
+      ["catalogue", "/dashboard/academy", "Academy · Velmora"],
+      ["course", "/dashboard/academy/aim", "Aim training · Academy · Velmora"],
+      ["lesson", "/dashboard/academy/aim/clip", "Placing the crosshair · Aim training · Velmora"],
+    ];
+    for (const [name, address, title] of pages) {
+      const seen = await show(address);
+      assert.equal(seen.title, title, name);
+      assert.ok(seen.rules > 50, `${name}: the style sheet applies (${seen.rules} rules)`);
+      assert.match(seen.font, /Inter/, name);
+      assert.deepEqual(browser.errors(), [], name);
+      if (name === "lesson") assert.equal(seen.quality, true, "the player script shows the quality choice");
+      if (artefacts) await browser.screenshot(path.join(artefacts, `academy-${name}-${browserName}.png`));
+    }
+  });
+
+  // Plays the lesson page's video from where it stands until `done` holds in
+  // the page or the time runs out; what the player and its button show.
+  function play(until, seek) {
+    return browser.run(async (arg) => {
+      const video = document.querySelector("video[data-player]");
+      const button = document.querySelector("[data-complete]");
+      const end = Date.now() + arg.ms;
+      if (video.readyState < 1) await new Promise((r) => video.addEventListener("loadedmetadata", r, { once: true }));
+      if (arg.seek !== null) video.currentTime = arg.seek;
+      video.muted = true;
+      let failed = null;
+      try { await video.play(); } catch (error) { failed = String(error); }
+      const checks = {
+        ended: () => video.ended,
+        done: () => button.disabled,
+        "ended and done": () => video.ended && button.disabled,
+      };
+      const check = checks[arg.until];
+      while (!failed && Date.now() < end && !check()) await new Promise((r) => setTimeout(r, 100));
+      return { failed, error: video.error ? video.error.code : null, time: video.currentTime, ended: video.ended,
+        done: button.disabled, label: button.textContent,
+        h264: video.canPlayType('video/mp4; codecs="avc1.42E01E"') };
+    }, { until, seek: seek === undefined ? null : seek, ms: 30000 });
+  }
+
+  const clipPath = "/v1/content/lessons/00000000-0000-4000-8000-0000000000c1/progress";
+  const bodies = (saves) => saves.filter((s) => s.path === clipPath).map((s) => JSON.parse(s.body));
+
+  test("the lesson player saves whole seconds, completes once past 90 %, tries a refused completion again, and resumes", { timeout: 180000 }, async (t) => {
+    await browser.open(site.base + "/dashboard/academy/aim/clip");
+    const h264 = await browser.run(() => document.querySelector("video[data-player]").canPlayType('video/mp4; codecs="avc1.42E01E"'));
+    if (browserName !== "webkit" && !h264) {
+      t.skip(`${browserName} plays no H.264`);
+      return;
+    }
+    await server.ask("answer 200");
+    await server.ask("clear");
+    const first = await play("ended and done");
+    assert.equal(first.failed, null);
+    assert.equal(first.error, null, "the clip plays");
+    assert.ok(first.ended, `played to the end (at ${first.time} s)`);
+    assert.equal(first.done, true);
+    assert.equal(first.label, "Completed ✓");
+    // The end's save goes as a beacon, which may land a little later.
+    let saves = [];
+    for (let i = 0; i < 50 && saves.length < 2; i++) {
+      saves = bodies(await server.saves());
+      if (saves.length < 2) await new Promise((r) => setTimeout(r, 100));
+    }
+    assert.ok(saves.length >= 2, JSON.stringify(saves));
+    for (const save of saves) assert.ok(Number.isInteger(save.position_seconds), JSON.stringify(save));
+    const completing = saves.filter((s) => s.completed === true);
+    assert.equal(completing.length, 1, JSON.stringify(saves));
+    assert.ok(completing[0].position_seconds >= 9, JSON.stringify(completing));
+    if (artefacts) await browser.screenshot(path.join(artefacts, `academy-lesson-played-${browserName}.png`));
+
+    // The service refuses: the completion is sent again and the lesson stays open.
+    await server.ask("answer 502");
+    await browser.open(site.base + "/dashboard/academy/aim/clip");
+    await server.ask("clear");
+    const refused = await play("ended");
+    assert.ok(refused.ended);
+    assert.equal(refused.done, false);
+    saves = bodies(await server.saves());
+    assert.ok(saves.filter((s) => s.completed === true).length >= 2, JSON.stringify(saves));
+    await server.ask("answer 200");
+    await server.ask("clear");
+    const again = await play("done", 9.2);
+    assert.equal(again.done, true);
+    assert.equal(bodies(await server.saves()).filter((s) => s.completed === true).length, 1);
+
+    // A stored position of 3 s: playing starts there.
+    await browser.open(site.base + "/dashboard/academy/aim/resume");
+    const resumed = await browser.run(async () => {
+      const video = document.querySelector("video[data-player]");
+      const end = Date.now() + 15000;
+      while (Date.now() < end && !(video.readyState >= 1 && video.currentTime > 0)) await new Promise((r) => setTimeout(r, 50));
+      const before = video.currentTime;
+      video.muted = true;
+      await video.play();
+      await new Promise((r) => setTimeout(r, 400));
+      const during = video.currentTime;
+      video.pause();
+      return { before, during };
+    });
+    assert.ok(Math.abs(resumed.before - 3) < 0.05, JSON.stringify(resumed));
+    assert.ok(resumed.during >= 3 && resumed.during < 5, JSON.stringify(resumed));
+  });
+});
