@@ -43,6 +43,7 @@ class FileSetupStore;
 namespace tovrin::desktop::server {
 
 struct Request;
+using Timestamp = std::chrono::sys_time<std::chrono::nanoseconds>;
 
 // A self-hosted server as this service uses it.
 struct Remote {

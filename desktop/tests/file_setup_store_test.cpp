@@ -61,9 +61,9 @@ TEST_F(Store, keeps_members_it_does_not_know_and_writes_nothing_for_an_edit_that
         R"({"version":1,"editor_theme":"dark","cs2":{"root":"/g","picked_by":"editor"},"server":{"kind":"local","autostart":false},"done":true})");
   ASSERT_TRUE(store.update([](core::setup::SetupFile& r) { r.later = true; }));
   const std::string text = read(setup_file);
-  EXPECT_NE(text.find("\"editor_theme\":\"dark\""), std::string::npos) << text;
-  EXPECT_NE(text.find("\"picked_by\":\"editor\""), std::string::npos) << text;
-  EXPECT_NE(text.find("\"later\":true"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"editor_theme\": \"dark\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"picked_by\": \"editor\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"later\": true"), std::string::npos) << text;
 
   write(setup_file, text);  // same content, known time
   const auto stamp = fs::last_write_time(setup_file);
@@ -72,7 +72,7 @@ TEST_F(Store, keeps_members_it_does_not_know_and_writes_nothing_for_an_edit_that
 
   fs::remove(setup_file);
   ASSERT_TRUE(store.update([](core::setup::SetupFile&) {}));
-  EXPECT_NE(read(setup_file).find("\"version\":1"), std::string::npos);
+  EXPECT_NE(read(setup_file).find("\"version\": 1"), std::string::npos);
 }
 
 TEST_F(Store, a_refusal_mark_is_lifted_by_a_new_address_and_a_new_secret_but_not_by_autostart) {
