@@ -134,7 +134,7 @@ void open_outside(core::ports::Opener& opener, const std::string& url) {
     common::log::warn(kTarget, "could not open a link in the system browser", {{"error", opened.error()}});
 }
 
-std::expected<void, std::string> setup(Program& program, std::vector<std::string> args) {
+std::expected<void, std::string> set_up(Program& program, std::vector<std::string> args) {
   // Logging.
   TRY(start_logging(data_folder() / "logs"));
   common::log::info(kTarget, "launcher starting",
@@ -280,7 +280,7 @@ int headless_entry() {
   program.config = core::LauncherConfig::from_build();
   program.program_file = this_program();
   program.headless = true;
-  if (auto started = setup(program, {}); !started) {
+  if (auto started = set_up(program, {}); !started) {
     std::fprintf(stderr, "the launcher did not start: %s\n", started.error().c_str());
     return 1;
   }
@@ -298,7 +298,7 @@ int main_entry(int argc, char** argv) {
   program.program_file = this_program();
   g_program = &program;
   shell::Hooks hooks;
-  hooks.setup = [&program](std::vector<std::string> args) { return setup(program, std::move(args)); };
+  hooks.setup = [&program](std::vector<std::string> args) { return set_up(program, std::move(args)); };
   hooks.second_start = [&program](std::vector<std::string> args) { second_start(program, std::move(args)); };
   hooks.exit = [&program] { on_exit(program); };
   // Deep links are handed over as arguments; GTK must not read them as files.

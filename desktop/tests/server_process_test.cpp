@@ -1,0 +1,257 @@
+// The launcher without a window as a process, signed in, against the fake
+// web service and fake game servers on loopback: what a player does on the
+// set-up and game pages reaches the game-server service and its files.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <regex>
+#include <thread>
+
+#include "core/tests/raw_http.hpp"
+#include "cs2-local-server/token.hpp"
+#include "cs2-server-link/setup_file.hpp"
+#include "cs2-server-link/word.hpp"
+#include "tests/e2e/child_process.hpp"
+#include "tests/fakes/fake_rcon_server.hpp"
+#include "tests/fakes/fake_web_service.hpp"
+#include "tests/fakes/fixtures.hpp"
+#include "tests/fakes/temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using tovrin::fakes::FakePlugin;
+using tovrin::fakes::FakeRconServer;
+using tovrin::fakes::FakeResponse;
+using tovrin::fakes::FakeWebService;
+
+std::string read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+unsigned mode(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return 0;
+  return st.st_mode & 0777;
+}
+
+// A message of the base language's catalogue.
+std::string text_of(const std::string& key) {
+  std::ifstream in(TOVRIN_SOURCE_DIR "/locales/pl/launcher.ftl");
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with(key + " = ")) return line.substr(key.size() + 3);
+  return "(no " + key + ")";
+}
+
+bool wait_for(const std::function<bool()>& done, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (done()) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return done();
+}
+
+int count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+std::string form(std::uint16_t port, const std::string& password) {
+  return "host=127.0.0.1&port=" + std::to_string(port) + "&rcon=" + password + "&join=&public_ack=1";
+}
+
+// A player's folders for one run of the program, and the program itself.
+struct Player : ::testing::Test {
+  tovrin::fakes::files::TempDir root;
+  fs::path state = root / "state" / "qorva";
+  fs::path log = root / "launcher.log";
+  std::unique_ptr<ChildProcess> program;
+  raw_http::Window window;
+
+  void SetUp() override {
+    ::setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
+    ::setenv("HOME", (root / "home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    fs::create_directories(root / "home");
+    write(state / "session-nightly", "player-token");
+    write(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() + R"("}})");
+  }
+
+  void start() {
+    program = std::make_unique<ChildProcess>(SERVER_TEST_PATH, std::vector<std::string>{}, log.string());
+    ASSERT_TRUE(program->started());
+    auto base = program->read_line();
+    auto boot = program->read_line();
+    ASSERT_TRUE(base && boot);
+    window = raw_http::boot(*base, *boot);
+    ASSERT_EQ(window.boot_status, 303);
+  }
+
+  void restart() {
+    program.reset();  // SIGTERM, then the exit path
+    start();
+  }
+
+  raw_http::Reply get(const std::string& target) {
+    return raw_http::send(window.port, "GET", target, {{"Host", window.host}, {"Cookie", window.cookie}});
+  }
+  raw_http::Reply post(const std::string& target, const std::string& body) {
+    return raw_http::send(window.port, "POST", target,
+                          {{"Host", window.host},
+                           {"Cookie", window.cookie},
+                           {"Origin", "http://" + window.host},
+                           {"Content-Type", "application/x-www-form-urlencoded"}},
+                          body);
+  }
+  std::string logged() const { return read(log); }
+};
+
+struct Service {
+  FakeWebService web{SERVER_TEST_API_PORT};
+  Service() {
+    tovrin::fakes::serve_samples(web);
+    web.set("POST", "/v1/auth/gameserver/token",
+            FakeResponse::json(200, R"({"token":"T","expires_at":"2030-01-01T00:00:00Z"})"));
+  }
+};
+
+struct Console {
+  std::mutex mutex;
+  FakePlugin plugin;
+  Console() { plugin.info = "2 link=1 version=1.2.3 ready=1"; }
+  tovrin::fakes::RconReply answer(const std::string& command) {
+    std::lock_guard lock(mutex);
+    return plugin.answer(command);
+  }
+};
+
+TEST_F(Player, saves_a_tested_self_hosted_server_and_the_worker_delivers_the_token) {
+  Service service;
+  Console console;
+  FakeRconServer rcon({"x"}, [&console](const std::string& c) { return console.answer(c); });
+  start();
+
+  auto tested = post("/setup/server/remote/test", form(rcon.port(), "x"));
+  ASSERT_EQ(tested.status, 200) << tested.body;
+  EXPECT_NE(tested.body.find(R"(data-test-result="ok")"), std::string::npos);
+  std::string ok = text_of("setup-remote-ok");
+  ok.replace(ok.find("{ $version }"), 12, "1.2.3");
+  EXPECT_NE(tested.body.find(ok), std::string::npos) << ok;
+
+  auto saved = post("/setup/server/remote", form(rcon.port(), "x"));
+  EXPECT_EQ(saved.status, 303);
+  EXPECT_EQ(saved.header("location"), "/dashboard");
+  auto file = cs2_server_link::setup_file::read(state / "setup-nightly.json");
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(file->done);
+  ASSERT_TRUE(file->server);
+  EXPECT_EQ(std::get<cs2_server_link::setup_file::Remote>(*file->server),
+            (cs2_server_link::setup_file::Remote{"127.0.0.1", rcon.port()}));
+  EXPECT_EQ(read(state / "server-secret-nightly.json"), "{\"rcon_password\":\"x\"}\n");
+  EXPECT_EQ(mode(state / "setup-nightly.json"), 0600u);
+  EXPECT_EQ(mode(state / "server-secret-nightly.json"), 0600u);
+
+  auto status = get("/dashboard/game/status?next=%2Fdashboard%2Fsets");
+  ASSERT_EQ(status.status, 200);
+  EXPECT_NE(status.body.find(R"(data-state="remote_ok")"), std::string::npos) << status.body;
+  const auto launch = status.body.find(R"(action="/dashboard/game/launch")");
+  const auto retest = status.body.find(R"(action="/dashboard/game/server/test")");
+  ASSERT_NE(launch, std::string::npos) << status.body;
+  ASSERT_NE(retest, std::string::npos);
+  EXPECT_LT(launch, retest);
+  EXPECT_NE(status.body.find(text_of("game-launch"), launch), std::string::npos);
+  EXPECT_GE(count(status.body, R"(name="next" value="/dashboard/sets")"), 2);
+  auto elsewhere = get("/dashboard/game/status?next=%2F%2Fx");
+  EXPECT_GE(count(elsewhere.body, R"(name="next" value="/dashboard/game")"), 2) << elsewhere.body;
+
+  // The session follower starts the token worker; its first round delivers.
+  ASSERT_TRUE(wait_for([&] { return !console.plugin.tokens().empty(); }, 30s)) << logged();
+  const std::string text = cs2_local_server::token::TokenFile::text(
+      "http://127.0.0.1:" + std::to_string(SERVER_TEST_API_PORT) + "/", "T",
+      std::chrono::sys_days{std::chrono::year{2030} / 1 / 1});
+  EXPECT_EQ(console.plugin.tokens().front(), text);
+  const auto commands = rcon.commands();
+  EXPECT_NE(std::find(commands.begin(), commands.end(), "qorva_token set " + cs2_server_link::word::encode_bytes(text)),
+            commands.end());
+  EXPECT_NE(logged().find("server.token: the token was sent"), std::string::npos);
+}
+
+TEST_F(Player, a_refused_password_is_tried_once_and_stays_refused_across_a_restart) {
+  Service service;
+  Console console;
+  FakeRconServer rcon({"other"}, [&console](const std::string& c) { return console.answer(c); });
+  start();
+  const std::string refused = text_of("server-error-refused-password");
+  auto first = post("/setup/server/remote/test", form(rcon.port(), "x"));
+  EXPECT_NE(first.body.find(refused), std::string::npos) << first.body;
+  EXPECT_EQ(rcon.connections(), 1);
+  auto second = post("/setup/server/remote/test", form(rcon.port(), "x"));
+  EXPECT_NE(second.body.find(refused), std::string::npos);
+  EXPECT_EQ(rcon.connections(), 1);
+
+  // Saved anyway: the next run's worker meets the refusal and marks it.
+  ASSERT_EQ(post("/setup/server/remote", form(rcon.port(), "x")).status, 303);
+  restart();
+  ASSERT_TRUE(wait_for([&] { return read(state / "server-secret-nightly.json").find("refused") != std::string::npos; }, 30s))
+      << logged();
+  EXPECT_EQ(read(state / "server-secret-nightly.json"), "{\"rcon_password\":\"x\",\"refused\":true}\n");
+  const int seen = rcon.connections();
+
+  restart();
+  auto status = get("/dashboard/game/status");
+  EXPECT_NE(status.body.find(R"(data-state="remote_problem")"), std::string::npos) << status.body;
+  EXPECT_NE(status.body.find("title=\"" + refused + "\""), std::string::npos) << status.body;
+  EXPECT_EQ(status.body.find(R"(action="/dashboard/game/launch")"), std::string::npos);
+  std::this_thread::sleep_for(4s);  // a round of the session follower
+  EXPECT_EQ(rcon.connections(), seen);
+}
+
+TEST_F(Player, the_first_token_is_retried_six_times_while_the_service_is_down) {
+  Console console;
+  FakeRconServer rcon({"x"}, [&console](const std::string& c) { return console.answer(c); });
+  write(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":"/g"},"server":{"kind":"remote","host":"127.0.0.1","port":)" +
+                                          std::to_string(rcon.port()) + R"(},"done":true})");
+  write(state / "server-secret-nightly.json", "{\"rcon_password\":\"x\"}\n");
+  start();
+  const std::string retry = "server.token: the first token did not get through; it is tried again shortly";
+  ASSERT_TRUE(wait_for([&] { return logged().find("tries=6") != std::string::npos; }, 90s)) << logged();
+  std::this_thread::sleep_for(8s);
+  const std::string text = logged();
+  EXPECT_EQ(count(text, retry), 6);
+  for (int n = 1; n <= 6; ++n) EXPECT_NE(text.find(retry + " code=retry tries=" + std::to_string(n)), std::string::npos) << n;
+  EXPECT_EQ(count(text, "server.token: the API did not give a token"), 7);
+  EXPECT_TRUE(console.plugin.tokens().empty());
+}
+
+TEST_F(Player, a_play_with_an_arena_id_of_65_bytes_sends_no_play_command) {
+  Service service;
+  Console console;
+  FakeRconServer rcon({"x"}, [&console](const std::string& c) { return console.answer(c); });
+  write(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":"/g"},"server":{"kind":"remote","host":"127.0.0.1","port":)" +
+                                          std::to_string(rcon.port()) + R"(},"done":true})");
+  write(state / "server-secret-nightly.json", "{\"rcon_password\":\"x\"}\n");
+  start();
+  auto pressed = post("/dashboard/play", "arena=" + std::string(65, 'a') + "&launch=1");
+  EXPECT_EQ(pressed.status, 303) << pressed.body;
+  ASSERT_TRUE(wait_for([&] { return logged().find("server.play: the request ended") != std::string::npos; }, 10s))
+      << logged();
+  EXPECT_NE(logged().find("server.play: the request ended code=target_not_found"), std::string::npos);
+  const auto commands = rcon.commands();
+  EXPECT_TRUE(std::none_of(commands.begin(), commands.end(), [](const std::string& c) { return c.starts_with("qorva_play"); }));
+}
+
+}  // namespace
