@@ -285,6 +285,7 @@ std::expected<std::unique_ptr<LocalServer>, srv::UnavailableReason> LocalServer:
 
   auto addons = std::make_unique<FeedAddons>(*base, client, shared->generation, shared->home_path, std::move(*key), channel);
   TaskParts task_parts{parts.store,
+                       parts.refresh_setup,
                        parts.finder,
                        parts.tokens,
                        std::make_unique<cs2_local_server::process::SystemLauncher>(),

@@ -112,6 +112,7 @@ Task::Task(TaskParts parts)
       home_path_(cs2_server_link::paths::home_path(parts.state_dir, parts.channel)),
       user_home_(std::move(parts.user_home)),
       store_(std::move(parts.store)),
+      refresh_setup_(std::move(parts.refresh_setup)),
       finder_(std::move(parts.finder)),
       tokens_(std::move(parts.tokens)),
       clock_(parts.shared->clock),
@@ -393,6 +394,7 @@ void Task::start() {
     common::log::info(kTarget, "server.start: a server is already there", {{"code", "running"}});
     return;
   }
+  if (refresh_setup_) refresh_setup_();
   const auto setup = store_->load();
   if (!std::holds_alternative<core::setup::LocalServer>(setup.server)) return;
   if (!shared_->layer->refresh()) {

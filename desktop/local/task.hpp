@@ -99,6 +99,7 @@ struct Refusal {
 
 struct TaskParts {
   std::shared_ptr<core::ports::SetupStore> store;
+  std::function<void()> refresh_setup;
   std::shared_ptr<const core::ports::Cs2Finder> finder;
   std::shared_ptr<server::TokenSource> tokens;
   std::unique_ptr<cs2_local_server::process::Launcher> launcher;
@@ -188,6 +189,7 @@ class Task {
   std::optional<Moment> start_retry_at_;
   Mode mode_ = mode::Idle{};
   std::shared_ptr<core::ports::SetupStore> store_;
+  std::function<void()> refresh_setup_;
   std::shared_ptr<const core::ports::Cs2Finder> finder_;
   std::shared_ptr<server::TokenSource> tokens_;
   std::shared_ptr<Clock> clock_;

@@ -3,7 +3,9 @@
 #include "desktop/local/local_server.hpp"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +22,8 @@
 #include "cs2-server-link/state_file.hpp"
 #include "desktop/layer.hpp"
 #include "desktop/local/token_source.hpp"
-#include "tests/fakes/release_signer.hpp"
+#include "cs2-local-server/tests/release_feed.hpp"
+#include "tests/fakes/fake_web_service.hpp"
 
 namespace tovrin::desktop::local {
 namespace {
@@ -41,10 +44,7 @@ class Tokens final : public server::TokenSource {
   }
 };
 
-const tovrin::fakes::ReleaseSigner& signer() {
-  static tovrin::fakes::ReleaseSigner s;
-  return s;
-}
+using cs2_local_server::testing::signer;
 
 bool eventually(const std::function<bool()>& done, std::chrono::seconds limit) {
   const auto until = std::chrono::steady_clock::now() + limit;
@@ -67,6 +67,12 @@ bool logged(const common::log::Capture& log, std::string_view message, std::stri
   return false;
 }
 
+struct Options {
+  bool ignore_quit = false;
+  // Serve a release signed now instead of having the addons in place.
+  bool feed = false;
+};
+
 struct Machine {
   TempDir dir;
   fs::path cs2 = cs2_local_server::testing::make_install(dir / "cs2", FAKE_CS2_SERVER);
@@ -76,22 +82,35 @@ struct Machine {
   std::shared_ptr<core::ports::MemorySetupStore> store = std::make_shared<core::ports::MemorySetupStore>();
   std::unique_ptr<LocalServer> server;
 
-  explicit Machine(bool ignore_quit = false) {
+  std::optional<tovrin::fakes::FakeWebService> web;
+
+  explicit Machine(Options options = {}) {
     write_text(dir / "user/.steam/sdk64/steamclient.so", "so");
     ::setenv("HOME", (dir / "user").c_str(), 1);
-    if (ignore_quit) ::setenv("FAKE_CS2_IGNORE_QUIT", "1", 1);
+    if (options.ignore_quit) ::setenv("FAKE_CS2_IGNORE_QUIT", "1", 1);
     else ::unsetenv("FAKE_CS2_IGNORE_QUIT");
-    cs2_local_server::testing::install_addons(home);
-    store->update([&](core::setup::SetupFile& f) {
-      f.cs2_folder = cs2;
-      f.server = core::setup::LocalServer{false};
-      f.done = true;
-    });
     core::LauncherConfig config;
     config.channel = core::Channel::Staging;
     config.version = "1.2.3";
-    config.release_url = "http://127.0.0.1:9/";  // nothing listens: a feed check fails quietly
+    // Without a feed nothing listens there: a feed check fails quietly.
+    config.release_url = "http://127.0.0.1:9/";
     config.plugin_public_key = signer().key_line();
+    if (options.feed) {
+      web.emplace();
+      cs2_local_server::testing::Release release;
+      release.channel = release.signed_channel = release.manifest_channel = "nightly";
+      release.publish(dir / "release", *web);
+      config.release_url = web->base_url();
+      config.plugin_public_key = signer().key_file();
+    } else {
+      cs2_local_server::testing::install_addons(home);
+    }
+    store->update([&](core::setup::SetupFile& f) {
+      f.cs2_folder = cs2;
+      f.server = core::setup::LocalServer{false};
+      f.later = options.feed;
+      f.done = !options.feed;
+    });
     LocalServer::Parts parts{store,
                              state,
                              std::make_shared<core::ports::NoCs2Finder>(),
@@ -99,7 +118,8 @@ struct Machine {
                              std::make_shared<core::ports::NoOpener>(),
                              std::make_shared<LayerAnswer>([] { return std::nullopt; },
                                                            cs2_local_server::ServerPlatform::Linux),
-                             nullptr};
+                             nullptr,
+                             {}};
     auto made = LocalServer::for_this_computer(config, std::move(parts));
     if (made) server = std::move(*made);
   }
@@ -178,7 +198,7 @@ TEST(LocalServer, starts_plays_only_checked_ids_and_stops_with_quit) {
 
 TEST(LocalServer, a_server_that_ignores_quit_is_ended) {
   common::log::Capture log;
-  Machine m(true);
+  Machine m({.ignore_quit = true});
   ASSERT_TRUE(m.server);
   ASSERT_TRUE(m.reaches_ready());
   auto record = cs2_server_link::state_file::read(m.state_file);
@@ -188,6 +208,28 @@ TEST(LocalServer, a_server_that_ignores_quit_is_ended) {
   EXPECT_TRUE(logged(log, "server.stop: the server was stopped", "result", "ended"));
   EXPECT_NE(m.server_log().find("fake cs2: received quit"), std::string::npos);
   EXPECT_TRUE(eventually([&] { return ::kill(static_cast<pid_t>(*record->server_pid), 0) != 0; }, 5s));
+}
+
+TEST(LocalServer, prepares_the_addons_from_a_signed_feed_and_then_starts) {
+  common::log::Capture log;
+  Machine m({.feed = true});
+  ASSERT_TRUE(m.server);
+  m.server->prepare();
+  ASSERT_TRUE(eventually([&] { return logged(log, "setup.addons: the addons are installed", "code", "ok"); }, 60s));
+  EXPECT_TRUE(logged(log, "setup.addons: the addons are installed", "saved", "true"));
+  EXPECT_TRUE(std::holds_alternative<srv::state::Stopped>(m.server->state()));
+  const auto setup = m.store->load();
+  EXPECT_TRUE(setup.done);
+  EXPECT_FALSE(setup.later);
+  EXPECT_EQ(cs2_local_server::feed::current_addons(cs2_local_server::ServerPlatform::Linux, m.home)->text(), "1.0.0-gd3");
+  const auto asked = m.web->requests();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front().path, "/plugins/nightly/latest.json");
+  EXPECT_EQ(asked.front().header("user-agent"), "qorva-launcher/1.2.3 (linux)");
+
+  ASSERT_TRUE(m.reaches_ready());
+  // The feed was read a moment ago: the start does not ask it again.
+  EXPECT_EQ(m.web->requests().size(), asked.size());
 }
 
 // A program that passes for the arena editor: a copy of sleep under its name.
@@ -236,6 +278,52 @@ TEST(LocalServer, a_server_the_editor_now_owns_is_let_go_not_ended) {
   EXPECT_TRUE(cs2_server_link::plugin::info(*link));
   EXPECT_TRUE(eventually([&] { return m.ready_port() == record->port; }, 10s));
   (void)server_pid;
+}
+
+// A free port on the loopback address, as the system hands one out.
+std::uint16_t free_port() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  socklen_t n = sizeof a;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  ::close(fd);
+  return ntohs(a.sin_port);
+}
+
+TEST(LocalServer, an_ownerless_server_of_another_home_is_watched_not_ended) {
+  common::log::Capture log;
+  Machine m;
+  ASSERT_TRUE(m.server);
+  const std::uint16_t port = free_port();
+  const pid_t fake = ::fork();
+  if (fake == 0) {
+    ::freopen("/dev/null", "r", stdin);
+    ::freopen("/dev/null", "w", stdout);
+    ::execl(FAKE_CS2_SERVER, "cs2", "-port", std::to_string(port).c_str(), "+rcon_password", "elsewhere-pw",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ASSERT_TRUE(eventually([&] { return cs2_server_link::Rcon::connect("127.0.0.1", port, "elsewhere-pw", 500ms).has_value(); }, 20s));
+  // Its owner is gone, and its home is not the launcher's.
+  auto now = std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now());
+  auto record = cs2_server_link::ServerState::starting(cs2_server_link::Owner::Editor, 0x7ffffffe,
+                                                       cs2_server_link::Layout::Home, "127.0.0.1", port, "elsewhere-pw",
+                                                       m.dir / "elsewhere", now);
+  record.phase = cs2_server_link::Phase::Running;
+  fs::create_directories(m.state);
+  ASSERT_TRUE(cs2_server_link::private_file::write_replacing(m.state_file, *cs2_server_link::state_file::text(record)));
+
+  m.server->start();
+  ASSERT_TRUE(eventually([&] { return m.ready_port() == port; }, 20s));
+  EXPECT_TRUE(logged(log, "server.start: a server another program started is used", "owner", "Editor"));
+  EXPECT_FALSE(logged(log, "server.stop: a server whose owner is gone was stopped", "code", "owner_gone"));
+  EXPECT_TRUE(cs2_server_link::Rcon::connect("127.0.0.1", port, "elsewhere-pw", 500ms).has_value());
+  EXPECT_EQ(::waitpid(fake, nullptr, WNOHANG), 0);
+  ::kill(fake, SIGKILL);
+  ::waitpid(fake, nullptr, 0);
 }
 
 }  // namespace
