@@ -6,6 +6,7 @@
 
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -48,6 +49,8 @@ class LocalServer {
     std::shared_ptr<LayerAnswer> layer;
     // Null: the game is never seen running.
     std::shared_ptr<GameProbe> game;
+    // Reads the set-up file again before a start; may be empty.
+    std::function<void()> refresh_setup;
   };
 
   // Starts the worker. NoFeed for a Dev build, a missing or unusable release
