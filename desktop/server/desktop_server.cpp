@@ -453,8 +453,9 @@ void Shared::run_worker(const std::shared_ptr<Shared>& shared, const std::shared
 // ---- the service ----
 
 DesktopServer::DesktopServer(const core::LauncherConfig& config, Handles handles) {
-  local::LocalServer::Parts parts{handles.setup, handles.setup->dir(), handles.finder, handles.tokens,
-                                  handles.opener, handles.layer, handles.game};
+  local::LocalServer::Parts parts{handles.setup,  handles.setup->dir(), handles.finder, handles.tokens,
+                                  handles.opener, handles.layer,         handles.game,
+                                  [store = handles.setup] { store->refresh(); }};
   auto made = local::LocalServer::for_this_computer(config, std::move(parts));
   if (made) {
     local_ = std::move(*made);

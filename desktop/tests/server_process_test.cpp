@@ -77,7 +77,8 @@ std::string form(std::uint16_t port, const std::string& password) {
 struct Player : ::testing::Test {
   tovrin::fakes::files::TempDir root;
   fs::path state = root / "state" / "qorva";
-  fs::path log = root / "launcher.log";
+  fs::path log = root / "stderr.log";
+  fs::path logs = root / "data" / "net.tovrin.launcher" / "logs";
   std::unique_ptr<ChildProcess> program;
   raw_http::Window window;
 
@@ -87,7 +88,11 @@ struct Player : ::testing::Test {
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     fs::create_directories(root / "home");
-    write(state / "session-nightly", "player-token");
+    write(state / "session-nightly", "session-1\n");
+    // A CS2 folder as the folder check wants it.
+    write(root / "cs2" / "game" / "csgo" / "pak01_dir.vpk", "x");
+    fs::create_directories(root / "cs2" / "game" / "csgo" / "maps");
+    write(root / "cs2" / "game" / "bin" / "linuxsteamrt64" / "cs2", "x");
     write(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() + R"("}})");
   }
 
@@ -117,7 +122,12 @@ struct Player : ::testing::Test {
                            {"Content-Type", "application/x-www-form-urlencoded"}},
                           body);
   }
-  std::string logged() const { return read(log); }
+  std::string logged() const {
+    std::string text;
+    std::error_code ec;
+    for (const auto& file : fs::directory_iterator(logs, ec)) text += read(file.path());
+    return text;
+  }
 };
 
 struct Service {
@@ -146,7 +156,7 @@ TEST_F(Player, saves_a_tested_self_hosted_server_and_the_worker_delivers_the_tok
   start();
 
   auto tested = post("/setup/server/remote/test", form(rcon.port(), "x"));
-  ASSERT_EQ(tested.status, 200) << tested.body;
+  ASSERT_EQ(tested.status, 200) << tested.header("location").value_or("");
   EXPECT_NE(tested.body.find(R"(data-test-result="ok")"), std::string::npos);
   std::string ok = text_of("setup-remote-ok");
   ok.replace(ok.find("{ $version }"), 12, "1.2.3");
@@ -203,8 +213,12 @@ TEST_F(Player, a_refused_password_is_tried_once_and_stays_refused_across_a_resta
   EXPECT_NE(second.body.find(refused), std::string::npos);
   EXPECT_EQ(rcon.connections(), 1);
 
-  // Saved anyway: the next run's worker meets the refusal and marks it.
-  ASSERT_EQ(post("/setup/server/remote", form(rcon.port(), "x")).status, 303);
+  // The page does not save a refused password; a server whose password
+  // changed after it was saved refuses the saved one.
+  write(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() +
+                                          R"("},"server":{"kind":"remote","host":"127.0.0.1","port":)" +
+                                          std::to_string(rcon.port()) + R"(},"done":true})");
+  write(state / "server-secret-nightly.json", "{\"rcon_password\":\"x\"}\n");
   restart();
   ASSERT_TRUE(wait_for([&] { return read(state / "server-secret-nightly.json").find("refused") != std::string::npos; }, 30s))
       << logged();
@@ -223,7 +237,7 @@ TEST_F(Player, a_refused_password_is_tried_once_and_stays_refused_across_a_resta
 TEST_F(Player, the_first_token_is_retried_six_times_while_the_service_is_down) {
   Console console;
   FakeRconServer rcon({"x"}, [&console](const std::string& c) { return console.answer(c); });
-  write(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":"/g"},"server":{"kind":"remote","host":"127.0.0.1","port":)" +
+  write(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() + R"("},"server":{"kind":"remote","host":"127.0.0.1","port":)" +
                                           std::to_string(rcon.port()) + R"(},"done":true})");
   write(state / "server-secret-nightly.json", "{\"rcon_password\":\"x\"}\n");
   start();
@@ -241,7 +255,7 @@ TEST_F(Player, a_play_with_an_arena_id_of_65_bytes_sends_no_play_command) {
   Service service;
   Console console;
   FakeRconServer rcon({"x"}, [&console](const std::string& c) { return console.answer(c); });
-  write(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":"/g"},"server":{"kind":"remote","host":"127.0.0.1","port":)" +
+  write(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() + R"("},"server":{"kind":"remote","host":"127.0.0.1","port":)" +
                                           std::to_string(rcon.port()) + R"(},"done":true})");
   write(state / "server-secret-nightly.json", "{\"rcon_password\":\"x\"}\n");
   start();
