@@ -111,6 +111,8 @@ struct Release {
                            {"addons/metamod/bin/linuxsteamrt64/metamod.2.cs2.so", "metamod library"},
                            {"addons/metamod/metamod.vdf", "vdf"}};
   std::string metamod_name = "mmsource-2.0.0-linux.tar.gz";
+  // Another key than the tests' shared one, such as a test build's own.
+  const ReleaseSigner* signed_by = nullptr;
 
   Release() {
     plugin_members = {
@@ -123,7 +125,7 @@ struct Release {
 
   std::string entry(const fs::path& file, const std::string& served, const std::string& signed_name,
                     const std::string& version) const {
-    std::string sig = signer().sign(file, "file:" + signed_name + " version:" + version + " channel:" + signed_channel, legacy);
+    std::string sig = (signed_by ? *signed_by : signer()).sign(file, "file:" + signed_name + " version:" + version + " channel:" + signed_channel, legacy);
     if (bad_global) {
       auto last = sig.rfind('\n', sig.size() - 2);
       sig[last + 1] = sig[last + 1] == 'A' ? 'B' : 'A';

@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "core/tests/raw_http.hpp"
+#include "cs2-local-server/tests/release_feed.hpp"
+#include "cs2-local-server/tests/synthetic.hpp"
 #include "cs2-local-server/token.hpp"
 #include "cs2-server-link/setup_file.hpp"
 #include "cs2-server-link/word.hpp"
@@ -266,6 +268,109 @@ TEST_F(Player, a_play_with_an_arena_id_of_65_bytes_sends_no_play_command) {
   EXPECT_NE(logged().find("server.play: the request ended code=target_not_found"), std::string::npos);
   const auto commands = rcon.commands();
   EXPECT_TRUE(std::none_of(commands.begin(), commands.end(), [](const std::string& c) { return c.starts_with("qorva_play"); }));
+}
+
+}  // namespace
+
+// ---- the local server ----
+
+namespace {
+
+// A plugin release signed now with the test build's own key, served slowly
+// enough that the download step shows.
+struct Feed {
+  FakeWebService web{SERVER_TEST_RELEASE_PORT};
+  tovrin::fakes::ReleaseSigner signer{SERVER_TEST_PLUGIN_PUBLIC, SERVER_TEST_PLUGIN_SECRET};
+  explicit Feed(const fs::path& folder) {
+    cs2_local_server::testing::Release release;
+    release.channel = release.signed_channel = release.manifest_channel = "nightly";
+    release.signed_by = &signer;
+    release.publish(folder, web);
+    for (const auto& name : {release.served_archive_name, release.metamod_name}) {
+      FakeResponse slow{200, {}, read(folder / name), 1500ms};
+      web.set("GET", "/plugins/nightly/files/" + name, slow);
+    }
+  }
+};
+
+struct LocalPlayer : Player {
+  void SetUp() override {
+    Player::SetUp();
+    write(root / "home" / ".steam" / "sdk64" / "steamclient.so", "so");
+    cs2_local_server::testing::make_install(root / "cs2", FAKE_CS2_SERVER);
+    ::unsetenv("FAKE_CS2_IGNORE_QUIT");
+  }
+  void TearDown() override { ::unsetenv("FAKE_CS2_IGNORE_QUIT"); }
+
+  // Prepares the addons through the page and starts the server; the port.
+  std::optional<int> prepare_and_start() {
+    auto chosen = post("/setup/server/local", "");
+    EXPECT_EQ(chosen.status, 303);
+    std::vector<int> currents;
+    std::string last_page;
+    const bool prepared = wait_for([&] {
+      auto page = get("/setup/server/local");
+      if (page.status == 303) return page.header("location") == std::optional<std::string>("/dashboard");
+      const std::string marker = R"(data-step-state=")";
+      int row = 0;
+      for (auto at = page.body.find(marker); at != std::string::npos; at = page.body.find(marker, at + 1), ++row)
+        if (page.body.compare(at + marker.size(), 8, "current\"") == 0 && (currents.empty() || currents.back() != row))
+          currents.push_back(row);
+      last_page = page.body;
+      return false;
+    }, 40s);
+    EXPECT_TRUE(prepared) << logged() << last_page;
+    EXPECT_FALSE(currents.empty());
+    if (!currents.empty()) {
+      EXPECT_EQ(currents.front(), 0) << "the download comes first";
+    }
+    EXPECT_TRUE(std::is_sorted(currents.begin(), currents.end())) << ::testing::PrintToString(currents);
+    steps_seen = currents;
+    EXPECT_TRUE(cs2_server_link::setup_file::read(state / "setup-nightly.json")->done);
+
+    EXPECT_EQ(post("/dashboard/game/server/start", "next=%2Fdashboard").status, 303);
+    std::optional<int> port;
+    wait_for([&] {
+      auto status = get("/dashboard/game/status");
+      if (status.body.find(R"(data-state="ready")") == std::string::npos) return false;
+      static const std::regex address("127\\.0\\.0\\.1:([0-9]+)");
+      std::smatch m;
+      if (std::regex_search(status.body, m, address)) port = std::stoi(m[1]);
+      return true;
+    }, 90s);
+    return port;
+  }
+  std::vector<int> steps_seen;
+};
+
+TEST_F(LocalPlayer, prepares_starts_and_stops_the_local_server_with_quit) {
+  Service service;
+  Feed feed(root / "release");
+  start();
+  auto port = prepare_and_start();
+  ASSERT_TRUE(port) << logged();
+  std::cerr << "steps seen as current: " << ::testing::PrintToString(steps_seen) << "\n";
+  EXPECT_GE(*port, 27015);
+  EXPECT_LE(*port, 27114);
+  EXPECT_EQ(mode(state / "server-nightly.json"), 0600u);
+
+  EXPECT_EQ(post("/dashboard/game/server/stop", "next=%2Fdashboard").status, 303);
+  ASSERT_TRUE(wait_for([&] { return logged().find("server.stop: the server was stopped") != std::string::npos; }, 30s));
+  EXPECT_NE(logged().find("server.stop: the server was stopped code=ok result=quit"), std::string::npos) << logged();
+  EXPECT_NE(read(state / "server-nightly" / "server.log").find("fake cs2: received quit"), std::string::npos);
+}
+
+TEST_F(LocalPlayer, a_server_that_ignores_quit_is_ended_after_8_s) {
+  ::setenv("FAKE_CS2_IGNORE_QUIT", "1", 1);
+  Service service;
+  Feed feed(root / "release");
+  start();
+  ASSERT_TRUE(prepare_and_start()) << logged();
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(post("/dashboard/game/server/stop", "next=%2Fdashboard").status, 303);
+  ASSERT_TRUE(wait_for([&] { return logged().find("server.stop: the server was stopped") != std::string::npos; }, 40s));
+  EXPECT_GE(std::chrono::steady_clock::now() - asked, 7s);
+  EXPECT_NE(logged().find("server.stop: the server was stopped code=ok result=ended"), std::string::npos) << logged();
 }
 
 }  // namespace
