@@ -374,3 +374,57 @@ TEST_F(LocalPlayer, a_server_that_ignores_quit_is_ended_after_8_s) {
 }
 
 }  // namespace
+
+#include "cs2-local-server/procs.hpp"
+#include "cs2-server-link/private_file.hpp"
+#include "cs2-server-link/state_file.hpp"
+
+namespace {
+
+TEST_F(LocalPlayer, a_server_the_editor_takes_over_is_let_go_and_the_setup_keeps_what_it_does_not_know) {
+  Service service;
+  Feed feed(root / "release");
+  write(state / "setup-nightly.json",
+        R"({"version":1,"editor_theme":"dark","cs2":{"root":")" + (root / "cs2").string() + R"("}})");
+  start();
+  ASSERT_TRUE(prepare_and_start()) << logged();
+
+  // The arena editor, a program of its own name, rewrites the state file.
+  const fs::path editor_program = root / "qorva-editor";
+  fs::copy_file("/bin/sleep", editor_program);
+  ChildProcess editor(editor_program.string(), {"600"});
+  ASSERT_TRUE(editor.started());
+  std::this_thread::sleep_for(200ms);
+  auto record = cs2_server_link::state_file::read(state / "server-nightly.json");
+  ASSERT_TRUE(record && record->server_pid);
+  const int editor_pid = [&] {
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+      std::error_code ec;
+      if (fs::read_symlink(entry.path() / "exe", ec) == editor_program) return std::stoi(entry.path().filename().string());
+    }
+    return -1;
+  }();
+  ASSERT_GT(editor_pid, 0);
+  auto procs = cs2_local_server::state_file::SysProcs::for_this_computer();
+  record->owner = cs2_server_link::Owner::Editor;
+  record->owner_pid = static_cast<std::uint32_t>(editor_pid);
+  record->owner_started_at = procs->start_time(record->owner_pid);
+  record->started_at += 1s;
+  auto text = cs2_server_link::state_file::text(*record);
+  ASSERT_TRUE(text);
+  ASSERT_TRUE(cs2_server_link::private_file::write_replacing(state / "server-nightly.json", *text));
+
+  ASSERT_TRUE(wait_for([&] { return logged().find("code=not_owner") != std::string::npos; }, 30s)) << logged();
+  EXPECT_NE(logged().find("server.stop: another program owns the server now; it was let go code=not_owner"), std::string::npos);
+  EXPECT_EQ(logged().find("server.stop: the server was stopped"), std::string::npos);
+  EXPECT_EQ(::kill(static_cast<pid_t>(*record->server_pid), 0), 0) << "the server still runs";
+
+  // A change of the set-up keeps the member only the editor knows.
+  EXPECT_EQ(post("/dashboard/game/autostart", "autostart=on").status, 303);
+  const std::string setup = read(state / "setup-nightly.json");
+  EXPECT_NE(setup.find(R"("editor_theme": "dark")"), std::string::npos) << setup;
+  EXPECT_NE(setup.find(R"("autostart": true)"), std::string::npos) << setup;
+  ::kill(static_cast<pid_t>(*record->server_pid), SIGKILL);
+}
+
+}  // namespace
