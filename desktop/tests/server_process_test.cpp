@@ -98,15 +98,19 @@ struct Player : ::testing::Test {
     write(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() + R"("}})");
   }
 
-  void start() {
+  // With visit false the boot address is left for a browser (boot_url).
+  void start(bool visit = true) {
     program = std::make_unique<ChildProcess>(SERVER_TEST_PATH, std::vector<std::string>{}, log.string());
     ASSERT_TRUE(program->started());
     auto base = program->read_line();
     auto boot = program->read_line();
     ASSERT_TRUE(base && boot);
+    boot_url = *boot;
+    if (!visit) return;
     window = raw_http::boot(*base, *boot);
     ASSERT_EQ(window.boot_status, 303);
   }
+  std::string boot_url;
 
   void restart() {
     program.reset();  // SIGTERM, then the exit path
@@ -425,6 +429,33 @@ TEST_F(LocalPlayer, a_server_the_editor_takes_over_is_let_go_and_the_setup_keeps
   EXPECT_NE(setup.find(R"("editor_theme": "dark")"), std::string::npos) << setup;
   EXPECT_NE(setup.find(R"("autostart": true)"), std::string::npos) << setup;
   ::kill(static_cast<pid_t>(*record->server_pid), SIGKILL);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalPlayer, the_preparation_page_reloads_itself_in_chromium_and_lands_on_the_dashboard) {
+  if (!fs::exists("/usr/bin/chromium")) GTEST_SKIP() << "no Chromium";
+  Service service;
+  Feed feed(root / "release");
+  start(false);
+  const fs::path shots = fs::path(TOVRIN_BINARY_DIR) / "e2e-artefacts";
+  fs::create_directories(shots);
+  ChildProcess browser(TOVRIN_NODE, {TOVRIN_SOURCE_DIR "/desktop/tests/local_progress.mjs", boot_url, shots.string()});
+  ASSERT_TRUE(browser.started());
+  auto line = browser.read_line();
+  ASSERT_TRUE(line) << logged();
+  std::cerr << *line << "\n";
+  EXPECT_NE(line->find(R"("landed":true)"), std::string::npos) << *line;
+  // The dashboard home is not built yet: its not-found answer is the only
+  // error a page may show.
+  const std::regex error_entry(R"re("(/[^":]*): ([^"]*)")re");
+  for (auto it = std::sregex_iterator(line->begin(), line->end(), error_entry); it != std::sregex_iterator(); ++it)
+    EXPECT_EQ((*it)[1].str(), "/dashboard") << (*it)[0].str();
+  EXPECT_GE(count(*line, R"("/setup/server/local")"), 2) << "the page reloads itself: " << *line;
+  EXPECT_NE(line->find("current"), std::string::npos) << *line;
+  EXPECT_TRUE(fs::exists(shots / "local-progress.png"));
 }
 
 }  // namespace
