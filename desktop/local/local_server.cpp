@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -96,7 +97,8 @@ std::expected<cs2_server_link::Rcon, cs2_server_link::LinkError> RconConnect::co
 bool spawn(const char* name, std::function<void()> body) {
   try {
     std::thread thread([name, body = std::move(body)] {
-      ::pthread_setname_np(::pthread_self(), name);
+      // The system keeps at most 15 bytes of a thread's name.
+      ::pthread_setname_np(::pthread_self(), std::string(name).substr(0, 15).c_str());
       body();
     });
     thread.detach();

@@ -186,13 +186,30 @@ TEST(LocalServer, starts_plays_only_checked_ids_and_stops_with_quit) {
   m.server->play(bad_lineup);
   EXPECT_EQ(std::get<srv::play_state::Failed>(m.server->play_state()).error, srv::ServerError::TargetNotFound);
 
+  EXPECT_EQ(m.server_log().find("received qorva_play"), std::string::npos);
+
+  // A good one is played; with no way to open the game here the page gets
+  // the connect command.
+  core::ports::PlayRequest good{std::nullopt, {core::ports::PlayArena{"arena-1", std::string("lineup_2")}}, true};
+  m.server->play(good);
+  ASSERT_TRUE(eventually([&] { return std::holds_alternative<srv::play_state::Connect>(m.server->play_state()); }, 30s))
+      << m.server_log();
+  EXPECT_NE(m.server_log().find("fake cs2: received qorva_play arena"), std::string::npos) << m.server_log();
+  auto command = m.server->take_connect_command();
+  ASSERT_TRUE(command);
+  EXPECT_EQ(command->full, "connect 127.0.0.1:" + std::to_string(port));
+  EXPECT_EQ(command->masked, command->full);
+  EXPECT_TRUE(std::holds_alternative<srv::play_state::Idle>(m.server->play_state()));
+  EXPECT_FALSE(m.server->take_connect_command());
+  EXPECT_EQ(m.server->presence(), srv::Presence::Joining);
+
   m.server->stop();
   ASSERT_TRUE(eventually([&] { return std::holds_alternative<srv::state::Stopped>(m.server->state()); }, 20s));
   EXPECT_TRUE(logged(log, "server.stop: the server was stopped", "result", "quit"));
   EXPECT_FALSE(fs::exists(m.state_file));
+  EXPECT_EQ(m.server->presence(), srv::Presence::Away);
   const std::string output = m.server_log();
   EXPECT_NE(output.find("fake cs2: received quit"), std::string::npos) << output;
-  EXPECT_EQ(output.find("received qorva_play"), std::string::npos);
   EXPECT_EQ(output.find("game-token-1"), std::string::npos);
 }
 
