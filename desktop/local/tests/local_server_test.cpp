@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -36,12 +37,31 @@ using namespace std::chrono_literals;
 
 class Tokens final : public server::TokenSource {
  public:
-  std::optional<std::uint64_t> session() const override { return 7; }
+  std::atomic<bool> signed_in{true};
+  std::optional<std::uint64_t> session() const override {
+    if (!signed_in) return std::nullopt;
+    return 7;
+  }
   std::string api_url() const override { return "http://127.0.0.1:9"; }
   std::expected<server::FetchedToken, srv::ServerError> fetch() override {
+    if (!signed_in) return std::unexpected(srv::ServerError::SignedOut);
     auto now = std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now());
     return server::FetchedToken{"game-token-1", 7, now + 3h};
   }
+};
+
+// Answers the saved folder's health as told.
+class Finder final : public core::ports::Cs2Finder {
+ public:
+  explicit Finder(core::setup::Cs2Health health) : health_(health) {}
+  core::ports::Cs2Scan scan() const override { return core::ports::scan::NoSteam{}; }
+  std::expected<core::ports::Cs2Install, core::ports::FolderProblem> check_folder(const fs::path&) const override {
+    return std::unexpected(core::ports::FolderProblem::NoPak);
+  }
+  core::setup::Cs2Health check_saved(const fs::path&) const override { return health_; }
+
+ private:
+  core::setup::Cs2Health health_;
 };
 
 using cs2_local_server::testing::signer;
@@ -71,6 +91,7 @@ struct Options {
   bool ignore_quit = false;
   // Serve a release signed now instead of having the addons in place.
   bool feed = false;
+  core::setup::Cs2Health health = 0;
 };
 
 struct Machine {
@@ -80,6 +101,7 @@ struct Machine {
   fs::path home = state / "server-nightly";
   fs::path state_file = state / "server-nightly.json";
   std::shared_ptr<core::ports::MemorySetupStore> store = std::make_shared<core::ports::MemorySetupStore>();
+  std::shared_ptr<Tokens> tokens = std::make_shared<Tokens>();
   std::unique_ptr<LocalServer> server;
 
   std::optional<tovrin::fakes::FakeWebService> web;
@@ -113,8 +135,8 @@ struct Machine {
     });
     LocalServer::Parts parts{store,
                              state,
-                             std::make_shared<core::ports::NoCs2Finder>(),
-                             std::make_shared<Tokens>(),
+                             std::make_shared<Finder>(options.health),
+                             tokens,
                              std::make_shared<core::ports::NoOpener>(),
                              std::make_shared<LayerAnswer>([] { return std::nullopt; },
                                                            cs2_local_server::ServerPlatform::Linux),
@@ -247,6 +269,58 @@ TEST(LocalServer, prepares_the_addons_from_a_signed_feed_and_then_starts) {
   ASSERT_TRUE(m.reaches_ready());
   // The feed was read a moment ago: the start does not ask it again.
   EXPECT_EQ(m.web->requests().size(), asked.size());
+}
+
+TEST(LocalServer, a_start_that_cannot_go_on_shows_why) {
+  struct Case {
+    const char* name;
+    Options options;
+    std::function<void(Machine&)> arrange;
+    srv::ServerError error;
+  };
+  const std::vector<Case> cases = {
+      {"signed out", {}, [](Machine& m) { m.tokens->signed_in = false; }, srv::ServerError::SignedOut},
+      {"cs2 updating", {.health = 2}, [](Machine&) {}, srv::ServerError::Cs2Updating},
+      {"cs2 gone", {.health = 1}, [](Machine&) {}, srv::ServerError::Cs2Missing},
+      {"no cs2 folder", {}, [](Machine& m) { m.store->update([](core::setup::SetupFile& f) { f.cs2_folder.reset(); }); },
+       srv::ServerError::Cs2Missing},
+      {"a newer program's state file", {},
+       [](Machine& m) { write_text(m.state_file, "{\"version\":2,\"phase\":\"running\"}"); },
+       srv::ServerError::NewerProgram},
+  };
+  for (const auto& c : cases) {
+    common::log::Capture log;
+    Machine m(c.options);
+    ASSERT_TRUE(m.server) << c.name;
+    c.arrange(m);
+    m.server->start();
+    ASSERT_TRUE(eventually([&] { return std::holds_alternative<srv::state::Failed>(m.server->state()); }, 20s)) << c.name;
+    EXPECT_EQ(std::get<srv::state::Failed>(m.server->state()).error, c.error) << c.name;
+    EXPECT_TRUE(logged(log, "server.start: the server was not started", "code", srv::code(c.error))) << c.name;
+    EXPECT_FALSE(logged(log, "server.start: the server was started", "code", "spawned")) << c.name;
+    if (c.options.health == 1) {
+      EXPECT_FALSE(m.store->load().cs2_folder) << c.name;
+      EXPECT_TRUE(logged(log, "server.start: the remembered CS2 folder is gone", "saved", "true"));
+    }
+  }
+}
+
+TEST(LocalServer, a_running_server_writes_the_token_and_stops_at_sign_out) {
+  common::log::Capture log;
+  Machine m;
+  ASSERT_TRUE(m.server);
+  ASSERT_TRUE(m.reaches_ready());
+  auto record = cs2_server_link::state_file::read(m.state_file);
+  ASSERT_TRUE(record);
+  const std::string token_file = read_text(record->token_file());
+  EXPECT_NE(token_file.find("\"token\":\"game-token-1\""), std::string::npos) << token_file;
+  EXPECT_NE(token_file.find("\"api_url\":\"http://127.0.0.1:9\""), std::string::npos) << token_file;
+
+  m.tokens->signed_in = false;
+  ASSERT_TRUE(eventually([&] { return logged(log, "server.stop: the server was stopped", "why", "signed_out"); }, 20s));
+  EXPECT_TRUE(std::holds_alternative<srv::state::Stopped>(m.server->state()));
+  EXPECT_FALSE(fs::exists(record->token_file()));
+  EXPECT_FALSE(fs::exists(m.state_file));
 }
 
 // A program that passes for the arena editor: a copy of sleep under its name.
