@@ -87,6 +87,13 @@ bool logged(const common::log::Capture& log, std::string_view message, std::stri
   return false;
 }
 
+// Running, and not a zombie waiting for its parent.
+bool alive(pid_t pid) {
+  const std::string stat = read_text(fs::path("/proc") / std::to_string(pid) / "stat");
+  const auto close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+}
+
 struct Options {
   bool ignore_quit = false;
   // Serve a release signed now instead of having the addons in place.
@@ -246,7 +253,7 @@ TEST(LocalServer, a_server_that_ignores_quit_is_ended) {
   ASSERT_TRUE(eventually([&] { return logged(log, "server.stop: the server was stopped", "why", "stop"); }, 30s));
   EXPECT_TRUE(logged(log, "server.stop: the server was stopped", "result", "ended"));
   EXPECT_NE(m.server_log().find("fake cs2: received quit"), std::string::npos);
-  EXPECT_TRUE(eventually([&] { return ::kill(static_cast<pid_t>(*record->server_pid), 0) != 0; }, 5s));
+  EXPECT_TRUE(eventually([&] { return !alive(static_cast<pid_t>(*record->server_pid)); }, 5s));
 }
 
 TEST(LocalServer, prepares_the_addons_from_a_signed_feed_and_then_starts) {
@@ -368,7 +375,11 @@ TEST(LocalServer, a_server_the_editor_now_owns_is_let_go_not_ended) {
   ASSERT_TRUE(link);
   EXPECT_TRUE(cs2_server_link::plugin::info(*link));
   EXPECT_TRUE(eventually([&] { return m.ready_port() == record->port; }, 10s));
-  (void)server_pid;
+
+  // Taken over again, it is this launcher's to stop at its shutdown.
+  m.server->shutdown();
+  EXPECT_TRUE(eventually([&] { return !alive(server_pid); }, 10s));
+  if (alive(server_pid)) ::kill(server_pid, SIGKILL);
 }
 
 // A free port on the loopback address, as the system hands one out.
