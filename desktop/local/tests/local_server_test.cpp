@@ -136,7 +136,7 @@ struct Machine {
     }
     store->update([&](core::setup::SetupFile& f) {
       f.cs2_folder = cs2;
-      f.server = core::setup::LocalServer{false};
+      f.server = core::setup::LocalServer{options.feed};
       f.later = options.feed;
       f.done = !options.feed;
     });
@@ -263,7 +263,6 @@ TEST(LocalServer, prepares_the_addons_from_a_signed_feed_and_then_starts) {
   m.server->prepare();
   ASSERT_TRUE(eventually([&] { return logged(log, "setup.addons: the addons are installed", "code", "ok"); }, 60s));
   EXPECT_TRUE(logged(log, "setup.addons: the addons are installed", "saved", "true"));
-  EXPECT_TRUE(std::holds_alternative<srv::state::Stopped>(m.server->state()));
   const auto setup = m.store->load();
   EXPECT_TRUE(setup.done);
   EXPECT_FALSE(setup.later);
@@ -273,8 +272,9 @@ TEST(LocalServer, prepares_the_addons_from_a_signed_feed_and_then_starts) {
   EXPECT_EQ(asked.front().path, "/plugins/nightly/latest.json");
   EXPECT_EQ(asked.front().header("user-agent"), "qorva-launcher/1.2.3 (linux)");
 
-  ASSERT_TRUE(m.reaches_ready());
-  // The feed was read a moment ago: the start does not ask it again.
+  // The set-up starts its server by itself once prepared; the feed was read a
+  // moment ago, so the start does not ask it again.
+  ASSERT_TRUE(eventually([&] { return m.ready_port().has_value(); }, 60s));
   EXPECT_EQ(m.web->requests().size(), asked.size());
 }
 
