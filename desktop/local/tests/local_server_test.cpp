@@ -22,6 +22,7 @@
 #include "cs2-server-link/private_file.hpp"
 #include "cs2-server-link/state_file.hpp"
 #include "desktop/layer.hpp"
+#include "desktop/local/tests/loopback.hpp"
 #include "desktop/local/token_source.hpp"
 #include "cs2-local-server/tests/release_feed.hpp"
 #include "tests/fakes/fake_web_service.hpp"
@@ -384,15 +385,9 @@ TEST(LocalServer, a_server_the_editor_now_owns_is_let_go_not_ended) {
 
 // A free port on the loopback address, as the system hands one out.
 std::uint16_t free_port() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t n = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  auto [fd, port] = testing::bind_loopback();
   ::close(fd);
-  return ntohs(a.sin_port);
+  return port;
 }
 
 TEST(LocalServer, an_ownerless_server_of_another_home_is_watched_not_ended) {
