@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -93,16 +94,17 @@ std::expected<cs2_server_link::Rcon, cs2_server_link::LinkError> RconConnect::co
   return cs2_server_link::Rcon::connect(host, port, password, milliseconds(2000));
 }
 
-bool spawn(const char* name, std::function<void()> body) {
+bool spawn(std::string_view name, std::function<void()> body, std::string_view failure) {
   try {
-    std::thread thread([name, body = std::move(body)] {
-      ::pthread_setname_np(::pthread_self(), name);
+    // The system keeps at most 15 bytes of a thread's name.
+    std::thread thread([thread_name = std::string(name.substr(0, 15)), body = std::move(body)] {
+      ::pthread_setname_np(::pthread_self(), thread_name.c_str());
       body();
     });
     thread.detach();
     return true;
   } catch (const std::system_error& e) {
-    common::log::error(kTarget, "a thread of the local server did not start", {{"error", e.what()}});
+    common::log::error(kTarget, failure, {{"error", e.what()}});
     return false;
   }
 }

@@ -1155,7 +1155,7 @@ void Task::keep_token(Own& own, std::uint64_t tag) {
       return;
     }
     if (shutdown_came() || fetched->tag != tag) {
-      own.token->failed("dropped", now);
+      own.token->clear_asking();
       return;
     }
     own.process.hide(fetched->token);

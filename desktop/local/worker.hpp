@@ -26,6 +26,7 @@
 #include "cs2-server-link/rcon.hpp"
 #include "cs2-server-link/state_file.hpp"
 #include "desktop/local/local_server.hpp"
+#include "desktop/local/spawn.hpp"
 
 namespace tovrin::desktop::local {
 
@@ -250,8 +251,5 @@ struct Shared {
 
 // Whether the plugin counts a human player on the server.
 bool someone_is_there(cs2_server_link::Rcon& link);
-
-// Starts a named, detached thread; logs when it cannot.
-bool spawn(const char* name, std::function<void()> body);
 
 }  // namespace tovrin::desktop::local

@@ -14,7 +14,7 @@
 #include "desktop/layer.hpp"
 #include "desktop/local/local_server.hpp"
 #include "desktop/local/request.hpp"
-#include "desktop/server/spawn.hpp"
+#include "desktop/local/spawn.hpp"
 #include "desktop/setup/file_setup_store.hpp"
 
 namespace tovrin::desktop::server {
@@ -470,7 +470,9 @@ DesktopServer::DesktopServer(const core::LauncherConfig& config, Handles handles
   shared_->setup = std::move(handles.setup);
   shared_->cs2_health = std::move(handles.cs2_health);
   shared_->layer = std::move(handles.layer);
-  shared_->spawner = [](std::string_view name, std::function<void()> body) { return spawn(name, std::move(body)); };
+  shared_->spawner = [](std::string_view name, std::function<void()> body) {
+    return local::spawn(name, std::move(body), "a thread of the game server did not start");
+  };
 }
 
 DesktopServer::~DesktopServer() = default;

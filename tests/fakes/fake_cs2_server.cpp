@@ -64,7 +64,12 @@ int main(int argc, char** argv) {
   tovrin::fakes::FakeRconServer server(
       {password, tovrin::fakes::FakeRconServer::Login::EmptyFirst, port}, [&](const std::string& command) {
         auto reply = plugin.answer(command);
-        if (command.starts_with("qorva_play")) say("fake cs2: received " + command);
+        if (command.starts_with("qorva_play")) {
+          say("fake cs2: received " + command);
+          // The target is loaded at once.
+          if (auto at = plugin.info.find("target=none"); at != std::string::npos)
+            plugin.info.replace(at, 11, "target=ready");
+        }
         if (command.starts_with("qorva_token set ")) {
           auto tokens = plugin.tokens();
           if (!tokens.empty()) say("fake cs2: handed token " + tokens.back());

@@ -8,9 +8,11 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 #include "cs2-local-server/feed_http.hpp"
 #include "cs2-local-server/tests/temp_dir.hpp"
+#include "desktop/local/tests/loopback.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 
 namespace {
@@ -27,15 +29,8 @@ std::string message(const FetchError& e) { return e.kind == FetchError::Kind::Ot
 class RawServer {
  public:
   explicit RawServer(std::string answer) : answer_(std::move(answer)) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    std::tie(fd_, port_) = tovrin::desktop::local::testing::bind_loopback();
     ::listen(fd_, 4);
-    socklen_t n = sizeof a;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
-    port_ = ntohs(a.sin_port);
     thread_ = std::thread([this] {
       for (;;) {
         int c = ::accept(fd_, nullptr, nullptr);

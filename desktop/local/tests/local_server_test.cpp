@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "cs2-server-link/private_file.hpp"
 #include "cs2-server-link/state_file.hpp"
 #include "desktop/layer.hpp"
+#include "desktop/local/tests/loopback.hpp"
 #include "desktop/local/token_source.hpp"
 #include "cs2-local-server/tests/release_feed.hpp"
 #include "tests/fakes/fake_web_service.hpp"
@@ -36,12 +38,31 @@ using namespace std::chrono_literals;
 
 class Tokens final : public server::TokenSource {
  public:
-  std::optional<std::uint64_t> session() const override { return 7; }
+  std::atomic<bool> signed_in{true};
+  std::optional<std::uint64_t> session() const override {
+    if (!signed_in) return std::nullopt;
+    return 7;
+  }
   std::string api_url() const override { return "http://127.0.0.1:9"; }
   std::expected<server::FetchedToken, srv::ServerError> fetch() override {
+    if (!signed_in) return std::unexpected(srv::ServerError::SignedOut);
     auto now = std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now());
     return server::FetchedToken{"game-token-1", 7, now + 3h};
   }
+};
+
+// Answers the saved folder's health as told.
+class Finder final : public core::ports::Cs2Finder {
+ public:
+  explicit Finder(core::setup::Cs2Health health) : health_(health) {}
+  core::ports::Cs2Scan scan() const override { return core::ports::scan::NoSteam{}; }
+  std::expected<core::ports::Cs2Install, core::ports::FolderProblem> check_folder(const fs::path&) const override {
+    return std::unexpected(core::ports::FolderProblem::NoPak);
+  }
+  core::setup::Cs2Health check_saved(const fs::path&) const override { return health_; }
+
+ private:
+  core::setup::Cs2Health health_;
 };
 
 using cs2_local_server::testing::signer;
@@ -67,10 +88,18 @@ bool logged(const common::log::Capture& log, std::string_view message, std::stri
   return false;
 }
 
+// Running, and not a zombie waiting for its parent.
+bool alive(pid_t pid) {
+  const std::string stat = read_text(fs::path("/proc") / std::to_string(pid) / "stat");
+  const auto close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+}
+
 struct Options {
   bool ignore_quit = false;
   // Serve a release signed now instead of having the addons in place.
   bool feed = false;
+  core::setup::Cs2Health health = 0;
 };
 
 struct Machine {
@@ -80,6 +109,7 @@ struct Machine {
   fs::path home = state / "server-nightly";
   fs::path state_file = state / "server-nightly.json";
   std::shared_ptr<core::ports::MemorySetupStore> store = std::make_shared<core::ports::MemorySetupStore>();
+  std::shared_ptr<Tokens> tokens = std::make_shared<Tokens>();
   std::unique_ptr<LocalServer> server;
 
   std::optional<tovrin::fakes::FakeWebService> web;
@@ -107,14 +137,14 @@ struct Machine {
     }
     store->update([&](core::setup::SetupFile& f) {
       f.cs2_folder = cs2;
-      f.server = core::setup::LocalServer{false};
+      f.server = core::setup::LocalServer{options.feed};
       f.later = options.feed;
       f.done = !options.feed;
     });
     LocalServer::Parts parts{store,
                              state,
-                             std::make_shared<core::ports::NoCs2Finder>(),
-                             std::make_shared<Tokens>(),
+                             std::make_shared<Finder>(options.health),
+                             tokens,
                              std::make_shared<core::ports::NoOpener>(),
                              std::make_shared<LayerAnswer>([] { return std::nullopt; },
                                                            cs2_local_server::ServerPlatform::Linux),
@@ -186,13 +216,30 @@ TEST(LocalServer, starts_plays_only_checked_ids_and_stops_with_quit) {
   m.server->play(bad_lineup);
   EXPECT_EQ(std::get<srv::play_state::Failed>(m.server->play_state()).error, srv::ServerError::TargetNotFound);
 
+  EXPECT_EQ(m.server_log().find("received qorva_play"), std::string::npos);
+
+  // A good one is played; with no way to open the game here the page gets
+  // the connect command.
+  core::ports::PlayRequest good{std::nullopt, {core::ports::PlayArena{"arena-1", std::string("lineup_2")}}, true};
+  m.server->play(good);
+  ASSERT_TRUE(eventually([&] { return std::holds_alternative<srv::play_state::Connect>(m.server->play_state()); }, 30s))
+      << m.server_log();
+  EXPECT_NE(m.server_log().find("fake cs2: received qorva_play arena"), std::string::npos) << m.server_log();
+  auto command = m.server->take_connect_command();
+  ASSERT_TRUE(command);
+  EXPECT_EQ(command->full, "connect 127.0.0.1:" + std::to_string(port));
+  EXPECT_EQ(command->masked, command->full);
+  EXPECT_TRUE(std::holds_alternative<srv::play_state::Idle>(m.server->play_state()));
+  EXPECT_FALSE(m.server->take_connect_command());
+  EXPECT_EQ(m.server->presence(), srv::Presence::Joining);
+
   m.server->stop();
   ASSERT_TRUE(eventually([&] { return std::holds_alternative<srv::state::Stopped>(m.server->state()); }, 20s));
   EXPECT_TRUE(logged(log, "server.stop: the server was stopped", "result", "quit"));
   EXPECT_FALSE(fs::exists(m.state_file));
+  EXPECT_EQ(m.server->presence(), srv::Presence::Away);
   const std::string output = m.server_log();
   EXPECT_NE(output.find("fake cs2: received quit"), std::string::npos) << output;
-  EXPECT_EQ(output.find("received qorva_play"), std::string::npos);
   EXPECT_EQ(output.find("game-token-1"), std::string::npos);
 }
 
@@ -207,7 +254,7 @@ TEST(LocalServer, a_server_that_ignores_quit_is_ended) {
   ASSERT_TRUE(eventually([&] { return logged(log, "server.stop: the server was stopped", "why", "stop"); }, 30s));
   EXPECT_TRUE(logged(log, "server.stop: the server was stopped", "result", "ended"));
   EXPECT_NE(m.server_log().find("fake cs2: received quit"), std::string::npos);
-  EXPECT_TRUE(eventually([&] { return ::kill(static_cast<pid_t>(*record->server_pid), 0) != 0; }, 5s));
+  EXPECT_TRUE(eventually([&] { return !alive(static_cast<pid_t>(*record->server_pid)); }, 5s));
 }
 
 TEST(LocalServer, prepares_the_addons_from_a_signed_feed_and_then_starts) {
@@ -217,7 +264,6 @@ TEST(LocalServer, prepares_the_addons_from_a_signed_feed_and_then_starts) {
   m.server->prepare();
   ASSERT_TRUE(eventually([&] { return logged(log, "setup.addons: the addons are installed", "code", "ok"); }, 60s));
   EXPECT_TRUE(logged(log, "setup.addons: the addons are installed", "saved", "true"));
-  EXPECT_TRUE(std::holds_alternative<srv::state::Stopped>(m.server->state()));
   const auto setup = m.store->load();
   EXPECT_TRUE(setup.done);
   EXPECT_FALSE(setup.later);
@@ -227,9 +273,62 @@ TEST(LocalServer, prepares_the_addons_from_a_signed_feed_and_then_starts) {
   EXPECT_EQ(asked.front().path, "/plugins/nightly/latest.json");
   EXPECT_EQ(asked.front().header("user-agent"), "qorva-launcher/1.2.3 (linux)");
 
-  ASSERT_TRUE(m.reaches_ready());
-  // The feed was read a moment ago: the start does not ask it again.
+  // The set-up starts its server by itself once prepared; the feed was read a
+  // moment ago, so the start does not ask it again.
+  ASSERT_TRUE(eventually([&] { return m.ready_port().has_value(); }, 60s));
   EXPECT_EQ(m.web->requests().size(), asked.size());
+}
+
+TEST(LocalServer, a_start_that_cannot_go_on_shows_why) {
+  struct Case {
+    const char* name;
+    Options options;
+    std::function<void(Machine&)> arrange;
+    srv::ServerError error;
+  };
+  const std::vector<Case> cases = {
+      {"signed out", {}, [](Machine& m) { m.tokens->signed_in = false; }, srv::ServerError::SignedOut},
+      {"cs2 updating", {.health = 2}, [](Machine&) {}, srv::ServerError::Cs2Updating},
+      {"cs2 gone", {.health = 1}, [](Machine&) {}, srv::ServerError::Cs2Missing},
+      {"no cs2 folder", {}, [](Machine& m) { m.store->update([](core::setup::SetupFile& f) { f.cs2_folder.reset(); }); },
+       srv::ServerError::Cs2Missing},
+      {"a newer program's state file", {},
+       [](Machine& m) { write_text(m.state_file, "{\"version\":2,\"phase\":\"running\"}"); },
+       srv::ServerError::NewerProgram},
+  };
+  for (const auto& c : cases) {
+    common::log::Capture log;
+    Machine m(c.options);
+    ASSERT_TRUE(m.server) << c.name;
+    c.arrange(m);
+    m.server->start();
+    ASSERT_TRUE(eventually([&] { return std::holds_alternative<srv::state::Failed>(m.server->state()); }, 20s)) << c.name;
+    EXPECT_EQ(std::get<srv::state::Failed>(m.server->state()).error, c.error) << c.name;
+    EXPECT_TRUE(logged(log, "server.start: the server was not started", "code", srv::code(c.error))) << c.name;
+    EXPECT_FALSE(logged(log, "server.start: the server was started", "code", "spawned")) << c.name;
+    if (c.options.health == 1) {
+      EXPECT_FALSE(m.store->load().cs2_folder) << c.name;
+      EXPECT_TRUE(logged(log, "server.start: the remembered CS2 folder is gone", "saved", "true"));
+    }
+  }
+}
+
+TEST(LocalServer, a_running_server_writes_the_token_and_stops_at_sign_out) {
+  common::log::Capture log;
+  Machine m;
+  ASSERT_TRUE(m.server);
+  ASSERT_TRUE(m.reaches_ready());
+  auto record = cs2_server_link::state_file::read(m.state_file);
+  ASSERT_TRUE(record);
+  const std::string token_file = read_text(record->token_file());
+  EXPECT_NE(token_file.find("\"token\":\"game-token-1\""), std::string::npos) << token_file;
+  EXPECT_NE(token_file.find("\"api_url\":\"http://127.0.0.1:9\""), std::string::npos) << token_file;
+
+  m.tokens->signed_in = false;
+  ASSERT_TRUE(eventually([&] { return logged(log, "server.stop: the server was stopped", "why", "signed_out"); }, 20s));
+  EXPECT_TRUE(std::holds_alternative<srv::state::Stopped>(m.server->state()));
+  EXPECT_FALSE(fs::exists(record->token_file()));
+  EXPECT_FALSE(fs::exists(m.state_file));
 }
 
 // A program that passes for the arena editor: a copy of sleep under its name.
@@ -277,20 +376,18 @@ TEST(LocalServer, a_server_the_editor_now_owns_is_let_go_not_ended) {
   ASSERT_TRUE(link);
   EXPECT_TRUE(cs2_server_link::plugin::info(*link));
   EXPECT_TRUE(eventually([&] { return m.ready_port() == record->port; }, 10s));
-  (void)server_pid;
+
+  // Taken over again, it is this launcher's to stop at its shutdown.
+  m.server->shutdown();
+  EXPECT_TRUE(eventually([&] { return !alive(server_pid); }, 10s));
+  if (alive(server_pid)) ::kill(server_pid, SIGKILL);
 }
 
 // A free port on the loopback address, as the system hands one out.
 std::uint16_t free_port() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t n = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  auto [fd, port] = testing::bind_loopback();
   ::close(fd);
-  return ntohs(a.sin_port);
+  return port;
 }
 
 TEST(LocalServer, an_ownerless_server_of_another_home_is_watched_not_ended) {
