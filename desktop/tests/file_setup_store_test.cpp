@@ -14,15 +14,8 @@ namespace fs = std::filesystem;
 using cs2_server_link::Channel;
 using fakes::files::TempDir;
 
-std::string read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void write(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
+using tovrin::fakes::files::read_text;
+using tovrin::fakes::files::write_text;
 
 unsigned mode(const fs::path& path) {
   struct stat st {};
@@ -44,7 +37,7 @@ TEST_F(Store, writes_the_channel_files_privately_and_reads_them_back_after_a_res
     r.done = true;
   }));
   ASSERT_TRUE(store.save_remote_secret({"x", std::nullopt}));
-  EXPECT_EQ(read(secrets_file), "{\"rcon_password\":\"x\"}\n");
+  EXPECT_EQ(read_text(secrets_file), "{\"rcon_password\":\"x\"}\n");
   EXPECT_EQ(mode(setup_file), 0600u);
   EXPECT_EQ(mode(secrets_file), 0600u);
 
@@ -57,22 +50,22 @@ TEST_F(Store, writes_the_channel_files_privately_and_reads_them_back_after_a_res
 }
 
 TEST_F(Store, keeps_members_it_does_not_know_and_writes_nothing_for_an_edit_that_changes_nothing) {
-  write(setup_file,
+  write_text(setup_file,
         R"({"version":1,"editor_theme":"dark","cs2":{"root":"/g","picked_by":"editor"},"server":{"kind":"local","autostart":false},"done":true})");
   ASSERT_TRUE(store.update([](core::setup::SetupFile& r) { r.later = true; }));
-  const std::string text = read(setup_file);
+  const std::string text = read_text(setup_file);
   EXPECT_NE(text.find("\"editor_theme\": \"dark\""), std::string::npos) << text;
   EXPECT_NE(text.find("\"picked_by\": \"editor\""), std::string::npos) << text;
   EXPECT_NE(text.find("\"later\": true"), std::string::npos) << text;
 
-  write(setup_file, text);  // same content, known time
+  write_text(setup_file, text);  // same content, known time
   const auto stamp = fs::last_write_time(setup_file);
   ASSERT_TRUE(store.update([](core::setup::SetupFile&) {}));
   EXPECT_EQ(fs::last_write_time(setup_file), stamp);
 
   fs::remove(setup_file);
   ASSERT_TRUE(store.update([](core::setup::SetupFile&) {}));
-  EXPECT_NE(read(setup_file).find("\"version\": 1"), std::string::npos);
+  EXPECT_NE(read_text(setup_file).find("\"version\": 1"), std::string::npos);
 }
 
 TEST_F(Store, a_refusal_mark_is_lifted_by_a_new_address_and_a_new_secret_but_not_by_autostart) {
@@ -82,7 +75,7 @@ TEST_F(Store, a_refusal_mark_is_lifted_by_a_new_address_and_a_new_secret_but_not
   ASSERT_TRUE(store.update([](core::setup::SetupFile& r) { r.server = core::setup::RemoteServer{"h", 27015}; }));
   ASSERT_TRUE(store.save_remote_secret({"x", "j"}));
   ASSERT_TRUE(store.mark_refused());
-  EXPECT_EQ(read(secrets_file), "{\"rcon_password\":\"x\",\"join_password\":\"j\",\"refused\":true}\n");
+  EXPECT_EQ(read_text(secrets_file), "{\"rcon_password\":\"x\",\"join_password\":\"j\",\"refused\":true}\n");
   EXPECT_TRUE(store.mark_refused());  // already marked
   EXPECT_TRUE(store.refused());
 
@@ -103,15 +96,15 @@ TEST_F(Store, a_refusal_mark_is_lifted_by_a_new_address_and_a_new_secret_but_not
 
 TEST_F(Store, sees_another_programs_change_only_after_refresh) {
   ASSERT_TRUE(store.update([](core::setup::SetupFile& r) { r.cs2_folder = "/a"; }));
-  write(setup_file, R"({"version":1,"cs2":{"root":"/b"}})");
+  write_text(setup_file, R"({"version":1,"cs2":{"root":"/b"}})");
   EXPECT_EQ(store.load().cs2_folder, fs::path("/a"));
   store.refresh();
   EXPECT_EQ(store.load().cs2_folder, fs::path("/b"));
 }
 
 TEST_F(Store, a_file_it_cannot_read_counts_as_missing_and_a_failed_write_changes_nothing) {
-  write(setup_file, R"({"version":2,"done":true})");
-  write(secrets_file, "not json");
+  write_text(setup_file, R"({"version":2,"done":true})");
+  write_text(secrets_file, "not json");
   EXPECT_FALSE(store.load().done);
   EXPECT_EQ(store.rcon_secret(), std::nullopt);
 

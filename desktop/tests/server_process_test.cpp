@@ -32,15 +32,8 @@ using tovrin::fakes::FakeRconServer;
 using tovrin::fakes::FakeResponse;
 using tovrin::fakes::FakeWebService;
 
-std::string read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void write(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
+using tovrin::fakes::files::read_text;
+using tovrin::fakes::files::write_text;
 
 unsigned mode(const fs::path& path) {
   struct stat st {};
@@ -90,12 +83,12 @@ struct Player : ::testing::Test {
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     fs::create_directories(root / "home");
-    write(state / "session-nightly", "session-1\n");
+    write_text(state / "session-nightly", "session-1\n");
     // A CS2 folder as the folder check wants it.
-    write(root / "cs2" / "game" / "csgo" / "pak01_dir.vpk", "x");
+    write_text(root / "cs2" / "game" / "csgo" / "pak01_dir.vpk", "x");
     fs::create_directories(root / "cs2" / "game" / "csgo" / "maps");
-    write(root / "cs2" / "game" / "bin" / "linuxsteamrt64" / "cs2", "x");
-    write(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() + R"("}})");
+    write_text(root / "cs2" / "game" / "bin" / "linuxsteamrt64" / "cs2", "x");
+    write_text(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() + R"("}})");
   }
 
   // With visit false the boot address is left for a browser (boot_url).
@@ -111,6 +104,14 @@ struct Player : ::testing::Test {
     ASSERT_EQ(window.boot_status, 303);
   }
   std::string boot_url;
+
+  // A self-hosted server saved by an earlier run, with the password "x".
+  void choose_saved(std::uint16_t port) {
+    write_text(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() +
+                                                 R"("},"server":{"kind":"remote","host":"127.0.0.1","port":)" +
+                                                 std::to_string(port) + R"(},"done":true})");
+    write_text(state / "server-secret-nightly.json", "{\"rcon_password\":\"x\"}\n");
+  }
 
   void restart() {
     program.reset();  // SIGTERM, then the exit path
@@ -131,7 +132,7 @@ struct Player : ::testing::Test {
   std::string logged() const {
     std::string text;
     std::error_code ec;
-    for (const auto& file : fs::directory_iterator(logs, ec)) text += read(file.path());
+    for (const auto& file : fs::directory_iterator(logs, ec)) text += read_text(file.path());
     return text;
   }
 };
@@ -177,7 +178,7 @@ TEST_F(Player, saves_a_tested_self_hosted_server_and_the_worker_delivers_the_tok
   ASSERT_TRUE(file->server);
   EXPECT_EQ(std::get<cs2_server_link::setup_file::Remote>(*file->server),
             (cs2_server_link::setup_file::Remote{"127.0.0.1", rcon.port()}));
-  EXPECT_EQ(read(state / "server-secret-nightly.json"), "{\"rcon_password\":\"x\"}\n");
+  EXPECT_EQ(read_text(state / "server-secret-nightly.json"), "{\"rcon_password\":\"x\"}\n");
   EXPECT_EQ(mode(state / "setup-nightly.json"), 0600u);
   EXPECT_EQ(mode(state / "server-secret-nightly.json"), 0600u);
 
@@ -221,14 +222,11 @@ TEST_F(Player, a_refused_password_is_tried_once_and_stays_refused_across_a_resta
 
   // The page does not save a refused password; a server whose password
   // changed after it was saved refuses the saved one.
-  write(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() +
-                                          R"("},"server":{"kind":"remote","host":"127.0.0.1","port":)" +
-                                          std::to_string(rcon.port()) + R"(},"done":true})");
-  write(state / "server-secret-nightly.json", "{\"rcon_password\":\"x\"}\n");
+  choose_saved(rcon.port());
   restart();
-  ASSERT_TRUE(wait_for([&] { return read(state / "server-secret-nightly.json").find("refused") != std::string::npos; }, 30s))
+  ASSERT_TRUE(wait_for([&] { return read_text(state / "server-secret-nightly.json").find("refused") != std::string::npos; }, 30s))
       << logged();
-  EXPECT_EQ(read(state / "server-secret-nightly.json"), "{\"rcon_password\":\"x\",\"refused\":true}\n");
+  EXPECT_EQ(read_text(state / "server-secret-nightly.json"), "{\"rcon_password\":\"x\",\"refused\":true}\n");
   const int seen = rcon.connections();
 
   restart();
@@ -243,9 +241,7 @@ TEST_F(Player, a_refused_password_is_tried_once_and_stays_refused_across_a_resta
 TEST_F(Player, the_first_token_is_retried_six_times_while_the_service_is_down) {
   Console console;
   FakeRconServer rcon({"x"}, [&console](const std::string& c) { return console.answer(c); });
-  write(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() + R"("},"server":{"kind":"remote","host":"127.0.0.1","port":)" +
-                                          std::to_string(rcon.port()) + R"(},"done":true})");
-  write(state / "server-secret-nightly.json", "{\"rcon_password\":\"x\"}\n");
+  choose_saved(rcon.port());
   start();
   const std::string retry = "server.token: the first token did not get through; it is tried again shortly";
   ASSERT_TRUE(wait_for([&] { return logged().find("tries=6") != std::string::npos; }, 90s)) << logged();
@@ -261,9 +257,7 @@ TEST_F(Player, a_play_with_an_arena_id_of_65_bytes_sends_no_play_command) {
   Service service;
   Console console;
   FakeRconServer rcon({"x"}, [&console](const std::string& c) { return console.answer(c); });
-  write(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() + R"("},"server":{"kind":"remote","host":"127.0.0.1","port":)" +
-                                          std::to_string(rcon.port()) + R"(},"done":true})");
-  write(state / "server-secret-nightly.json", "{\"rcon_password\":\"x\"}\n");
+  choose_saved(rcon.port());
   start();
   auto pressed = post("/dashboard/play", "arena=" + std::string(65, 'a') + "&launch=1");
   EXPECT_EQ(pressed.status, 303) << pressed.body;
@@ -291,7 +285,7 @@ struct Feed {
     release.signed_by = &signer;
     release.publish(folder, web);
     for (const auto& name : {release.served_archive_name, release.metamod_name}) {
-      FakeResponse slow{200, {}, read(folder / name), 1500ms};
+      FakeResponse slow{200, {}, read_text(folder / name), 1500ms};
       web.set("GET", "/plugins/nightly/files/" + name, slow);
     }
   }
@@ -300,7 +294,7 @@ struct Feed {
 struct LocalPlayer : Player {
   void SetUp() override {
     Player::SetUp();
-    write(root / "home" / ".steam" / "sdk64" / "steamclient.so", "so");
+    write_text(root / "home" / ".steam" / "sdk64" / "steamclient.so", "so");
     cs2_local_server::testing::make_install(root / "cs2", FAKE_CS2_SERVER);
     ::unsetenv("FAKE_CS2_IGNORE_QUIT");
   }
@@ -361,7 +355,7 @@ TEST_F(LocalPlayer, prepares_starts_and_stops_the_local_server_with_quit) {
   EXPECT_EQ(post("/dashboard/game/server/stop", "next=%2Fdashboard").status, 303);
   ASSERT_TRUE(wait_for([&] { return logged().find("server.stop: the server was stopped") != std::string::npos; }, 30s));
   EXPECT_NE(logged().find("server.stop: the server was stopped code=ok result=quit"), std::string::npos) << logged();
-  EXPECT_NE(read(state / "server-nightly" / "server.log").find("fake cs2: received quit"), std::string::npos);
+  EXPECT_NE(read_text(state / "server-nightly" / "server.log").find("fake cs2: received quit"), std::string::npos);
 }
 
 TEST_F(LocalPlayer, a_server_that_ignores_quit_is_ended_after_8_s) {
@@ -388,7 +382,7 @@ namespace {
 TEST_F(LocalPlayer, a_server_the_editor_takes_over_is_let_go_and_the_setup_keeps_what_it_does_not_know) {
   Service service;
   Feed feed(root / "release");
-  write(state / "setup-nightly.json",
+  write_text(state / "setup-nightly.json",
         R"({"version":1,"editor_theme":"dark","cs2":{"root":")" + (root / "cs2").string() + R"("}})");
   start();
   ASSERT_TRUE(prepare_and_start()) << logged();
@@ -425,7 +419,7 @@ TEST_F(LocalPlayer, a_server_the_editor_takes_over_is_let_go_and_the_setup_keeps
 
   // A change of the set-up keeps the member only the editor knows.
   EXPECT_EQ(post("/dashboard/game/autostart", "autostart=on").status, 303);
-  const std::string setup = read(state / "setup-nightly.json");
+  const std::string setup = read_text(state / "setup-nightly.json");
   EXPECT_NE(setup.find(R"("editor_theme": "dark")"), std::string::npos) << setup;
   EXPECT_NE(setup.find(R"("autostart": true)"), std::string::npos) << setup;
   ::kill(static_cast<pid_t>(*record->server_pid), SIGKILL);
