@@ -96,7 +96,8 @@ struct Plugin {
   Plugin() { console.info = std::string(kInfo) + " target=none"; }
   fakes::RconReply answer(const std::string& command) {
     std::lock_guard lock(mutex);
-    if (command.starts_with("qorva_play ")) console.info = std::string(kInfo) + " target=ready";
+    if (auto at = console.info.find("target=none"); command.starts_with("qorva_play ") && at != std::string::npos)
+      console.info.replace(at, 11, "target=ready");
     return console.answer(command);
   }
 };
@@ -330,6 +331,30 @@ TEST_F(Service, a_play_hands_token_and_target_and_the_next_one_reuses_the_held_t
   ASSERT_EQ(server->play(request), core::ports::Played{});
   wait_for([&] { return count(rcon.commands(), "qorva_play") == 2 && std::holds_alternative<play_state::Idle>(server->play_state()); });
   EXPECT_EQ(tokens->fetches(), 1);  // the held token, valid for years
+
+  // The shutdown takes the held token back from the saved server.
+  server->shutdown();
+  auto events = capture.events();
+  auto cleared = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.message == "server.token: the token Play sent was cleared"; });
+  ASSERT_NE(cleared, events.end());
+  EXPECT_EQ(cleared->fields.at(0).second, "cleared");
+  EXPECT_EQ(count(rcon.commands(), "qorva_token clear"), 1);
+}
+
+TEST_F(Service, a_launch_for_a_player_already_on_the_server_only_hands_the_target) {
+  choose("x");
+  auto server = make();
+  {
+    std::lock_guard lock(plugin.mutex);
+    plugin.console.info = std::string(kInfo) + " player=1 target=none";
+  }
+  EXPECT_EQ(server->presence(76561198000000001ull), core::server::Presence::OnServer);
+  ASSERT_EQ(server->play({76561198000000001ull, {core::ports::PlayArena{"arena-1", std::nullopt}}, true}), core::ports::Played{});
+  wait_for([&] { return std::holds_alternative<play_state::Idle>(server->play_state()) && count(rcon.commands(), "qorva_play") == 1; });
+  std::this_thread::sleep_for(50ms);
+  EXPECT_TRUE(std::holds_alternative<play_state::Idle>(server->play_state()));
+  EXPECT_TRUE(opener->opened().empty());
+  EXPECT_EQ(server->take_connect_command(), std::nullopt);
 }
 
 TEST_F(Service, a_launch_opens_steam_or_leaves_a_masked_connect_command) {
