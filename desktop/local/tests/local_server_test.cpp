@@ -257,7 +257,7 @@ TEST(LocalServer, a_server_that_ignores_quit_is_ended) {
   EXPECT_TRUE(eventually([&] { return !alive(static_cast<pid_t>(*record->server_pid)); }, 5s));
 }
 
-TEST(LocalServer, prepares_the_addons_from_a_signed_feed_and_then_starts) {
+TEST(LocalServer, prepares_from_a_signed_feed_starts_by_itself_and_repairs) {
   common::log::Capture log;
   Machine m({.feed = true});
   ASSERT_TRUE(m.server);
@@ -277,6 +277,14 @@ TEST(LocalServer, prepares_the_addons_from_a_signed_feed_and_then_starts) {
   // moment ago, so the start does not ask it again.
   ASSERT_TRUE(eventually([&] { return m.ready_port().has_value(); }, 60s));
   EXPECT_EQ(m.web->requests().size(), asked.size());
+
+  // A repair stops the server, downloads the addons afresh and starts again.
+  m.server->repair();
+  ASSERT_TRUE(eventually([&] { return logged(log, "setup.addons: the installed addons were removed", "code", "removed"); }, 30s));
+  EXPECT_TRUE(logged(log, "server.stop: the server was stopped", "why", "repair"));
+  ASSERT_TRUE(eventually([&] { return m.ready_port().has_value(); }, 60s));
+  EXPECT_GT(m.web->requests().size(), asked.size());
+  EXPECT_EQ(cs2_local_server::feed::current_addons(cs2_local_server::ServerPlatform::Linux, m.home)->text(), "1.0.0-gd3");
 }
 
 TEST(LocalServer, a_start_that_cannot_go_on_shows_why) {
