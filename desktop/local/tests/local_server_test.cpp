@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "common/log.hpp"
@@ -95,11 +96,40 @@ bool alive(pid_t pid) {
   return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
 }
 
+// Opens every Steam link it is given, and keeps them.
+class Opener final : public core::ports::Opener {
+ public:
+  std::expected<void, std::string> open(const std::string&) override { return {}; }
+  std::expected<void, std::string> open_steam_install() override { return {}; }
+  std::expected<void, std::string> open_steam_connect(const std::string& host, std::uint16_t port,
+                                                      const std::optional<std::string>&) override {
+    std::lock_guard lock(mutex);
+    links.push_back(host + ":" + std::to_string(port));
+    return {};
+  }
+  std::vector<std::string> opened() {
+    std::lock_guard lock(mutex);
+    return links;
+  }
+
+ private:
+  std::mutex mutex;
+  std::vector<std::string> links;
+};
+
+class Game final : public GameProbe {
+ public:
+  std::atomic<bool> up{false};
+  bool running() override { return up; }
+};
+
 struct Options {
   bool ignore_quit = false;
   // Serve a release signed now instead of having the addons in place.
   bool feed = false;
   core::setup::Cs2Health health = 0;
+  // Steam links open, and the game's process is what the test says.
+  bool opens = false;
 };
 
 struct Machine {
@@ -110,6 +140,8 @@ struct Machine {
   fs::path state_file = state / "server-nightly.json";
   std::shared_ptr<core::ports::MemorySetupStore> store = std::make_shared<core::ports::MemorySetupStore>();
   std::shared_ptr<Tokens> tokens = std::make_shared<Tokens>();
+  std::shared_ptr<Opener> opener = std::make_shared<Opener>();
+  std::shared_ptr<Game> game = std::make_shared<Game>();
   std::unique_ptr<LocalServer> server;
 
   std::optional<tovrin::fakes::FakeWebService> web;
@@ -145,10 +177,11 @@ struct Machine {
                              state,
                              std::make_shared<Finder>(options.health),
                              tokens,
-                             std::make_shared<core::ports::NoOpener>(),
+                             options.opens ? std::shared_ptr<core::ports::Opener>(opener)
+                                           : std::make_shared<core::ports::NoOpener>(),
                              std::make_shared<LayerAnswer>([] { return std::nullopt; },
                                                            cs2_local_server::ServerPlatform::Linux),
-                             nullptr,
+                             game,
                              {}};
     auto made = LocalServer::for_this_computer(config, std::move(parts));
     if (made) server = std::move(*made);
@@ -429,6 +462,28 @@ TEST(LocalServer, an_ownerless_server_of_another_home_is_watched_not_ended) {
   EXPECT_EQ(::waitpid(fake, nullptr, WNOHANG), 0);
   ::kill(fake, SIGKILL);
   ::waitpid(fake, nullptr, 0);
+}
+
+TEST(LocalServer, a_play_that_opened_the_game_follows_it_until_it_closes) {
+  common::log::Capture log;
+  Machine m({.opens = true});
+  ASSERT_TRUE(m.server);
+  ASSERT_TRUE(m.reaches_ready());
+  const auto port = *m.ready_port();
+  core::ports::PlayRequest launch{std::nullopt, {core::ports::PlayArena{"arena-1", std::nullopt}}, true};
+  m.server->play(launch);
+  ASSERT_TRUE(eventually([&] { return logged(log, "server.play: the request on the local server ended", "code", "ok"); }, 30s));
+  EXPECT_TRUE(std::holds_alternative<srv::play_state::Idle>(m.server->play_state()));
+  EXPECT_FALSE(m.server->take_connect_command());
+  EXPECT_EQ(m.opener->opened(), (std::vector<std::string>{"127.0.0.1:" + std::to_string(port)}));
+  EXPECT_EQ(m.server->presence(), srv::Presence::Joining);
+
+  // The game comes up, then closes before it reaches the server.
+  m.game->up = true;
+  std::this_thread::sleep_for(6s);
+  m.game->up = false;
+  ASSERT_TRUE(eventually([&] { return logged(log, "server.play: the game closed before it joined; the connect is not sent again", "code", "game_closed"); }, 15s));
+  EXPECT_EQ(m.opener->opened().size(), 1u);
 }
 
 }  // namespace
