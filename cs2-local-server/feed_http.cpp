@@ -6,6 +6,9 @@
 #include <boost/url.hpp>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "common/utf8.hpp"
 #include "contract/http/http.hpp"
@@ -58,24 +61,102 @@ std::expected<std::string, std::string> HttpFetch::url(std::string_view name) co
   return std::string(out.buffer());
 }
 
+struct HttpFetch::Outcome {
+  std::expected<http::Response, tovrin::contract::client::TransportError> response;
+  bool cancelled = false;
+};
+
+std::shared_ptr<const http::Client> HttpFetch::client_for(std::string_view version) {
+  http::Settings settings;
+  settings.user_agent = "qorva-launcher/" + std::string(version) + " (linux)";
+  settings.connect_timeout = std::chrono::seconds(10);
+  settings.timeout = std::chrono::milliseconds(0);
+  settings.decode_content = false;
+  settings.max_redirects = 0;
+  auto client = http::Client::create(std::move(settings));
+  if (!client) return nullptr;
+  return *client;
+}
+
+HttpFetch::Outcome HttpFetch::perform(http::Request& request, std::string address) const {
+  using Clock = std::chrono::steady_clock;
+  // Silence is measured from the last bytes of the answer that came in.
+  std::atomic<Clock::rep> last{Clock::now().time_since_epoch().count()};
+  auto sink = std::move(request.body_sink);
+  if (sink) {
+    request.body_sink = [&last, &sink](const http::Response& head, std::string_view chunk) {
+      last = Clock::now().time_since_epoch().count();
+      return sink(head, chunk);
+    };
+  }
+  // No overall limit: a slow download goes on while it receives something.
+  request.timeout = std::chrono::milliseconds(0);
+  auto base = boost::urls::parse_absolute_uri(base_);
+  for (int hop = 0;; ++hop) {
+    request.url = address;
+    request.abort = std::make_shared<http::Abort>();
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool done = false;
+    bool cancelled = false;
+    last = Clock::now().time_since_epoch().count();
+    std::thread watcher([&] {
+      std::unique_lock lock(mutex);
+      while (!done) {
+        wake.wait_for(lock, std::chrono::milliseconds(100));
+        if (done) break;
+        const bool stop = cancelled_ && cancelled_();
+        const auto quiet = Clock::now() - Clock::time_point(Clock::duration(last.load()));
+        if (stop || quiet > kStallLimit) {
+          cancelled = stop;
+          request.abort->request();
+          break;
+        }
+      }
+    });
+    auto response = client_->perform(request);
+    {
+      std::lock_guard lock(mutex);
+      done = true;
+    }
+    wake.notify_all();
+    watcher.join();
+    if (cancelled || (cancelled_ && cancelled_())) return {std::move(response), true};
+    if (!response) return {std::move(response), false};
+    const auto status = response->status;
+    const bool redirect = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    const std::string* location = response->header("location");
+    if (!redirect || !location || hop >= kMaxRedirects || !base) return {std::move(response), false};
+    auto from = boost::urls::parse_absolute_uri(address);
+    auto ref = boost::urls::parse_uri_reference(*location);
+    boost::urls::url next;
+    if (!from || !ref || !boost::urls::resolve(*from, *ref, next)) return {std::move(response), false};
+    if (next.scheme() != base->scheme() || next.host() != base->host() || next.port() != base->port())
+      return {std::move(response), false};
+    address = std::string(next.buffer());
+  }
+}
+
 std::expected<std::string, FetchError> HttpFetch::text(std::string_view name, std::uint64_t limit) {
   auto address = url(name);
   if (!address) return std::unexpected(other(address.error()));
   http::Request request;
-  request.url = *address;
-  request.timeout = std::chrono::minutes(10);
   std::string body;
   bool too_big = false;
-  request.body_sink = [&](const http::Response& head, std::string_view chunk) {
+  request.on_head = [&](const http::Response& head) {
+    if (head.status < 200 || head.status > 299) return true;
     if (auto n = declared_length(head); n && *n > limit) too_big = true;
+    return !too_big;
+  };
+  request.body_sink = [&](const http::Response&, std::string_view chunk) {
     if (body.size() + chunk.size() > limit) too_big = true;
     if (too_big) return false;
     body.append(chunk);
     return true;
   };
-  if (cancelled_) request.keep_going = [this] { return !cancelled_(); };
-  auto response = client_->perform(request);
-  if (cancelled_ && cancelled_()) return std::unexpected(other("cancelled"));
+  auto outcome = perform(request, *address);
+  if (outcome.cancelled) return std::unexpected(other("cancelled"));
+  auto& response = outcome.response;
   if (!response) return std::unexpected(FetchError{FetchError::Kind::Offline, {}, {}});
   if (response->status == 404) return std::unexpected(FetchError{FetchError::Kind::NotFound, {}, {}});
   if (response->status < 200 || response->status > 299)
@@ -92,13 +173,15 @@ std::expected<void, FetchError> HttpFetch::file(std::string_view name, const fs:
   int fd = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return std::unexpected(FetchError{FetchError::Kind::Io, std::error_code(errno, std::generic_category()), {}});
   http::Request request;
-  request.url = *address;
-  request.timeout = std::chrono::minutes(30);
   std::uint64_t written = 0;
   bool too_big = false;
   std::error_code io;
-  request.body_sink = [&](const http::Response& head, std::string_view chunk) {
+  request.on_head = [&](const http::Response& head) {
+    if (head.status < 200 || head.status > 299) return true;
     if (auto n = declared_length(head); n && *n > limit) too_big = true;
+    return !too_big;
+  };
+  request.body_sink = [&](const http::Response&, std::string_view chunk) {
     if (written + chunk.size() > limit) too_big = true;
     if (too_big) return false;
     std::size_t done = 0;
@@ -114,14 +197,19 @@ std::expected<void, FetchError> HttpFetch::file(std::string_view name, const fs:
     written += chunk.size();
     return true;
   };
-  if (cancelled_) request.keep_going = [this] { return !cancelled_(); };
-  auto response = client_->perform(request);
+  auto outcome = perform(request, *address);
+  // Whatever failed after the file was made takes the file away again.
   auto finish = [&](std::expected<void, FetchError> result) -> std::expected<void, FetchError> {
     if (result && ::fsync(fd) != 0) result = std::unexpected(FetchError{FetchError::Kind::Io, std::error_code(errno, std::generic_category()), {}});
-    ::close(fd);
+    if (::close(fd) != 0 && result) result = std::unexpected(FetchError{FetchError::Kind::Io, std::error_code(errno, std::generic_category()), {}});
+    if (!result) {
+      std::error_code ignored;
+      fs::remove(destination, ignored);
+    }
     return result;
   };
-  if (cancelled_ && cancelled_()) return finish(std::unexpected(other("cancelled")));
+  if (outcome.cancelled) return finish(std::unexpected(other("cancelled")));
+  auto& response = outcome.response;
   if (!response) return finish(std::unexpected(FetchError{FetchError::Kind::Offline, {}, {}}));
   if (response->status == 404) return finish(std::unexpected(FetchError{FetchError::Kind::NotFound, {}, {}}));
   if (response->status < 200 || response->status > 299)

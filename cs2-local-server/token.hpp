@@ -90,6 +90,8 @@ class ServerToken {
 
   bool due(Timestamp now, Moment now_mono);
   void set_asking() { asking_ = true; }
+  // A renewal that brought nothing to deliver, such as a token that came too late.
+  void clear_asking() { asking_ = false; }
   void failed(std::string message, Moment now);
   void renewed(std::string_view token, Timestamp expiry, Moment now);
   void forget();

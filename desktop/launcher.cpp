@@ -1,6 +1,10 @@
 #include "desktop/launcher.hpp"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
 
 #include <cctype>
 #include <cstring>
@@ -48,6 +52,12 @@
 #include "desktop/shell/window.hpp"
 #include "desktop/updates/shell_updates.hpp"
 #include "desktop/updater_key.hpp"
+#include "desktop/cs2.hpp"
+#include "desktop/game/watch.hpp"
+#include "desktop/local/local_server.hpp"
+#include "desktop/server/desktop_server.hpp"
+#include "desktop/server/tokens.hpp"
+#include "desktop/setup/file_setup_store.hpp"
 #include "i18n/registry_client.hpp"
 #include "i18n/texts.hpp"
 
@@ -74,6 +84,8 @@ struct Program {
   std::optional<DeepLinkTarget> links;
   fs::path program_file;
   bool restart = false;
+  // Without a window: the page server, the services and the followers only.
+  bool headless = false;
   // Last, so that it stops before what its tasks use is gone.
   std::unique_ptr<core::Runtime> runtime;
 };
@@ -88,21 +100,50 @@ fs::path this_program() {
   return ec ? fs::path() : exe;
 }
 
+// The game as the local server's play sees it: a running game client.
+class RunningGame final : public local::GameProbe {
+ public:
+  bool running() override {
+    std::lock_guard lock(mutex_);
+    return !game::watch::game_pids(list_).empty();
+  }
+
+ private:
+  std::mutex mutex_;
+  game::watch::SystemProcessList list_;
+};
+
+// The set-up store, the CS2 finders over one health cell, and the game
+// server with the game starter over it.
+core::AppState install_game_server(core::AppState state, const core::LauncherConfig& config,
+                                std::shared_ptr<setup::FileSetupStore> store, std::shared_ptr<LayerAnswer> layer,
+                                std::shared_ptr<core::ports::Opener> opener) {
+  auto health = std::make_shared<cs2::HealthCell>(0);
+  auto finder = std::make_shared<cs2::InstallFinder>(health);
+  auto tokens = std::make_shared<server::ApiTokens>(state.api, config.api_url, state.session);
+  server::DesktopServer::Handles handles{store, health, std::make_shared<cs2::InstallFinder>(health), opener,
+                                         tokens, std::move(layer), std::make_shared<RunningGame>()};
+  auto game_server = std::make_shared<server::DesktopServer>(config, std::move(handles));
+  auto game = std::make_shared<core::ports::ServerGame>(game_server, store);
+  return std::move(state).with_setup(store, std::move(finder)).with_game_server(game_server).with_game(std::move(game));
+}
+
 void open_outside(core::ports::Opener& opener, const std::string& url) {
   auto opened = opener.open(url);
   if (!opened)
     common::log::warn(kTarget, "could not open a link in the system browser", {{"error", opened.error()}});
 }
 
-std::expected<void, std::string> setup(Program& program, std::vector<std::string> args) {
+std::expected<void, std::string> set_up(Program& program, std::vector<std::string> args) {
   // Logging.
   TRY(start_logging(data_folder() / "logs"));
   common::log::info(kTarget, "launcher starting",
                     {{"version", program.config.version}, {"channel", std::string(core::debug_name(program.config.channel))}});
 
   // Deep-link schemes.
-  if (auto registered = shell::register_schemes(program.program_file); !registered)
-    common::log::warn(kTarget, "could not register the qorva:// and tovrin:// schemes", {{"error", registered.error()}});
+  if (!program.headless)
+    if (auto registered = shell::register_schemes(program.program_file); !registered)
+      common::log::warn(kTarget, "could not register the qorva:// and tovrin:// schemes", {{"error", registered.error()}});
 
   program.runtime = std::make_unique<core::Runtime>();
 
@@ -113,11 +154,19 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   auto file_vault = std::make_shared<core::session::FileVault>(core::session::FileVault::for_channel(channel));
   std::string id_user(core::debug_name(channel));
   for (auto& c : id_user) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  auto vault = std::make_shared<SessionVault>(file_vault, secret_service(), std::string(core::file_word(channel)),
-                                              id_user);
-  auto setup_store = std::make_shared<core::ports::MemorySetupStore>();
+  std::shared_ptr<core::ports::TokenVault> vault = file_vault;
+  if (!program.headless)
+    vault = std::make_shared<SessionVault>(file_vault, secret_service(), std::string(core::file_word(channel)), id_user);
+  auto setup_store = setup::FileSetupStore::for_channel(channel);
   auto layer = LayerAnswer::for_this_computer(setup_store);
-  auto opener = std::make_shared<ShellOpener>(shell::open_default, layer);
+  // Without a window nothing opens outside: the address is printed.
+  ShellOpener::Launch launch = shell::open_default;
+  if (program.headless)
+    launch = [](const std::string& address) -> std::expected<void, std::string> {
+      std::cout << "open " << address << std::endl;
+      return {};
+    };
+  auto opener = std::make_shared<ShellOpener>(std::move(launch), layer);
 
   // Self-updates.
   updates::Settings update_settings;
@@ -146,7 +195,6 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   // Application state; the stores under the carried-over roots. The editor's
   // root waits for the editor adapter.
   auto created = TRY(core::app::create_state(program.config, vault, opener, program.updates));
-  auto finder = created.cs2_finder;
   auto download_client =
       core::matches::download::client(core::matches::download::user_agent(program.config.version));
   if (!download_client) return std::unexpected("the downloads' client could not be built: " + download_client.error().text);
@@ -154,8 +202,7 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
       roots.matches / "matches" / "downloads", std::move(*download_client),
       std::make_shared<core::matches::download::SystemResolver>());
   core::AppState state =
-      std::move(created)
-          .with_setup(setup_store, std::move(finder))
+      install_game_server(std::move(created), program.config, setup_store, layer, opener)
           .with_folder_dialog(std::make_shared<shell::ShellFolderDialog>())
           .with_game_art(std::make_shared<core::game_art::GameArt>(std::make_shared<core::ports::NoGameArt>(),
                                                                    roots.game_cache))
@@ -173,6 +220,14 @@ std::expected<void, std::string> setup(Program& program, std::vector<std::string
   auto server = core::bridge::start(*program.runtime, core::routes::build_router(program.running->state));
   if (!server) return std::unexpected("the page server did not start: " + server.error().message);
   program.running->base = server->base_url;
+
+  if (program.headless) {
+    std::cout << server->base_url << "\n" << server->boot_url << std::endl;
+    ready->set();
+    check_cs2(*program.runtime, state, ready);
+    follow_session_for_server(*program.runtime, state, ready);
+    return {};
+  }
 
   // Main window.
   shell::MainWindow window;
@@ -215,6 +270,26 @@ void on_exit(Program& program) {
 
 }  // namespace
 
+int headless_entry() {
+  sigset_t stop_signals;
+  sigemptyset(&stop_signals);
+  sigaddset(&stop_signals, SIGINT);
+  sigaddset(&stop_signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+  Program program;
+  program.config = core::LauncherConfig::from_build();
+  program.program_file = this_program();
+  program.headless = true;
+  if (auto started = set_up(program, {}); !started) {
+    std::fprintf(stderr, "the launcher did not start: %s\n", started.error().c_str());
+    return 1;
+  }
+  int signal = 0;
+  sigwait(&stop_signals, &signal);
+  on_exit(program);
+  return 0;
+}
+
 int main_entry(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--render-helper") == 0) run_render_helper();
 
@@ -223,7 +298,7 @@ int main_entry(int argc, char** argv) {
   program.program_file = this_program();
   g_program = &program;
   shell::Hooks hooks;
-  hooks.setup = [&program](std::vector<std::string> args) { return setup(program, std::move(args)); };
+  hooks.setup = [&program](std::vector<std::string> args) { return set_up(program, std::move(args)); };
   hooks.second_start = [&program](std::vector<std::string> args) { second_start(program, std::move(args)); };
   hooks.exit = [&program] { on_exit(program); };
   // Deep links are handed over as arguments; GTK must not read them as files.

@@ -10,3 +10,12 @@ namespace tovrin::desktop {
 int main_entry(int argc, char** argv);
 
 }  // namespace tovrin::desktop
+
+namespace tovrin::desktop {
+
+// The program without a window, for tests: prints the page server's base
+// and boot addresses and what it would open outside, runs until SIGTERM or
+// SIGINT, then stops as the program does at exit.
+int headless_entry();
+
+}  // namespace tovrin::desktop

@@ -57,3 +57,21 @@ std::optional<std::vector<Process>> list() {
 }
 
 }  // namespace tovrin::desktop::processes
+
+namespace tovrin::desktop::processes {
+
+std::optional<std::vector<std::string>> arguments(std::uint32_t pid) {
+  auto text = common::read_file("/proc/" + std::to_string(pid) + "/cmdline");
+  if (!text) return std::nullopt;
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text->size(); ++i) {
+    if (i == text->size() || (*text)[i] == '\0') {
+      if (i > start || i < text->size()) out.push_back(text->substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return out;
+}
+
+}  // namespace tovrin::desktop::processes

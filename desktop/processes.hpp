@@ -20,3 +20,11 @@ struct Process {
 std::optional<std::vector<Process>> list();
 
 }  // namespace tovrin::desktop::processes
+
+namespace tovrin::desktop::processes {
+
+// The command line of a process, one text per argument (the program first);
+// none when the process is gone.
+std::optional<std::vector<std::string>> arguments(std::uint32_t pid);
+
+}  // namespace tovrin::desktop::processes

@@ -2,6 +2,8 @@
 // system locale, and the do-nothing ports the core runs with alone.
 #include <gtest/gtest.h>
 
+#include "core/tests/recording_game_server.hpp"
+
 #include <thread>
 
 #include "core/app/state.hpp"
@@ -91,26 +93,8 @@ TEST(AppState, the_editor_default_refuses_to_install_at_once) {
   EXPECT_EQ(result.error(), "this launcher cannot install the editor");
 }
 
-// Counts the plays that reach it.
-class CountingServer final : public ports::NoGameServer {
- public:
-  int plays = 0;
-  server::ServerState state() const override { return server::state::Stopped{}; }
-  std::optional<server::UnavailableReason> local_available() const override { return std::nullopt; }
-  std::expected<std::string, server::ServerError> test_remote(const std::string&, std::uint16_t,
-                                                              const ports::RemoteSecret&) override {
-    return "1";
-  }
-  std::expected<std::string, server::ServerError> retest_remote() override { return "1"; }
-  server::Presence presence(std::optional<std::uint64_t>) const override { return server::Presence::OnServer; }
-  ports::Played play(ports::PlayRequest) override {
-    ++plays;
-    return {};
-  }
-};
-
 TEST(AppState, the_core_starter_plays_only_once_set_up_is_done) {
-  auto server = std::make_shared<CountingServer>();
+  auto server = std::make_shared<testing::RecordingGameServer>();
   auto store = std::make_shared<ports::MemorySetupStore>();
   ports::ServerGame game(server, store);
   EXPECT_TRUE(game.available());

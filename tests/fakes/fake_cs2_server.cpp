@@ -3,12 +3,14 @@
 // the configuration file its arguments name, serves RCON and the plugin's
 // console on its -port, and prints what a real server might echo (its
 // password, tokens it was handed, the token file) so that masking can be
-// checked. Ends on "quit" over RCON or its standard input.
+// checked. Ends on "quit" over RCON or its standard input, unless
+// FAKE_CS2_IGNORE_QUIT is set in its environment: then only a signal ends it.
 #include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -62,6 +64,12 @@ int main(int argc, char** argv) {
   tovrin::fakes::FakeRconServer server(
       {password, tovrin::fakes::FakeRconServer::Login::EmptyFirst, port}, [&](const std::string& command) {
         auto reply = plugin.answer(command);
+        if (command.starts_with("qorva_play")) {
+          say("fake cs2: received " + command);
+          // The target is loaded at once.
+          if (auto at = plugin.info.find("target=none"); at != std::string::npos)
+            plugin.info.replace(at, 11, "target=ready");
+        }
         if (command.starts_with("qorva_token set ")) {
           auto tokens = plugin.tokens();
           if (!tokens.empty()) say("fake cs2: handed token " + tokens.back());
@@ -70,18 +78,24 @@ int main(int argc, char** argv) {
       });
   say("fake cs2: listening");
 
+  const bool ignore_quit = std::getenv("FAKE_CS2_IGNORE_QUIT") != nullptr;
   const fs::path token_file = game / "csgo" / "addons" / "qorva" / "data" / "gameserver.json";
   std::string last_token;
   bool input_open = true;
+  bool told_quit = false;
   for (;;) {
-    if (server.quit_asked()) break;
+    if (server.quit_asked() && !told_quit) {
+      told_quit = true;
+      say("fake cs2: received quit");
+    }
+    if (server.quit_asked() && !ignore_quit) break;
     pollfd p{0, POLLIN, 0};
     if (!input_open) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     } else if (::poll(&p, 1, 100) > 0) {
       char buf[256];
       ssize_t n = (p.revents & POLLIN) ? ::read(0, buf, sizeof buf) : 0;
-      if (n > 0 && std::string(buf, static_cast<std::size_t>(n)).find("quit") != std::string::npos) break;
+      if (n > 0 && !ignore_quit && std::string(buf, static_cast<std::size_t>(n)).find("quit") != std::string::npos) break;
       if (n <= 0) input_open = false;
     }
     std::string token = slurp(token_file);

@@ -40,6 +40,13 @@ std::string slurp(const std::filesystem::path& p) {
   return out.str();
 }
 
+// The key line after the comment line, without its line end.
+std::string bare_key(const std::string& file) {
+  std::string line = file.substr(file.find('\n') + 1);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+
 }  // namespace
 
 ReleaseSigner::ReleaseSigner() {
@@ -50,9 +57,19 @@ ReleaseSigner::ReleaseSigner() {
   std::filesystem::create_directories(dir_);
   run({"/usr/bin/minisign", "-G", "-W", "-p", (dir_ / "key.pub").string(), "-s", (dir_ / "key.sec").string()});
   key_file_ = slurp(dir_ / "key.pub");
-  auto nl = key_file_.find('\n');
-  key_line_ = key_file_.substr(nl + 1);
-  while (!key_line_.empty() && (key_line_.back() == '\n' || key_line_.back() == '\r')) key_line_.pop_back();
+  key_line_ = bare_key(key_file_);
+}
+
+ReleaseSigner::ReleaseSigner(const std::filesystem::path& public_key, const std::filesystem::path& secret_key) {
+  static std::atomic<int> counter{0};
+  dir_ = std::filesystem::temp_directory_path() /
+         ("release-signer-kept-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir_);
+  std::filesystem::create_directories(dir_);
+  std::filesystem::copy_file(public_key, dir_ / "key.pub");
+  std::filesystem::copy_file(secret_key, dir_ / "key.sec");
+  key_file_ = slurp(dir_ / "key.pub");
+  key_line_ = bare_key(key_file_);
 }
 
 ReleaseSigner::~ReleaseSigner() {

@@ -13,6 +13,9 @@ class ReleaseSigner {
   // Makes a fresh key pair (no password) in a new folder under the system's
   // temporary folder; throws std::runtime_error when minisign fails.
   ReleaseSigner();
+  // A signer over a key pair made earlier (a build's own test key): both
+  // files are copied into its folder.
+  ReleaseSigner(const std::filesystem::path& public_key, const std::filesystem::path& secret_key);
   ~ReleaseSigner();
   ReleaseSigner(const ReleaseSigner&) = delete;
   ReleaseSigner& operator=(const ReleaseSigner&) = delete;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ports/play_target.hpp"
-#include "core/routes/training/tests/game_server.hpp"
+#include "core/tests/recording_game_server.hpp"
 #include "core/routes/training/tests/page_server.hpp"
 #include "core/state/flash.hpp"
 #include "core/tests/raw_http.hpp"
@@ -30,7 +30,7 @@ TEST_F(TrainingPages, play_with_the_default_ports_flashes_soon) {
 }
 
 TEST_F(TrainingPages, an_away_player_is_asked_and_launch_skips_the_question) {
-  auto server = std::make_shared<testing::PresenceServer>(server::Presence::Away);
+  auto server = std::make_shared<core::testing::RecordingGameServer>(server::Presence::Away);
   *state = std::move(*state).with_game_server(server);
   state->game = std::make_shared<ports::ServerGame>(server, state->setup);
   state->setup->update([](setup::SetupFile& file) {

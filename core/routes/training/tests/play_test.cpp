@@ -4,7 +4,7 @@
 #include "core/ports/server_records.hpp"
 #include "core/ports/setup_file.hpp"
 #include "core/routes/training/play/play.hpp"
-#include "core/routes/training/tests/game_server.hpp"
+#include "core/tests/recording_game_server.hpp"
 #include "core/runtime/runtime.hpp"
 #include "core/session/session.hpp"
 #include "core/state/app_state.hpp"
@@ -73,7 +73,7 @@ class PlayStart : public ::testing::Test {
 
   void ready(server::Presence where) {
     starter_ = std::make_shared<RecordingStarter>();
-    server_ = std::make_shared<testing::PresenceServer>(where);
+    server_ = std::make_shared<core::testing::RecordingGameServer>(where);
     state_.game = starter_;
     state_.game_server = server_;
     state_.setup->update([](setup::SetupFile& file) {
@@ -91,7 +91,7 @@ class PlayStart : public ::testing::Test {
   Runtime runtime_{Runtime::Options{.workers = 1, .blocking_threads = 1}};
   AppState state_ = app::default_state();
   std::shared_ptr<RecordingStarter> starter_;
-  std::shared_ptr<testing::PresenceServer> server_;
+  std::shared_ptr<core::testing::RecordingGameServer> server_;
 };
 
 TEST_F(PlayStart, the_default_ports_say_soon_and_bad_targets_are_not_found) {
@@ -109,7 +109,7 @@ TEST_F(PlayStart, an_away_player_gets_the_launch_question_and_launch_skips_it) {
   auto end = press({std::nullopt, "a", "7", std::nullopt, "//evil"});
   EXPECT_EQ(*end, (sets::Ending{std::nullopt, "/dashboard"}));
   EXPECT_EQ(state_.take_launch_ask(), (ports::PlayTarget{ports::PlayArena{"a", "7"}}));
-  EXPECT_EQ(server_->asked, (std::vector<std::optional<std::uint64_t>>{42}));
+  EXPECT_EQ(server_->asked(), (std::vector<std::optional<std::uint64_t>>{42}));
   EXPECT_TRUE(starter_->requests.empty());
 
   for (std::string_view launch : {"yes", "1 "}) {
@@ -120,7 +120,7 @@ TEST_F(PlayStart, an_away_player_gets_the_launch_question_and_launch_skips_it) {
   EXPECT_EQ(*launched, (sets::Ending{web::Flash("play-starting"), "/dashboard/sets"}));
   ASSERT_EQ(starter_->requests.size(), 1u);
   EXPECT_TRUE(starter_->requests[0].launch);
-  EXPECT_EQ(server_->asked.size(), 3u);  // the launch asked nothing
+  EXPECT_EQ(server_->asked().size(), 3u);  // the launch asked nothing
 }
 
 TEST_F(PlayStart, presence_decides_the_hand_over) {
@@ -189,7 +189,7 @@ TEST_F(PlayStart, a_server_state_that_refuses_a_press_flashes_its_error_and_play
   server_->standing = Stopping{};
   auto end = press({kSet, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
   EXPECT_EQ(*end, (sets::Ending{web::Flash("server-stopping", true), "/dashboard"}));
-  EXPECT_TRUE(server_->asked.empty());
+  EXPECT_TRUE(server_->asked().empty());
   EXPECT_EQ(state_.take_launch_ask(), std::nullopt);
 }
 

@@ -1,0 +1,31 @@
+// Where game-server tokens come from: the signed-in session's tag, the API
+// address the server plugin is to use, and a fresh token for that session.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+
+#include "core/ports/server_records.hpp"
+#include "cs2-server-link/state_file.hpp"
+
+namespace tovrin::desktop::server {
+
+struct FetchedToken {
+  std::string token;
+  std::uint64_t tag = 0;  // the session it was fetched under
+  cs2_server_link::Timestamp expires_at{};
+};
+
+class TokenSource {
+ public:
+  virtual ~TokenSource() = default;
+  // The tag of the signed-in session; none when nobody is signed in.
+  virtual std::optional<std::uint64_t> session() const = 0;
+  virtual std::string api_url() const = 0;
+  // Blocks the caller.
+  virtual std::expected<FetchedToken, core::server::ServerError> fetch() = 0;
+};
+
+}  // namespace tovrin::desktop::server

@@ -1,0 +1,470 @@
+// The launcher without a window as a process, signed in, against the fake
+// web service and fake game servers on loopback: what a player does on the
+// set-up and game pages reaches the game-server service and its files.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "core/tests/raw_http.hpp"
+#include "cs2-local-server/tests/release_feed.hpp"
+#include "cs2-local-server/tests/synthetic.hpp"
+#include "cs2-local-server/token.hpp"
+#include "cs2-server-link/setup_file.hpp"
+#include "cs2-server-link/word.hpp"
+#include "tests/e2e/child_process.hpp"
+#include "tests/fakes/fake_rcon_server.hpp"
+#include "tests/fakes/fake_web_service.hpp"
+#include "tests/fakes/fixtures.hpp"
+#include "tests/fakes/temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using tovrin::fakes::FakePlugin;
+using tovrin::fakes::FakeRconServer;
+using tovrin::fakes::FakeResponse;
+using tovrin::fakes::FakeWebService;
+
+using tovrin::fakes::files::read_text;
+using tovrin::fakes::files::write_text;
+
+unsigned mode(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return 0;
+  return st.st_mode & 0777;
+}
+
+// A message of the base language's catalogue.
+std::string text_of(const std::string& key) {
+  std::ifstream in(TOVRIN_SOURCE_DIR "/locales/pl/launcher.ftl");
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with(key + " = ")) return line.substr(key.size() + 3);
+  return "(no " + key + ")";
+}
+
+bool wait_for(const std::function<bool()>& done, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (done()) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return done();
+}
+
+int count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+std::string form(std::uint16_t port, const std::string& password) {
+  return "host=127.0.0.1&port=" + std::to_string(port) + "&rcon=" + password + "&join=&public_ack=1";
+}
+
+// A player's folders for one run of the program, and the program itself.
+struct Player : ::testing::Test {
+  tovrin::fakes::files::TempDir root;
+  fs::path state = root / "state" / "qorva";
+  fs::path log = root / "stderr.log";
+  fs::path logs = root / "data" / "net.tovrin.launcher" / "logs";
+  std::unique_ptr<ChildProcess> program;
+  raw_http::Window window;
+
+  void SetUp() override {
+    ::setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
+    ::setenv("HOME", (root / "home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    fs::create_directories(root / "home");
+    write_text(state / "session-nightly", "session-1\n");
+    // A CS2 folder as the folder check wants it.
+    write_text(root / "cs2" / "game" / "csgo" / "pak01_dir.vpk", "x");
+    fs::create_directories(root / "cs2" / "game" / "csgo" / "maps");
+    write_text(root / "cs2" / "game" / "bin" / "linuxsteamrt64" / "cs2", "x");
+    write_text(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() + R"("}})");
+  }
+
+  // With visit false the boot address is left for a browser (boot_url).
+  void start(bool visit = true) {
+    program = std::make_unique<ChildProcess>(SERVER_TEST_PATH, std::vector<std::string>{}, log.string());
+    ASSERT_TRUE(program->started());
+    auto base = program->read_line();
+    auto boot = program->read_line();
+    ASSERT_TRUE(base && boot);
+    boot_url = *boot;
+    if (!visit) return;
+    window = raw_http::boot(*base, *boot);
+    ASSERT_EQ(window.boot_status, 303);
+  }
+  std::string boot_url;
+
+  // A self-hosted server saved by an earlier run, with the password "x".
+  void choose_saved(std::uint16_t port) {
+    write_text(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() +
+                                                 R"("},"server":{"kind":"remote","host":"127.0.0.1","port":)" +
+                                                 std::to_string(port) + R"(},"done":true})");
+    write_text(state / "server-secret-nightly.json", "{\"rcon_password\":\"x\"}\n");
+  }
+
+  void restart() {
+    program.reset();  // SIGTERM, then the exit path
+    start();
+  }
+
+  raw_http::Reply get(const std::string& target) {
+    return raw_http::send(window.port, "GET", target, {{"Host", window.host}, {"Cookie", window.cookie}});
+  }
+  raw_http::Reply post(const std::string& target, const std::string& body) {
+    return raw_http::send(window.port, "POST", target,
+                          {{"Host", window.host},
+                           {"Cookie", window.cookie},
+                           {"Origin", "http://" + window.host},
+                           {"Content-Type", "application/x-www-form-urlencoded"}},
+                          body);
+  }
+  std::string logged() const {
+    std::string text;
+    std::error_code ec;
+    for (const auto& file : fs::directory_iterator(logs, ec)) text += read_text(file.path());
+    return text;
+  }
+};
+
+struct Service {
+  FakeWebService web{SERVER_TEST_API_PORT};
+  Service() {
+    tovrin::fakes::serve_samples(web);
+    web.set("POST", "/v1/auth/gameserver/token",
+            FakeResponse::json(200, R"({"token":"T","expires_at":"2030-01-01T00:00:00Z"})"));
+  }
+};
+
+struct Console {
+  std::mutex mutex;
+  FakePlugin plugin;
+  Console() { plugin.info = "2 link=1 version=1.2.3 ready=1"; }
+  tovrin::fakes::RconReply answer(const std::string& command) {
+    std::lock_guard lock(mutex);
+    return plugin.answer(command);
+  }
+};
+
+TEST_F(Player, saves_a_tested_self_hosted_server_and_the_worker_delivers_the_token) {
+  Service service;
+  Console console;
+  FakeRconServer rcon({"x"}, [&console](const std::string& c) { return console.answer(c); });
+  start();
+
+  auto tested = post("/setup/server/remote/test", form(rcon.port(), "x"));
+  ASSERT_EQ(tested.status, 200) << tested.header("location").value_or("");
+  EXPECT_NE(tested.body.find(R"(data-test-result="ok")"), std::string::npos);
+  std::string ok = text_of("setup-remote-ok");
+  ok.replace(ok.find("{ $version }"), 12, "1.2.3");
+  EXPECT_NE(tested.body.find(ok), std::string::npos) << ok;
+
+  auto saved = post("/setup/server/remote", form(rcon.port(), "x"));
+  EXPECT_EQ(saved.status, 303);
+  EXPECT_EQ(saved.header("location"), "/dashboard");
+  auto file = cs2_server_link::setup_file::read(state / "setup-nightly.json");
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(file->done);
+  ASSERT_TRUE(file->server);
+  EXPECT_EQ(std::get<cs2_server_link::setup_file::Remote>(*file->server),
+            (cs2_server_link::setup_file::Remote{"127.0.0.1", rcon.port()}));
+  EXPECT_EQ(read_text(state / "server-secret-nightly.json"), "{\"rcon_password\":\"x\"}\n");
+  EXPECT_EQ(mode(state / "setup-nightly.json"), 0600u);
+  EXPECT_EQ(mode(state / "server-secret-nightly.json"), 0600u);
+
+  auto status = get("/dashboard/game/status?next=%2Fdashboard%2Fsets");
+  ASSERT_EQ(status.status, 200);
+  EXPECT_NE(status.body.find(R"(data-state="remote_ok")"), std::string::npos) << status.body;
+  const auto launch = status.body.find(R"(action="/dashboard/game/launch")");
+  const auto retest = status.body.find(R"(action="/dashboard/game/server/test")");
+  ASSERT_NE(launch, std::string::npos) << status.body;
+  ASSERT_NE(retest, std::string::npos);
+  EXPECT_LT(launch, retest);
+  EXPECT_NE(status.body.find(text_of("game-launch"), launch), std::string::npos);
+  EXPECT_GE(count(status.body, R"(name="next" value="/dashboard/sets")"), 2);
+  auto elsewhere = get("/dashboard/game/status?next=%2F%2Fx");
+  EXPECT_GE(count(elsewhere.body, R"(name="next" value="/dashboard/game")"), 2) << elsewhere.body;
+
+  // The session follower starts the token worker; its first round delivers.
+  ASSERT_TRUE(wait_for([&] { return !console.plugin.tokens().empty(); }, 30s)) << logged();
+  const std::string text = cs2_local_server::token::TokenFile::text(
+      "http://127.0.0.1:" + std::to_string(SERVER_TEST_API_PORT) + "/", "T",
+      std::chrono::sys_days{std::chrono::year{2030} / 1 / 1});
+  EXPECT_EQ(console.plugin.tokens().front(), text);
+  const auto commands = rcon.commands();
+  EXPECT_NE(std::find(commands.begin(), commands.end(), "qorva_token set " + cs2_server_link::word::encode_bytes(text)),
+            commands.end());
+  EXPECT_NE(logged().find("server.token: the token was sent"), std::string::npos);
+}
+
+TEST_F(Player, a_refused_password_is_tried_once_and_stays_refused_across_a_restart) {
+  Service service;
+  Console console;
+  FakeRconServer rcon({"other"}, [&console](const std::string& c) { return console.answer(c); });
+  start();
+  const std::string refused = text_of("server-error-refused-password");
+  auto first = post("/setup/server/remote/test", form(rcon.port(), "x"));
+  EXPECT_NE(first.body.find(refused), std::string::npos) << first.body;
+  EXPECT_EQ(rcon.connections(), 1);
+  auto second = post("/setup/server/remote/test", form(rcon.port(), "x"));
+  EXPECT_NE(second.body.find(refused), std::string::npos);
+  EXPECT_EQ(rcon.connections(), 1);
+
+  // The page does not save a refused password; a server whose password
+  // changed after it was saved refuses the saved one.
+  choose_saved(rcon.port());
+  restart();
+  ASSERT_TRUE(wait_for([&] { return read_text(state / "server-secret-nightly.json").find("refused") != std::string::npos; }, 30s))
+      << logged();
+  EXPECT_EQ(read_text(state / "server-secret-nightly.json"), "{\"rcon_password\":\"x\",\"refused\":true}\n");
+  const int seen = rcon.connections();
+
+  restart();
+  auto status = get("/dashboard/game/status");
+  EXPECT_NE(status.body.find(R"(data-state="remote_problem")"), std::string::npos) << status.body;
+  EXPECT_NE(status.body.find("title=\"" + refused + "\""), std::string::npos) << status.body;
+  EXPECT_EQ(status.body.find(R"(action="/dashboard/game/launch")"), std::string::npos);
+  std::this_thread::sleep_for(4s);  // a round of the session follower
+  EXPECT_EQ(rcon.connections(), seen);
+}
+
+TEST_F(Player, the_first_token_is_retried_six_times_while_the_service_is_down) {
+  Console console;
+  FakeRconServer rcon({"x"}, [&console](const std::string& c) { return console.answer(c); });
+  choose_saved(rcon.port());
+  start();
+  const std::string retry = "server.token: the first token did not get through; it is tried again shortly";
+  ASSERT_TRUE(wait_for([&] { return logged().find("tries=6") != std::string::npos; }, 90s)) << logged();
+  std::this_thread::sleep_for(8s);
+  const std::string text = logged();
+  EXPECT_EQ(count(text, retry), 6);
+  for (int n = 1; n <= 6; ++n) EXPECT_NE(text.find(retry + " code=retry tries=" + std::to_string(n)), std::string::npos) << n;
+  // One worker rest (5 s) between tries: the lines' times, to the second.
+  std::vector<long> seconds;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(retry) != std::string::npos)
+      seconds.push_back(std::stol(line.substr(11, 2)) * 3600 + std::stol(line.substr(14, 2)) * 60 + std::stol(line.substr(17, 2)));
+  for (std::size_t i = 1; i < seconds.size(); ++i) EXPECT_GE(seconds[i] - seconds[i - 1], 4) << i;
+  EXPECT_EQ(count(text, "server.token: the API did not give a token"), 7);
+  EXPECT_TRUE(console.plugin.tokens().empty());
+}
+
+TEST_F(Player, a_play_with_an_arena_id_of_65_bytes_sends_no_play_command) {
+  Service service;
+  Console console;
+  FakeRconServer rcon({"x"}, [&console](const std::string& c) { return console.answer(c); });
+  choose_saved(rcon.port());
+  start();
+  auto pressed = post("/dashboard/play", "arena=" + std::string(65, 'a') + "&launch=1");
+  EXPECT_EQ(pressed.status, 303) << pressed.body;
+  ASSERT_TRUE(wait_for([&] { return logged().find("server.play: the request ended") != std::string::npos; }, 10s))
+      << logged();
+  EXPECT_NE(logged().find("server.play: the request ended code=target_not_found"), std::string::npos);
+  const auto commands = rcon.commands();
+  EXPECT_TRUE(std::none_of(commands.begin(), commands.end(), [](const std::string& c) { return c.starts_with("qorva_play"); }));
+}
+
+}  // namespace
+
+// ---- the local server ----
+
+namespace {
+
+// A plugin release signed now with the test build's own key, served slowly
+// enough that the download step shows.
+struct Feed {
+  FakeWebService web{SERVER_TEST_RELEASE_PORT};
+  tovrin::fakes::ReleaseSigner signer{SERVER_TEST_PLUGIN_PUBLIC, SERVER_TEST_PLUGIN_SECRET};
+  explicit Feed(const fs::path& folder) {
+    cs2_local_server::testing::Release release;
+    release.channel = release.signed_channel = release.manifest_channel = "nightly";
+    release.signed_by = &signer;
+    release.publish(folder, web);
+    for (const auto& name : {release.served_archive_name, release.metamod_name}) {
+      FakeResponse slow{200, {}, read_text(folder / name), 1500ms};
+      web.set("GET", "/plugins/nightly/files/" + name, slow);
+    }
+  }
+};
+
+struct LocalPlayer : Player {
+  void SetUp() override {
+    Player::SetUp();
+    write_text(root / "home" / ".steam" / "sdk64" / "steamclient.so", "so");
+    cs2_local_server::testing::make_install(root / "cs2", FAKE_CS2_SERVER);
+    ::unsetenv("FAKE_CS2_IGNORE_QUIT");
+  }
+  void TearDown() override { ::unsetenv("FAKE_CS2_IGNORE_QUIT"); }
+
+  // Prepares the addons through the page and starts the server; the port.
+  std::optional<int> prepare_and_start() {
+    auto chosen = post("/setup/server/local", "");
+    EXPECT_EQ(chosen.status, 303);
+    std::vector<int> currents;
+    std::string last_page;
+    const bool prepared = wait_for([&] {
+      auto page = get("/setup/server/local");
+      if (page.status == 303) return page.header("location") == std::optional<std::string>("/dashboard");
+      const std::string marker = R"(data-step-state=")";
+      int row = 0;
+      for (auto at = page.body.find(marker); at != std::string::npos; at = page.body.find(marker, at + 1), ++row)
+        if (page.body.compare(at + marker.size(), 8, "current\"") == 0 && (currents.empty() || currents.back() != row))
+          currents.push_back(row);
+      last_page = page.body;
+      return false;
+    }, 40s);
+    EXPECT_TRUE(prepared) << logged() << last_page;
+    EXPECT_FALSE(currents.empty());
+    if (!currents.empty()) {
+      EXPECT_EQ(currents.front(), 0) << "the download comes first";
+    }
+    EXPECT_TRUE(std::is_sorted(currents.begin(), currents.end())) << ::testing::PrintToString(currents);
+    steps_seen = currents;
+    EXPECT_TRUE(cs2_server_link::setup_file::read(state / "setup-nightly.json")->done);
+
+    EXPECT_EQ(post("/dashboard/game/server/start", "next=%2Fdashboard").status, 303);
+    std::optional<int> port;
+    wait_for([&] {
+      auto status = get("/dashboard/game/status");
+      if (status.body.find(R"(data-state="ready")") == std::string::npos) return false;
+      static const std::regex address("127\\.0\\.0\\.1:([0-9]+)");
+      std::smatch m;
+      if (std::regex_search(status.body, m, address)) port = std::stoi(m[1]);
+      return true;
+    }, 90s);
+    return port;
+  }
+  std::vector<int> steps_seen;
+};
+
+TEST_F(LocalPlayer, prepares_starts_and_stops_the_local_server_with_quit) {
+  Service service;
+  Feed feed(root / "release");
+  start();
+  auto port = prepare_and_start();
+  ASSERT_TRUE(port) << logged();
+  std::cerr << "steps seen as current: " << ::testing::PrintToString(steps_seen) << "\n";
+  EXPECT_GE(*port, 27015);
+  EXPECT_LE(*port, 27114);
+  EXPECT_EQ(mode(state / "server-nightly.json"), 0600u);
+
+  // An arena id one byte too long never reaches the server's console.
+  EXPECT_EQ(post("/dashboard/play", "arena=" + std::string(65, 'a') + "&launch=1").status, 303);
+  ASSERT_TRUE(wait_for([&] { return logged().find("server.play: the request on the local server ended") != std::string::npos; }, 20s))
+      << logged();
+  EXPECT_NE(logged().find("server.play: the request on the local server ended code=target_not_found"), std::string::npos);
+  EXPECT_EQ(read_text(state / "server-nightly" / "server.log").find("received qorva_play"), std::string::npos);
+
+  EXPECT_EQ(post("/dashboard/game/server/stop", "next=%2Fdashboard").status, 303);
+  ASSERT_TRUE(wait_for([&] { return logged().find("server.stop: the server was stopped") != std::string::npos; }, 30s));
+  EXPECT_NE(logged().find("server.stop: the server was stopped code=ok result=quit"), std::string::npos) << logged();
+  EXPECT_NE(read_text(state / "server-nightly" / "server.log").find("fake cs2: received quit"), std::string::npos);
+}
+
+TEST_F(LocalPlayer, a_server_that_ignores_quit_is_ended_after_8_s) {
+  ::setenv("FAKE_CS2_IGNORE_QUIT", "1", 1);
+  Service service;
+  Feed feed(root / "release");
+  start();
+  ASSERT_TRUE(prepare_and_start()) << logged();
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(post("/dashboard/game/server/stop", "next=%2Fdashboard").status, 303);
+  ASSERT_TRUE(wait_for([&] { return logged().find("server.stop: the server was stopped") != std::string::npos; }, 40s));
+  EXPECT_GE(std::chrono::steady_clock::now() - asked, 7s);
+  EXPECT_NE(logged().find("server.stop: the server was stopped code=ok result=ended"), std::string::npos) << logged();
+}
+
+}  // namespace
+
+#include "cs2-local-server/procs.hpp"
+#include "cs2-server-link/private_file.hpp"
+#include "cs2-server-link/state_file.hpp"
+
+namespace {
+
+TEST_F(LocalPlayer, a_server_the_editor_takes_over_is_let_go_and_the_setup_keeps_what_it_does_not_know) {
+  Service service;
+  Feed feed(root / "release");
+  write_text(state / "setup-nightly.json",
+        R"({"version":1,"editor_theme":"dark","cs2":{"root":")" + (root / "cs2").string() + R"("}})");
+  start();
+  ASSERT_TRUE(prepare_and_start()) << logged();
+
+  // The arena editor, a program of its own name, rewrites the state file.
+  const fs::path editor_program = root / "qorva-editor";
+  fs::copy_file("/bin/sleep", editor_program);
+  ChildProcess editor(editor_program.string(), {"600"});
+  ASSERT_TRUE(editor.started());
+  std::this_thread::sleep_for(200ms);
+  auto record = cs2_server_link::state_file::read(state / "server-nightly.json");
+  ASSERT_TRUE(record && record->server_pid);
+  const int editor_pid = [&] {
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+      std::error_code ec;
+      if (fs::read_symlink(entry.path() / "exe", ec) == editor_program) return std::stoi(entry.path().filename().string());
+    }
+    return -1;
+  }();
+  ASSERT_GT(editor_pid, 0);
+  auto procs = cs2_local_server::state_file::SysProcs::for_this_computer();
+  record->owner = cs2_server_link::Owner::Editor;
+  record->owner_pid = static_cast<std::uint32_t>(editor_pid);
+  record->owner_started_at = procs->start_time(record->owner_pid);
+  record->started_at += 1s;
+  auto text = cs2_server_link::state_file::text(*record);
+  ASSERT_TRUE(text);
+  ASSERT_TRUE(cs2_server_link::private_file::write_replacing(state / "server-nightly.json", *text));
+
+  ASSERT_TRUE(wait_for([&] { return logged().find("code=not_owner") != std::string::npos; }, 30s)) << logged();
+  EXPECT_NE(logged().find("server.stop: another program owns the server now; it was let go code=not_owner"), std::string::npos);
+  EXPECT_EQ(logged().find("server.stop: the server was stopped"), std::string::npos);
+  EXPECT_EQ(::kill(static_cast<pid_t>(*record->server_pid), 0), 0) << "the server still runs";
+
+  // A change of the set-up keeps the member only the editor knows.
+  EXPECT_EQ(post("/dashboard/game/autostart", "autostart=on").status, 303);
+  const std::string setup = read_text(state / "setup-nightly.json");
+  EXPECT_NE(setup.find(R"("editor_theme": "dark")"), std::string::npos) << setup;
+  EXPECT_NE(setup.find(R"("autostart": true)"), std::string::npos) << setup;
+  ::kill(static_cast<pid_t>(*record->server_pid), SIGKILL);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalPlayer, the_preparation_page_reloads_itself_in_chromium_and_lands_on_the_dashboard) {
+  if (!fs::exists("/usr/bin/chromium")) GTEST_SKIP() << "no Chromium";
+  Service service;
+  Feed feed(root / "release");
+  start(false);
+  const fs::path shots = fs::path(TOVRIN_BINARY_DIR) / "e2e-artefacts";
+  fs::create_directories(shots);
+  ChildProcess browser(TOVRIN_NODE, {TOVRIN_SOURCE_DIR "/desktop/tests/local_progress.mjs", boot_url, shots.string()});
+  ASSERT_TRUE(browser.started());
+  auto line = browser.read_line();
+  ASSERT_TRUE(line) << logged();
+  std::cerr << *line << "\n";
+  EXPECT_NE(line->find(R"("landed":true)"), std::string::npos) << *line;
+  // The dashboard home is not built yet: its not-found answer is the only
+  // error a page may show.
+  const std::regex error_entry(R"re("(/[^":]*): ([^"]*)")re");
+  for (auto it = std::sregex_iterator(line->begin(), line->end(), error_entry); it != std::sregex_iterator(); ++it)
+    EXPECT_EQ((*it)[1].str(), "/dashboard") << (*it)[0].str();
+  EXPECT_GE(count(*line, R"("/setup/server/local")"), 2) << "the page reloads itself: " << *line;
+  EXPECT_NE(line->find("current"), std::string::npos) << *line;
+  EXPECT_TRUE(fs::exists(shots / "local-progress.png"));
+}
+
+}  // namespace
