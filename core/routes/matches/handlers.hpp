@@ -19,5 +19,11 @@ Task<web::Page> status(AppState& state, http::Request& request);
 Task<web::Page> header(AppState& state, http::Request& request);
 // GET "/dashboard/matches/{id}/rounds/{file}".
 Task<web::Page> round(AppState& state, http::Request& request);
+// GET and POST "/dashboard/matches/{id}/notes", POST ".../notes/{note}/delete".
+Task<web::Page> notes(AppState& state, http::Request& request);
+Task<web::Page> add_note(AppState& state, http::Request& request);
+Task<web::Page> delete_note(AppState& state, http::Request& request);
+// POST "/dashboard/matches/{id}/practise": the demo opened in the arena editor.
+Task<web::Page> practise(AppState& state, http::Request& request);
 
 }  // namespace tovrin::core::routes::matches

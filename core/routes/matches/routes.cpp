@@ -17,6 +17,10 @@ http::Router matches_data(AppState& state) {
   data.get("/dashboard/matches/status", web::page(state, status));
   data.get("/dashboard/matches/{id}/match.json", web::page(state, header));
   data.get("/dashboard/matches/{id}/rounds/{file}", web::page(state, round));
+  data.post("/dashboard/matches/{id}/practise", web::page(state, practise));
+  data.get("/dashboard/matches/{id}/notes", web::page(state, notes));
+  data.post("/dashboard/matches/{id}/notes", web::page(state, add_note));
+  data.post("/dashboard/matches/{id}/notes/{note}/delete", web::page(state, delete_note));
   return data;
 }
 

@@ -61,6 +61,10 @@ Task<std::optional<std::uint64_t>> signed_in_player(const AppState& state) {
   co_return state.matches->last_player();
 }
 
+bool signed_in(const AppState& state) { return state.session->token().has_value(); }
+
+std::string id_of(const http::Request& request) { return std::string(request.param("id").value_or("")); }
+
 http::Response json(int status, std::string body) {
   http::Response r;
   r.status = status;

@@ -48,6 +48,11 @@ Task<void> for_player(const AppState& state, const contract::me::Me& me);
 // when the service cannot say.
 Task<std::optional<std::uint64_t>> signed_in_player(const AppState& state);
 
+// Whether the session holds a token: the data routes' only check.
+bool signed_in(const AppState& state);
+// The path's match id, unchecked.
+std::string id_of(const http::Request& request);
+
 // A compact JSON answer.
 http::Response json(int status, std::string body);
 
