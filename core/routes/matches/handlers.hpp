@@ -13,6 +13,11 @@ namespace tovrin::core::routes::matches {
 // GET "/dashboard/matches/{id}".
 Task<web::Page> replay(AppState& state, http::Request& request);
 
+// GET "/dashboard/matches/overlays".
+Task<web::Page> overlays(AppState& state, http::Request& request);
+// GET "/dashboard/matches/overlays/points.json".
+Task<web::Page> overlay_points(AppState& state, http::Request& request);
+
 // GET "/dashboard/matches/status".
 Task<web::Page> status(AppState& state, http::Request& request);
 // GET "/dashboard/matches/{id}/match.json".

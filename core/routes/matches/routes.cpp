@@ -8,6 +8,7 @@ namespace tovrin::core::routes::matches {
 
 http::Router matches_sections(AppState& state) {
   http::Router pages;
+  pages.get("/dashboard/matches/overlays", web::page(state, overlays));
   pages.get("/dashboard/matches/{id}", web::page(state, replay));
   return pages;
 }
@@ -15,6 +16,7 @@ http::Router matches_sections(AppState& state) {
 http::Router matches_data(AppState& state) {
   http::Router data({http::set_response_header("cache-control", "no-store")});
   data.get("/dashboard/matches/status", web::page(state, status));
+  data.get("/dashboard/matches/overlays/points.json", web::page(state, overlay_points));
   data.get("/dashboard/matches/{id}/match.json", web::page(state, header));
   data.get("/dashboard/matches/{id}/rounds/{file}", web::page(state, round));
   data.post("/dashboard/matches/{id}/practise", web::page(state, practise));

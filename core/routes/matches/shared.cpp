@@ -15,6 +15,13 @@
 
 namespace tovrin::core::routes::matches {
 
+bool is_map_name(std::string_view text) {
+  if (text.empty() || text.size() > 64) return false;
+  for (char c : text)
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
+
 std::string back_target(const std::optional<std::string>& next) {
   if (next) {
     if (auto safe = web::safe_back(*next)) {

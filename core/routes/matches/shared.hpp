@@ -32,6 +32,9 @@ struct SettingsForm {
   std::optional<std::string> next;
 };
 
+// A map name counts when it is 1 to 64 characters of a-z, 0-9 and "_".
+bool is_map_name(std::string_view text);
+
 // `next` when it is the list's address, with or without a query; else the list.
 std::string back_target(const std::optional<std::string>& next);
 // Stores the flash and answers 303 to back_target(next).
