@@ -13,6 +13,15 @@ namespace tovrin::core::routes::matches {
 // GET "/dashboard/matches/{id}".
 Task<web::Page> replay(AppState& state, http::Request& request);
 
+// POST "/dashboard/matches/pick", ".../scan", ".../settings", ".../{id}/forget".
+Task<web::Page> pick(AppState& state, http::Request& request);
+Task<web::Page> scan(AppState& state, http::Request& request);
+Task<web::Page> settings(AppState& state, http::Request& request);
+Task<web::Page> forget(AppState& state, http::Request& request);
+// POST "/dashboard/matches/download" and ".../download/cancel".
+Task<web::Page> download(AppState& state, http::Request& request);
+Task<web::Page> cancel_download(AppState& state, http::Request& request);
+
 // GET "/dashboard/matches/overlays".
 Task<web::Page> overlays(AppState& state, http::Request& request);
 // GET "/dashboard/matches/overlays/points.json".

@@ -7,6 +7,8 @@ tovrin_core_library(core_routes_matches
   ${CMAKE_CURRENT_LIST_DIR}/replay_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/data.cpp
   ${CMAKE_CURRENT_LIST_DIR}/notes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/actions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/background.cpp
   ${CMAKE_CURRENT_LIST_DIR}/overlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/overlays.cpp
   ${CMAKE_CURRENT_LIST_DIR}/routes.cpp)
@@ -19,5 +21,6 @@ tovrin_tests(core_matches_pages_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/replay_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/notes_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/actions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/overlays_test.cpp
   LIBS core fake_web_service sample_matches)

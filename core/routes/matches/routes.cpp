@@ -8,8 +8,14 @@ namespace tovrin::core::routes::matches {
 
 http::Router matches_sections(AppState& state) {
   http::Router pages;
+  pages.post("/dashboard/matches/pick", web::page(state, pick));
+  pages.post("/dashboard/matches/scan", web::page(state, scan));
+  pages.post("/dashboard/matches/settings", web::page(state, settings));
+  pages.post("/dashboard/matches/download", web::page(state, download));
+  pages.post("/dashboard/matches/download/cancel", web::page(state, cancel_download));
   pages.get("/dashboard/matches/overlays", web::page(state, overlays));
   pages.get("/dashboard/matches/{id}", web::page(state, replay));
+  pages.post("/dashboard/matches/{id}/forget", web::page(state, forget));
   return pages;
 }
 

@@ -31,11 +31,6 @@ class RecordingEditor final : public ports::Editor {
   std::vector<std::vector<std::string>> calls;
 };
 
-std::string read_file(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class NotesAndPractise : public MatchPages {
  protected:
   std::string text(std::string_view key) const { return web::Lang::of(*state).l10n().t(key); }
