@@ -86,6 +86,7 @@ async function start(root) {
   for (const button of buttons) {
     const layer = button.dataset.overlayLayer;
     on[layer] = !button.disabled;
+    button.setAttribute("aria-pressed", on[layer] ? "true" : "false");
     const holder = button.querySelector("[data-overlay-glyph]");
     if (holder && !["deaths", "kills"].includes(layer)) holder.replaceChildren(kindIcon(layer, null, 10));
     button.addEventListener("click", () => {

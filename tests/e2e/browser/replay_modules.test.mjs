@@ -322,3 +322,15 @@ test("the round store keeps the round asked for and the next, and fetches a fail
     server.close();
   }
 });
+
+test("a waiting page is stale on a changed revision, an idle library, or a signed-out answer", async () => {
+  const { stale } = await import("../../../js/replay/wait.js");
+  const cases = [
+    [200, { busy: true, revision: 7 }, false],
+    [200, { busy: true, revision: 8 }, true],
+    [200, { busy: false, revision: 7 }, true],
+    [401, null, true],
+    [500, null, false],
+  ];
+  for (const [status, body, expected] of cases) assert.equal(stale(status, body, "7"), expected, `${status} ${JSON.stringify(body)}`);
+});
