@@ -102,7 +102,7 @@ const escape = (text) => String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;
 function shell(title, body) {
   return `<!doctype html><html lang="en"><head><meta charset="utf-8"><title>${escape(title)}</title>` +
     `<link rel="stylesheet" href="/assets/app.css"><script src="/assets/js/dialog.js"></script></head>` +
-    `<body><div class="rp-shell">${body}</div></body></html>`;
+    `<body class="flex h-screen flex-col overflow-hidden"><div class="page-scroll min-h-0 flex-1"><div class="rp-shell">${body}</div></div></body></html>`;
 }
 
 // The replay page, written to the page markup of a ready match.
