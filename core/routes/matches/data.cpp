@@ -11,10 +11,6 @@
 namespace tovrin::core::routes::matches {
 namespace {
 
-bool signed_in(const AppState& state) { return state.session->token().has_value(); }
-
-std::string id_of(const http::Request& request) { return std::string(request.param("id").value_or("")); }
-
 // "7.json", "+7.json", "007.json": the round number; nothing else.
 std::optional<std::uint64_t> round_number(std::string_view file) {
   constexpr std::string_view kSuffix = ".json";

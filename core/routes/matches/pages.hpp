@@ -1,6 +1,10 @@
 // The records the match pages' templates render.
 #pragma once
 
+#include <optional>
+
+#include "contract/records/me.hpp"
+#include "core/routes/matches/overlay.hpp"
 #include "core/routes/matches/replay.hpp"
 #include "core/web/shell.hpp"
 
@@ -9,6 +13,12 @@ namespace tovrin::core::routes::matches {
 struct ReplayPage {
   web::Shell shell;
   ReplayView view;
+};
+
+struct OverlaysPage {
+  web::Shell shell;
+  contract::me::Me me;
+  std::optional<OverlayView> view;  // none: no read match yet
 };
 
 }  // namespace tovrin::core::routes::matches

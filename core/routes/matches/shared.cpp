@@ -15,6 +15,13 @@
 
 namespace tovrin::core::routes::matches {
 
+bool is_map_name(std::string_view text) {
+  if (text.empty() || text.size() > 64) return false;
+  for (char c : text)
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
+
 std::string back_target(const std::optional<std::string>& next) {
   if (next) {
     if (auto safe = web::safe_back(*next)) {
@@ -60,6 +67,10 @@ Task<std::optional<std::uint64_t>> signed_in_player(const AppState& state) {
                      {{"error", me.error().display()}});
   co_return state.matches->last_player();
 }
+
+bool signed_in(const AppState& state) { return state.session->token().has_value(); }
+
+std::string id_of(const http::Request& request) { return std::string(request.param("id").value_or("")); }
 
 http::Response json(int status, std::string body) {
   http::Response r;

@@ -32,6 +32,9 @@ struct SettingsForm {
   std::optional<std::string> next;
 };
 
+// A map name counts when it is 1 to 64 characters of a-z, 0-9 and "_".
+bool is_map_name(std::string_view text);
+
 // `next` when it is the list's address, with or without a query; else the list.
 std::string back_target(const std::optional<std::string>& next);
 // Stores the flash and answers 303 to back_target(next).
@@ -47,6 +50,11 @@ Task<void> for_player(const AppState& state, const contract::me::Me& me);
 // The signed-in player without a page: none signed out, the last known one
 // when the service cannot say.
 Task<std::optional<std::uint64_t>> signed_in_player(const AppState& state);
+
+// Whether the session holds a token: the data routes' only check.
+bool signed_in(const AppState& state);
+// The path's match id, unchecked.
+std::string id_of(const http::Request& request);
 
 // A compact JSON answer.
 http::Response json(int status, std::string body);

@@ -2,6 +2,7 @@
 // match (ready) of the fake service's player.
 #pragma once
 
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@
 namespace tovrin::core::test_pages {
 
 namespace sample = fakes::sample_matches;
+
+inline std::string read_file(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class MatchPages : public SignedInPages {
  protected:
