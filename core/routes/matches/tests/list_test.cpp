@@ -253,3 +253,29 @@ TEST_F(ListPage, a_service_that_refuses_the_session_signs_the_player_out) {
 
 }  // namespace
 }  // namespace tovrin::core::test_pages
+
+namespace tovrin::core::test_pages {
+namespace {
+
+// The match pages as the page server answers them, kept for a look in a
+// browser beside the other pages' screenshots.
+TEST_F(ListPage, pages_kept_for_the_browser) {
+  fakes::serve_samples(fake);
+  const auto queued = sample::add_match(data, sample::eight_rounds(), "later.dem", false);
+  open_library();
+  serve();
+  const auto folder_out = std::filesystem::path(TOVRIN_BINARY_DIR) / "e2e-artefacts" / "matches";
+  std::filesystem::create_directories(folder_out);
+  const std::pair<std::string, std::string> pages[] = {{"list", "/dashboard/matches"},
+                                                       {"overlays", "/dashboard/matches/overlays"},
+                                                       {"waiting", "/dashboard/matches/" + queued},
+                                                       {"replay", match()}};
+  for (const auto& [name, target] : pages) {
+    const auto page = get(target);
+    ASSERT_EQ(page.status, 200) << target;
+    std::ofstream(folder_out / (name + ".html"), std::ios::binary) << page.body;
+  }
+}
+
+}  // namespace
+}  // namespace tovrin::core::test_pages
