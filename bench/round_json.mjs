@@ -24,14 +24,15 @@ const WARM = 20;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * q))];
-const ms = (value) => value.toFixed(2);
+const ms = (value) => (value === undefined ? "n/a" : value.toFixed(2));
 
 const work = mkdtempSync(path.join(tmpdir(), "round-json-"));
 const state = path.join(work, "state");
 const data = path.join(work, "data");
 const demos = existsSync(demo) ? [demo] : [];
 if (!demos.length) console.log(`${demo} is missing: only the synthetic match is measured`);
-const ids = execFileSync(path.join(build, "bench/replay-library"), [state, data, ...demos], { encoding: "utf8" }).trim().split("\n");
+const library = ["bench/replay-library", "tests/e2e/replay-library"].map((p) => path.join(build, p)).find(existsSync);
+const ids = execFileSync(library, [state, data, ...demos], { encoding: "utf8" }).trim().split("\n");
 const names = ["synthetic, 8 rounds", `read from ${path.basename(demo)}`];
 
 async function timed(url, cookie) {

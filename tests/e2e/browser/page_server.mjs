@@ -48,6 +48,9 @@ export async function startPageServer({ pageServer, fakeService, state, data, cp
     async close() {
       for (const child of [server, fake]) {
         if (child.exitCode === null) {
+          // The page server reads deep links until its input ends, and only
+          // then waits for the signal.
+          if (child.stdin) child.stdin.end();
           child.kill("SIGTERM");
           await once(child, "exit");
         }
