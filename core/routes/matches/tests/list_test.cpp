@@ -227,6 +227,11 @@ TEST_F(ListPage, the_library_beside_the_services_matches) {
   EXPECT_EQ(state->downloads->reported(valve.id), "3712");
   const auto filtered = get("/dashboard/matches?source=faceit");
   EXPECT_NE(filtered.body.find("class=\"empty-state\""), std::string::npos);
+  // The clear link leads to the list without filters.
+  EXPECT_NE(filtered.body.find("<a href=\"/dashboard/matches\" class=\"link\">"), std::string::npos);
+  EXPECT_NE(filtered.body.find("class=\"match-storage\""), std::string::npos);
+  EXPECT_NE(filtered.body.find("match-filters"), std::string::npos);
+  EXPECT_EQ(filtered.body.find("data-match=\""), std::string::npos);
 }
 
 TEST_F(ListPage, an_empty_library_and_service_list) {
