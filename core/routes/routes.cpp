@@ -1,6 +1,7 @@
 #include "core/routes/routes.hpp"
 
 #include "core/http/layers.hpp"
+#include "core/routes/account/routes.hpp"
 #include "core/routes/csp.hpp"
 #include "core/routes/game/routes.hpp"
 #include "core/routes/matches/routes.hpp"
@@ -53,6 +54,7 @@ http::Router signed_in_pages(AppState& state) {
   setup_gated.merge(tickets::ticket_sections(state));
   setup_gated.merge(game::game_pages(state));
   setup_gated.merge(matches::matches_sections(state));
+  setup_gated.merge(account::account_pages(state));
   http::Router wizard({sign_in_gate(state)});  // the set-up wizard, and the pages above
   wizard.merge(setup::wizard_pages(state));
   wizard.merge(std::move(setup_gated));
@@ -87,9 +89,9 @@ http::Router build_router(AppState& state) {
   gated_picks.merge(game::folder_pick(state));
   folder_picks.merge(std::move(gated_picks));
   app.merge(std::move(untimed)).merge(std::move(folder_picks));
-  // Ticket creation and screenshots: the screenshot route answers a missing
-  // session itself, as JSON, after its own checks.
-  http::Router ticket_uploads({no_store(), web::render_errors(state)});
+  // Ticket creation and screenshots, behind the set-up gate: the screenshot
+  // route answers a missing session itself, as JSON, after its own checks.
+  http::Router ticket_uploads({no_store(), web::render_errors(state), core::setup::require(state)});
   ticket_uploads.merge(tickets::untimed_sections(state));
   app.merge(std::move(ticket_uploads));
 

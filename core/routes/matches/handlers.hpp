@@ -10,6 +10,8 @@
 
 namespace tovrin::core::routes::matches {
 
+// GET "/dashboard/matches": the library beside the service's matches.
+Task<web::Page> index(AppState& state, http::Request& request);
 // GET "/dashboard/matches/{id}".
 Task<web::Page> replay(AppState& state, http::Request& request);
 

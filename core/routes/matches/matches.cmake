@@ -7,6 +7,8 @@ tovrin_core_library(core_routes_matches
   ${CMAKE_CURRENT_LIST_DIR}/replay_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/data.cpp
   ${CMAKE_CURRENT_LIST_DIR}/notes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/list.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/list_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/background.cpp
   ${CMAKE_CURRENT_LIST_DIR}/overlay.cpp
@@ -21,6 +23,7 @@ tovrin_tests(core_matches_pages_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/replay_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/notes_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/actions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/overlays_test.cpp
   LIBS core fake_web_service sample_matches)

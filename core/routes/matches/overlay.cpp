@@ -39,26 +39,27 @@ void write_tail(std::string& out, const file::Side side, std::size_t of, std::ui
   out += ']';
 }
 
+// A mark's place and the rest of its row, after whatever leads the row.
+template <class P>
+void write_place(std::string& out, const P& point, std::size_t match, const std::optional<double>& t) {
+  common::json::write_integer(static_cast<std::int64_t>(point.x), out);
+  out += ',';
+  common::json::write_integer(static_cast<std::int64_t>(point.y), out);
+  out += ',';
+  common::json::write_integer(static_cast<std::int64_t>(point.z), out);
+  write_tail(out, point.side, match, point.round, t);
+}
+
 void write_mark(std::string& out, const Mark& mark) {
   out += '[';
-  common::json::write_integer(static_cast<std::int64_t>(mark.point.x), out);
-  out += ',';
-  common::json::write_integer(static_cast<std::int64_t>(mark.point.y), out);
-  out += ',';
-  common::json::write_integer(static_cast<std::int64_t>(mark.point.z), out);
-  write_tail(out, mark.point.side, mark.match, mark.point.round, mark.t);
+  write_place(out, mark.point, mark.match, mark.t);
 }
 
 void write_mark(std::string& out, const GrenadeMark& mark) {
   out += "[\"";
   out += file::name_of(mark.point.kind);
   out += "\",";
-  common::json::write_integer(static_cast<std::int64_t>(mark.point.x), out);
-  out += ',';
-  common::json::write_integer(static_cast<std::int64_t>(mark.point.y), out);
-  out += ',';
-  common::json::write_integer(static_cast<std::int64_t>(mark.point.z), out);
-  write_tail(out, mark.point.side, mark.match, mark.point.round, mark.t);
+  write_place(out, mark.point, mark.match, mark.t);
 }
 
 template <class M>

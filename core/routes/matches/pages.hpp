@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "contract/records/me.hpp"
+#include "core/routes/matches/list.hpp"
 #include "core/routes/matches/overlay.hpp"
 #include "core/routes/matches/replay.hpp"
+#include "core/web/dashboard.hpp"
 #include "core/web/shell.hpp"
 
 namespace tovrin::core::routes::matches {
@@ -13,6 +15,13 @@ namespace tovrin::core::routes::matches {
 struct ReplayPage {
   web::Shell shell;
   ReplayView view;
+};
+
+struct MatchesPage {
+  web::Shell shell;
+  contract::me::Me me;
+  ListView list;
+  const dashboard::NavItem* nav = nullptr;  // the section's item: its label heads the page
 };
 
 struct OverlaysPage {

@@ -8,6 +8,7 @@ namespace tovrin::core::routes::matches {
 
 http::Router matches_sections(AppState& state) {
   http::Router pages;
+  pages.get("/dashboard/matches", web::page(state, index));
   pages.post("/dashboard/matches/pick", web::page(state, pick));
   pages.post("/dashboard/matches/scan", web::page(state, scan));
   pages.post("/dashboard/matches/settings", web::page(state, settings));

@@ -62,7 +62,7 @@ Task<std::optional<std::uint64_t>> signed_in_player(const AppState& state) {
   auto ctx = web::api_context(lang.code, std::move(token), std::nullopt, state.country);
   auto me = co_await web::ask(state, &contract::ApiClient::me, std::move(ctx));
   if (me) co_return steam_id(*me);
-  if (me.error().kind() == contract::ClientError::Kind::Api && me.error().status() == 401) co_return std::nullopt;
+  if (me.error().status() == 401) co_return std::nullopt;
   common::log::debug(core::matches::kTarget, "the signed-in player could not be asked for; taking the last known",
                      {{"error", me.error().display()}});
   co_return state.matches->last_player();
