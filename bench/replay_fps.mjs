@@ -29,7 +29,7 @@ const state = path.join(work, "state");
 const data = path.join(work, "data");
 const demos = existsSync(demo) ? [demo] : [];
 if (!demos.length) console.log(`${demo} is missing: only the synthetic match is measured`);
-const ids = execFileSync(path.join(build, "bench/replay-library"), [state, data, ...demos], { encoding: "utf8" }).trim().split("\n");
+const ids = execFileSync(path.join(build, "tests/e2e/replay-library"), [state, data, ...demos], { encoding: "utf8" }).trim().split("\n");
 const names = ["synthetic, 8 rounds", `read from ${path.basename(demo)}`];
 
 const server = await startPageServer({

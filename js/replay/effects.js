@@ -32,6 +32,19 @@ export function kindShape(c, kind, x, y, size) {
   }
 }
 
+// A grenade 10 pixels across: a decoy's ring stroked, any other kind filled,
+// both over a dark outline.
+export function grenadeMark(c, colours, kind, x, y) {
+  kindShape(c, kind, x, y, 10);
+  if (kind === "decoy") {
+    c.lineWidth = 4; c.strokeStyle = colours.bg; c.stroke();
+    c.lineWidth = 1.5; c.strokeStyle = colours.fg; c.stroke();
+  } else {
+    c.lineWidth = 3; c.strokeStyle = colours.bg; c.stroke();
+    c.fillStyle = colours.fg; c.fill();
+  }
+}
+
 export function haloText(c, colours, text, x, y, colour) {
   c.lineJoin = "round";
   c.lineWidth = 3;
@@ -189,14 +202,7 @@ export function createEffects(radar, colours, match) {
     }
     if (started) { c.lineTo(x, y); c.stroke(); }
     c.restore();
-    kindShape(c, g.kind, x, y, 10);
-    if (g.kind === "decoy") {
-      c.lineWidth = 4; c.strokeStyle = colours.bg; c.stroke();
-      c.lineWidth = 1.5; c.strokeStyle = colours.fg; c.stroke();
-    } else {
-      c.lineWidth = 3; c.strokeStyle = colours.bg; c.stroke();
-      c.fillStyle = colours.fg; c.fill();
-    }
+    grenadeMark(c, colours, g.kind, x, y);
   }
 
   return {

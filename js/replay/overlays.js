@@ -1,7 +1,7 @@
 // The overlays view: deaths, kills and grenade landings of many matches on
 // one map's radar; a press on a mark opens its replay 3 s before it.
 import { getJson } from "./data.js";
-import { kindShape } from "./effects.js";
+import { grenadeMark } from "./effects.js";
 import { tokens } from "./moment.js";
 import { followPointer } from "./pointer.js";
 import { createRadar, gridScene, loadScene } from "./radar.js";
@@ -123,14 +123,7 @@ async function start(root) {
         c.fillStyle = colours.accent; c.fill();
         c.lineWidth = 1.5; c.strokeStyle = colours.bg; c.stroke();
       } else {
-        kindShape(c, m.layer, m.px, m.py, 10);
-        if (m.layer === "decoy") {
-          c.lineWidth = 4; c.strokeStyle = colours.bg; c.stroke();
-          c.lineWidth = 1.5; c.strokeStyle = colours.fg; c.stroke();
-        } else {
-          c.lineWidth = 3; c.strokeStyle = colours.bg; c.stroke();
-          c.fillStyle = colours.fg; c.fill();
-        }
+        grenadeMark(c, colours, m.layer, m.px, m.py);
       }
     }
   }

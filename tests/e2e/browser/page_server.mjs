@@ -46,14 +46,15 @@ export async function startPageServer({ pageServer, fakeService, state, data, cp
   return {
     base, boot,
     async close() {
+      // The page server ends when its standard input closes.
+      server.stdin.end();
       for (const child of [server, fake]) {
-        if (child.exitCode === null) {
-          // The page server reads deep links until its input ends, and only
-          // then waits for the signal.
-          if (child.stdin) child.stdin.end();
-          child.kill("SIGTERM");
-          await once(child, "exit");
-        }
+        if (child.exitCode !== null || child.signalCode !== null) continue;
+        const gone = once(child, "exit");
+        child.kill("SIGTERM");
+        const timer = setTimeout(() => child.kill("SIGKILL"), 3000);
+        await gone;
+        clearTimeout(timer);
       }
     },
   };

@@ -1,20 +1,32 @@
 // The replay viewer and the overlays view in a real browser (TOVRIN_BROWSER:
-// chromium or webkit) on the match pages of a loopback site.
+// chromium or webkit) on the page server's match pages, over a library
+// holding the sample match: rounds 1 to 8 at 64 ticks a second, round 1 from
+// tick 1000, the player's death at tick 1160 of round 1.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
-import { MATCH_ID, startReplaySite } from "./replay_fixture.mjs";
+import { startPageServer } from "./page_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, "../../..");
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
-const assets = process.env.TOVRIN_ASSETS_DIR || path.join(source, "build/sanitize/assets");
 const artefacts = process.env.TOVRIN_ARTEFACTS_DIR || path.join(source, "build/sanitize/e2e-artefacts");
+const built = (name, file) => process.env[name] || path.join(source, "build/sanitize", file);
+const programs = {
+  pageServer: built("TOVRIN_PAGE_SERVER", "core/tovrin-page-server"),
+  fakeService: built("TOVRIN_FAKE_SERVICE", "tests/fakes/tovrin-fake-service"),
+  library: built("TOVRIN_REPLAY_LIBRARY", "tests/e2e/replay-library"),
+};
+const missing = Object.values(programs).find((file) => !existsSync(file));
+const RATE = 64;
+// The sample match's rounds: 40 s each, 10 s apart, round 1 from tick 1000.
+const roundFrom = (number) => 1000 + (number - 1) * 64 * 50;
 
 const helpers = `
   window.sleep = function (ms) { return new Promise(function (r) { setTimeout(r, ms); }); };
@@ -52,30 +64,35 @@ const helpers = `
 `;
 
 let browser;
-let site;
+let server;
 let folder;
+let MATCH_ID;
 
 async function open(address) {
-  await browser.open(site.base + address);
+  await browser.open(server.base + address);
   await browser.run(new Function(helpers));
 }
 
-describe(`the replay viewer in ${browserName}`, { skip: !available(browserName) && `${browserName} is not installed` }, () => {
+const skip = (!available(browserName) && `${browserName} is not installed`) || (missing && `${missing} is not built`);
+describe(`the replay viewer in ${browserName}`, { skip }, () => {
   before(async () => {
     folder = mkdtempSync(path.join(tmpdir(), "replay-viewer-"));
-    site = await startReplaySite({ source, assets, folder });
+    const state = path.join(folder, "state");
+    const data = path.join(folder, "data");
+    [MATCH_ID] = execFileSync(programs.library, [state, data], { encoding: "utf8" }).trim().split("\n");
+    server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data });
     browser = await launch(browserName);
+    await browser.open(server.boot);
     mkdirSync(artefacts, { recursive: true });
   });
   after(async () => {
     if (browser) await browser.close();
-    if (site) await site.close();
+    if (server) await server.close();
     if (folder) rmSync(folder, { recursive: true, force: true });
   });
 
   test("opens at the addressed moment, follows the player, and writes the moment back when the playhead rests", { timeout: 90000 }, async () => {
     await open(`/dashboard/matches/${MATCH_ID}?round=2&t=12.5&follow=3`);
-    const head = site.header.rounds[1];
     const seen = await browser.run(async () => {
       await until(() => document.querySelector("[data-replay-loading]").hidden);
       const root = document.querySelector("[data-replay]");
@@ -90,7 +107,7 @@ describe(`the replay viewer in ${browserName}`, { skip: !available(browserName) 
         rows: rows.length,
         error: root.querySelector("[data-replay-error]").hidden,
         history: history.length,
-        name: rows.map((r) => r.querySelector(".rp-pl-name").textContent)[0],
+        roster: root.querySelector(".rp-sb-left .rp-sb-name b")?.textContent,
       };
       // One second forward: the address follows only once the playhead rests.
       key("ArrowRight");
@@ -100,13 +117,13 @@ describe(`the replay viewer in ${browserName}`, { skip: !available(browserName) 
       out.historyAfter = history.length;
       return out;
     });
-    assert.equal(Number(seen.now), Math.round(head.from + 12.5 * 64));
+    assert.equal(Number(seen.now), Math.round(roundFrom(2) + 12.5 * RATE));
     assert.equal(seen.current, "2");
     assert.equal(seen.select, "3");
-    assert.deepEqual(seen.followed, ["player 3"]);
+    assert.deepEqual(seen.followed, ["dag"]);
     assert.equal(seen.rows, 10);
     assert.equal(seen.error, true);
-    assert.equal(seen.name, `<b>&"me`, "names are text, never markup");
+    assert.equal(seen.roster, `<b>&"`);
     assert.equal(seen.right, "?round=2&t=12.5&follow=3");
     assert.equal(seen.rested, "?round=2&t=13.5&follow=3");
     assert.equal(seen.historyAfter, seen.history, "the address is replaced, not pushed");
@@ -129,6 +146,7 @@ describe(`the replay viewer in ${browserName}`, { skip: !available(browserName) 
     assert.ok(seen.t > 50, `T pixels: ${seen.t}`);
     assert.ok(seen.ct > 50, `CT pixels: ${seen.ct}`);
     assert.equal(seen.noRadar, false, "without a radar the grid is drawn and the page says so");
+    assert.equal(seen.kills, 1);
     await browser.screenshot(path.join(artefacts, `replay-${browserName}.png`));
     assert.deepEqual(seen.errors, []);
     if (browser.errors) assert.deepEqual(browser.errors(), []);
@@ -141,7 +159,11 @@ describe(`the replay viewer in ${browserName}`, { skip: !available(browserName) 
       const dialog = document.querySelector("[data-replay-note]");
       key("n");
       await until(() => dialog.open);
-      const out = { open: dialog.open, title: document.querySelector("[data-replay-note-title]").textContent };
+      const texts = JSON.parse(document.querySelector("[data-replay]").dataset.texts);
+      const out = {
+        open: dialog.open, title: document.querySelector("[data-replay-note-title]").textContent,
+        titleWanted: texts["note-at"].replace("{n}", "3").replace("{time}", ""), emptyWanted: texts["note-error-empty"],
+      };
       const form = document.querySelector("[data-replay-note-form]");
       form.requestSubmit();
       await sleep(50);
@@ -155,35 +177,41 @@ describe(`the replay viewer in ${browserName}`, { skip: !available(browserName) 
       return out;
     });
     assert.equal(seen.open, true);
-    assert.match(seen.title, /^Note at round 3, /);
-    assert.equal(seen.empty, "Write something, or draw something on the radar.");
+    assert.ok(seen.title.startsWith(seen.titleWanted) && seen.title.length > seen.titleWanted.length, seen.title);
+    assert.equal(seen.empty, seen.emptyWanted);
     assert.equal(seen.shown, "Smoke <mid> first");
-    assert.equal(seen.count, "2", "the marker and the new note");
-    const notes = JSON.parse(readFileSync(site.notesFile, "utf8")).notes;
-    const head = site.header.rounds[2];
-    assert.deepEqual(notes.map((n) => [n.round, n.tick, n.text, n.strokes]), [[3, Math.round(head.from + 30 * 64), "Smoke <mid> first", []]]);
+    assert.equal(seen.count, "1", "the new note in the review list");
+    const notes = JSON.parse(readFileSync(path.join(folder, "data/matches", MATCH_ID, "notes.json"), "utf8")).notes;
+    assert.deepEqual(notes.map((n) => [n.round, n.tick, n.text, n.strokes]), [[3, Math.round(roundFrom(3) + 30 * RATE), "Smoke <mid> first", []]]);
   });
 
   test("the practise refusal's own message shows under the radar", { timeout: 60000 }, async () => {
     await open(`/dashboard/matches/${MATCH_ID}?round=1`);
     const said = await browser.run(async () => {
       await until(() => document.querySelector("[data-replay-loading]").hidden);
-      document.querySelector('[data-replay-act="practise"]').click();
-      const say = document.querySelector("[data-replay-say]");
+      const root = document.querySelector("[data-replay]");
+      root.querySelector('[data-replay-act="practise"]').click();
+      const say = root.querySelector("[data-replay-say]");
       await until(() => say.dataset.kind === "refused");
-      return [say.textContent, say.hidden];
+      // The launcher's own answer to the same request.
+      const answer = await fetch(root.dataset.practiseUrl, { method: "POST", headers: { "content-type": "application/json" }, body: JSON.stringify({ round: 1, player: 0 }) });
+      return { text: say.textContent, hidden: say.hidden, answer: await answer.json() };
     });
-    assert.deepEqual(said, ["The arena editor is not installed on this computer.", false]);
+    assert.equal(said.answer.started, false);
+    assert.equal(said.answer.code, "practise.editor_missing");
+    assert.equal(said.text, said.answer.message);
+    assert.equal(said.hidden, false);
   });
 
   test("on the overlays page a press on the 2.5 s mark opens its replay at t=0.0", { timeout: 90000 }, async () => {
     await open("/dashboard/matches/overlays");
     const spot = await browser.run(async () => {
       await until(() => document.querySelector("[data-overlay-loading]").hidden);
-      await sleep(300);
       const canvas = document.querySelector("[data-overlay-canvas]");
       const v = getComputedStyle(document.documentElement).getPropertyValue("--color-danger").trim();
-      const found = colourAt(canvas, [1, 3, 5].map((k) => parseInt(v.slice(k, k + 2), 16)));
+      const danger = [1, 3, 5].map((k) => parseInt(v.slice(k, k + 2), 16));
+      await until(() => colourAt(canvas, danger).count > 5);
+      const found = colourAt(canvas, danger);
       const box = canvas.getBoundingClientRect();
       return { count: found.count, x: box.left + found.x, y: box.top + found.y, errors: seenErrors };
     });
@@ -204,6 +232,15 @@ describe(`the replay viewer in ${browserName}`, { skip: !available(browserName) 
     const url = new URL(address);
     assert.equal(url.pathname, `/dashboard/matches/${MATCH_ID}`);
     assert.equal(url.search, "?round=1&t=0.0");
+    let opened = null;
+    for (let k = 0; k < 50 && opened === null; k++) {
+      await new Promise((r) => setTimeout(r, 100));
+      opened = await browser.run(() => {
+        const loading = document.querySelector("[data-replay-loading]");
+        return loading && loading.hidden ? document.querySelector("[data-replay-lanes]").getAttribute("aria-valuenow") : null;
+      }).catch(() => null);
+    }
+    assert.equal(Number(opened), roundFrom(1));
     assert.ok(existsSync(artefacts));
   });
 });
