@@ -111,6 +111,9 @@ set(TOVRIN_FUZZ_RSS_MB 2048)  # memory limit of a run
 # seconds of mutations. The libFuzzer build runs each target for its own
 # SECONDS.
 set(TOVRIN_DRIVER_SECONDS 5)
+# The most seconds any target's libFuzzer run under CTest may take (empty:
+# its own SECONDS); the test script's short runs set it.
+set(TOVRIN_FUZZ_RUN_CAP "" CACHE STRING "longest CTest run of a fuzz target, in seconds")
 function(tovrin_fuzz_target name)
   if(NOT TOVRIN_TESTS)
     return()
@@ -118,6 +121,9 @@ function(tovrin_fuzz_target name)
   cmake_parse_arguments(arg "" "SECONDS" "SOURCES;LIBS;SEEDS" ${ARGN})
   if(NOT arg_SECONDS)
     set(arg_SECONDS 15)
+  endif()
+  if(TOVRIN_FUZZ_RUN_CAP AND arg_SECONDS GREATER TOVRIN_FUZZ_RUN_CAP)
+    set(arg_SECONDS ${TOVRIN_FUZZ_RUN_CAP})
   endif()
   add_executable(${name} ${arg_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})

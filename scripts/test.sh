@@ -13,7 +13,8 @@ testdata=$(cd .. && pwd)/shared/testdata
 if [ ! -d "$testdata" ]; then
   echo "test.sh: $testdata is absent, so the tests that read real game files and demos skip"
 fi
-ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" --timeout 600
+# Twice as many tests as cores: many of them mostly wait (servers, time-outs).
+ctest --test-dir build/sanitize --output-on-failure -j "$(( $(nproc) * 2 ))" --timeout 600
 
 # The short runs take an unoptimised build, which compiles in a third of the
 # time; scripts/fuzz.sh's long runs take the optimised `fuzz` preset.
