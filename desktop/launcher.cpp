@@ -55,6 +55,7 @@
 #include "desktop/cs2.hpp"
 #include "desktop/game/watch.hpp"
 #include "desktop/editor.hpp"
+#include "desktop/game_art.hpp"
 #include "desktop/matches.hpp"
 #include "desktop/support_sources.hpp"
 #include "cs2-server-link/paths.hpp"
@@ -232,8 +233,8 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   core::AppState state =
       install_game_server(std::move(created), program.config, setup_store, layer, opener)
           .with_folder_dialog(std::make_shared<shell::ShellFolderDialog>())
-          .with_game_art(std::make_shared<core::game_art::GameArt>(std::make_shared<core::ports::NoGameArt>(),
-                                                                   roots.game_cache))
+          .with_game_art(std::make_shared<core::game_art::GameArt>(
+              std::make_shared<InstallArt>(std::nullopt, setup_store, game_art::first_detected), roots.game_cache))
           .with_matches(core::app::open_matches(
               std::make_shared<matches::DemoReader>(),
               std::make_shared<matches::SystemFolders>([] { return cs2_assets::detect(); },
