@@ -286,6 +286,12 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
     ready->set();
   };
   window.destroyed = [] { shell::quit(); };
+  window.files_dropped = [&program](std::vector<fs::path> files) {
+    if (!program.running) return;
+    matches::take_drop({program.runtime.get(), program.running->state, program.running->base, program.running->ready,
+                        shell::navigate},
+                       std::move(files));
+  };
   TRY(shell::open_main_window(std::move(window)));
 
   if (!shell::grab_shortcut([] { common::log::debug(kTarget, "the overlay shortcut was pressed"); }))

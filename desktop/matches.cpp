@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "common/log.hpp"
 #include "core/routes/matches/background.hpp"
 #include "core/runtime/interval.hpp"
 #include "core/runtime/runtime.hpp"
@@ -18,7 +19,21 @@ core::Task<void> scan_forever(core::AppState state) {
   }
 }
 
+core::Task<void> drop_task(DropTarget target, std::vector<std::filesystem::path> files) {
+  const bool taken = co_await core::routes::matches::take_dropped(target.state, std::move(files));
+  if (!taken) co_return;
+  if (auto shown = target.navigate(target.base + "/dashboard/matches"); !shown)
+    common::log::warn("tovrin_launcher::matches", "could not show Matches after a drop", {{"error", shown.error()}});
+}
+
 }  // namespace
+
+void take_drop(const DropTarget& target, std::vector<std::filesystem::path> files) {
+  // Drops made before the first page wait for it.
+  target.ready->when_set([target, files = std::move(files)]() mutable {
+    target.runtime->spawn(drop_task(target, std::move(files)));
+  });
+}
 
 std::filesystem::path replays_of(const cs2_assets::Install& install) { return install.game_dir() / "csgo" / "replays"; }
 

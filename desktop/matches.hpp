@@ -2,8 +2,10 @@
 // library watches, the demo file picker and the background scans.
 #pragma once
 
+#include <expected>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "core/ports/ports.hpp"
 #include "core/state/app_state.hpp"
 #include "cs2-assets/install/install.hpp"
+#include "desktop/ready_flag.hpp"
 
 namespace tovrin::core {
 class Runtime;
@@ -62,6 +65,20 @@ class DialogPicker final : public core::ports::DemoPicker {
   Dialog dialog_;
   Texts texts_;
 };
+
+// What the window's drop hands over: the state, the page server's base
+// address, the window-ready flag and the way to show a page.
+struct DropTarget {
+  core::Runtime* runtime = nullptr;
+  core::AppState state;
+  std::string base;
+  std::shared_ptr<ReadyFlag> ready;
+  std::function<std::expected<void, std::string>(const std::string&)> navigate;
+};
+
+// Once the window shows its first page: the files offered to the library,
+// then, when they were taken, the matches page shown.
+void take_drop(const DropTarget& target, std::vector<std::filesystem::path> files);
 
 // The queued downloads once, then a scan of the watched folders at once and
 // every 60 s.
