@@ -12,6 +12,7 @@
 
 #include "common/minisign.hpp"
 #include "core/runtime/runtime.hpp"
+#include "core/tests/signed_in_pages.hpp"
 #include "desktop/editor.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 #include "tests/fakes/release_signer.hpp"
@@ -236,6 +237,30 @@ TEST(EditorStart, starts_the_editor_beside_the_launcher_first_with_an_argument_l
   EXPECT_EQ(recorded(record), "--import-demo\n/demos/a b.dem\n--round\n7\n--as\n76561198000000001\n--grenade\n2\ncwd=" +
                                   (root / "program" / "editor").string() + "\n");
   ::unsetenv("FAKE_EDITOR_RECORD");
+}
+
+}  // namespace
+}  // namespace tovrin::desktop
+
+namespace tovrin::desktop {
+namespace {
+
+// The game pages' editor button over the real adapter.
+class EditorPage : public core::test_pages::SignedInPages {};
+
+TEST_F(EditorPage, opening_an_arena_starts_the_editor_with_exactly_its_two_arguments) {
+  const fs::path record = folder.path() / "record.txt";
+  fs::create_directories(folder.path() / "data" / "editor");
+  fs::create_symlink(FAKE_EDITOR, folder.path() / "data" / "editor" / "qorva-editor");
+  *state = std::move(*state).with_editor(
+      std::make_shared<LocalEditor>(folder.path() / "data", std::nullopt, folder.path() / "program"));
+  serve();
+  ::setenv("FAKE_EDITOR_RECORD", record.c_str(), 1);
+  auto answer = post("/editor/open", "arena=mirage-a-site-7&next=%2Fdashboard");
+  EXPECT_EQ(answer.status, 303);
+  const auto lines = recorded(record);
+  ::unsetenv("FAKE_EDITOR_RECORD");
+  EXPECT_EQ(lines.substr(0, lines.find("cwd=")), "--open-arena\nmirage-a-site-7\n");
 }
 
 }  // namespace
