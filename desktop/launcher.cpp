@@ -54,6 +54,12 @@
 #include "desktop/updater_key.hpp"
 #include "desktop/cs2.hpp"
 #include "desktop/game/watch.hpp"
+#include "desktop/editor.hpp"
+#include "desktop/game_art.hpp"
+#include "desktop/matches.hpp"
+#include "desktop/support_sources.hpp"
+#include "cs2-server-link/paths.hpp"
+#include "i18n/localizer.hpp"
 #include "desktop/local/local_server.hpp"
 #include "desktop/server/desktop_server.hpp"
 #include "desktop/server/tokens.hpp"
@@ -83,6 +89,8 @@ struct Program {
   std::unique_ptr<i18n::RefreshTask> texts_refresh;
   std::optional<DeepLinkTarget> links;
   fs::path program_file;
+  // Whether the game runs; the overlay follows it.
+  std::shared_ptr<game::GameWatchState> game_watch;
   bool restart = false;
   // Without a window: the page server, the services and the followers only.
   bool headless = false;
@@ -126,6 +134,22 @@ core::AppState install_game_server(core::AppState state, const core::LauncherCon
   auto game_server = std::make_shared<server::DesktopServer>(config, std::move(handles));
   auto game = std::make_shared<core::ports::ServerGame>(game_server, store);
   return std::move(state).with_setup(store, std::move(finder)).with_game_server(game_server).with_game(std::move(game));
+}
+
+// The editor's feed: the build's address, checked with the update key.
+std::optional<EditorFeed> editor_feed(const core::LauncherConfig& config) {
+  if (!config.editor_url || config.editor_url->empty() || kUpdaterPublicKey.empty()) return std::nullopt;
+  return EditorFeed{*config.editor_url, std::string(kUpdaterPublicKey)};
+}
+
+// The demo picker's title and filter name, once the pages have a language.
+std::optional<std::pair<std::string, std::string>> dialog_texts(const Program& program) {
+  if (!program.running) return std::nullopt;
+  const auto& state = program.running->state;
+  auto texts = state.texts->current();
+  auto localizer = texts->localizer(state.locale());
+  if (!localizer) return std::nullopt;
+  return std::pair{std::string(localizer->t("matches-dialog-title")), std::string(localizer->t("matches-dialog-filter"))};
 }
 
 void open_outside(core::ports::Opener& opener, const std::string& url) {
@@ -192,6 +216,11 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   data_move::Roots roots{data, data, data};
   if (auto old = data_move::old_root(data)) roots = data_move::carry_over(data, *old, data_move::old_launcher_runs());
 
+  // Whether the game runs, every 2 s from now on.
+  auto game_watch = game::GameWatchState::create();
+  game::watch::spawn(*program.runtime, game_watch);
+  program.game_watch = game_watch;
+
   // Application state; the stores under the carried-over roots. The editor's
   // root waits for the editor adapter.
   auto created = TRY(core::app::create_state(program.config, vault, opener, program.updates));
@@ -204,13 +233,28 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   core::AppState state =
       install_game_server(std::move(created), program.config, setup_store, layer, opener)
           .with_folder_dialog(std::make_shared<shell::ShellFolderDialog>())
-          .with_game_art(std::make_shared<core::game_art::GameArt>(std::make_shared<core::ports::NoGameArt>(),
-                                                                   roots.game_cache))
-          .with_matches(core::app::open_matches(std::make_shared<core::matches::NoReader>(),
-                                                std::make_shared<core::matches::NoFolders>(), roots.matches))
-          .with_showcase(core::showcase::Showcase::create(std::make_shared<core::ports::NoRenderHelper>(),
-                                                          std::make_shared<core::ports::NoGameWatch>(), data))
+          .with_game_art(std::make_shared<core::game_art::GameArt>(
+              std::make_shared<InstallArt>(std::nullopt, setup_store, game_art::first_detected), roots.game_cache))
+          .with_matches(core::app::open_matches(
+              std::make_shared<matches::DemoReader>(),
+              std::make_shared<matches::SystemFolders>([] { return cs2_assets::detect(); },
+                                                       shell::download_folder),
+              roots.matches))
+          .with_demo_picker(std::make_shared<matches::DialogPicker>(shell::pick_files, [&program] {
+            return dialog_texts(program);
+          }))
+          .with_editor(std::make_shared<LocalEditor>(data, editor_feed(program.config)))
+          .with_showcase(core::showcase::Showcase::create(std::make_shared<ProgramHelper>(), game_watch, data))
           .with_downloads(std::move(downloads));
+
+  // What a support bundle takes of this computer.
+  {
+    std::optional<fs::path> state_path;
+    if (setup_store->dir()) state_path = cs2_server_link::paths::state_path(*setup_store->dir(), setup::link_channel(channel));
+    auto local = std::dynamic_pointer_cast<const support_sources::LocalSide>(state.game_server);
+    state = std::move(state).with_support_sources(std::make_shared<support_sources::DesktopSupport>(
+        data_folder() / "logs", std::move(state_path), std::move(local), setup_store));
+  }
 
   // The language registry, at once and every minute; Polish until it answers.
   program.texts_refresh = i18n::keep_fresh(state.texts, i18n::registry_fetch(*state.api));
@@ -226,6 +270,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
     ready->set();
     check_cs2(*program.runtime, state, ready);
     follow_session_for_server(*program.runtime, state, ready);
+    matches::keep_scanning(*program.runtime, state);
     return {};
   }
 
@@ -241,6 +286,12 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
     ready->set();
   };
   window.destroyed = [] { shell::quit(); };
+  window.files_dropped = [&program](std::vector<fs::path> files) {
+    if (!program.running) return;
+    matches::take_drop({program.runtime.get(), program.running->state, program.running->base, program.running->ready,
+                        shell::navigate},
+                       std::move(files));
+  };
   TRY(shell::open_main_window(std::move(window)));
 
   if (!shell::grab_shortcut([] { common::log::debug(kTarget, "the overlay shortcut was pressed"); }))
@@ -250,6 +301,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   check_cs2(*program.runtime, state, ready);
   follow_session_for_server(*program.runtime, state, ready);
   keep_tickets_fresh(*program.runtime, state, ready);
+  matches::keep_scanning(*program.runtime, state);
 
   program.links = DeepLinkTarget{program.runtime.get(), state, server->base_url, ready, shell::navigate};
   for (const auto& link : args) open_deep_link(&*program.links, link);
