@@ -83,6 +83,8 @@ struct Program {
   std::unique_ptr<i18n::RefreshTask> texts_refresh;
   std::optional<DeepLinkTarget> links;
   fs::path program_file;
+  // Whether the game runs; the overlay follows it.
+  std::shared_ptr<game::GameWatchState> game_watch;
   bool restart = false;
   // Without a window: the page server, the services and the followers only.
   bool headless = false;
@@ -192,6 +194,11 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   data_move::Roots roots{data, data, data};
   if (auto old = data_move::old_root(data)) roots = data_move::carry_over(data, *old, data_move::old_launcher_runs());
 
+  // Whether the game runs, every 2 s from now on.
+  auto game_watch = game::GameWatchState::create();
+  game::watch::spawn(*program.runtime, game_watch);
+  program.game_watch = game_watch;
+
   // Application state; the stores under the carried-over roots. The editor's
   // root waits for the editor adapter.
   auto created = TRY(core::app::create_state(program.config, vault, opener, program.updates));
@@ -209,7 +216,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
           .with_matches(core::app::open_matches(std::make_shared<core::matches::NoReader>(),
                                                 std::make_shared<core::matches::NoFolders>(), roots.matches))
           .with_showcase(core::showcase::Showcase::create(std::make_shared<core::ports::NoRenderHelper>(),
-                                                          std::make_shared<core::ports::NoGameWatch>(), data))
+                                                          game_watch, data))
           .with_downloads(std::move(downloads));
 
   // The language registry, at once and every minute; Polish until it answers.

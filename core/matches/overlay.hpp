@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,18 +11,26 @@
 
 namespace tovrin::core::matches::overlay {
 
-// One point of a match file, with the position of its match in `matches`.
+// One point of a match file, with the position of its match in `matches`
+// and its seconds into the round (from the round's first tick, to tenths).
 struct Mark {
   replay::file::Point point;
   std::size_t match = 0;
+  std::optional<double> t;
   bool operator==(const Mark&) const = default;
 };
 
 struct GrenadeMark {
   replay::file::GrenadePoint point;
   std::size_t match = 0;
+  std::optional<double> t;
   bool operator==(const GrenadeMark&) const = default;
 };
+
+// The seconds from the round's first tick to the tick, to tenths; none
+// without that round, for tick 0, a tick before the round, or no tick rate.
+std::optional<double> time_into_round(const replay::file::MatchHeader& header, std::uint32_t round,
+                                      std::uint32_t tick);
 
 struct Overlay {
   std::string map;
@@ -32,6 +41,8 @@ struct Overlay {
 
   // Appends the id, then the header's deaths, kills and grenades as marks.
   void add(const std::string& id, const replay::file::MatchHeader& header);
+  // A copy keeping the marks of one side; all of them without a side.
+  Overlay on_side(std::optional<replay::file::Side> side) const;
 };
 
 struct OverlayMap {

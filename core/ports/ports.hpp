@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/ports/play_target.hpp"
@@ -325,11 +326,17 @@ class TokenVault {
 
 class HelperProcess {
  public:
-  enum class ReceiveFailure : std::uint8_t { TimedOut, Ended };
+  struct TimedOut {};
+  // The helper is gone; the code of a normal exit, none after a signal or a kill.
+  struct Ended {
+    std::optional<std::int32_t> code;
+  };
+  // A line, nothing within the limit, or the end.
+  using Received = std::variant<std::string, TimedOut, Ended>;
   virtual ~HelperProcess() = default;
   // One line; the adapter adds the line end.
   virtual std::expected<void, std::string> send(const std::string& line) = 0;
-  virtual std::expected<std::string, ReceiveFailure> receive(std::chrono::milliseconds limit) = 0;
+  virtual Received receive(std::chrono::milliseconds limit) = 0;
   virtual void end() = 0;
 };
 
@@ -346,15 +353,16 @@ class NoRenderHelper final : public RenderHelper {
   std::shared_ptr<HelperProcess> start() override { return nullptr; }
 };
 
+// Whether the game client runs: none until the first look has answered.
 class GameWatch {
  public:
   virtual ~GameWatch() = default;
-  virtual bool running() const = 0;
+  virtual std::optional<bool> running() const = 0;
 };
 
 class NoGameWatch final : public GameWatch {
  public:
-  bool running() const override { return false; }
+  std::optional<bool> running() const override { return false; }
 };
 
 class Clock {

@@ -1,8 +1,10 @@
 #include "core/routes/routes.hpp"
 
 #include "core/http/layers.hpp"
+#include "core/routes/account/routes.hpp"
 #include "core/routes/csp.hpp"
 #include "core/routes/game/routes.hpp"
+#include "core/routes/matches/routes.hpp"
 #include "core/routes/overlay/routes.hpp"
 #include "core/routes/setup/routes.hpp"
 #include "core/routes/signed_out/routes.hpp"
@@ -52,6 +54,8 @@ http::Router signed_in_pages(AppState& state) {
   setup_gated.merge(team::team_pages(state));
   setup_gated.merge(tickets::ticket_sections(state));
   setup_gated.merge(game::game_pages(state));
+  setup_gated.merge(matches::matches_sections(state));
+  setup_gated.merge(account::account_pages(state));
   http::Router wizard({sign_in_gate(state)});  // the set-up wizard, and the pages above
   wizard.merge(setup::wizard_pages(state));
   wizard.merge(std::move(setup_gated));
@@ -90,9 +94,9 @@ http::Router build_router(AppState& state) {
   gated_picks.merge(game::folder_pick(state));
   folder_picks.merge(std::move(gated_picks));
   app.merge(std::move(untimed)).merge(std::move(folder_picks));
-  // Ticket creation and screenshots: the screenshot route answers a missing
-  // session itself, as JSON, after its own checks.
-  http::Router ticket_uploads({no_store(), web::render_errors(state)});
+  // Ticket creation and screenshots, behind the set-up gate: the screenshot
+  // route answers a missing session itself, as JSON, after its own checks.
+  http::Router ticket_uploads({no_store(), web::render_errors(state), core::setup::require(state)});
   ticket_uploads.merge(tickets::untimed_sections(state));
   app.merge(std::move(ticket_uploads));
 
@@ -103,6 +107,9 @@ http::Router build_router(AppState& state) {
   http::Router media_and_data({sign_in_gate(state)});  // a bare 401 when signed out
   media_and_data.merge(game::game_data(state));
   timed.merge(std::move(assets)).merge(std::move(media_and_data));
+  // The match data answer a missing session themselves, so that their 401
+  // carries "no-store" as every other answer of theirs does.
+  timed.merge(matches::matches_data(state));
 
   // Pages are never cached, and a WebError becomes its error page.
   http::Router pages({no_store(), web::render_errors(state)});

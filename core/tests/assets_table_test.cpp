@@ -25,6 +25,11 @@ TEST(AssetsTable, holds_every_file_the_pages_and_the_style_sheet_name) {
       "js/builder.js", "js/copy.js", "js/dialog.js", "js/filters.js", "js/header-menus.js", "js/launch-ask.js",
       "js/matches.js", "js/overlay.js", "js/player.js", "js/select.js", "js/server-pill.js", "js/tickets.js",
       "js/titlebar.js"};
+  for (const char* module : {"bench", "controls", "data", "effects", "main", "marks", "moment", "notes", "overlays",
+                             "panels", "pointer", "practise", "radar", "review", "shapes", "teamview", "timeline",
+                             "wait"}) {
+    expected.push_back(std::string("js/replay/") + module + ".js");
+  }
   for (const char* subset : {"latin", "latin-ext", "cyrillic", "cyrillic-ext"}) {
     for (const char* weight : {"400", "500", "600"}) expected.push_back(std::string("fonts/inter-") + weight + "-" + subset + ".woff2");
     for (const char* weight : {"400", "600"}) expected.push_back(std::string("fonts/jetbrains-mono-") + weight + "-" + subset + ".woff2");

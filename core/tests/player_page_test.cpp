@@ -106,7 +106,8 @@ class PlayerPages : public ::testing::Test, protected test_pages::PageServer {
   fakes::files::TempDir folder;
   std::shared_ptr<session::FileVault> vault;
   std::unique_ptr<AppState> state;
-  Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
+  // The page server's accept loop never ends by itself: a short drain at the end.
+  Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4, .drain = std::chrono::milliseconds(250)}};
 };
 
 TEST_F(PlayerPages, a_refused_session_signs_out_and_flashes_on_the_next_page) {

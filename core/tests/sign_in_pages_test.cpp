@@ -162,7 +162,8 @@ class SignInPages : public ::testing::Test, protected test_pages::PageServer {
   std::shared_ptr<ScriptedUpdates> updates = std::make_shared<ScriptedUpdates>();
   std::shared_ptr<StepClock> clock = std::make_shared<StepClock>();
   std::optional<AppState> state;  // outlives the runtime's work
-  Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
+  // The page server's accept loop never ends by itself: a short drain at the end.
+  Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4, .drain = std::chrono::milliseconds(250)}};
 };
 
 TEST_F(SignInPages, a_browser_sign_in_redeems_its_code_and_survives_a_restart) {

@@ -3,6 +3,7 @@
 // has set the fake up.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,7 +73,8 @@ class SignedInPages : public ::testing::Test, protected PageServer {
   fakes::files::TempDir folder;
   std::shared_ptr<session::FileVault> vault;
   std::unique_ptr<AppState> state;
-  Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
+  // The page server's accept loop never ends by itself: a short drain at the end.
+  Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4, .drain = std::chrono::milliseconds(250)}};
 };
 
 }  // namespace tovrin::core::test_pages

@@ -11,7 +11,8 @@
 // names; there is no local server. At start it reads the set-up and secrets
 // files of its state folder into its store in memory (and never writes
 // them), so a test can start from any set-up; and TOVRIN_DATA_DIR, when set,
-// is its data folder (the map-art cache).
+// is its data folder (the map-art cache, the match library and its
+// downloads; demos are read with the demo reader, no folder is watched).
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -25,6 +26,11 @@
 #include "common/log.hpp"
 #include "common/utf8.hpp"
 #include "core/game_art/game_art.hpp"
+#include "core/matches/download/address.hpp"
+#include "core/matches/download/downloads.hpp"
+#include "core/matches/download/stopped.hpp"
+#include "core/matches/matches.hpp"
+#include "replay/intake.hpp"
 #include "cs2-server-link/paths.hpp"
 #include "cs2-server-link/secrets_file.hpp"
 #include "cs2-server-link/setup_file.hpp"
@@ -89,6 +95,15 @@ class EnvironmentSupport final : public tovrin::core::ports::SupportSources {
     for (std::string line; std::getline(in, line);)
       if (!line.empty()) out.push_back(line);
     return out;
+  }
+};
+
+// The match library's reader: the demo reader itself.
+class DemoReader final : public tovrin::core::matches::ReadDemo {
+ public:
+  std::expected<replay::MatchFile, replay::ReadError> read(const std::filesystem::path& demo,
+                                                           tovrin::core::matches::Player player) const override {
+    return replay::read_demo(demo, player);
   }
 };
 
@@ -169,6 +184,16 @@ int main() {
   if (const char* data = std::getenv("TOVRIN_DATA_DIR"); data && *data) {
     state = std::move(state).with_game_art(
         std::make_shared<game_art::GameArt>(std::make_shared<ports::NoGameArt>(), std::filesystem::path(data)));
+    state = std::move(state).with_matches(app::open_matches(
+        std::make_shared<DemoReader>(), std::make_shared<matches::NoFolders>(), std::filesystem::path(data)));
+    auto client = matches::download::client(matches::download::user_agent(state.config->version));
+    if (!client) {
+      std::fprintf(stderr, "could not make the downloads' client: %s\n", client.error().text.c_str());
+      return 1;
+    }
+    state = std::move(state).with_downloads(
+        matches::download::Downloads::open(std::filesystem::path(data) / "matches" / "downloads", std::move(*client),
+                                           std::make_shared<matches::download::SystemResolver>()));
   }
   // Pages are in the base language until the service's registry arrives.
   auto texts_refresh = tovrin::i18n::keep_fresh(state.texts, tovrin::i18n::registry_fetch(*state.api));

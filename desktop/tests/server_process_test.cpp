@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "core/tests/raw_http.hpp"
@@ -249,6 +250,13 @@ TEST_F(Player, the_first_token_is_retried_six_times_while_the_service_is_down) {
   const std::string text = logged();
   EXPECT_EQ(count(text, retry), 6);
   for (int n = 1; n <= 6; ++n) EXPECT_NE(text.find(retry + " code=retry tries=" + std::to_string(n)), std::string::npos) << n;
+  // One worker rest (5 s) between tries: the lines' times, to the second.
+  std::vector<long> seconds;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(retry) != std::string::npos)
+      seconds.push_back(std::stol(line.substr(11, 2)) * 3600 + std::stol(line.substr(14, 2)) * 60 + std::stol(line.substr(17, 2)));
+  for (std::size_t i = 1; i < seconds.size(); ++i) EXPECT_GE(seconds[i] - seconds[i - 1], 4) << i;
   EXPECT_EQ(count(text, "server.token: the API did not give a token"), 7);
   EXPECT_TRUE(console.plugin.tokens().empty());
 }
@@ -351,6 +359,13 @@ TEST_F(LocalPlayer, prepares_starts_and_stops_the_local_server_with_quit) {
   EXPECT_GE(*port, 27015);
   EXPECT_LE(*port, 27114);
   EXPECT_EQ(mode(state / "server-nightly.json"), 0600u);
+
+  // An arena id one byte too long never reaches the server's console.
+  EXPECT_EQ(post("/dashboard/play", "arena=" + std::string(65, 'a') + "&launch=1").status, 303);
+  ASSERT_TRUE(wait_for([&] { return logged().find("server.play: the request on the local server ended") != std::string::npos; }, 20s))
+      << logged();
+  EXPECT_NE(logged().find("server.play: the request on the local server ended code=target_not_found"), std::string::npos);
+  EXPECT_EQ(read_text(state / "server-nightly" / "server.log").find("received qorva_play"), std::string::npos);
 
   EXPECT_EQ(post("/dashboard/game/server/stop", "next=%2Fdashboard").status, 303);
   ASSERT_TRUE(wait_for([&] { return logged().find("server.stop: the server was stopped") != std::string::npos; }, 30s));

@@ -2,6 +2,18 @@
 
 #include "desktop/game/watch.hpp"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "common/log.hpp"
+#include "core/runtime/runtime.hpp"
+
 namespace tovrin::desktop::game::watch {
 namespace {
 
@@ -62,6 +74,151 @@ TEST(GameProcess, the_system_table_does_not_count_this_test_as_the_game) {
   bool self = false;
   for (const auto& e : list.entries()) self = self || e.pid == static_cast<std::uint32_t>(::getpid());
   EXPECT_TRUE(self);
+}
+
+
+// Waits (up to a minute) for a condition the watcher brings about.
+template <class F>
+bool eventually(F done) {
+  for (int i = 0; i < 600; ++i) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return done();
+}
+
+// A table that holds the game while the test says so.
+class Switchable final : public ProcessList {
+ public:
+  explicit Switchable(std::shared_ptr<std::atomic<int>> games) : games_(std::move(games)) {}
+  void refresh() override {
+    if (games_->load() < 0) throw std::runtime_error("the table broke");
+  }
+  std::vector<Entry> entries() const override {
+    std::vector<Entry> out{{1, "init"}};
+    for (int i = 0; i < games_->load(); ++i) out.push_back({static_cast<std::uint32_t>(100 + i), "cs2"});
+    return out;
+  }
+  void refresh_arguments(const std::vector<std::uint32_t>&) override {}
+  std::optional<std::vector<std::string>> arguments(std::uint32_t) const override {
+    return std::vector<std::string>{};
+  }
+
+ private:
+  std::shared_ptr<std::atomic<int>> games_;
+};
+
+struct Heard {
+  std::mutex mutex;
+  std::vector<bool> flags;
+  std::vector<bool> copy() {
+    std::lock_guard lock(mutex);
+    return flags;
+  }
+};
+
+TEST(Watcher, tells_followers_and_the_log_when_the_game_starts_and_stops_and_stops_watching_after_a_failure) {
+  common::log::Capture log;
+  core::Runtime runtime;
+  auto games = std::make_shared<std::atomic<int>>(0);
+  auto state = GameWatchState::create();
+  EXPECT_EQ(state->running(), std::nullopt);
+  auto heard = std::make_shared<Heard>();
+  follow(runtime, state, [heard](bool running) {
+    std::lock_guard lock(heard->mutex);
+    heard->flags.push_back(running);
+  });
+  spawn(runtime, state, [games]() -> std::expected<std::unique_ptr<ProcessList>, std::string> {
+    return std::make_unique<Switchable>(games);
+  });
+  ASSERT_TRUE(eventually([&] { return state->running() == false; }));
+  EXPECT_TRUE(heard->copy().empty());  // no answer yet to not running calls nothing
+
+  games->store(2);  // two clients: one start
+  ASSERT_TRUE(eventually([&] { return heard->copy() == std::vector<bool>{true}; }));
+  EXPECT_EQ(state->running(), true);
+  games->store(1);
+  games->store(0);
+  ASSERT_TRUE(eventually([&] { return heard->copy() == (std::vector<bool>{true, false}); }));
+  games->store(1);
+  ASSERT_TRUE(eventually([&] { return state->running() == true; }));
+  games->store(-1);  // the look fails while the game runs
+  ASSERT_TRUE(eventually([&] { return heard->copy() == (std::vector<bool>{true, false, true, false}); }));
+  EXPECT_EQ(state->running(), false);
+  EXPECT_TRUE(log.contains("the CS2 watch stopped; counted as closed from now on"));
+  std::size_t starts = 0, stops = 0;
+  for (const auto& event : log.events()) {
+    starts += event.message == "CS2 started";
+    stops += event.message == "CS2 stopped";
+  }
+  EXPECT_EQ(starts, 2u);
+  EXPECT_EQ(stops, 1u);  // the failure writes not running without the line
+}
+
+TEST(Watcher, a_reader_that_cannot_start_counts_the_game_as_closed) {
+  common::log::Capture log;
+  core::Runtime runtime;
+  auto state = GameWatchState::create();
+  spawn(runtime, state, []() -> std::expected<std::unique_ptr<ProcessList>, std::string> {
+    return std::unexpected(std::string("no table"));
+  });
+  ASSERT_TRUE(eventually([&] { return state->running() == false; }));
+  EXPECT_TRUE(eventually([&] { return log.contains("the CS2 watch cannot read processes; counted as closed"); }));
+}
+
+// A real program named cs2: the game without arguments, a server with
+// "-dedicated".
+pid_t start_named_cs2(const std::filesystem::path& folder, bool dedicated) {
+  std::filesystem::create_directories(folder);
+  const auto program = folder / "cs2";
+  std::error_code ec;
+  if (!std::filesystem::exists(program)) std::filesystem::create_symlink("/bin/sh", program, ec);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (dedicated)
+      ::execl(program.c_str(), "cs2", "-c", "sleep 60; :", "-dedicated", static_cast<char*>(nullptr));
+    else
+      ::execl(program.c_str(), "cs2", "-c", "sleep 60; :", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return pid;
+}
+
+void stop(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+}
+
+TEST(Watcher, sees_a_real_cs2_program_but_not_a_dedicated_server) {
+  const auto folder = std::filesystem::temp_directory_path() / ("watch-test-" + std::to_string(::getpid()));
+  common::log::Capture log;
+  core::Runtime runtime;
+  auto state = GameWatchState::create();
+  spawn(runtime, state);
+  ASSERT_TRUE(eventually([&] { return state->running().has_value(); }));
+  if (*state->running()) GTEST_SKIP() << "a game client runs on this computer";
+
+  const pid_t server = start_named_cs2(folder, true);
+  SystemProcessList list;
+  ASSERT_TRUE(eventually([&] {
+    list.refresh();
+    for (const auto& entry : list.entries())
+      if (entry.pid == static_cast<std::uint32_t>(server)) return entry.name == "cs2";
+    return false;
+  }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(4500));  // two looks with only the server
+  EXPECT_EQ(state->running(), false);
+  EXPECT_FALSE(log.contains("CS2 started"));
+
+  const pid_t game = start_named_cs2(folder, false);
+  EXPECT_TRUE(eventually([&] { return log.contains("CS2 started"); }));
+  EXPECT_EQ(state->running(), true);
+  stop(game);
+  EXPECT_TRUE(eventually([&] { return log.contains("CS2 stopped"); }));
+  EXPECT_EQ(state->running(), false);
+  stop(server);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -238,6 +238,48 @@ int main(int argc, char** argv) {
         {"team-join", "/team/join/" + code},
     });
   }
+  // The dashboard home and the account pages: three official sets (one
+  // without maps), the match-history link not yet made, an approved creator
+  // with a week of referrals.
+  {
+    namespace s = fakes::samples;
+    namespace creators = tovrin::contract::creators;
+    std::vector<tovrin::contract::arenas::SetSummary> three;
+    for (auto [id, name] : {std::pair{"30000000-0000-4000-8000-000000000001", "Aim basics"},
+                            {"30000000-0000-4000-8000-000000000002", "Mirage utility"},
+                            {"30000000-0000-4000-8000-000000000003", "Crosshair placement drills"}}) {
+      auto set = s::official_set();
+      set.id = s::id(id);
+      set.name = name;
+      three.push_back(set);
+    }
+    fake.set_query("GET", "/v1/sets", "section=official&sort=recommended&page=1&per_page=3",
+                   fakes::record_response(tovrin::contract::arenas::SetListResponse{three, 1, 3, 12}));
+    fake.set("GET", "/v1/me/valve", fakes::record_response(tovrin::contract::valve::ValveOverview{true, std::nullopt}));
+    auto creator = s::creator_overview();
+    creator.eligible = true;
+    creator.platforms = {
+        {creators::CreatorPlatform::twitch, true, creators::MetricKind::subscribers, 50,
+         creators::CreatorConnection{creators::CreatorPlatform::twitch, "ola_tv", "Ola", "https://twitch.example/ola_tv", 64,
+                                     true, creators::ConnectionStatus::active, s::instant()}},
+        {creators::CreatorPlatform::kick, true, creators::MetricKind::subscribers, 50, std::nullopt},
+        {creators::CreatorPlatform::tiktok, false, creators::MetricKind::followers, 10000, std::nullopt}};
+    creator.application = creators::CreatorApplication{creators::CreatorStatus::approved, "OLA", "OLA10", std::nullopt,
+                                                       s::instant(), std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    creator.referral_url = "https://qorva.example/r/OLA10";
+    creator.stats = creators::ReferralStats{42, 17, {}};
+    for (int day = 1; day <= 7; ++day)
+      creator.stats->daily.push_back(
+          {std::chrono::year_month_day{std::chrono::year{2026} / 12 / static_cast<unsigned>(day)}, (day * 5) % 7 + 1});
+    fake.set("GET", "/v1/me/creator", fakes::record_response(creator));
+    write({
+        {"overview", "/dashboard"},
+        {"section", "/dashboard/coach"},
+        {"connections", "/dashboard/connections"},
+        {"creator", "/dashboard/creator"},
+        {"profile", "/dashboard/profile"},
+    });
+  }
   fake.set("GET", "/v1/me/support/tickets", fakes::FakeResponse::problem(503, "support.disabled"));
   write({{"tickets-off", "/dashboard/tickets", 503}});
   return failed == 0 ? 0 : 1;

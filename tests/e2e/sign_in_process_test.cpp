@@ -344,3 +344,52 @@ TEST_F(SignInProcess, a_fresh_sign_in_shows_the_ticket_count_and_bundles_are_scr
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SignInProcess, connects_a_streaming_account_through_the_browser_and_logs_no_codes_or_passwords) {
+  fakes::files::write_text(session_file(), "session-1\n");
+  cs2_server_link::setup_file::SetupFile put_off;
+  put_off.later = true;
+  fakes::files::write_text(dir / "qorva" / "setup-dev.json", cs2_server_link::setup_file::text(put_off));
+  fake.set("POST", "/v1/me/creator/connections/kick/start",
+           fakes::record_response(tovrin::contract::creators::ConnectStartResponse{"https://kick.example/authorize", "state-kick"}));
+  fake.set("GET", "/v1/me/valve", fakes::record_response(tovrin::contract::valve::ValveOverview{true, std::nullopt}));
+  env.set("TOVRIN_LOG", "debug");
+  const auto log = dir / "page-server.log";
+  {
+    Server server(log.string());
+    auto started = server.post("/dashboard/creator/connect/twitch");
+    EXPECT_EQ(started.status, 303);
+    EXPECT_EQ(started.header("location"), "/dashboard/creator");
+    EXPECT_EQ(server.process.read_line(), "open https://twitch.example/authorize");
+    EXPECT_EQ(server.follow("tovrin://creator/twitch/callback?code=C&state=state-1"), "show /dashboard/creator");
+    auto completed = asked(fake, "/v1/me/creator/connections/twitch/complete");
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].body, R"({"code":"C","state":"state-1"})");
+
+    // A newer start for another platform: the older callback no longer fits.
+    ASSERT_EQ(server.post("/dashboard/creator/connect/kick").status, 303);
+    EXPECT_EQ(server.process.read_line(), "open https://kick.example/authorize");
+    fake.clear_requests();
+    EXPECT_EQ(server.follow("tovrin://creator/twitch/callback?code=C&state=state-1"), "show /dashboard/creator");
+    EXPECT_TRUE(asked(fake, "/v1/me/creator/connections/twitch/complete").empty());
+    EXPECT_NE(server.get("/dashboard/creator").body.find("class=\"flash flash-error\""), std::string::npos);
+    EXPECT_EQ(server.post("/dashboard/creator/connect/Twitch").status, 404);
+    EXPECT_TRUE(asked(fake, "/v1/me/creator/connections/twitch/start").empty());
+
+    EXPECT_EQ(server.post("/dashboard/connections/valve", "auth_code=AUTH-SECRET-1&share_code=CSGO-SHARE-SECRET").status, 303);
+    fake.set("PUT", "/v1/me/valve", fakes::FakeResponse::problem(422, "valve.code_rejected"));
+    EXPECT_EQ(server.post("/dashboard/connections/valve", "auth_code=AUTH-SECRET-2&share_code=CSGO-SHARE-SECRET").status, 422);
+    EXPECT_EQ(server.post("/dashboard/profile/email", "email=a@b.test&current_password=PASS-SECRET").status, 303);
+    fake.set("POST", "/v1/me/email", fakes::FakeResponse::problem(429, "rate_limited"));
+    EXPECT_EQ(server.post("/dashboard/profile/email", "email=a@b.test&current_password=PASS-SECRET").status, 429);
+  }
+  const std::string written = fakes::files::read_text(log);
+  EXPECT_NE(written.find("DEBUG"), std::string::npos) << "the log ran at debug level";
+  EXPECT_NE(written.find("/dashboard/profile/email"), std::string::npos) << "the posts were traced";
+  for (std::string_view secret : {"AUTH-SECRET", "SHARE-SECRET", "PASS-SECRET"})
+    EXPECT_EQ(written.find(secret), std::string::npos) << secret;
+}
+
+}  // namespace

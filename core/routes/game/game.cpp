@@ -121,7 +121,7 @@ Task<web::Page> launch(AppState& state, http::Request& request) {
     state.flash(web::Flash(std::move(*refused), true));
     co_return go(back);
   }
-  if (!player) co_return player.error();
+  CO_TRY(player);
   const auto steam_id = steam_id_of(player->me.steam.steam_id64);
   const server::PlayState play = state.game_server->play_state();
   if (const auto* working = std::get_if<server::play_state::Working>(&play)) {

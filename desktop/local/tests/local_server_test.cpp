@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "common/log.hpp"
@@ -95,11 +96,40 @@ bool alive(pid_t pid) {
   return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
 }
 
+// Opens every Steam link it is given, and keeps them.
+class Opener final : public core::ports::Opener {
+ public:
+  std::expected<void, std::string> open(const std::string&) override { return {}; }
+  std::expected<void, std::string> open_steam_install() override { return {}; }
+  std::expected<void, std::string> open_steam_connect(const std::string& host, std::uint16_t port,
+                                                      const std::optional<std::string>&) override {
+    std::lock_guard lock(mutex);
+    links.push_back(host + ":" + std::to_string(port));
+    return {};
+  }
+  std::vector<std::string> opened() {
+    std::lock_guard lock(mutex);
+    return links;
+  }
+
+ private:
+  std::mutex mutex;
+  std::vector<std::string> links;
+};
+
+class Game final : public GameProbe {
+ public:
+  std::atomic<bool> up{false};
+  bool running() override { return up; }
+};
+
 struct Options {
   bool ignore_quit = false;
   // Serve a release signed now instead of having the addons in place.
   bool feed = false;
   core::setup::Cs2Health health = 0;
+  // Steam links open, and the game's process is what the test says.
+  bool opens = false;
 };
 
 struct Machine {
@@ -110,6 +140,8 @@ struct Machine {
   fs::path state_file = state / "server-nightly.json";
   std::shared_ptr<core::ports::MemorySetupStore> store = std::make_shared<core::ports::MemorySetupStore>();
   std::shared_ptr<Tokens> tokens = std::make_shared<Tokens>();
+  std::shared_ptr<Opener> opener = std::make_shared<Opener>();
+  std::shared_ptr<Game> game = std::make_shared<Game>();
   std::unique_ptr<LocalServer> server;
 
   std::optional<tovrin::fakes::FakeWebService> web;
@@ -145,10 +177,11 @@ struct Machine {
                              state,
                              std::make_shared<Finder>(options.health),
                              tokens,
-                             std::make_shared<core::ports::NoOpener>(),
+                             options.opens ? std::shared_ptr<core::ports::Opener>(opener)
+                                           : std::make_shared<core::ports::NoOpener>(),
                              std::make_shared<LayerAnswer>([] { return std::nullopt; },
                                                            cs2_local_server::ServerPlatform::Linux),
-                             nullptr,
+                             game,
                              {}};
     auto made = LocalServer::for_this_computer(config, std::move(parts));
     if (made) server = std::move(*made);
@@ -257,7 +290,7 @@ TEST(LocalServer, a_server_that_ignores_quit_is_ended) {
   EXPECT_TRUE(eventually([&] { return !alive(static_cast<pid_t>(*record->server_pid)); }, 5s));
 }
 
-TEST(LocalServer, prepares_the_addons_from_a_signed_feed_and_then_starts) {
+TEST(LocalServer, prepares_from_a_signed_feed_starts_by_itself_and_repairs) {
   common::log::Capture log;
   Machine m({.feed = true});
   ASSERT_TRUE(m.server);
@@ -277,6 +310,14 @@ TEST(LocalServer, prepares_the_addons_from_a_signed_feed_and_then_starts) {
   // moment ago, so the start does not ask it again.
   ASSERT_TRUE(eventually([&] { return m.ready_port().has_value(); }, 60s));
   EXPECT_EQ(m.web->requests().size(), asked.size());
+
+  // A repair stops the server, downloads the addons afresh and starts again.
+  m.server->repair();
+  ASSERT_TRUE(eventually([&] { return logged(log, "setup.addons: the installed addons were removed", "code", "removed"); }, 30s));
+  EXPECT_TRUE(logged(log, "server.stop: the server was stopped", "why", "repair"));
+  ASSERT_TRUE(eventually([&] { return m.ready_port().has_value(); }, 60s));
+  EXPECT_GT(m.web->requests().size(), asked.size());
+  EXPECT_EQ(cs2_local_server::feed::current_addons(cs2_local_server::ServerPlatform::Linux, m.home)->text(), "1.0.0-gd3");
 }
 
 TEST(LocalServer, a_start_that_cannot_go_on_shows_why) {
@@ -421,6 +462,28 @@ TEST(LocalServer, an_ownerless_server_of_another_home_is_watched_not_ended) {
   EXPECT_EQ(::waitpid(fake, nullptr, WNOHANG), 0);
   ::kill(fake, SIGKILL);
   ::waitpid(fake, nullptr, 0);
+}
+
+TEST(LocalServer, a_play_that_opened_the_game_follows_it_until_it_closes) {
+  common::log::Capture log;
+  Machine m({.opens = true});
+  ASSERT_TRUE(m.server);
+  ASSERT_TRUE(m.reaches_ready());
+  const auto port = *m.ready_port();
+  core::ports::PlayRequest launch{std::nullopt, {core::ports::PlayArena{"arena-1", std::nullopt}}, true};
+  m.server->play(launch);
+  ASSERT_TRUE(eventually([&] { return logged(log, "server.play: the request on the local server ended", "code", "ok"); }, 30s));
+  EXPECT_TRUE(std::holds_alternative<srv::play_state::Idle>(m.server->play_state()));
+  EXPECT_FALSE(m.server->take_connect_command());
+  EXPECT_EQ(m.opener->opened(), (std::vector<std::string>{"127.0.0.1:" + std::to_string(port)}));
+  EXPECT_EQ(m.server->presence(), srv::Presence::Joining);
+
+  // The game comes up, then closes before it reaches the server.
+  m.game->up = true;
+  std::this_thread::sleep_for(6s);
+  m.game->up = false;
+  ASSERT_TRUE(eventually([&] { return logged(log, "server.play: the game closed before it joined; the connect is not sent again", "code", "game_closed"); }, 15s));
+  EXPECT_EQ(m.opener->opened().size(), 1u);
 }
 
 }  // namespace

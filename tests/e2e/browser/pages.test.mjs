@@ -23,7 +23,8 @@ const signedOut = ["login", "steam-waiting", "offline", "licences", "update-requ
 const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set", "set-official", "not-found",
   "team", "team-role", "team-remove", "team-join",
   "tickets", "ticket", "tickets-new", "tickets-off", "my-sets", "builder", "builder-empty", "builder-team",
-  "game", "setup-cs2", "setup-server", "setup-remote"];
+  "game", "setup-cs2", "setup-server", "setup-remote",
+  "overview", "section", "connections", "creator", "profile"];
 const address = (name) => (name === "dashboard" ? "/dashboard" : `/server/${name}`);
 // The window's size on a large screen, and its minimum there.
 const sizes = [[1280, 800], [1024, 680]];
@@ -251,6 +252,40 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
     assert.match(opened.copy, /^http:\/\/127\.0\.0\.1:\d+\/team\/join\/AbCdEfGh-_123456$/);
     assert.equal(opened.link, opened.copy);
     assert.deepEqual(closed, [false, false, false]);
+  });
+
+  test("the coach panel: a tab shows its panel and hides the others, with no request", { timeout: 30000 }, async () => {
+    await show("overview");
+    site.clear();
+    const shown = () => measure(() => ["strafe", "spotted", "recoil"].map((slug) => {
+      const panel = document.querySelector(`.coach-panel-${slug}`);
+      return [slug, getComputedStyle(panel).display, panel.getBoundingClientRect().height > 0];
+    }));
+    const before = await shown();
+    const tab = await measure(async () => {
+      const label = document.querySelector('label[for="coach-spotted"]');
+      label.click();
+      await new Promise((r) => setTimeout(r, 50));
+      return { checked: document.getElementById("coach-spotted").checked, underline: getComputedStyle(label).borderBottomColor };
+    });
+    const after = await shown();
+    await browser.screenshot(path.join(artefacts, `page-overview-spotted-${browserName}.png`));
+    assert.deepEqual(before, [["strafe", "grid", true], ["spotted", "none", false], ["recoil", "none", false]]);
+    assert.deepEqual(after, [["strafe", "none", false], ["spotted", "grid", true], ["recoil", "none", false]]);
+    assert.deepEqual(tab, { checked: true, underline: "rgb(200, 245, 60)" });
+    assert.deepEqual(site.requests(), []);
+    const news = await measure(() => {
+      document.querySelector(".page-scroll").style.scrollBehavior = "auto";
+      document.getElementById("news-heading").scrollIntoView();
+      return [...document.querySelectorAll(".news-card")].map((card) => {
+        const box = card.getBoundingClientRect();
+        return [Math.round(box.top), Math.round(box.height)];
+      });
+    });
+    await browser.screenshot(path.join(artefacts, `page-overview-news-${browserName}.png`));
+    assert.equal(news.length, 4);
+    // Cards side by side are of one height, their buttons on one line.
+    assert.ok(news.every(([top, h]) => news.every(([t, g]) => t !== top || g === h)), JSON.stringify(news));
   });
 
   test("the ticket pages: a reply is sent once, and a picked PNG is uploaded into a hidden attachment id", { timeout: 30000 }, async () => {

@@ -151,6 +151,19 @@ TEST_F(TicketPages, storage_and_form_failures_create_no_ticket) {
   EXPECT_TRUE(has(many.body, "You already have three open tickets."));
 }
 
+TEST_F(TicketPages, creation_and_screenshots_wait_for_set_up) {
+  state->setup->update([](core::setup::SetupFile& setup) { setup.later = false; });
+  storage("shot");
+  serve();
+  auto created = post("/dashboard/tickets", "title=T&body=B");
+  EXPECT_EQ(created.status, 303);
+  EXPECT_EQ(created.header("location"), "/setup");
+  auto shot = screenshot("image/png", "png-bytes");
+  EXPECT_EQ(shot.status, 303);
+  EXPECT_TRUE(sent("POST", "/v1/me/support/tickets").empty());
+  EXPECT_TRUE(sent("POST", "/v1/me/support/attachments").empty());
+}
+
 TEST_F(TicketPages, screenshots_are_checked_then_stored) {
   storage("shot");
   serve();

@@ -1,6 +1,6 @@
-// The page server's whole stack booted on loopback against the fake web
-// service (which also stands in for the attachment storage), signed in,
-// with a support-sources port that reads a test folder of log files.
+// The signed-in page server against the fake web service (which also
+// stands in for the attachment storage), in English, with a
+// support-sources port that reads a test folder of log files.
 #pragma once
 
 #include <memory>
@@ -10,19 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/state.hpp"
-#include "core/bridge/local_server.hpp"
 #include "core/ports/ports.hpp"
-#include "core/routes/routes.hpp"
-#include "core/runtime/runtime.hpp"
-#include "core/session/session.hpp"
-#include "core/session/session_file.hpp"
-#include "core/tests/page_server.hpp"
 #include "core/tests/raw_http.hpp"
-#include "i18n/locale.hpp"
-#include "i18n/texts.hpp"
+#include "core/tests/signed_in_pages.hpp"
 #include "tests/fakes/fixtures.hpp"
-#include "tests/fakes/temp_dir.hpp"
 
 namespace tovrin::core::routes::tickets::testing {
 
@@ -47,31 +38,13 @@ class TestSources final : public ports::SupportSources {
   std::vector<std::string> secrets() const override { return secrets_; }
 };
 
-class TicketPages : public ::testing::Test, protected test_pages::PageServer {
+class TicketPages : public test_pages::SignedInPages {
  protected:
   void SetUp() override {
-    fakes::serve_samples(fake);
-    auto config = LauncherConfig::from_values(BuildValues{.api_url = fake.base_url(), .version = "0.0.1"});
-    vault = std::make_shared<session::FileVault>("test", folder.path());
-    auto made =
-        app::create_state(config, vault, std::make_shared<ports::NoOpener>(), std::make_shared<ports::NoUpdates>());
-    ASSERT_TRUE(made) << made.error();
-    state = std::make_unique<AppState>(std::move(*made));
+    english = true;
+    SignedInPages::SetUp();
+    if (HasFatalFailure()) return;
     *state = std::move(*state).with_support_sources(sources);
-    state->texts->set_locales(i18n::Locales({{"en", "English", "en", i18n::LocaleStatus::Public, std::nullopt, 1}}));
-    state->set_locale("en");
-    ASSERT_TRUE(state->session->store("tok-1"));
-    // Set-up put off, so a set-up gate lets the pages through.
-    state->setup->update([](core::setup::SetupFile& setup) { setup.later = true; });
-  }
-
-  void serve() { ASSERT_TRUE(start(runtime, routes::build_router(*state))); }
-
-  std::vector<fakes::RecordedRequest> sent(std::string_view method, std::string_view path) const {
-    std::vector<fakes::RecordedRequest> out;
-    for (auto& r : fake.requests())
-      if (r.method == method && r.path == path) out.push_back(r);
-    return out;
   }
 
   // A slot whose bytes go to the fake at /storage/<name>, which answers `status`.
@@ -90,12 +63,7 @@ class TicketPages : public ::testing::Test, protected test_pages::PageServer {
                           {{"Host", host}, {"Cookie", cookie}, {"Content-Type", std::string(type)}}, body);
   }
 
-  fakes::FakeWebService fake;
-  fakes::files::TempDir folder;
-  std::shared_ptr<session::FileVault> vault;
   std::shared_ptr<TestSources> sources = std::make_shared<TestSources>();
-  std::unique_ptr<AppState> state;
-  Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
 };
 
 }  // namespace tovrin::core::routes::tickets::testing

@@ -183,7 +183,7 @@ Task<web::Page> group_by_map(AppState& state, http::Request& request) {
   auto document = CO_TRY(co_await own_set(state, session.context, session.me.steam.steam_id64, id));
   auto ids = views::arena_ids(document);
   auto arenas = co_await sets::arenas_in_order(state, session.context, ids);
-  if (!arenas) co_return arenas.error();
+  CO_TRY(arenas);
   auto grouped = builder::group_by_map(with_maps(ids, *arenas));
   if (grouped == ids) co_return sets::answer(state, to_builder(id, form.next));
   set_arena_ids(document, grouped);

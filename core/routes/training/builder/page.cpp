@@ -79,7 +79,7 @@ Task<web::Page> render(const AppState& state, web::PlayerPage page, contract::Uu
                        std::optional<std::string_view> query, View view) {
   auto [read, listed] = co_await when_all(document_of(state, page.context, id), sets::summary_of(state, page.context, id));
   auto document = CO_TRY(std::move(read));
-  if (!listed) co_return listed.error();
+  CO_TRY(listed);
   const auto& summary = *listed;
   if (!owns(document, page.me.steam.steam_id64) && !(summary && summary->may_change))
     co_return web::WebError::not_found();
@@ -96,8 +96,8 @@ Task<web::Page> render(const AppState& state, web::PlayerPage page, contract::Uu
   auto [dictionaries, arenas, found] =
       co_await when_all(state.filters->get(*state.api, page.context), sets::arenas_in_order(state, page.context, ids),
                         web::ask(state, &contract::ApiClient::arenas, page.context, search.api_query()));
-  if (!arenas) co_return arenas.error();
-  if (!found) co_return found.error();
+  CO_TRY(arenas);
+  CO_TRY(found);
   const auto revision = revision_of(document);
   if (!revision) co_return web::WebError::internal();
 

@@ -7,6 +7,7 @@
 #include "core/routes/training/sets/reads.hpp"
 #include "core/views/catalog_filters.hpp"
 #include "core/views/form.hpp"
+#include "core/views/map_art.hpp"
 #include "core/views/poster_fill.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/page.hpp"
@@ -64,6 +65,7 @@ Task<web::Page> render(const AppState& state, web::PlayerPage page, std::optiona
   cards.insert(cards.end(), std::make_move_iterator(model.saved.begin()), std::make_move_iterator(model.saved.end()));
   std::vector<views::ArenaRow> no_rows;
   std::vector<views::LineupRow> no_lineups;
+  co_await views::with_art(*state.game_art, cards);
   model.shell.showcase = co_await views::posters::fill(state, page.context, cards, no_rows, no_lineups);
   model.saved.assign(std::make_move_iterator(cards.begin() + static_cast<std::ptrdiff_t>(mine)),
                      std::make_move_iterator(cards.end()));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "contract/records/record.hpp"
+#include "core/game_art/game_art.hpp"
 #include "core/routes/training/tests/page_server.hpp"
 #include "core/state/flash.hpp"
 #include "i18n/locale.hpp"
@@ -433,6 +434,49 @@ TEST_F(Builder, adding_from_an_arena_row_saves_the_chosen_set_or_makes_a_new_one
 }
 
 class MySets : public Builder {};
+
+// A game that has the picture of de_mirage only.
+class MirageArt final : public ports::GameArtSource {
+ public:
+  std::optional<std::string> build() const override { return "1.40"; }
+  std::optional<std::string> map_art(const std::string& map) const override {
+    if (map == "de_mirage") return "png";
+    return std::nullopt;
+  }
+  std::optional<ports::RadarImage> radar(const std::string&) const override { return std::nullopt; }
+  std::optional<std::string> radar_level(const std::string&, const std::string&) const override {
+    return std::nullopt;
+  }
+  std::optional<std::filesystem::path> install_root() const override { return std::nullopt; }
+};
+
+TEST_F(MySets, both_lists_show_the_map_picture_where_the_game_has_it) {
+  state->game_art = std::make_shared<game_art::GameArt>(std::make_shared<MirageArt>(), std::nullopt);
+  auto mine = samples::set();
+  mine.owner = me;
+  mine.name = "Built one";
+  mine.maps = {"de_mirage"};
+  auto kept = samples::set();
+  kept.name = "Saved one";
+  kept.saved = true;
+  kept.maps = {"de_nuke"};
+  fake.set_query("GET", "/v1/sets", "section=mine&sort=name&page=1&per_page=200",
+                 record_response(SetListResponse{{mine}, 1, 200, 1}));
+  fake.set_query("GET", "/v1/sets", "section=saved&sort=name&page=1&per_page=200",
+                 record_response(SetListResponse{{kept}, 1, 200, 1}));
+  serve();
+  auto page = get("/dashboard/my-sets");
+  ASSERT_EQ(page.status, 200);
+  const auto picture = page.body.find("src=\"/game/maps/de_mirage/art.png?b=1.40\"");
+  ASSERT_NE(picture, std::string::npos);
+  EXPECT_LT(picture, page.body.find("Saved one"));
+  EXPECT_EQ(page.body.find("/game/maps/de_nuke/"), std::string::npos);
+  // The saved set's card keeps its tile.
+  const auto tile = page.body.find("class=\"map-tile\"");
+  ASSERT_NE(tile, std::string::npos);
+  EXPECT_GT(tile, picture);
+  EXPECT_EQ(page.body.find("class=\"map-tile\"", tile + 1), std::string::npos);
+}
 
 TEST_F(MySets, the_page_reads_both_lists_whole_and_shows_their_cards) {
   auto mine = samples::set();

@@ -1,0 +1,60 @@
+// The page server as its own process against the fake web service, signed
+// in with set-up put off, over a data folder: its base address and the boot
+// address that hands a browser the launch cookie.
+import { spawn } from "node:child_process";
+import { createServer } from "node:net";
+import { once } from "node:events";
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+    server.on("error", reject);
+  });
+}
+
+async function linesOf(child, count, what) {
+  let text = "";
+  const end = Date.now() + 20000;
+  child.stdout.on("data", (chunk) => { text += chunk; });
+  while (text.split("\n").filter(Boolean).length < count) {
+    if (Date.now() > end) throw new Error(`${what} did not start: ${text}`);
+    if (child.exitCode !== null) throw new Error(`${what} ended with ${child.exitCode}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  return text.split("\n").filter(Boolean);
+}
+
+// { pageServer, fakeService, state, data, cpus }: the two programs, the
+// state folder (XDG_STATE_HOME) and the data folder; cpus: a taskset list.
+export async function startPageServer({ pageServer, fakeService, state, data, cpus }) {
+  const wrap = (program, args) => (cpus ? ["taskset", ["-c", cpus, program, ...args]] : [program, args]);
+  const fakePort = await freePort();
+  const fake = spawn(...wrap(fakeService, [String(fakePort)]), { stdio: ["ignore", "pipe", "ignore"] });
+  await linesOf(fake, 1, "the fake web service");
+  const server = spawn(...wrap(pageServer, []), {
+    stdio: ["pipe", "pipe", "ignore"],
+    env: Object.assign({}, process.env, {
+      XDG_STATE_HOME: state, TOVRIN_API_URL: `http://127.0.0.1:${fakePort}`, TOVRIN_APP_URL: "https://app.example",
+      TOVRIN_DATA_DIR: data, LANGUAGE: "", LC_ALL: "C.UTF-8",
+    }),
+  });
+  const [base, boot] = await linesOf(server, 2, "the page server");
+  return {
+    base, boot,
+    async close() {
+      for (const child of [server, fake]) {
+        if (child.exitCode === null) {
+          // The page server reads deep links until its input ends, and only
+          // then waits for the signal.
+          if (child.stdin) child.stdin.end();
+          child.kill("SIGTERM");
+          await once(child, "exit");
+        }
+      }
+    },
+  };
+}

@@ -1,0 +1,209 @@
+// The replay viewer and the overlays view in a real browser (TOVRIN_BROWSER:
+// chromium or webkit) on the match pages of a loopback site.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { available, launch } from "./drivers.mjs";
+import { MATCH_ID, startReplaySite } from "./replay_fixture.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const source = path.resolve(here, "../../..");
+const browserName = process.env.TOVRIN_BROWSER || "chromium";
+const assets = process.env.TOVRIN_ASSETS_DIR || path.join(source, "build/sanitize/assets");
+const artefacts = process.env.TOVRIN_ARTEFACTS_DIR || path.join(source, "build/sanitize/e2e-artefacts");
+
+const helpers = `
+  window.sleep = function (ms) { return new Promise(function (r) { setTimeout(r, ms); }); };
+  window.until = async function (check, ms) {
+    var end = Date.now() + (ms || 10000);
+    while (Date.now() < end) { if (check()) return true; await sleep(25); }
+    return check();
+  };
+  window.seenErrors = window.seenErrors || [];
+  if (!window.errorsWatched) {
+    window.errorsWatched = true;
+    var original = console.error;
+    console.error = function () { seenErrors.push([].slice.call(arguments).join(" ")); return original.apply(console, arguments); };
+    window.addEventListener("error", function (e) { seenErrors.push(String(e.message)); });
+    window.addEventListener("unhandledrejection", function (e) { seenErrors.push(String(e.reason)); });
+  }
+  window.key = function (key, options) {
+    var event = new KeyboardEvent("keydown", Object.assign({ key: key, bubbles: true, cancelable: true }, options || {}));
+    document.dispatchEvent(event);
+    return event.defaultPrevented;
+  };
+  // Where a colour is drawn on a canvas: the pixels near it and their middle.
+  window.colourAt = function (canvas, rgb) {
+    var c = canvas.getContext("2d");
+    var data = c.getImageData(0, 0, canvas.width, canvas.height).data;
+    var count = 0, sx = 0, sy = 0;
+    for (var i = 0; i < data.length; i += 4) {
+      if (data[i + 3] > 200 && Math.abs(data[i] - rgb[0]) < 12 && Math.abs(data[i + 1] - rgb[1]) < 12 && Math.abs(data[i + 2] - rgb[2]) < 12) {
+        count++; sx += (i / 4) % canvas.width; sy += Math.floor(i / 4 / canvas.width);
+      }
+    }
+    var ratio = canvas.width / canvas.getBoundingClientRect().width;
+    return { count: count, x: count ? sx / count / ratio : 0, y: count ? sy / count / ratio : 0 };
+  };
+`;
+
+let browser;
+let site;
+let folder;
+
+async function open(address) {
+  await browser.open(site.base + address);
+  await browser.run(new Function(helpers));
+}
+
+describe(`the replay viewer in ${browserName}`, { skip: !available(browserName) && `${browserName} is not installed` }, () => {
+  before(async () => {
+    folder = mkdtempSync(path.join(tmpdir(), "replay-viewer-"));
+    site = await startReplaySite({ source, assets, folder });
+    browser = await launch(browserName);
+    mkdirSync(artefacts, { recursive: true });
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (site) await site.close();
+    if (folder) rmSync(folder, { recursive: true, force: true });
+  });
+
+  test("opens at the addressed moment, follows the player, and writes the moment back when the playhead rests", { timeout: 90000 }, async () => {
+    await open(`/dashboard/matches/${MATCH_ID}?round=2&t=12.5&follow=3`);
+    const head = site.header.rounds[1];
+    const seen = await browser.run(async () => {
+      await until(() => document.querySelector("[data-replay-loading]").hidden);
+      const root = document.querySelector("[data-replay]");
+      const lanes = root.querySelector("[data-replay-lanes]");
+      await until(() => lanes.getAttribute("aria-valuenow") !== "0");
+      const rows = [...root.querySelectorAll(".rp-pl")];
+      const out = {
+        now: lanes.getAttribute("aria-valuenow"),
+        current: root.querySelector('[data-replay-round][aria-current="true"]')?.dataset.replayRound,
+        select: root.querySelector("[data-replay-follow]").value,
+        followed: rows.filter((r) => r.classList.contains("rp-followed")).map((r) => r.querySelector(".rp-pl-name").textContent),
+        rows: rows.length,
+        error: root.querySelector("[data-replay-error]").hidden,
+        history: history.length,
+        name: rows.map((r) => r.querySelector(".rp-pl-name").textContent)[0],
+      };
+      // One second forward: the address follows only once the playhead rests.
+      key("ArrowRight");
+      out.right = location.search;
+      await sleep(700);
+      out.rested = location.search;
+      out.historyAfter = history.length;
+      return out;
+    });
+    assert.equal(Number(seen.now), Math.round(head.from + 12.5 * 64));
+    assert.equal(seen.current, "2");
+    assert.equal(seen.select, "3");
+    assert.deepEqual(seen.followed, ["player 3"]);
+    assert.equal(seen.rows, 10);
+    assert.equal(seen.error, true);
+    assert.equal(seen.name, `<b>&"me`, "names are text, never markup");
+    assert.equal(seen.right, "?round=2&t=12.5&follow=3");
+    assert.equal(seen.rested, "?round=2&t=13.5&follow=3");
+    assert.equal(seen.historyAfter, seen.history, "the address is replaced, not pushed");
+  });
+
+  test("the radar draws both sides' colours; the page stays free of errors; a screenshot is kept", { timeout: 90000 }, async () => {
+    await open(`/dashboard/matches/${MATCH_ID}?round=1&t=20.0`);
+    const seen = await browser.run(async () => {
+      await until(() => document.querySelector("[data-replay-loading]").hidden);
+      await sleep(300);
+      const canvas = document.querySelector("[data-replay-canvas]");
+      const style = getComputedStyle(document.documentElement);
+      const rgb = (name) => { const v = style.getPropertyValue(name).trim(); return [1, 3, 5].map((k) => parseInt(v.slice(k, k + 2), 16)); };
+      return {
+        t: colourAt(canvas, rgb("--color-side-t")).count, ct: colourAt(canvas, rgb("--color-side-ct")).count,
+        kills: document.querySelectorAll("[data-replay-kills] li").length, errors: seenErrors,
+        noRadar: document.querySelector("[data-replay-noradar]").hidden,
+      };
+    });
+    assert.ok(seen.t > 50, `T pixels: ${seen.t}`);
+    assert.ok(seen.ct > 50, `CT pixels: ${seen.ct}`);
+    assert.equal(seen.noRadar, false, "without a radar the grid is drawn and the page says so");
+    await browser.screenshot(path.join(artefacts, `replay-${browserName}.png`));
+    assert.deepEqual(seen.errors, []);
+    if (browser.errors) assert.deepEqual(browser.errors(), []);
+  });
+
+  test("a note written in the dialog is saved beside the match and opens", { timeout: 90000 }, async () => {
+    await open(`/dashboard/matches/${MATCH_ID}?round=3&t=30.0`);
+    const seen = await browser.run(async () => {
+      await until(() => document.querySelector("[data-replay-loading]").hidden);
+      const dialog = document.querySelector("[data-replay-note]");
+      key("n");
+      await until(() => dialog.open);
+      const out = { open: dialog.open, title: document.querySelector("[data-replay-note-title]").textContent };
+      const form = document.querySelector("[data-replay-note-form]");
+      form.requestSubmit();
+      await sleep(50);
+      out.empty = document.querySelector("[data-replay-note-error]").textContent;
+      document.querySelector("[data-replay-note-text]").value = "Smoke <mid> first";
+      form.requestSubmit();
+      await until(() => !dialog.open);
+      await until(() => !document.querySelector("[data-replay-shown]").hidden);
+      out.shown = document.querySelector("[data-replay-shown-text]").textContent;
+      out.count = document.querySelector("[data-replay-review-count]").textContent;
+      return out;
+    });
+    assert.equal(seen.open, true);
+    assert.match(seen.title, /^Note at round 3, /);
+    assert.equal(seen.empty, "Write something, or draw something on the radar.");
+    assert.equal(seen.shown, "Smoke <mid> first");
+    assert.equal(seen.count, "2", "the marker and the new note");
+    const notes = JSON.parse(readFileSync(site.notesFile, "utf8")).notes;
+    const head = site.header.rounds[2];
+    assert.deepEqual(notes.map((n) => [n.round, n.tick, n.text, n.strokes]), [[3, Math.round(head.from + 30 * 64), "Smoke <mid> first", []]]);
+  });
+
+  test("the practise refusal's own message shows under the radar", { timeout: 60000 }, async () => {
+    await open(`/dashboard/matches/${MATCH_ID}?round=1`);
+    const said = await browser.run(async () => {
+      await until(() => document.querySelector("[data-replay-loading]").hidden);
+      document.querySelector('[data-replay-act="practise"]').click();
+      const say = document.querySelector("[data-replay-say]");
+      await until(() => say.dataset.kind === "refused");
+      return [say.textContent, say.hidden];
+    });
+    assert.deepEqual(said, ["The arena editor is not installed on this computer.", false]);
+  });
+
+  test("on the overlays page a press on the 2.5 s mark opens its replay at t=0.0", { timeout: 90000 }, async () => {
+    await open("/dashboard/matches/overlays");
+    const spot = await browser.run(async () => {
+      await until(() => document.querySelector("[data-overlay-loading]").hidden);
+      await sleep(300);
+      const canvas = document.querySelector("[data-overlay-canvas]");
+      const v = getComputedStyle(document.documentElement).getPropertyValue("--color-danger").trim();
+      const found = colourAt(canvas, [1, 3, 5].map((k) => parseInt(v.slice(k, k + 2), 16)));
+      const box = canvas.getBoundingClientRect();
+      return { count: found.count, x: box.left + found.x, y: box.top + found.y, errors: seenErrors };
+    });
+    assert.ok(spot.count > 5, `death mark pixels: ${spot.count}`);
+    assert.deepEqual(spot.errors, []);
+    await browser.screenshot(path.join(artefacts, `overlays-${browserName}.png`));
+    await browser.run((at) => {
+      const canvas = document.querySelector("[data-overlay-canvas]");
+      const options = { bubbles: true, button: 0, buttons: 1, pointerId: 7, isPrimary: true, clientX: at.x + 1, clientY: at.y };
+      canvas.dispatchEvent(new PointerEvent("pointerdown", options));
+      canvas.dispatchEvent(new PointerEvent("pointerup", Object.assign({}, options, { buttons: 0 })));
+    }, spot);
+    let address = "";
+    for (let k = 0; k < 100 && !address.includes(MATCH_ID); k++) {
+      await new Promise((r) => setTimeout(r, 100));
+      address = await browser.run(() => location.href).catch(() => "");
+    }
+    const url = new URL(address);
+    assert.equal(url.pathname, `/dashboard/matches/${MATCH_ID}`);
+    assert.equal(url.search, "?round=1&t=0.0");
+    assert.ok(existsSync(artefacts));
+  });
+});
