@@ -8,6 +8,7 @@
 #include "common/try.hpp"
 #include "core/web/nav.hpp"
 #include "core/web/page_bridge.hpp"
+#include "desktop/shell/main_view.hpp"
 
 namespace tovrin::desktop::shell {
 namespace {
@@ -96,14 +97,20 @@ std::expected<void, std::string> open_overlay_window(OverlaySettings settings) {
   if (g_overlay) return std::unexpected(std::string("the overlay window is already built"));
   auto* o = new Overlay{std::move(settings)};
 
-  WebKitWebContext* context = webkit_web_context_new_ephemeral();
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   const std::string handler(bridge::kHandlerName);
   webkit_user_content_manager_register_script_message_handler_with_reply(content, handler.c_str(), nullptr);
   g_signal_connect(content, ("script-message-with-reply-received::" + handler).c_str(), G_CALLBACK(on_overlay_message), o);
-  o->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
-                                         content, nullptr));
-  g_object_unref(context);
+  // Beside the main window's view, for the page server's launch cookie.
+  if (WebKitWebView* main = main_web_view()) {
+    o->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", main, "user-content-manager",
+                                           content, nullptr));
+  } else {
+    WebKitWebContext* context = webkit_web_context_new_ephemeral();
+    o->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
+                                           content, nullptr));
+    g_object_unref(context);
+  }
   g_object_unref(content);
   const GdkRGBA clear{0, 0, 0, 0};
   webkit_web_view_set_background_color(o->view, &clear);
