@@ -56,6 +56,12 @@
 #include "desktop/cs2.hpp"
 #include "desktop/game/overlay.hpp"
 #include "desktop/game/watch.hpp"
+#include "desktop/editor.hpp"
+#include "desktop/game_art.hpp"
+#include "desktop/matches.hpp"
+#include "desktop/support_sources.hpp"
+#include "cs2-server-link/paths.hpp"
+#include "i18n/localizer.hpp"
 #include "desktop/local/local_server.hpp"
 #include "desktop/server/desktop_server.hpp"
 #include "desktop/server/tokens.hpp"
@@ -134,6 +140,22 @@ core::AppState install_game_server(core::AppState state, const core::LauncherCon
   return std::move(state).with_setup(store, std::move(finder)).with_game_server(game_server).with_game(std::move(game));
 }
 
+// The editor's feed: the build's address, checked with the update key.
+std::optional<EditorFeed> editor_feed(const core::LauncherConfig& config) {
+  if (!config.editor_url || config.editor_url->empty() || kUpdaterPublicKey.empty()) return std::nullopt;
+  return EditorFeed{*config.editor_url, std::string(kUpdaterPublicKey)};
+}
+
+// The demo picker's title and filter name, once the pages have a language.
+std::optional<std::pair<std::string, std::string>> dialog_texts(const Program& program) {
+  if (!program.running) return std::nullopt;
+  const auto& state = program.running->state;
+  auto texts = state.texts->current();
+  auto localizer = texts->localizer(state.locale());
+  if (!localizer) return std::nullopt;
+  return std::pair{std::string(localizer->t("matches-dialog-title")), std::string(localizer->t("matches-dialog-filter"))};
+}
+
 void open_outside(core::ports::Opener& opener, const std::string& url) {
   auto opened = opener.open(url);
   if (!opened)
@@ -177,8 +199,7 @@ void start_overlay(Program& program, const core::AppState& state, const std::str
     return std::make_shared<ShellOverlay>();
   };
   args.keys = {shell::grab_shortcut, shell::release_shortcut};
-  // The game's display mode is not read yet: the pages take it as windowed.
-  args.fullscreen = [] { return false; };
+  args.detect = [] { return game::display::detect(); };
   args.post = [](std::function<void()> fn) { shell::post(std::move(fn)); };
   args.show_main = [&program] { show_main(program); };
   auto started = game::start(std::move(args));
@@ -264,13 +285,28 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   core::AppState state =
       install_game_server(std::move(created), program.config, setup_store, layer, opener)
           .with_folder_dialog(std::make_shared<shell::ShellFolderDialog>())
-          .with_game_art(std::make_shared<core::game_art::GameArt>(std::make_shared<core::ports::NoGameArt>(),
-                                                                   roots.game_cache))
-          .with_matches(core::app::open_matches(std::make_shared<core::matches::NoReader>(),
-                                                std::make_shared<core::matches::NoFolders>(), roots.matches))
-          .with_showcase(core::showcase::Showcase::create(std::make_shared<core::ports::NoRenderHelper>(),
-                                                          game_watch, data))
+          .with_game_art(std::make_shared<core::game_art::GameArt>(
+              std::make_shared<InstallArt>(std::nullopt, setup_store, game_art::first_detected), roots.game_cache))
+          .with_matches(core::app::open_matches(
+              std::make_shared<matches::DemoReader>(),
+              std::make_shared<matches::SystemFolders>([] { return cs2_assets::detect(); },
+                                                       shell::download_folder),
+              roots.matches))
+          .with_demo_picker(std::make_shared<matches::DialogPicker>(shell::pick_files, [&program] {
+            return dialog_texts(program);
+          }))
+          .with_editor(std::make_shared<LocalEditor>(data, editor_feed(program.config)))
+          .with_showcase(core::showcase::Showcase::create(std::make_shared<ProgramHelper>(), game_watch, data))
           .with_downloads(std::move(downloads));
+
+  // What a support bundle takes of this computer.
+  {
+    std::optional<fs::path> state_path;
+    if (setup_store->dir()) state_path = cs2_server_link::paths::state_path(*setup_store->dir(), setup::link_channel(channel));
+    auto local = std::dynamic_pointer_cast<const support_sources::LocalSide>(state.game_server);
+    state = std::move(state).with_support_sources(std::make_shared<support_sources::DesktopSupport>(
+        data_folder() / "logs", std::move(state_path), std::move(local), setup_store));
+  }
 
   // The language registry, at once and every minute; Polish until it answers.
   program.texts_refresh = i18n::keep_fresh(state.texts, i18n::registry_fetch(*state.api));
@@ -286,6 +322,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
     ready->set();
     check_cs2(*program.runtime, state, ready);
     follow_session_for_server(*program.runtime, state, ready);
+    matches::keep_scanning(*program.runtime, state);
     return {};
   }
 
@@ -305,6 +342,12 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
     if (event == "overlay:show-main") show_main(program);
     else if (event == "overlay:hide" && program.overlay) program.overlay->overlay->hide_to_game();
   };
+  window.files_dropped = [&program](std::vector<fs::path> files) {
+    if (!program.running) return;
+    matches::take_drop({program.runtime.get(), program.running->state, program.running->base, program.running->ready,
+                        shell::navigate},
+                       std::move(files));
+  };
   TRY(shell::open_main_window(std::move(window)));
 
   // The overlay window, and its shortcut while the game runs.
@@ -314,6 +357,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   check_cs2(*program.runtime, state, ready);
   follow_session_for_server(*program.runtime, state, ready);
   keep_tickets_fresh(*program.runtime, state, ready);
+  matches::keep_scanning(*program.runtime, state);
 
   program.links = DeepLinkTarget{program.runtime.get(), state, server->base_url, ready, shell::navigate};
   for (const auto& link : args) open_deep_link(&*program.links, link);

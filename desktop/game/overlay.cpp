@@ -20,8 +20,8 @@ void could_not_show(const std::string& error) {
 
 }  // namespace
 
-Overlay::Overlay(std::string page_url, core::AppState state, std::function<bool()> fullscreen)
-    : page_url_(std::move(page_url)), state_(std::move(state)), fullscreen_(std::move(fullscreen)) {}
+Overlay::Overlay(std::string page_url, core::AppState state, std::function<display::DisplayMode()> detect)
+    : page_url_(std::move(page_url)), state_(std::move(state)), detect_(std::move(detect)) {}
 
 void Overlay::toggle() {
   if (!window_) {
@@ -41,9 +41,9 @@ void Overlay::toggle() {
 }
 
 std::expected<void, std::string> Overlay::show() {
-  const bool full = fullscreen_ && fullscreen_();
-  common::log::debug(kTarget, "CS2 display mode", {{"fullscreen", full ? "true" : "false"}});
-  state_.set_overlay_fullscreen(full);
+  const auto mode = detect_ ? detect_() : display::DisplayMode::Unknown;
+  common::log::debug(kTarget, "CS2 display mode", {{"mode", std::string(display::debug_name(mode))}});
+  state_.set_overlay_fullscreen(mode == display::DisplayMode::Fullscreen);
 
   std::optional<Area> target;
   auto under = window_->monitor_under_pointer();
@@ -118,7 +118,7 @@ std::expected<overlay::Started, std::string> start(overlay::StartArgs args) {
   const std::string url = args.base_url + "/overlay";
   if (auto parsed = boost::urls::parse_absolute_uri(url); !parsed) return std::unexpected(parsed.error().message());
 
-  auto shown = std::make_shared<Overlay>(url, args.state, args.fullscreen);
+  auto shown = std::make_shared<Overlay>(url, args.state, args.detect);
   std::weak_ptr<Overlay> weak = shown;
   WindowEvents events;
   events.page_loaded = [weak] {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/state/app_state.hpp"
+#include "desktop/game/display.hpp"
 #include "desktop/game/shortcut.hpp"
 #include "desktop/shell/overlay_window.hpp"
 
@@ -58,8 +59,8 @@ using WindowMaker =
 // main thread, except `pending`.
 class Overlay {
  public:
-  // `fullscreen` tells whether the game runs in full screen.
-  Overlay(std::string page_url, core::AppState state, std::function<bool()> fullscreen);
+  // `detect` reads the game's display mode at each show.
+  Overlay(std::string page_url, core::AppState state, std::function<display::DisplayMode()> detect);
   void attach(std::shared_ptr<Window> window) { window_ = std::move(window); }
 
   // The shortcut's action.
@@ -76,7 +77,7 @@ class Overlay {
 
   std::string page_url_;
   core::AppState state_;
-  std::function<bool()> fullscreen_;
+  std::function<display::DisplayMode()> detect_;
   std::shared_ptr<Window> window_;
   std::atomic<bool> pending_{false};
 };
@@ -110,7 +111,7 @@ struct StartArgs {
   core::Runtime* runtime = nullptr;
   WindowMaker make_window;
   shortcut::Keys keys;
-  std::function<bool()> fullscreen;
+  std::function<display::DisplayMode()> detect;
   // Runs work on the main thread.
   std::function<void(std::function<void()>)> post;
   // "overlay:show-main": the start-up code's answer.

@@ -134,7 +134,7 @@ core::Task<void> watch_loop(std::shared_ptr<GameWatchState> state, ListMaker mak
     state->write(false);
     co_return;
   }
-  std::shared_ptr<ProcessList> list = std::move(*made);
+  std::unique_ptr<ProcessList> list = std::move(*made);
   bool last = false;
   auto due = std::chrono::steady_clock::now();
   for (;;) {
@@ -142,14 +142,15 @@ core::Task<void> watch_loop(std::shared_ptr<GameWatchState> state, ListMaker mak
     if (due > now) co_await core::sleep_for(due - now);
     // A late look moves the schedule back instead of bunching looks up.
     due = std::max(due, std::chrono::steady_clock::now()) + kPeriod;
+    // A look that throws counts as a failed look.
     std::optional<bool> looked;
-    try {
-      looked = co_await core::blocking([list]() -> bool { return !game_pids(*list).empty(); });
-    } catch (const core::Cancelled&) {
-      throw;
-    } catch (...) {
-      looked.reset();
-    }
+    co_await core::blocking([&] {
+      try {
+        looked = !game_pids(*list).empty();
+      } catch (...) {
+        looked.reset();
+      }
+    });
     if (!looked) {
       common::log::error(kTarget, "the CS2 watch stopped; counted as closed from now on");
       state->write(false);

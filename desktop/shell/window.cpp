@@ -63,6 +63,28 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
 
 GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
+// Dropped files go to the program, not to the view (which would open them).
+void on_drag_data_received(GtkWidget* view, GdkDragContext* context, gint, gint, GtkSelectionData* data, guint,
+                           guint time, gpointer user) {
+  auto* w = static_cast<Window*>(user);
+  if (!w->settings.files_dropped) return;
+  gchar** uris = gtk_selection_data_get_uris(data);
+  if (!uris) return;
+  std::vector<std::filesystem::path> files;
+  for (gchar** uri = uris; *uri; ++uri) {
+    gchar* host = nullptr;
+    gchar* file = g_filename_from_uri(*uri, &host, nullptr);
+    const bool local = file && (!host || !*host || std::string_view(host) == "localhost");
+    if (local) files.emplace_back(file);
+    g_free(file);
+    g_free(host);
+  }
+  g_strfreev(uris);
+  g_signal_stop_emission_by_name(view, "drag-data-received");
+  gtk_drag_finish(context, !files.empty(), FALSE, time);
+  if (!files.empty()) w->settings.files_dropped(std::move(files));
+}
+
 void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
   auto* w = static_cast<Window*>(data);
   if (event != WEBKIT_LOAD_FINISHED) return;
@@ -182,6 +204,7 @@ std::expected<void, std::string> open_main_window(MainWindow settings) {
   g_signal_connect(w->view, "decide-policy", G_CALLBACK(on_decide_policy), w);
   g_signal_connect(w->view, "create", G_CALLBACK(on_create), w);
   g_signal_connect(w->view, "load-changed", G_CALLBACK(on_load_changed), w);
+  g_signal_connect(w->view, "drag-data-received", G_CALLBACK(on_drag_data_received), w);
 
   w->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(w->window);

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <expected>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tovrin::desktop::shell {
 
@@ -36,6 +38,8 @@ struct MainWindow {
   std::function<void()> destroyed;
   // A page asked for an event ("overlay:show-main", ...).
   std::function<void(const std::string& event)> emit;
+  // Files of this computer were dropped on the window (on the main thread).
+  std::function<void(std::vector<std::filesystem::path> files)> files_dropped;
 };
 
 // On the main thread.

@@ -64,8 +64,8 @@ constexpr const char* kPage = "http://127.0.0.1:5000/overlay";
 struct Shown {
   core::AppState state = core::app::default_state();
   std::shared_ptr<FakeWindow> window = std::make_shared<FakeWindow>();
-  bool full = false;
-  Overlay overlay{kPage, state, [this] { return full; }};
+  display::DisplayMode mode = display::DisplayMode::Unknown;
+  Overlay overlay{kPage, state, [this] { return mode; }};
   Shown() { overlay.attach(window); }
 };
 
@@ -149,13 +149,13 @@ TEST(Overlay, failures_leave_it_hidden_and_ready_for_the_next_press) {
 
 TEST(Overlay, each_show_stores_the_games_display_mode_for_the_pages) {
   Shown s;
-  s.full = true;
-  s.overlay.toggle();
-  EXPECT_TRUE(s.state.overlay_fullscreen());
-  s.overlay.hide_to_game();
-  s.full = false;
-  s.overlay.toggle();
-  EXPECT_FALSE(s.state.overlay_fullscreen());
+  for (auto [mode, full] : {std::pair{display::DisplayMode::Fullscreen, true}, {display::DisplayMode::Windowed, false},
+                            {display::DisplayMode::Fullscreen, true}, {display::DisplayMode::Unknown, false}}) {
+    s.mode = mode;
+    s.overlay.toggle();
+    EXPECT_EQ(s.state.overlay_fullscreen(), full) << display::debug_name(mode);
+    s.overlay.hide_to_game();
+  }
 }
 
 // Keys that grab as told, and count.
@@ -229,7 +229,7 @@ TEST(OverlayShortcut, the_press_toggles_the_overlay_and_its_pages_events_reach_i
     return window;
   };
   args.keys = keys.keys();
-  args.fullscreen = [] { return false; };
+  args.detect = [] { return display::DisplayMode::Windowed; };
   args.post = [](std::function<void()> fn) { fn(); };
   args.show_main = [&] { ++mains; };
   auto started = start(args);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -190,14 +191,50 @@ void stop(pid_t pid) {
   ::waitpid(pid, &status, 0);
 }
 
+// The system's table, showing only this test's children: other programs
+// named cs2 may run on this computer meanwhile.
+class OwnChildren final : public ProcessList {
+ public:
+  void refresh() override { table_.refresh(); }
+  std::vector<Entry> entries() const override {
+    std::vector<Entry> out;
+    for (const auto& entry : table_.entries())
+      if (is_child(entry.pid)) out.push_back(entry);
+    return out;
+  }
+  void refresh_arguments(const std::vector<std::uint32_t>& pids) override { table_.refresh_arguments(pids); }
+  std::optional<std::vector<std::string>> arguments(std::uint32_t pid) const override { return table_.arguments(pid); }
+
+ private:
+  static bool is_child(std::uint32_t pid) {
+    const auto stat = fakes_read("/proc/" + std::to_string(pid) + "/stat");
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return false;
+    unsigned parent = 0;
+    char state = 0;
+    return std::sscanf(stat.c_str() + close + 1, " %c %u", &state, &parent) == 2 &&
+           parent == static_cast<unsigned>(::getpid());
+  }
+  static std::string fakes_read(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (!file) return {};
+    char buffer[1024];
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer, file);
+    std::fclose(file);
+    return std::string(buffer, n);
+  }
+  SystemProcessList table_;
+};
+
 TEST(Watcher, sees_a_real_cs2_program_but_not_a_dedicated_server) {
   const auto folder = std::filesystem::temp_directory_path() / ("watch-test-" + std::to_string(::getpid()));
   common::log::Capture log;
   core::Runtime runtime;
   auto state = GameWatchState::create();
-  spawn(runtime, state);
-  ASSERT_TRUE(eventually([&] { return state->running().has_value(); }));
-  if (*state->running()) GTEST_SKIP() << "a game client runs on this computer";
+  spawn(runtime, state, []() -> std::expected<std::unique_ptr<ProcessList>, std::string> {
+    return std::make_unique<OwnChildren>();
+  });
+  ASSERT_TRUE(eventually([&] { return state->running() == false; }));
 
   const pid_t server = start_named_cs2(folder, true);
   SystemProcessList list;
@@ -210,6 +247,7 @@ TEST(Watcher, sees_a_real_cs2_program_but_not_a_dedicated_server) {
   std::this_thread::sleep_for(std::chrono::milliseconds(4500));  // two looks with only the server
   EXPECT_EQ(state->running(), false);
   EXPECT_FALSE(log.contains("CS2 started"));
+
 
   const pid_t game = start_named_cs2(folder, false);
   EXPECT_TRUE(eventually([&] { return log.contains("CS2 started"); }));

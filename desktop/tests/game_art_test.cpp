@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <tuple>
+
+#include "common/log.hpp"
+#include "cs2-assets/resource/resource.hpp"
+#include "cs2-assets/texture/texture.hpp"
+#include "desktop/game_art.hpp"
+#include "tests/fakes/temp_dir.hpp"
+#include "tests/fakes/testdata.hpp"
+
+namespace tovrin::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using fakes::files::TempDir;
+
+const fs::path kData = TOVRIN_TESTDATA_DIR;
+
+std::uint32_t be32(const std::string& png, std::size_t at) {
+  return (static_cast<std::uint32_t>(static_cast<unsigned char>(png[at])) << 24) |
+         (static_cast<std::uint32_t>(static_cast<unsigned char>(png[at + 1])) << 16) |
+         (static_cast<std::uint32_t>(static_cast<unsigned char>(png[at + 2])) << 8) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(png[at + 3]));
+}
+
+void link(const fs::path& target, const fs::path& at) {
+  fs::create_directories(at.parent_path());
+  fs::create_symlink(target, at);
+}
+
+// An install of links to the shared test data: a real pack, a real overview
+// and a real texture as that map's radar.
+fs::path synthetic_install(const TempDir& dir, const fs::path& texture) {
+  const fs::path csgo = dir / "cs2" / "game" / "csgo";
+  link(kData / "vpk/single/steamdb_test_single.vpk", csgo / "pak01_dir.vpk");
+  fs::create_directories(csgo / "maps");
+  fakes::files::write_text(csgo / "steam.inf", "ClientVersion=1\nPatchVersion=1.40.2.1\n");
+  link(kData / "overview/cs2_pak01/de_cbble.txt", csgo / "resource/overviews/de_cbble.txt");
+  link(texture, csgo / "panorama/images/overheadmaps/de_cbble_radar_psd.vtex_c");
+  return dir / "cs2";
+}
+
+TEST(InstallArt, a_radar_from_the_real_files_has_the_textures_size_and_the_overviews_placement) {
+  for (const char* name : {"DXT5_lava_drops_sheet.vtex_c", "PNG_RGBA8888_dynamic_images_ti7_sentinel.vtex_c"}) {
+    const fs::path texture = kData / "resource/texture" / name;
+    if (!fs::exists(texture) || !fs::exists(kData / "overview/cs2_pak01/de_cbble.txt"))
+      GTEST_SKIP() << fakes::files::testdata_absent(texture);
+    TempDir dir;
+    InstallArt art(synthetic_install(dir, texture), nullptr, nullptr);
+    EXPECT_EQ(art.build(), "1.40.2.1");
+    auto radar = art.radar("de_cbble");
+    ASSERT_TRUE(radar) << name;
+    ASSERT_GT(radar->image.size(), 24u);
+    EXPECT_EQ(radar->image.substr(1, 3), "PNG");
+    auto bytes = fakes::files::read_text(texture);
+    auto resource = cs2_assets::Resource::parse(cs2_assets::Bytes(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(resource);
+    // A PNG stored in the texture passes as it is; else the decoded size.
+    std::uint32_t width = 0, height = 0;
+    auto embedded = cs2_assets::texture::embedded_png(*resource);
+    ASSERT_TRUE(embedded);
+    if (*embedded) {
+      const std::string stored((*embedded)->begin(), (*embedded)->end());
+      EXPECT_EQ(radar->image, stored);
+      width = be32(stored, 16);
+      height = be32(stored, 20);
+    } else {
+      auto image = cs2_assets::texture::read(*resource, 4096);
+      ASSERT_TRUE(image);
+      std::tie(width, height) = image->level_size(0);
+    }
+    EXPECT_EQ(be32(radar->image, 16), width) << name;
+    EXPECT_EQ(be32(radar->image, 20), height) << name;
+    EXPECT_EQ(radar->info.width, width);
+    EXPECT_EQ(radar->info.height, height);
+    EXPECT_EQ(radar->info.origin, (std::pair<double, double>{-3615, 2712}));
+    EXPECT_DOUBLE_EQ(radar->info.scale, 4.724792);
+    ASSERT_EQ(radar->info.levels.size(), 1u);
+    EXPECT_EQ(radar->info.levels[0].name, "default");
+    EXPECT_EQ(art.radar_level("de_cbble", "default"), radar->image);
+    EXPECT_FALSE(art.radar_level("de_cbble", "lower"));
+    EXPECT_FALSE(art.radar("de_dust2"));
+  }
+}
+
+TEST(InstallArt, no_install_or_a_root_without_packs_gives_no_art) {
+  common::log::Capture log;
+  InstallArt none(std::nullopt, nullptr, [] { return std::optional<cs2_assets::Install>{}; });
+  EXPECT_FALSE(none.build());
+  EXPECT_FALSE(none.map_art("de_cbble"));
+  TempDir dir;
+  fakes::files::write_text(dir / "game/csgo/steam.inf", "PatchVersion=\n");
+  InstallArt broken(dir.path(), nullptr, nullptr);
+  EXPECT_FALSE(broken.install_root());
+  EXPECT_FALSE(log.contains("the CS2 install's packages could not be opened"));  // no build, no warning
+  fakes::files::write_text(dir / "game/csgo/pak01_dir.vpk", "not a pack");
+  EXPECT_FALSE(broken.install_root());
+  EXPECT_TRUE(log.contains("the CS2 install's packages could not be opened"));
+  EXPECT_TRUE(game_art::build_of(dir / "game/csgo").value_or("").starts_with("10-"));
+}
+
+TEST(GameArtText, reads_the_overviews_numbers_and_height_levels) {
+  const std::string overview = R"("de_x"
+{
+  "pos_x" "-100.5" // comment
+  "scale" "2"
+  "verticalsections"
+  {
+    "lower" { "AltitudeMin" "-1000" "AltitudeMax" "-10" }
+    "default" { "altitudemin" "-10" "altitudemax" "5000" }
+    "Upper" { "AltitudeMin" "0" "AltitudeMax" "1" }
+    "flat" { "AltitudeMin" "5" "AltitudeMax" "5" }
+    "lower" { "AltitudeMin" "1" "AltitudeMax" "2" }
+    "broken" { "AltitudeMin" "x" "AltitudeMax" "2" }
+  }
+})";
+  EXPECT_EQ(game_art::overview_number(overview, "pos_x"), -100.5);
+  EXPECT_EQ(game_art::overview_number(overview, "scale"), 2.0);
+  EXPECT_EQ(game_art::overview_number(overview, "pos_y"), std::nullopt);
+  auto levels = game_art::vertical_sections(overview);
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_EQ(levels[0], (core::ports::RadarLevel{"lower", -1000, -10}));
+  EXPECT_EQ(levels[1], (core::ports::RadarLevel{"default", -10, 5000}));
+  EXPECT_TRUE(game_art::vertical_sections("\"x\" { }").empty());
+}
+
+TEST(GameArtText, encodes_rgba_pixels_as_png) {
+  auto png = game_art::png_of(3, 2, std::vector<std::uint8_t>(24, 200));
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->substr(1, 3), "PNG");
+  EXPECT_EQ(be32(*png, 16), 3u);
+  EXPECT_EQ(be32(*png, 20), 2u);
+  EXPECT_FALSE(game_art::png_of(0, 2, {}));
+}
+
+}  // namespace
+}  // namespace tovrin::desktop

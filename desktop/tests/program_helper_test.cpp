@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <string>
+#include <variant>
+
+#include "common/log.hpp"
+#include "desktop/render_helper.hpp"
+
+namespace tovrin::desktop {
+namespace {
+
+using core::ports::HelperProcess;
+using namespace std::chrono_literals;
+
+std::shared_ptr<HelperProcess> started(const char* mode) {
+  ::setenv("FAKE_HELPER_MODE", mode, 1);
+  ProgramHelper helper{FAKE_RENDER_HELPER};
+  EXPECT_EQ(helper.render_version(), 8u);
+  auto process = helper.start();
+  ::unsetenv("FAKE_HELPER_MODE");
+  return process;
+}
+
+std::string line_of(const HelperProcess::Received& received) {
+  const auto* line = std::get_if<std::string>(&received);
+  return line ? *line : std::string("<no line>");
+}
+
+std::optional<HelperProcess::Ended> end_of(const HelperProcess::Received& received) {
+  if (const auto* end = std::get_if<HelperProcess::Ended>(&received)) return *end;
+  return std::nullopt;
+}
+
+TEST(ProgramHelper, a_line_of_exactly_the_cap_arrives_whole_and_one_byte_more_ends_the_conversation) {
+  common::log::Capture log;
+  auto process = started("big");
+  ASSERT_TRUE(process);
+  auto first = process->receive(10s);
+  EXPECT_EQ(line_of(first), std::string(1'048'576, 'a'));
+  auto end = end_of(process->receive(10s));
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->code, std::nullopt);  // still running, killed after 1 s
+  EXPECT_TRUE(log.contains("the render helper wrote a line over 1 MiB; ended"));
+}
+
+TEST(ProgramHelper, the_exit_code_of_a_normal_exit_comes_after_the_queued_lines_and_stays) {
+  auto process = started("exit3");
+  ASSERT_TRUE(process);
+  EXPECT_EQ(line_of(process->receive(10s)), "bye");
+  for (int i = 0; i < 2; ++i) {
+    auto end = end_of(process->receive(10s));
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->code, 3);
+  }
+}
+
+TEST(ProgramHelper, a_helper_that_closes_its_output_and_lingers_is_killed_and_ends_without_a_code) {
+  auto process = started("close");
+  ASSERT_TRUE(process);
+  auto end = end_of(process->receive(10s));
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->code, std::nullopt);
+}
+
+TEST(ProgramHelper, lines_lose_their_line_ends_keep_their_order_and_replace_bad_bytes) {
+  common::log::Capture log;
+  auto process = started("echo");
+  ASSERT_TRUE(process);
+  EXPECT_EQ(line_of(process->receive(10s)), "one");
+  EXPECT_EQ(line_of(process->receive(10s)), "two");
+  EXPECT_EQ(line_of(process->receive(10s)), "");  // "\n"
+  EXPECT_EQ(line_of(process->receive(10s)), "");  // "\r\n"
+  EXPECT_EQ(line_of(process->receive(10s)), "bad \xEF\xBF\xBD byte");
+  EXPECT_TRUE(std::holds_alternative<HelperProcess::TimedOut>(process->receive(50ms)));
+  ASSERT_TRUE(process->send("ping"));
+  EXPECT_EQ(line_of(process->receive(10s)), "got ping");
+  process->end();
+  // The launcher goes on: the write fails with a broken pipe, no signal.
+  auto sent = process->send("after the end");
+  ASSERT_FALSE(sent);
+  EXPECT_NE(sent.error().find("pipe"), std::string::npos) << sent.error();
+  bool cut = false, short_line = false;
+  for (const auto& event : log.events()) {
+    if (event.target != "render_helper") continue;
+    cut = cut || event.message == std::string(4096, 'e');
+    short_line = short_line || event.message == "short diagnostic";
+  }
+  EXPECT_TRUE(cut);
+  EXPECT_TRUE(short_line);
+}
+
+TEST(ProgramHelper, a_helper_that_has_gone_gives_a_broken_pipe_to_send) {
+  auto process = started("exit3");
+  ASSERT_TRUE(process);
+  while (!end_of(process->receive(10s))) {
+  }
+  auto sent = process->send(std::string(200'000, 'x'));
+  ASSERT_FALSE(sent);
+  EXPECT_NE(sent.error().find("pipe"), std::string::npos) << sent.error();
+}
+
+TEST(ProgramHelper, a_program_that_cannot_start_gives_nothing) {
+  common::log::Capture log;
+  ProgramHelper helper{"/nonexistent/helper"};
+  EXPECT_FALSE(helper.start());
+  EXPECT_TRUE(log.contains("the render helper could not be started"));
+}
+
+}  // namespace
+}  // namespace tovrin::desktop
