@@ -327,6 +327,10 @@ case $case_name in
     eval "$(xdotool getwindowgeometry --shell "$(overlay_window)")"
     [ "$X,$Y ${WIDTH}x$HEIGHT" = "0,0 1920x1080" ] || fail "the overlay covers $X,$Y ${WIDTH}x$HEIGHT"
     xprop -id "$(overlay_window)" _MOTIF_WM_HINTS | grep -q '0x2, 0x0, 0x0' || fail "the overlay is decorated"
+    states=$(xprop -id "$(overlay_window)" _NET_WM_STATE)
+    for state in _NET_WM_STATE_ABOVE _NET_WM_STATE_SKIP_TASKBAR; do
+      echo "$states" | grep -q "$state" || fail "the overlay's states are $states"
+    done
     painted() {
       shot=$("$xtool" shot "$artefacts/overlay-list.png") || fail "no screenshot"
       [ "${shot#colours }" -gt 50 ]
