@@ -18,11 +18,13 @@ if [ -z "${TOVRIN_E2E_WORK:-}" ]; then
   chmod 700 "$XDG_RUNTIME_DIR"
   screen=1920x1080x24
   [ "$case_name" = small_screen ] && screen=960x540x24
-  # The game watch reads the whole process table: the overlay's case sees
-  # only its own processes where a process namespace can be had.
+  # The game watch reads the whole process table, and the fake service
+  # takes port 8000: the overlay's case sees only its own processes and its
+  # own loopback where namespaces can be had (X and D-Bus are reached by
+  # their socket files).
   isolate=()
-  if [ "$case_name" = overlay ] && unshare --pid --fork --mount-proc true 2> /dev/null; then
-    isolate=(unshare --pid --fork --mount-proc --kill-child)
+  if [ "$case_name" = overlay ] && unshare --pid --fork --mount-proc --net true 2> /dev/null; then
+    isolate=(unshare --pid --fork --mount-proc --net --kill-child)
   fi
   timeout 150 xvfb-run -a -s "-screen 0 $screen -nolisten tcp" dbus-run-session -- "${isolate[@]}" "$0" "$@"
   exit $?
@@ -288,6 +290,8 @@ case $case_name in
   overlay)
     # The overlay's shortcut is held only while a game client runs: a
     # program named cs2 ($TOVRIN_FAKE_GAME), not one started as a server.
+    # A fresh network namespace starts with its loopback down.
+    ip link set lo up 2> /dev/null
     mkdir -p "$work/game"
     cp "$TOVRIN_FAKE_GAME" "$work/game/cs2"
     # Signed in against the fake web service, so that the list shows cards.
