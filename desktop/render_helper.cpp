@@ -207,7 +207,7 @@ class Process final : public HelperProcess {
       if (!channel_->closed) return TimedOut{};
     }
     if (ended_) return *ended_;
-    ended_ = Ended{wait_child(true)};
+    ended_ = Ended{wait_child()};
     return *ended_;
   }
 
@@ -216,7 +216,7 @@ class Process final : public HelperProcess {
       ::close(input_);
       input_ = -1;
     }
-    if (!reaped_) wait_child(true);
+    wait_child();
   }
 
  private:
@@ -233,33 +233,33 @@ class Process final : public HelperProcess {
   }
 
   // Waits up to 1 s for the child, then kills it; the exit code of a normal
-  // exit.
-  std::optional<std::int32_t> wait_child(bool kill_late) {
+  // exit. A child already waited for is never signalled again.
+  std::optional<std::int32_t> wait_child() {
+    if (reaped_) return *reaped_;
     const auto until = std::chrono::steady_clock::now() + kEndWait;
     int status = 0;
     for (;;) {
       const pid_t got = ::waitpid(pid_, &status, WNOHANG);
       if (got == pid_) {
-        reaped_ = true;
-        return WIFEXITED(status) ? std::optional<std::int32_t>(WEXITSTATUS(status)) : std::nullopt;
+        reaped_ = WIFEXITED(status) ? std::optional<std::int32_t>(WEXITSTATUS(status)) : std::nullopt;
+        return *reaped_;
       }
       if (got < 0 && errno != EINTR) break;
       if (std::chrono::steady_clock::now() >= until) break;
       std::this_thread::sleep_for(kPoll);
     }
-    if (kill_late) {
-      ::kill(pid_, SIGKILL);
-      while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-      }
-      reaped_ = true;
+    ::kill(pid_, SIGKILL);
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
+    reaped_ = std::optional<std::int32_t>();
     return std::nullopt;
   }
 
   std::shared_ptr<Channel> channel_;
   pid_t pid_;
   int input_;
-  bool reaped_ = false;
+  // Set once the child has been waited for: its exit code, if any.
+  std::optional<std::optional<std::int32_t>> reaped_;
   std::optional<Ended> ended_;
 };
 

@@ -83,6 +83,15 @@ TEST(InstallArt, a_radar_from_the_real_files_has_the_textures_size_and_the_overv
     EXPECT_EQ(art.radar_level("de_cbble", "default"), radar->image);
     EXPECT_FALSE(art.radar_level("de_cbble", "lower"));
     EXPECT_FALSE(art.radar("de_dust2"));
+    EXPECT_FALSE(art.map_art("de_cbble"));
+    // The same texture as the map's artwork: a PNG of the same picture.
+    link(texture, dir / "cs2/game/csgo/panorama/images/map_icons/screenshots/720p/de_cbble_png.vtex_c");
+    auto artwork = art.map_art("de_cbble");
+    ASSERT_TRUE(artwork) << name;
+    EXPECT_EQ(artwork->substr(1, 3), "PNG");
+    if (*embedded) {
+      EXPECT_EQ(*artwork, radar->image);
+    }
   }
 }
 

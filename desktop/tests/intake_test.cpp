@@ -24,6 +24,20 @@ bool eventually(F done) {
   return done();
 }
 
+// The scans run for the program's whole life: their runtime is never ended.
+core::Runtime& lasting() {
+  static auto* runtime = new core::Runtime(core::Runtime::Options{.workers = 1, .blocking_threads = 2});
+  return *runtime;
+}
+
+// Whether the library has read all it holds (nothing left in flight).
+bool all_read(core::matches::Matches& library) {
+  for (const auto& entry : library.entries())
+    if (entry.state == core::matches::index::State::queued || entry.state == core::matches::index::State::reading)
+      return false;
+  return true;
+}
+
 // A signed-in state whose match library watches a synthetic install.
 class Intake : public core::test_pages::SignedInPages {
  protected:
@@ -44,11 +58,12 @@ class Intake : public core::test_pages::SignedInPages {
 TEST_F(Intake, the_replays_folder_is_scanned_at_start_and_its_rested_demo_reaches_the_library) {
   fs::create_symlink(kDemos / "14065.dem", install / "game/csgo/replays/14065.dem");
   ASSERT_TRUE(state->matches->entries().empty());
-  keep_scanning(runtime, *state);
+  keep_scanning(lasting(), *state);
   ASSERT_TRUE(eventually([&] { return !state->matches->entries().empty(); }));
   auto entries = state->matches->entries();
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_NE(entries[0].name.find("14065"), std::string::npos) << entries[0].name;
+  EXPECT_TRUE(eventually([&] { return all_read(*state->matches); }));
   SystemFolders folders([root = install] { return std::vector<cs2_assets::Install>{cs2_assets::Install{root}}; },
                         [] { return std::optional<fs::path>{}; });
   EXPECT_EQ(folders.replays(), std::vector<fs::path>{install / "game" / "csgo" / "replays"});
@@ -81,6 +96,7 @@ TEST_F(Intake, a_drop_waits_for_the_first_page_takes_the_demos_flashes_the_refus
   auto flash = state->take_flash();
   ASSERT_TRUE(flash);
   EXPECT_EQ(flash->key, "flash-error-matches-not-a-demo");
+  EXPECT_TRUE(eventually([&] { return all_read(*state->matches); }));
 }
 
 TEST_F(Intake, without_a_signed_in_player_a_drop_takes_nothing_and_keeps_the_page) {

@@ -83,6 +83,11 @@ TEST(ProgramHelper, lines_lose_their_line_ends_keep_their_order_and_replace_bad_
   auto sent = process->send("after the end");
   ASSERT_FALSE(sent);
   EXPECT_NE(sent.error().find("pipe"), std::string::npos) << sent.error();
+  // What it wrote as its input closed still comes, then its end, once waited for.
+  EXPECT_EQ(line_of(process->receive(10s)), "last without a line feed");
+  auto end = end_of(process->receive(10s));
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->code, 0);
   bool cut = false, short_line = false;
   for (const auto& event : log.events()) {
     if (event.target != "render_helper") continue;

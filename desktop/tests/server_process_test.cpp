@@ -17,7 +17,9 @@
 #include "cs2-local-server/tests/synthetic.hpp"
 #include "cs2-local-server/token.hpp"
 #include "cs2-server-link/setup_file.hpp"
+#include "cs2-server-link/state_file.hpp"
 #include "cs2-server-link/word.hpp"
+#include "desktop/support_sources.hpp"
 #include "tests/e2e/child_process.hpp"
 #include "tests/fakes/fake_rcon_server.hpp"
 #include "tests/fakes/fake_web_service.hpp"
@@ -359,6 +361,26 @@ TEST_F(LocalPlayer, prepares_starts_and_stops_the_local_server_with_quit) {
   EXPECT_GE(*port, 27015);
   EXPECT_LE(*port, 27114);
   EXPECT_EQ(mode(state / "server-nightly.json"), 0600u);
+
+  // A support bundle scrubs the running server's RCON password and token.
+  {
+    auto record = cs2_server_link::state_file::read(state / "server-nightly.json");
+    ASSERT_TRUE(record);
+    ASSERT_FALSE(record->rcon_password.empty());
+    tovrin::desktop::support_sources::DesktopSupport support(std::nullopt, state / "server-nightly.json", nullptr,
+                                                             nullptr);
+    std::vector<std::string> secrets;
+    const bool both = wait_for([&] {
+      secrets = support.secrets();
+      return secrets.size() == 2;
+    }, 20s);
+    EXPECT_TRUE(both) << ::testing::PrintToString(secrets);
+    ASSERT_FALSE(secrets.empty());
+    EXPECT_EQ(secrets.front(), record->rcon_password);
+    if (secrets.size() == 2) {
+      EXPECT_NE(read_text(record->token_file()).find(secrets[1]), std::string::npos);
+    }
+  }
 
   // An arena id one byte too long never reaches the server's console.
   EXPECT_EQ(post("/dashboard/play", "arena=" + std::string(65, 'a') + "&launch=1").status, 303);

@@ -195,7 +195,11 @@ void stop(pid_t pid) {
 // named cs2 may run on this computer meanwhile.
 class OwnChildren final : public ProcessList {
  public:
-  void refresh() override { table_.refresh(); }
+  explicit OwnChildren(std::shared_ptr<std::atomic<bool>> broken) : broken_(std::move(broken)) {}
+  void refresh() override {
+    if (broken_->load()) throw std::runtime_error("the table broke");
+    table_.refresh();
+  }
   std::vector<Entry> entries() const override {
     std::vector<Entry> out;
     for (const auto& entry : table_.entries())
@@ -223,6 +227,7 @@ class OwnChildren final : public ProcessList {
     std::fclose(file);
     return std::string(buffer, n);
   }
+  std::shared_ptr<std::atomic<bool>> broken_;
   SystemProcessList table_;
 };
 
@@ -231,8 +236,9 @@ TEST(Watcher, sees_a_real_cs2_program_but_not_a_dedicated_server) {
   common::log::Capture log;
   core::Runtime runtime;
   auto state = GameWatchState::create();
-  spawn(runtime, state, []() -> std::expected<std::unique_ptr<ProcessList>, std::string> {
-    return std::make_unique<OwnChildren>();
+  auto broken = std::make_shared<std::atomic<bool>>(false);
+  spawn(runtime, state, [broken]() -> std::expected<std::unique_ptr<ProcessList>, std::string> {
+    return std::make_unique<OwnChildren>(broken);
   });
   ASSERT_TRUE(eventually([&] { return state->running() == false; }));
 
@@ -257,6 +263,9 @@ TEST(Watcher, sees_a_real_cs2_program_but_not_a_dedicated_server) {
   EXPECT_EQ(state->running(), false);
   stop(server);
   std::filesystem::remove_all(folder);
+  // The watcher ends only when a look fails.
+  broken->store(true);
+  EXPECT_TRUE(eventually([&] { return log.contains("the CS2 watch stopped"); }));
 }
 
 }  // namespace
