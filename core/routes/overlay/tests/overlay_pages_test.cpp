@@ -1,6 +1,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -175,9 +176,10 @@ TEST_F(OverlayPages, the_fullscreen_flag_marks_the_body_and_adds_the_minimized_n
 }
 
 TEST_F(OverlayPages, a_page_slower_than_its_limit_is_the_error_notice_with_408) {
-  auto stall = fakes::FakeResponse::empty(200);
-  stall.cut = fakes::FakeResponse::Cut::Stall;
-  fake.set("GET", "/v1/me", stall);
+  // Slow, not stalled: the dropped work ends before the test does.
+  auto slow = fakes::record_response(fakes::samples::me());
+  slow.delay = 800ms;
+  fake.set("GET", "/v1/me", slow);
   http::Router router({render_errors(*state, 200ms)});
   router.get("/overlay", web::page(*state, list));
   http::Request request;
@@ -186,6 +188,7 @@ TEST_F(OverlayPages, a_page_slower_than_its_limit_is_the_error_notice_with_408) 
   auto response = runtime.run(router.handle(std::move(request)));
   EXPECT_EQ(response.status, 408);
   EXPECT_TRUE(has(response.body, "<h1 class=\"overlay-title\">Something went wrong</h1>"));
+  std::this_thread::sleep_for(1500ms);
 }
 
 }  // namespace
