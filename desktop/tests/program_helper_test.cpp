@@ -3,7 +3,13 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <variant>
 
@@ -106,6 +112,34 @@ TEST(ProgramHelper, a_helper_that_has_gone_gives_a_broken_pipe_to_send) {
   auto sent = process->send(std::string(200'000, 'x'));
   ASSERT_FALSE(sent);
   EXPECT_NE(sent.error().find("pipe"), std::string::npos) << sent.error();
+}
+
+// The children of this test still running the fake helper.
+int helpers_running() {
+  int n = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    const auto open = text.find('('), close = text.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    if (text.substr(open + 1, close - open - 1) != "fake_render_hel") continue;
+    char state = 0;
+    int parent = 0;
+    if (std::sscanf(text.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == ::getpid() && state != 'Z')
+      ++n;
+  }
+  return n;
+}
+
+TEST(ProgramHelper, dropping_a_process_without_ending_it_leaves_no_helper_behind) {
+  auto process = started("echo");
+  ASSERT_TRUE(process);
+  EXPECT_EQ(line_of(process->receive(10s)), "one");
+  EXPECT_EQ(helpers_running(), 1);
+  process.reset();
+  EXPECT_EQ(helpers_running(), 0);
 }
 
 TEST(ProgramHelper, a_program_that_cannot_start_gives_nothing) {
