@@ -49,10 +49,12 @@
 #include "desktop/shell/desktop_entry.hpp"
 #include "desktop/shell/key_grab.hpp"
 #include "desktop/shell/opener.hpp"
+#include "desktop/shell/overlay_window.hpp"
 #include "desktop/shell/window.hpp"
 #include "desktop/updates/shell_updates.hpp"
 #include "desktop/updater_key.hpp"
 #include "desktop/cs2.hpp"
+#include "desktop/game/overlay.hpp"
 #include "desktop/game/watch.hpp"
 #include "desktop/editor.hpp"
 #include "desktop/game_art.hpp"
@@ -91,6 +93,8 @@ struct Program {
   fs::path program_file;
   // Whether the game runs; the overlay follows it.
   std::shared_ptr<game::GameWatchState> game_watch;
+  // The in-game overlay, once its window is built.
+  std::optional<game::overlay::Started> overlay;
   bool restart = false;
   // Without a window: the page server, the services and the followers only.
   bool headless = false;
@@ -156,6 +160,54 @@ void open_outside(core::ports::Opener& opener, const std::string& url) {
   auto opened = opener.open(url);
   if (!opened)
     common::log::warn(kTarget, "could not open a link in the system browser", {{"error", opened.error()}});
+}
+
+// The shell's overlay window as the overlay drives it.
+class ShellOverlay final : public game::overlay::Window {
+ public:
+  std::expected<bool, std::string> visible() override { return shell::overlay_visible(); }
+  std::expected<void, std::string> show() override { return shell::show_overlay(); }
+  std::expected<void, std::string> focus() override { return shell::focus_overlay(); }
+  std::expected<void, std::string> hide() override { return shell::hide_overlay(); }
+  std::expected<void, std::string> place(shell::Area area) override { return shell::place_overlay(area); }
+  std::expected<void, std::string> load(const std::string& url) override { return shell::load_overlay(url); }
+  std::expected<std::optional<shell::Area>, std::string> monitor_under_pointer() override {
+    return shell::monitor_under_pointer();
+  }
+  std::expected<std::optional<shell::Area>, std::string> primary_monitor() override { return shell::primary_monitor(); }
+};
+
+// "overlay:show-main", from either window's pages.
+void show_main(Program& program) {
+  common::log::debug(kTarget, "the overlay asks for the launcher window");
+  if (program.overlay) program.overlay->overlay->hide();
+  if (shell::main_window_open()) shell::show();
+}
+
+void start_overlay(Program& program, const core::AppState& state, const std::string& base) {
+  game::overlay::StartArgs args;
+  args.base_url = base;
+  args.state = state;
+  args.watch = program.game_watch;
+  args.runtime = program.runtime.get();
+  args.make_window = [](const std::string& url, game::overlay::WindowEvents events)
+      -> std::expected<std::shared_ptr<game::overlay::Window>, std::string> {
+    shell::OverlaySettings settings{"qorva overlay", url, "", std::move(events.page_loaded),
+                                    std::move(events.close_requested), std::move(events.emit)};
+    settings.base_url = url.substr(0, url.size() - std::string_view("/overlay").size());
+    TRY(shell::open_overlay_window(std::move(settings)));
+    return std::make_shared<ShellOverlay>();
+  };
+  args.keys = {shell::grab_shortcut, shell::release_shortcut};
+  args.detect = [] { return game::display::detect(); };
+  args.post = [](std::function<void()> fn) { shell::post(std::move(fn)); };
+  args.show_main = [&program] { show_main(program); };
+  auto started = game::start(std::move(args));
+  if (!started) {
+    common::log::warn(kTarget, "the in-game overlay is off", {{"error", started.error()}});
+    return;
+  }
+  program.overlay = std::move(*started);
 }
 
 std::expected<void, std::string> set_up(Program& program, std::vector<std::string> args) {
@@ -286,6 +338,10 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
     ready->set();
   };
   window.destroyed = [] { shell::quit(); };
+  window.emit = [&program](const std::string& event) {
+    if (event == "overlay:show-main") show_main(program);
+    else if (event == "overlay:hide" && program.overlay) program.overlay->overlay->hide_to_game();
+  };
   window.files_dropped = [&program](std::vector<fs::path> files) {
     if (!program.running) return;
     matches::take_drop({program.runtime.get(), program.running->state, program.running->base, program.running->ready,
@@ -294,8 +350,8 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   };
   TRY(shell::open_main_window(std::move(window)));
 
-  if (!shell::grab_shortcut([] { common::log::debug(kTarget, "the overlay shortcut was pressed"); }))
-    common::log::info(kTarget, "the global shortcut is not available");
+  // The overlay window, and its shortcut while the game runs.
+  start_overlay(program, state, server->base_url);
 
   follow_editor_sign_in(*program.runtime, state, ready, server->base_url, shell::load);
   check_cs2(*program.runtime, state, ready);

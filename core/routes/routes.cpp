@@ -6,6 +6,7 @@
 #include "core/routes/csp.hpp"
 #include "core/routes/game/routes.hpp"
 #include "core/routes/matches/routes.hpp"
+#include "core/routes/overlay/routes.hpp"
 #include "core/routes/setup/routes.hpp"
 #include "core/routes/signed_out/routes.hpp"
 #include "core/routes/team/routes.hpp"
@@ -60,9 +61,13 @@ http::Router signed_in_pages(AppState& state) {
   http::Router wizard({sign_in_gate(state)});  // the set-up wizard, and the pages above
   wizard.merge(setup::wizard_pages(state));
   wizard.merge(std::move(setup_gated));
-  http::Router overlay({sign_in_gate(state)});  // the in-game overlay pages
-  wizard.merge(std::move(overlay));
-  return wizard;
+  // The in-game overlay pages read the sign-in themselves and answer with
+  // notices of their own, within a shorter time limit: outside the gates.
+  http::Router overlay;
+  overlay.merge(overlay::overlay_pages(state));
+  http::Router signed_in;
+  signed_in.merge(std::move(wizard)).merge(std::move(overlay));
+  return signed_in;
 }
 
 std::vector<http::Layer> global_layers(const LauncherConfig& config) {

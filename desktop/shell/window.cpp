@@ -15,6 +15,7 @@
 #include "core/web/page_bridge.hpp"
 #include "desktop/shell/app.hpp"
 #include "desktop/shell/embedded_script.hpp"
+#include "desktop/shell/main_view.hpp"
 
 namespace tovrin::desktop::shell {
 namespace {
@@ -254,5 +255,7 @@ void show() {
 }
 
 bool main_window_open() { return g_open; }
+
+WebKitWebView* main_web_view() { return g_main ? g_main->view : nullptr; }
 
 }  // namespace tovrin::desktop::shell

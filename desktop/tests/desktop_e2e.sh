@@ -18,7 +18,15 @@ if [ -z "${TOVRIN_E2E_WORK:-}" ]; then
   chmod 700 "$XDG_RUNTIME_DIR"
   screen=1920x1080x24
   [ "$case_name" = small_screen ] && screen=960x540x24
-  timeout 150 xvfb-run -a -s "-screen 0 $screen -nolisten tcp" dbus-run-session -- "$0" "$@"
+  # The game watch reads the whole process table, and the fake service
+  # takes port 8000: the overlay's case sees only its own processes and its
+  # own loopback where namespaces can be had (X and D-Bus are reached by
+  # their socket files).
+  isolate=()
+  if [ "$case_name" = overlay ] && unshare --pid --fork --mount-proc --net true 2> /dev/null; then
+    isolate=(unshare --pid --fork --mount-proc --net --kill-child)
+  fi
+  timeout 150 xvfb-run -a -s "-screen 0 $screen -nolisten tcp" dbus-run-session -- "${isolate[@]}" "$0" "$@"
   exit $?
 fi
 
@@ -278,6 +286,89 @@ case $case_name in
     grep -q 'old-token-1' "$session" || fail "the session file does not hold the token"
     [ "$(stat -c %a "$session")" = 600 ] || fail "session file mode $(stat -c %a "$session")"
     ! timeout 10 secret-tool lookup service tovrin-launcher username dev > /dev/null || fail "the old entry is still there"
+    ;;
+  overlay)
+    # The overlay's shortcut is held only while a game client runs: a
+    # program named cs2 ($TOVRIN_FAKE_GAME), not one started as a server.
+    # A fresh network namespace starts with its loopback down.
+    ip link set lo up 2> /dev/null
+    mkdir -p "$work/game"
+    cp "$TOVRIN_FAKE_GAME" "$work/game/cs2"
+    # Signed in against the fake web service, so that the list shows cards.
+    start_service
+    mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
+    (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
+    start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    overlay_window() { xdotool search --onlyvisible --name '^qorva overlay$' 2>/dev/null | head -1; }
+    overlay_up() { [ -n "$(overlay_window)" ]; }
+    overlay_down() { ! overlay_up; }
+    free_keys() { "$xtool" grab ctrl+shift+caps > /dev/null; }
+    count() { grep -cF -- "$1" "$log_dir"/launcher.*.log 2>/dev/null; }
+    free_keys || fail "the shortcut is held without the game"
+    # A server stays beside the game to the end (an ending process can
+    # look like a game client for a moment). Another test's game on this
+    # computer would count too: then the server's case is left out.
+    if ! pgrep -x cs2 > /dev/null; then
+      "$work/game/cs2" -dedicated &
+      server=$!
+      pids+=($server)
+      sleep 5
+      ! log_has "overlay shortcut registered" || fail "registered for a dedicated server"
+      free_keys || fail "the shortcut is held for a dedicated server"
+    fi
+    xdotool key ctrl+shift+Caps_Lock
+    sleep 1
+    overlay_down || fail "the overlay showed without the game"
+
+    "$work/game/cs2" &
+    game=$!
+    pids+=($game)
+    wait_for 4 log_has "overlay shortcut registered" || fail "the shortcut was not registered within 4 s"
+    ! free_keys || fail "the shortcut is free while the game runs"
+    xdotool key ctrl+shift+Caps_Lock
+    wait_for 20 overlay_up || fail "the shortcut did not show the overlay"
+    eval "$(xdotool getwindowgeometry --shell "$(overlay_window)")"
+    [ "$X,$Y ${WIDTH}x$HEIGHT" = "0,0 1920x1080" ] || fail "the overlay covers $X,$Y ${WIDTH}x$HEIGHT"
+    xprop -id "$(overlay_window)" _MOTIF_WM_HINTS | grep -q '0x2, 0x0, 0x0' || fail "the overlay is decorated"
+    states=$(xprop -id "$(overlay_window)" _NET_WM_STATE)
+    for state in _NET_WM_STATE_ABOVE _NET_WM_STATE_SKIP_TASKBAR; do
+      echo "$states" | grep -q "$state" || fail "the overlay's states are $states"
+    done
+    painted() {
+      shot=$("$xtool" shot "$artefacts/overlay-list.png") || fail "no screenshot"
+      [ "${shot#colours }" -gt 50 ]
+    }
+    wait_for 30 painted || fail "the overlay shows a bare page ($shot)"
+    sleep 1  # the panel fades in after the bar
+    "$xtool" shot "$artefacts/overlay-list.png" > /dev/null || fail "no screenshot"
+    # Escape in its page hides it.
+    xdotool key Escape
+    wait_for 10 overlay_down || fail "Escape did not hide the overlay"
+
+    # The connect page hides it by itself, 5.5 s after it loads: shown a
+    # good while after the load, gone well before twice that.
+    xdotool key ctrl+shift+Caps_Lock
+    wait_for 20 overlay_up || fail "the shortcut did not show the overlay again"
+    before=$(count "path=/overlay/play/")
+    # The first routine card, left in the list's first row.
+    xdotool mousemove 520 420 click 1
+    loaded() { [ "$(count "path=/overlay/play/")" -gt "$before" ]; }
+    wait_for 10 loaded || fail "no connect page was asked for"
+    sleep 3
+    overlay_up || fail "the connect page hid the overlay within 3 s"
+    "$xtool" shot "$artefacts/overlay-connect.png" > /dev/null || fail "no screenshot"
+    wait_for 8 overlay_down || fail "the connect page did not hide the overlay"
+
+    # The game ends: the shortcut goes, and the keys are free again.
+    xdotool key ctrl+shift+Caps_Lock
+    wait_for 20 overlay_up || fail "no overlay before the game ends"
+    kill "$game"
+    wait "$game" 2>/dev/null
+    wait_for 6 log_has "overlay shortcut unregistered" || fail "the shortcut was not unregistered"
+    wait_for 5 overlay_down || fail "the overlay stayed after the game ended"
+    free_keys || fail "the shortcut is held after the game ended"
+    [ "$(count "overlay shortcut registered")" = 1 ] || fail "registered $(count "overlay shortcut registered") times"
     ;;
   *) fail "unknown case $case_name" ;;
 esac

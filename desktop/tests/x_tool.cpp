@@ -1,10 +1,14 @@
 // A test tool for the program's windows under Xvfb: asks a window to close
 // the way a window manager does (WM_DELETE_WINDOW), or saves the screen as
-// a PNG file and tells how many colours it holds.
+// a PNG file and tells how many colours it holds, or tells whether another
+// program holds Ctrl+Shift+CapsLock (exit 0 and "free" when it could be
+// grabbed here, 1 and "taken" when not).
 //   x_tool close <window id>
 //   x_tool shot <file.png>
+//   x_tool grab ctrl+shift+caps
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <png.h>
 
 #include <cstdio>
@@ -64,11 +68,30 @@ int save_screen(Display* display, const char* file) {
   return 0;
 }
 
+bool g_refused = false;
+int note_error(Display*, XErrorEvent*) {
+  g_refused = true;
+  return 0;
+}
+
+int try_grab(Display* display) {
+  Window root = DefaultRootWindow(display);
+  KeyCode code = XKeysymToKeycode(display, XK_Caps_Lock);
+  XSetErrorHandler(&note_error);
+  XGrabKey(display, code, ControlMask | ShiftMask, root, True, GrabModeAsync, GrabModeAsync);
+  XSync(display, False);
+  const bool taken = g_refused;
+  if (!taken) XUngrabKey(display, code, ControlMask | ShiftMask, root);
+  XSync(display, False);
+  std::printf("%s\n", taken ? "taken" : "free");
+  return taken ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s close <window id> | shot <file.png>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s close <window id> | shot <file.png> | grab ctrl+shift+caps\n", argv[0]);
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -78,6 +101,8 @@ int main(int argc, char** argv) {
     status = close_window(display, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
   else if (std::strcmp(argv[1], "shot") == 0)
     status = save_screen(display, argv[2]);
+  else if (std::strcmp(argv[1], "grab") == 0)
+    status = try_grab(display);
   XCloseDisplay(display);
   return status;
 }

@@ -280,7 +280,16 @@ int main(int argc, char** argv) {
         {"profile", "/dashboard/profile"},
     });
   }
+  // The in-game overlay's pages, signed in, then signed out.
+  write({
+      {"overlay-routines", "/overlay"},
+      {"overlay-bootcamps", "/overlay?tab=bootcamps"},
+      {"overlay-connect", "/overlay/play/routine/spray-control"},
+      {"overlay-not-found", "/overlay/anything/else", 404},
+  });
   fake.set("GET", "/v1/me/support/tickets", fakes::FakeResponse::problem(503, "support.disabled"));
   write({{"tickets-off", "/dashboard/tickets", 503}});
+  state.session->clear();
+  write({{"overlay-signed-out", "/overlay"}});
   return failed == 0 ? 0 : 1;
 }

@@ -393,3 +393,51 @@ TEST_F(SignInProcess, connects_a_streaming_account_through_the_browser_and_logs_
 }
 
 }  // namespace
+
+namespace {
+
+bool holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// The markup of the bootcamp card that links to `href`.
+std::string card_of(const std::string& page, std::string_view href) {
+  const auto at = page.find("href=\"" + std::string(href) + "\"");
+  if (at == std::string::npos) return {};
+  return page.substr(at, page.find("</a></li>", at) - at);
+}
+
+TEST_F(SignInProcess, the_overlay_pages_are_notices_until_signed_in_then_the_subscriptions) {
+  {
+    Server server;
+    auto signed_out = server.get("/overlay");
+    EXPECT_EQ(signed_out.status, 200);
+    EXPECT_TRUE(holds(signed_out.body, "<h1 class=\"overlay-title\">Zaloguj się w launcherze</h1>"));
+    EXPECT_EQ(server.get("/overlay?tab=routines&tab=bootcamps").status, 400);
+    auto missing = server.get("/overlay/anything/else");
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_TRUE(holds(missing.body, "<h1 class=\"overlay-title\">Nie znaleziono</h1>"));
+  }
+  fakes::files::write_text(session_file(), "session-1\n");
+  {
+    Server server;
+    auto connect = server.get("/overlay/play/routine/spray-control");
+    EXPECT_EQ(connect.status, 200);
+    EXPECT_TRUE(holds(connect.body, "overlay-connect tone-dots"));
+    EXPECT_EQ(server.get("/overlay/play/Routine/spray-control").status, 404);
+
+    auto camps = server.get("/overlay?tab=bootcamps");
+    ASSERT_EQ(camps.status, 200);
+    const auto entry = card_of(camps.body, "/overlay/play/bootcamp/entry-week");
+    EXPECT_TRUE(holds(entry, R"(<span class="bootcamp-day">05</span><span class="bootcamp-days">/05</span>)")) << entry;
+    EXPECT_TRUE(holds(entry, "<span class=\"badge badge-new\">Finał</span>")) << entry;
+    const auto faceit = card_of(camps.body, "/overlay/play/bootcamp/faceit-level-10");
+    EXPECT_TRUE(holds(faceit, R"(<span class="bootcamp-day">04</span><span class="bootcamp-days">/07</span>)")) << faceit;
+    EXPECT_FALSE(holds(faceit, "badge")) << faceit;
+
+    fake.stop();
+    auto offline = server.get("/overlay");
+    EXPECT_EQ(offline.status, 200);
+    EXPECT_TRUE(holds(offline.body, "<h1 class=\"overlay-title\">Brak połączenia</h1>"));
+  }
+}
+
+}  // namespace

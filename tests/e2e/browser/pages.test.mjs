@@ -322,4 +322,52 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
     assert.deepEqual(uploads.map((r) => [r.method, r.type, r.length]), [["POST", "image/png", 8]]);
     await browser.screenshot(path.join(artefacts, `page-tickets-new-shot-${browserName}.png`));
   });
+
+  test("the overlay pages: Escape and every button raise no script error without the bridge, and the connect page plays through", { timeout: 60000 }, async () => {
+    await browser.resize(1440, 900);
+    const failures = [];
+    for (const name of ["overlay-routines", "overlay-bootcamps", "overlay-connect", "overlay-not-found", "overlay-signed-out"]) {
+      await show(name);
+      await browser.screenshot(path.join(artefacts, `page-${name}-${browserName}.png`));
+      const seen = await measure(async () => {
+        const errors = [];
+        addEventListener("error", (event) => errors.push(String(event.message)));
+        addEventListener("unhandledrejection", (event) => errors.push(String(event.reason)));
+        const before = location.href;
+        document.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true }));
+        const buttons = [...document.querySelectorAll("[data-overlay-hide], [data-overlay-main]")];
+        for (const button of buttons) (button.querySelector("svg") || button).dispatchEvent(new MouseEvent("click", { bubbles: true, cancelable: true }));
+        document.querySelector(".overlay-stage").click();
+        document.querySelector(".overlay-backdrop").click();
+        await new Promise((r) => setTimeout(r, 100));
+        const bar = document.querySelector(".overlay-bar").getBoundingClientRect();
+        return { errors, buttons: buttons.length, stayed: location.href === before, bar: Math.round(bar.height) };
+      });
+      if (seen.errors.length) failures.push(`${name}: ${seen.errors.join("; ")}`);
+      if (!seen.stayed) failures.push(`${name}: a button navigated`);
+      if (seen.buttons < 1) failures.push(`${name}: no buttons`);
+      if (seen.bar < 40) failures.push(`${name}: the header bar is ${seen.bar}px high`);
+      failures.push(...browser.errors().map((e) => `${name}: ${e}`));
+    }
+    assert.deepEqual(failures, []);
+
+    await show("overlay-connect");
+    const played = await measure(async () => {
+      const panel = document.querySelector("[data-connect]");
+      const seen = [];
+      new MutationObserver(() => seen.push(panel.getAttribute("data-progress") + (panel.hasAttribute("data-connected") ? "+" : "")))
+        .observe(panel, { attributes: true });
+      for (let i = 0; i < 160 && !panel.hasAttribute("data-connected"); i++) await new Promise((r) => setTimeout(r, 50));
+      await new Promise((r) => setTimeout(r, 200));
+      return {
+        progress: panel.getAttribute("data-progress"), connected: panel.hasAttribute("data-connected"),
+        states: [...panel.querySelectorAll("[data-step]")].map((step) => step.getAttribute("data-state")),
+        done: getComputedStyle(panel.querySelector(".connect-done")).display,
+        reached: [...new Set(seen)].includes("3"),
+      };
+    });
+    await browser.screenshot(path.join(artefacts, `page-overlay-connected-${browserName}.png`));
+    assert.deepEqual(played, { progress: "3", connected: true, states: ["done", "done", "done"], done: "flex", reached: true });
+    await browser.resize(1280, 800);
+  });
 });
