@@ -14,9 +14,11 @@
 #include "cs2-assets/texture/texture.hpp"
 
 namespace tovrin::desktop::game_art {
-namespace detail {
 
 namespace fs = std::filesystem;
+
+namespace detail {
+
 using core::ports::RadarLevel;
 constexpr std::string_view kTarget = "tovrin_launcher::game_art";
 constexpr std::string_view kOverheadMaps = "panorama/images/overheadmaps";
