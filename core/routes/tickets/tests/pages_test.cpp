@@ -145,6 +145,17 @@ TEST_F(TicketPages, answers_are_sent_with_lf_line_ends_and_come_back_when_refuse
   EXPECT_TRUE(has(locked.body, ">still here</textarea>"));
   EXPECT_EQ(state->take_flash(), std::nullopt);
 
+  // A rate limit comes back on the ticket page beside the typed text, not as the notice.
+  fake.set("POST", kTicketPath + "/messages",
+           FakeResponse::problem(429, "rate_limited").with_header("Retry-After", "30"));
+  auto limited = post("/dashboard/tickets/" + kTicket + "/messages", "body=later");
+  EXPECT_EQ(limited.status, 429);
+  EXPECT_TRUE(has(limited.body, "<div class=\"flash flash-error\" role=\"alert\">Too many attempts. Please try again "
+                                "in 30 seconds.</div>"));
+  EXPECT_TRUE(has(limited.body, ">later</textarea>"));
+  EXPECT_TRUE(has(limited.body, "<h1 class=\"page-title break-words\">It broke</h1>"));
+  EXPECT_FALSE(has(limited.body, "<h2 class=\"card-title\">Tickets</h2>"));
+
   // The service out of reach for the answer and for the read after it.
   FakeResponse cut = FakeResponse::empty(200);
   cut.cut = FakeResponse::Cut::Break;

@@ -218,7 +218,9 @@ TEST_F(TicketPages, no_secret_leaves_in_any_form) {
   ports::LocalServerFacts facts;
   facts.plugin_version = secrets[3];
   facts.qorva_info = std::map<std::string, std::string>{{"session", secrets[4]}};
-  for (const auto& secret : secrets) facts.log_lines.push_back("said " + support::json_escaped(secret) + " " + secret);
+  for (const auto& secret : secrets)
+    facts.log_lines.push_back("said " + secret + " debug " + support::debug_escaped(secret) + " json " +
+                              support::json_escaped(secret));
   sources->facts = facts;
   storage("part");
   serve();
@@ -231,9 +233,11 @@ TEST_F(TicketPages, no_secret_leaves_in_any_form) {
   const std::string logs = unpacked(puts[0].body), diagnostics = puts[1].body;
   EXPECT_TRUE(has(logs, "raw <secret> debug <secret> json <secret>"));
   EXPECT_TRUE(has(diagnostics, "\"plugin_version\": \"<secret>\""));
+  EXPECT_TRUE(has(diagnostics, "\"said <secret> debug <secret> json <secret>\""));
   for (const auto& secret : secrets)
     for (const auto& form : {secret, support::debug_escaped(secret), support::json_escaped(secret)})
-      for (const std::string* out : std::initializer_list<const std::string*>{&preview.body, &logs, &diagnostics}) EXPECT_FALSE(has(*out, form)) << form;
+      for (const std::string* out : std::initializer_list<const std::string*>{&preview.body, &logs, &diagnostics})
+        EXPECT_FALSE(has(*out, form)) << form;
 }
 
 }  // namespace
