@@ -435,6 +435,17 @@ TEST_F(Client, support_uploads_go_to_https_or_to_loopback_beside_a_loopback_serv
   EXPECT_EQ(refused.error().kind, StorageFailure::Kind::Status);
   EXPECT_EQ(refused.error().status, 403);
 
+  // A redirect is the storage's answer, not followed.
+  fake.clear_requests();
+  fake.set("PUT", "/upload", FakeResponse::empty(307).with_header("Location", fake.base_url() + "elsewhere"));
+  fake.set("PUT", "/elsewhere", FakeResponse::empty(200));
+  auto moved = api.upload_support_attachment(upload, "image/png", "png-bytes");
+  ASSERT_FALSE(moved);
+  EXPECT_EQ(moved.error().kind, StorageFailure::Kind::Status);
+  EXPECT_EQ(moved.error().status, 307);
+  ASSERT_EQ(fake.requests().size(), 1u);
+  EXPECT_EQ(fake.requests()[0].path, "/upload");
+
   fake.clear_requests();
   upload.upload_url = "http://storage.test/x";
   auto plain = api.upload_support_attachment(upload, "image/png", "png-bytes");
