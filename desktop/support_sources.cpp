@@ -1,9 +1,9 @@
 #include "desktop/support_sources.hpp"
 
-#include <algorithm>
 #include <fstream>
 
 #include "common/utf8.hpp"
+#include "core/support/bundle.hpp"
 #include "cs2-local-server/feed.hpp"
 #include "cs2-local-server/support.hpp"
 
@@ -72,19 +72,8 @@ DesktopSupport::DesktopSupport(std::optional<fs::path> log_folder, std::optional
       store_(std::move(store)) {}
 
 std::vector<fs::path> DesktopSupport::log_files() const {
-  std::vector<fs::path> out;
-  if (!log_folder_) return out;
-  std::error_code ec;
-  fs::directory_iterator it(*log_folder_, ec), end;
-  for (; !ec && it != end; it.increment(ec)) {
-    const std::string name = common::utf8_lossy(it->path().filename().native());
-    if (!name.starts_with("launcher.") || !name.ends_with(".log") || name.size() < 12) continue;
-    std::error_code status_ec;
-    if (!it->is_regular_file(status_ec) || it->is_symlink(status_ec)) continue;
-    out.push_back(it->path());
-  }
-  std::sort(out.begin(), out.end());
-  return out;
+  if (!log_folder_) return {};
+  return core::support::bundle::log_files_in(*log_folder_);
 }
 
 std::map<std::string, std::string> info_map(const cs2_server_link::plugin::Info& info) {

@@ -92,6 +92,21 @@ Scrubber scrubber(session::Session& session, const ports::SetupStore& setup, con
   return Scrubber(std::move(secrets));
 }
 
+std::vector<std::filesystem::path> log_files_in(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> out;
+  std::error_code error;
+  std::filesystem::directory_iterator entry(folder, error), end;
+  for (; !error && entry != end; entry.increment(error)) {
+    const std::string name = common::utf8_lossy(entry->path().filename().native());
+    if (!name.starts_with("launcher.") || !name.ends_with(".log") || name.size() < 12) continue;
+    std::error_code kind;
+    if (entry->is_symlink(kind) || !entry->is_regular_file(kind)) continue;
+    out.push_back(entry->path());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 std::string read_logs(const std::vector<std::filesystem::path>& files, const Scrubber& scrubber) {
   std::size_t budget = kLogBudget;
   std::vector<std::string> chunks;  // newest first

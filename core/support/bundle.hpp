@@ -39,6 +39,11 @@ inline constexpr std::size_t kDiagnosticsBudget = 204'800;
 // then every secret of the support sources.
 Scrubber scrubber(session::Session& session, const ports::SetupStore& setup, const ports::SupportSources& sources);
 
+// The launcher's log files in the folder, in ascending path order (the
+// newest daily file last): regular files, not links, named "launcher.log" or
+// "launcher.<day>.log". None when the folder cannot be read.
+std::vector<std::filesystem::path> log_files_in(const std::filesystem::path& folder);
+
 // The newest files' last 2 MiB, oldest first, whole lines only where a file
 // was cut, decoded as UTF-8 (bad bytes as U+FFFD) and scrubbed. Files that
 // cannot be read are skipped.

@@ -66,6 +66,19 @@ TEST(SupportLogs, the_newest_files_give_their_last_two_mebibytes_in_whole_lines)
   EXPECT_EQ(bundle::read_logs({dir.path() / "c.log"}, none), "x\uFFFD\n");
 }
 
+TEST(SupportLogs, the_log_files_of_a_folder_are_the_launchers_regular_files_in_path_order) {
+  files::TempDir dir;
+  for (const char* name : {"launcher.log", "launcher.2026-12-02.log", "launcher.2026-12-01.log", "launcher.txt",
+                           "other.log", "launcher.log.1"})
+    files::write_text(dir.path() / name, "x\n");
+  std::filesystem::create_directories(dir.path() / "launcher.folder.log");
+  std::filesystem::create_symlink(dir.path() / "launcher.log", dir.path() / "launcher.link.log");
+  EXPECT_EQ(bundle::log_files_in(dir.path()),
+            (std::vector<path>{dir.path() / "launcher.2026-12-01.log", dir.path() / "launcher.2026-12-02.log",
+                               dir.path() / "launcher.log"}));
+  EXPECT_TRUE(bundle::log_files_in(dir.path() / "missing").empty());
+}
+
 TEST(SupportDiagnostics, the_report_names_the_set_up_and_fits_its_size) {
   ports::MemorySetupStore setup;
   FakeSources sources;

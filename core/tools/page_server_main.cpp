@@ -13,7 +13,6 @@
 // them), so a test can start from any set-up; and TOVRIN_DATA_DIR, when set,
 // is its data folder (the map-art cache, the match library and its
 // downloads; demos are read with the demo reader, no folder is watched).
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -24,7 +23,6 @@
 #include <string>
 
 #include "common/log.hpp"
-#include "common/utf8.hpp"
 #include "core/game_art/game_art.hpp"
 #include "core/matches/download/address.hpp"
 #include "core/matches/download/downloads.hpp"
@@ -43,6 +41,7 @@
 #include "core/runtime/runtime.hpp"
 #include "core/session/session_file.hpp"
 #include "core/state/app_state.hpp"
+#include "core/support/bundle.hpp"
 #include "i18n/registry_client.hpp"
 #include "i18n/texts.hpp"
 
@@ -73,18 +72,9 @@ class PrintingOpener final : public tovrin::core::ports::Opener {
 class EnvironmentSupport final : public tovrin::core::ports::SupportSources {
  public:
   std::vector<std::filesystem::path> log_files() const override {
-    std::vector<std::filesystem::path> out;
     const char* folder = std::getenv("TOVRIN_SUPPORT_LOGS");
-    std::error_code error;
-    if (folder == nullptr) return out;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-      const std::string name = common::utf8_lossy(entry.path().filename().string());
-      if (!entry.is_symlink(error) && entry.is_regular_file(error) && name.size() >= 9 && name.starts_with("launcher.") &&
-          name.ends_with(".log"))
-        out.push_back(entry.path());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
+    if (folder == nullptr) return {};
+    return tovrin::core::support::bundle::log_files_in(folder);
   }
   std::optional<tovrin::core::ports::LocalServerFacts> local_server() const override { return std::nullopt; }
   std::vector<std::string> secrets() const override {
