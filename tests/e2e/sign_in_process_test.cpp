@@ -331,9 +331,11 @@ TEST_F(SignInProcess, a_fresh_sign_in_shows_the_ticket_count_and_bundles_are_scr
   server.process.read_line();
   EXPECT_EQ(server.follow("tovrin://auth?code=X"), "show /dashboard");
   EXPECT_TRUE(eventually([&] { return !asked(fake, "/v1/me/support/tickets").empty(); }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const auto page = server.get("/dashboard/tickets/new");
-  EXPECT_NE(page.body.find("<span class=\"badge badge-new ml-auto\">4</span>"), std::string::npos);
+  // The count lands once the sign-in's own refresh has read it.
+  EXPECT_TRUE(eventually([&] {
+    return server.get("/dashboard/tickets/new").body.find("<span class=\"badge badge-new ml-auto\">4</span>") !=
+           std::string::npos;
+  }));
   EXPECT_EQ(asked(fake, "/v1/me/support/tickets").size(), 1u);
 
   const auto preview = server.get("/dashboard/tickets/new/preview?logs=1");
