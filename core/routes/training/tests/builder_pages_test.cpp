@@ -133,6 +133,14 @@ TEST_F(Builder, the_finder_asks_for_the_section_the_set_may_search) {
     std::vector<std::string> finder;
     for (const auto& r : sent("GET", "/v1/arenas")) finder.push_back(r.query);
     EXPECT_EQ(finder, std::vector<std::string>{c.asked}) << c.query;
+    // The builder's forms come back to it without the finder's query; the
+    // shell's own forms keep the query of the page.
+    if (!c.team) {
+      const std::string next = "<input type=\"hidden\" name=\"next\" value=\"" + path;
+      EXPECT_TRUE(has(page.body, "name=\"revision\" value=\"7\">" + next + "\">")) << c.query;
+      EXPECT_TRUE(has(page.body, "/publish\">" + next + "\">")) << c.query;
+      EXPECT_TRUE(has(page.body, "action=\"/editor/open\">" + next + "?section=")) << c.query;
+    }
     if (c.team) {
       EXPECT_TRUE(has(page.body, "href=\"/dashboard/team/sets?team=" + std::string(samples::kTeamId) +
                                        "\" class=\"page-back\">Sets</a>"));
