@@ -211,6 +211,29 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
     });
   });
 
+  test("My sets and the builders run their scripts: the filter bar loses its button, a builder row takes a drag", { timeout: 30000 }, async () => {
+    const seen = {};
+    for (const name of ["my-sets", "builder", "builder-empty", "builder-team"]) {
+      await show(name);
+      seen[name] = await measure(() => {
+        const apply = document.querySelector("form[role=search] [data-auto-submit-hide]");
+        const grip = document.querySelector("[data-set-items] .set-item [data-drag]");
+        if (grip) grip.dispatchEvent(new PointerEvent("pointerdown", { bubbles: true }));
+        return {
+          applyHidden: apply ? apply.hidden : null,
+          builder: document.querySelectorAll('script[src="/assets/js/builder.js"]').length,
+          draggable: grip ? grip.closest(".set-item").draggable : null,
+        };
+      });
+    }
+    assert.deepEqual(seen, {
+      "my-sets": { applyHidden: true, builder: 0, draggable: null },
+      builder: { applyHidden: true, builder: 1, draggable: true },
+      "builder-empty": { applyHidden: true, builder: 1, draggable: null },
+      "builder-team": { applyHidden: true, builder: 1, draggable: true },
+    });
+  });
+
   test("a set opened from the official list shows the official section in its back link and the rail", { timeout: 30000 }, async () => {
     await show("set-official");
     const seen = await measure(() => ({

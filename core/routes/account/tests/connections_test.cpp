@@ -102,23 +102,28 @@ TEST(FaceitCard, shows_only_https_profiles_and_a_skill_line_with_both_figures) {
 }
 
 TEST_F(AccountPages, one_link_read_failing_leaves_that_card_in_its_error_state) {
-  fake.set("GET", "/v1/me/valve", FakeResponse::json(200, "{\"available\":\"yes\"}"));
-  serve();
-  common::log::Capture log;
-  auto reply = get("/dashboard/connections");
-  ASSERT_EQ(reply.status, 200);
-  const auto valve = between(reply.body, "aria-labelledby=\"valve-heading\"", "</section>");
-  EXPECT_NE(valve.find("data-valve=\"error\""), std::string::npos);
-  EXPECT_NE(valve.find("We could not check your Valve match history connection."), std::string::npos);
-  EXPECT_EQ(count(valve, "<form"), 0u);
-  EXPECT_EQ(count(valve, "conn-pill"), 0u);
-  const auto faceit = between(reply.body, "aria-labelledby=\"faceit-heading\"", "</section>");
-  EXPECT_NE(faceit.find("<a href=\"https://faceit.example/ola\" class=\"link\" rel=\"noopener noreferrer\" target=\"_blank\">ola</a>"),
-            std::string::npos);
-  EXPECT_NE(faceit.find("/dashboard/connections/faceit/disconnect"), std::string::npos);
-  EXPECT_TRUE(log.contains("reading the Valve link failed"));
-  EXPECT_FALSE(log.contains("reading the FACEIT link failed"));
-  EXPECT_NE(reply.body.find("href=\"/dashboard/connections\" class=\"menu-item\" aria-current=\"page\""), std::string::npos);
+  // An answer that does not read, and one cut off halfway (a transport failure).
+  auto cut = FakeResponse::json(200, "{\"available\":true,\"link\":null}");
+  cut.cut = FakeResponse::Cut::Break;
+  for (const auto& answer : {FakeResponse::json(200, "{\"available\":\"yes\"}"), cut}) {
+    fake.set("GET", "/v1/me/valve", answer);
+    if (!port) serve();
+    common::log::Capture log;
+    auto reply = get("/dashboard/connections");
+    ASSERT_EQ(reply.status, 200);
+    const auto valve = between(reply.body, "aria-labelledby=\"valve-heading\"", "</section>");
+    EXPECT_NE(valve.find("data-valve=\"error\""), std::string::npos);
+    EXPECT_NE(valve.find("We could not check your Valve match history connection."), std::string::npos);
+    EXPECT_EQ(count(valve, "<form"), 0u);
+    EXPECT_EQ(count(valve, "conn-pill"), 0u);
+    const auto faceit = between(reply.body, "aria-labelledby=\"faceit-heading\"", "</section>");
+    EXPECT_NE(faceit.find("<a href=\"https://faceit.example/ola\" class=\"link\" rel=\"noopener noreferrer\" target=\"_blank\">ola</a>"),
+              std::string::npos);
+    EXPECT_NE(faceit.find("/dashboard/connections/faceit/disconnect"), std::string::npos);
+    EXPECT_TRUE(log.contains("reading the Valve link failed"));
+    EXPECT_FALSE(log.contains("reading the FACEIT link failed"));
+    EXPECT_NE(reply.body.find("href=\"/dashboard/connections\" class=\"menu-item\" aria-current=\"page\""), std::string::npos);
+  }
 }
 
 TEST_F(AccountPages, a_refused_session_on_a_link_read_signs_the_player_out) {

@@ -133,6 +133,14 @@ TEST_F(Builder, the_finder_asks_for_the_section_the_set_may_search) {
     std::vector<std::string> finder;
     for (const auto& r : sent("GET", "/v1/arenas")) finder.push_back(r.query);
     EXPECT_EQ(finder, std::vector<std::string>{c.asked}) << c.query;
+    // The builder's forms come back to it without the finder's query; the
+    // shell's own forms keep the query of the page.
+    if (!c.team) {
+      const std::string next = "<input type=\"hidden\" name=\"next\" value=\"" + path;
+      EXPECT_TRUE(has(page.body, "name=\"revision\" value=\"7\">" + next + "\">")) << c.query;
+      EXPECT_TRUE(has(page.body, "/publish\">" + next + "\">")) << c.query;
+      EXPECT_TRUE(has(page.body, "action=\"/editor/open\">" + next + "?section=")) << c.query;
+    }
     if (c.team) {
       EXPECT_TRUE(has(page.body, "href=\"/dashboard/team/sets?team=" + std::string(samples::kTeamId) +
                                        "\" class=\"page-back\">Sets</a>"));
@@ -296,7 +304,15 @@ TEST_F(Builder, bad_settings_show_every_message_with_the_values_as_typed) {
         "Enter a number from 1 to 99.", "Enter a number from 0 to 99.", "name=\"repeat\" value=\"0\"",
         "name=\"skip_after\" value=\"100\"", "281 of 280 characters", "name=\"random_order\" checked"})
     EXPECT_TRUE(has(refused.body, text)) << text;
-  EXPECT_TRUE(has(refused.body, ">" + description + "</textarea>"));
+  // Each message stands under its own field.
+  for (const std::string& text :
+       {std::string("name=\"name\" value=\"\" maxlength=\"80\" required><p class=\"field-error\">The name takes"),
+        ">" + description + "</textarea><p class=\"field-error\">The description takes",
+        std::string("name=\"repeat\" value=\"0\" min=\"1\" max=\"99\" inputmode=\"numeric\"><p class=\"field-error\">"
+                    "Enter a number from 1 to 99."),
+        std::string("name=\"skip_after\" value=\"100\" min=\"0\" max=\"99\" inputmode=\"numeric\"><p "
+                    "class=\"field-error\">Enter a number from 0 to 99.")})
+    EXPECT_TRUE(has(refused.body, text)) << text;
   EXPECT_TRUE(puts().empty());
 
   auto spaced = post(path, "name=%20Aim%20&repeat=x");
