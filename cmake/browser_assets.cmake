@@ -59,6 +59,7 @@ function(tovrin_browser_assets target)
 
   # The style sheet: rebuilt when the source sheet or any scanned file changes.
   file(GLOB_RECURSE scanned CONFIGURE_DEPENDS ${src}/templates/* ${src}/js/*)
+  list(APPEND scanned ${src}/core/web/game_status.cpp)
   add_custom_command(
     OUTPUT ${out}/app.css
     COMMAND ${TOVRIN_NODE} ${TOVRIN_NODE_MODULES}/@tailwindcss/cli/dist/index.mjs

@@ -1,6 +1,7 @@
 // A game server for page tests: it stands in the state it is told (the
 // do-nothing one's when none), answers presence and the tests as told, and
-// records every presence question and play request it receives.
+// records every presence question, server test, preparation and play
+// request it receives.
 #pragma once
 
 #include <atomic>
@@ -27,11 +28,13 @@ class RecordingGameServer final : public ports::NoGameServer {
     std::lock_guard lock(mutex_);
     return unavailable;
   }
-  std::expected<std::string, server::ServerError> test_remote(const std::string&, std::uint16_t,
-                                                              const ports::RemoteSecret&) override {
+  std::expected<std::string, server::ServerError> test_remote(const std::string& host, std::uint16_t port,
+                                                              const ports::RemoteSecret& secret) override {
     std::lock_guard lock(mutex_);
+    tested_.push_back(host + ":" + std::to_string(port) + " " + secret.rcon_password);
     return test_answer;
   }
+  void prepare() override { ++prepares; }
   std::expected<std::string, server::ServerError> retest_remote() override {
     std::lock_guard lock(mutex_);
     return test_answer;
@@ -56,18 +59,30 @@ class RecordingGameServer final : public ports::NoGameServer {
     std::lock_guard lock(mutex_);
     return requests_;
   }
+  // Each self-hosted server tested, as "host:port rcon-password".
+  std::vector<std::string> tested() const {
+    std::lock_guard lock(mutex_);
+    return tested_;
+  }
+  // A new state while pages are being served.
+  void stand(server::ServerState state) {
+    std::lock_guard lock(mutex_);
+    standing = std::move(state);
+  }
 
   // Set before the server is shared.
   std::optional<server::ServerState> standing;
   std::optional<server::UnavailableReason> unavailable = server::UnavailableReason::NoFeed;
   std::expected<std::string, server::ServerError> test_answer = std::unexpected(server::ServerError::Unreachable);
   std::atomic<int> plays{0};
+  std::atomic<int> prepares{0};
 
  private:
   mutable std::mutex mutex_;
   server::Presence where_;
   mutable std::vector<std::optional<std::uint64_t>> asked_;
   std::vector<ports::PlayRequest> requests_;
+  std::vector<std::string> tested_;
 };
 
 }  // namespace tovrin::core::testing

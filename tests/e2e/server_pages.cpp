@@ -22,6 +22,7 @@
 #include "core/session/session_file.hpp"
 #include "core/state/app_state.hpp"
 #include "core/tests/raw_http.hpp"
+#include "core/tests/recording_game_server.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 #include "tests/fakes/fixtures.hpp"
 #include "tests/fakes/temp_dir.hpp"
@@ -135,7 +136,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no application state: %s\n", made.error().c_str());
     return 1;
   }
-  AppState state = std::move(*made);
+  auto game_server = std::make_shared<testing::RecordingGameServer>();
+  AppState state = std::move(*made).with_game_server(game_server);
   state.set_locale("en");
   // Set-up put off: the set-up gate lets the signed-in pages through.
   state.setup->update([](setup::SetupFile& setup) { setup.later = true; });
@@ -207,6 +209,22 @@ int main(int argc, char** argv) {
       {"setup-server", "/setup/server"},
       {"setup-remote", "/setup/server/remote"},
   });
+  // The game page of a self-hosted server that answers, and of a local
+  // server whose start failed with its log's last lines.
+  const auto before = state.setup->load();
+  state.setup->update([](setup::SetupFile& setup) {
+    setup.server = setup::RemoteServer{"cs2.example.net", 27015};
+    setup.done = true;
+  });
+  game_server->stand(server::state::RemoteOk{"1.2.3"});
+  write({{"game-remote", "/dashboard/game"}});
+  state.setup->update([](setup::SetupFile& setup) { setup.server = setup::LocalServer{true}; });
+  game_server->stand(server::state::Failed{
+      {"Loading map \"de_mirage\"", "Host_Error: Couldn't open maps/de_mirage.vpk", "Shutting down"},
+      server::ServerError::Exited});
+  write({{"game-failed", "/dashboard/game"}});
+  state.setup->update([&](setup::SetupFile& setup) { setup = before; });
+  game_server->stand(server::state::NotChosen{});
 
   // The team pages: an owned team with a free seat and an invite link beside
   // a team the player is on, and the join page of another team's invite.

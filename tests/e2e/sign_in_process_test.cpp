@@ -1,7 +1,8 @@
 // The headless page server against the fake web service: a whole sign-in
 // (the address it opens, the deep link on its standard input, the session
 // file, a restart, sign-out), the page language that follows the service's
-// language registry, and the sign-in gate of the signed-in pages.
+// language registry, the sign-in gate of the signed-in pages, and the game
+// set-up and game pages over the do-nothing ports.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -440,6 +441,192 @@ TEST_F(SignInProcess, the_overlay_pages_are_notices_until_signed_in_then_the_sub
     EXPECT_EQ(offline.status, 200);
     EXPECT_TRUE(holds(offline.body, "<h1 class=\"overlay-title\">Brak połączenia</h1>"));
   }
+}
+
+}  // namespace
+
+// The game set-up and game pages of the page server as a process, with its
+// do-nothing ports, in English: the set-up files of its state folder
+// decide where each case starts.
+namespace {
+
+namespace setup_file = cs2_server_link::setup_file;
+
+class GamePagesProcess : public SignInProcess {
+ protected:
+  void SetUp() override {
+    SignInProcess::SetUp();
+    env.set("LANG", "en_GB.UTF-8");
+    fakes::files::write_text(session_file(), "session-1\n");
+  }
+  // The set-up file the next start reads.
+  void seed(const setup_file::SetupFile& setup) {
+    fakes::files::write_text(dir / "qorva" / "setup-dev.json", setup_file::text(setup));
+  }
+  // Started, once the language registry has made its pages English.
+  std::unique_ptr<Server> english() {
+    auto server = std::make_unique<Server>();
+    EXPECT_TRUE(eventually([&] { return server->lang_of("/licences") == "en"; })) << server->lang_of("/licences");
+    fake.clear_requests();
+    return server;
+  }
+  static setup_file::SetupFile put_off() {
+    setup_file::SetupFile setup;
+    setup.later = true;
+    return setup;
+  }
+};
+
+TEST_F(GamePagesProcess, the_gate_sends_a_fresh_set_up_to_the_wizard_until_it_is_put_off) {
+  auto server = english();
+  EXPECT_EQ(server->get("/dashboard/a/b").status, 404) << "no route: the not-found page, without the gate";
+  auto gated = server->get("/dashboard/game");
+  EXPECT_EQ(gated.status, 303);
+  EXPECT_EQ(gated.header("location"), "/setup");
+  EXPECT_EQ(server->get("/setup").header("location"), "/setup/cs2");
+  auto later = server->post("/setup/later");
+  EXPECT_EQ(later.status, 303);
+  EXPECT_EQ(later.header("location"), "/dashboard");
+  EXPECT_EQ(server->get("/dashboard/game").status, 200);
+  EXPECT_EQ(server->get("/setup").header("location"), "/setup/cs2");
+}
+
+TEST_F(GamePagesProcess, the_status_fragment_is_the_pill_and_the_card_and_asks_the_service_nothing) {
+  seed(put_off());
+  auto server = english();
+  auto fragment = server->get("/dashboard/game/status?next=%2Fdashboard%2Fsets");
+  ASSERT_EQ(fragment.status, 200);
+  EXPECT_EQ(fragment.header("cache-control"), "no-store");
+  for (std::string_view element : {"<html", "<head", "<body"}) EXPECT_FALSE(holds(fragment.body, element)) << element;
+  std::size_t pills = 0;
+  for (auto at = fragment.body.find("data-server-pill"); at != std::string::npos;
+       at = fragment.body.find("data-server-pill", at + 1))
+    ++pills;
+  EXPECT_EQ(pills, 1u);
+  EXPECT_TRUE(holds(fragment.body, R"(data-server-pill data-state="not_chosen" data-poll="30000" )"
+                                   R"(data-status-url="/dashboard/game/status" title="No server chosen yet.")"))
+      << fragment.body;
+  const auto card = fragment.body.find("<section");
+  ASSERT_NE(card, std::string::npos) << fragment.body;
+  EXPECT_GT(card, fragment.body.find("data-server-pill"));
+  EXPECT_TRUE(holds(fragment.body.substr(card), "data-game-card"));
+  EXPECT_TRUE(holds(fragment.body, "The set-up is not finished. Finish it to play arenas."));
+  EXPECT_TRUE(holds(fragment.body, R"(<a href="/setup")"));
+  EXPECT_TRUE(page_calls(fake).empty());
+  EXPECT_EQ(server->get("/dashboard/game/status?next=a&next=b").status, 400);
+}
+
+TEST_F(GamePagesProcess, the_remote_test_reads_the_form_and_asks_for_the_outside_address_first) {
+  setup_file::SetupFile folder;
+  folder.cs2_root = dir / "cs2";
+  seed(folder);
+  auto server = english();
+  struct Row {
+    std::string body;
+    std::vector<std::string_view> shows, hides;
+  };
+  const std::vector<Row> rows{
+      {"host=203.0.113.5&port=27015&rcon=x", {R"(name="public_ack" value="1" required>)"}, {"data-test-result"}},
+      {"host=127.0.0.1&port=27015&rcon=x",
+       {R"(data-test-result="failed">The server does not answer at this address and port.)",
+        R"(<button type="submit" class="btn-primary self-start" disabled>)"},
+       {"public_ack"}},
+      // Tested (the do-nothing port answers that it does not answer).
+      {"host=cs2box&port=%2B27015&rcon=x", {R"(data-test-result="failed")", R"(name="host" value="cs2box")"}, {}},
+      {"host=10.0.0&port=27015&rcon=x", {"This is not an address or a host name."}, {"data-test-result"}},
+      {"host=cs2box&port=27015&rcon=x&join=a+b",
+       {"The password may not contain spaces, quotes or semicolons."},
+       {"data-test-result"}},
+  };
+  for (const auto& row : rows) {
+    auto page = server->post("/setup/server/remote/test", row.body);
+    EXPECT_EQ(page.status, 200) << row.body;
+    for (auto part : row.shows) EXPECT_TRUE(holds(page.body, part)) << row.body << ": " << part;
+    for (auto part : row.hides) EXPECT_FALSE(holds(page.body, part)) << row.body << ": " << part;
+  }
+
+  server.reset();
+  seed(put_off());
+  auto without = english();
+  const std::string body = "host=cs2box&port=27015&rcon=x";
+  EXPECT_EQ(without->get("/setup/server/remote").header("location"), "/setup/cs2");
+  EXPECT_EQ(without->post("/setup/server/remote/test", body).header("location"), "/setup/cs2");
+  EXPECT_EQ(without->post("/setup/server/remote", body).header("location"), "/setup/cs2");
+}
+
+TEST_F(GamePagesProcess, a_picture_is_fetched_once_for_ten_requests_and_only_raster_pictures_pass) {
+  const std::string id = "6f1c2b9e-3a4d-4e5f-8a9b-0c1d2e3f4a5b";
+  fakes::FakeWebService storage;
+  auto stored = [&](const std::string& path, const std::string& type) {
+    fakes::FakeResponse answer;
+    answer.body = "\x89PNG-bytes";
+    answer.delay = std::chrono::milliseconds(150);
+    storage.set("GET", path, answer.with_header("Content-Type", type));
+  };
+  auto linked = [&](const std::string& location) {
+    fake.set("GET", "/v1/content/media/" + id, fakes::FakeResponse::empty(302).with_header("Location", location));
+  };
+  stored("/pic.png", "image/png");
+  stored("/pic.svg", "image/svg+xml");
+  linked(storage.base_url() + "pic.png");
+  seed(put_off());
+  auto server = english();
+  std::vector<raw_http::Reply> replies(10);
+  std::vector<std::thread> threads;
+  for (auto& reply : replies) threads.emplace_back([&] { reply = server->get("/media/" + id); });
+  for (auto& t : threads) t.join();
+  for (const auto& reply : replies) {
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.header("content-type"), "image/png");
+    EXPECT_EQ(reply.header("cache-control"), "private, max-age=2700");
+  }
+  EXPECT_EQ(asked(fake, "/v1/content/media/" + id).size(), 1u);
+  EXPECT_EQ(storage.requests().size(), 1u);
+
+  // A new start has an empty cache.
+  server.reset();
+  for (const std::string& location : {storage.base_url() + "pic.svg", std::string("file:///etc/hostname")}) {
+    linked(location);
+    auto refused = english();
+    auto answer = refused->get("/media/" + id);
+    EXPECT_EQ(answer.status, 502) << location;
+    EXPECT_TRUE(answer.body.empty()) << location;
+  }
+  auto again = english();
+  EXPECT_EQ(again->get("/media/not-a-uuid").status, 400);
+  for (const auto& r : fake.requests()) EXPECT_FALSE(r.path.starts_with("/v1/content/media/")) << r.path;
+}
+
+TEST_F(GamePagesProcess, map_art_answers_only_the_signed_in_and_is_never_gated) {
+  env.set("TOVRIN_DATA_DIR", (dir / "data").c_str());
+  auto server = english();  // a fresh set-up: every gated page leads to the wizard
+  EXPECT_EQ(server->get("/game/maps/de_dust2/radar.png").status, 404) << "no game";
+  EXPECT_EQ(server->get("/game/maps/de_dust2/radar.png?level=a&level=b").status, 400);
+  server.reset();
+  std::filesystem::remove(session_file());
+  auto out = english();
+  auto refused = out->get("/game/maps/de_dust2/radar.png");
+  EXPECT_EQ(refused.status, 401);
+  EXPECT_TRUE(refused.body.empty());
+}
+
+TEST_F(GamePagesProcess, forms_are_read_before_the_handlers_run) {
+  seed(put_off());
+  auto server = english();
+  auto editor = server->post("/editor/open", "next=%2F%2Fx");
+  EXPECT_EQ(editor.status, 303);
+  EXPECT_EQ(editor.header("location"), "/dashboard");
+  EXPECT_TRUE(holds(server->get("/dashboard/game").body,
+                    "The arena editor is not installed, and this launcher cannot install it."));
+  auto json = raw_http::send(server->port, "POST", "/dashboard/game/autostart",
+                             {{"Host", server->host},
+                              {"Cookie", server->cookie},
+                              {"Content-Type", "application/json"},
+                              {"Content-Length", "2"}},
+                             "{}");
+  EXPECT_EQ(json.status, 415);
+  EXPECT_EQ(json.body, "Form requests must have `Content-Type: application/x-www-form-urlencoded`");
+  EXPECT_EQ(server->post("/dashboard/game/showcase", "").status, 422);
 }
 
 }  // namespace

@@ -31,6 +31,15 @@ test("every class of the templates and page scripts is defined by the built styl
   assert.deepEqual(missing.map((m) => `${m.file}: ${m.name}`), []);
 });
 
+test("every class of the game status's dots, chosen in C++, is defined by the built style sheet", () => {
+  const code = readFileSync(path.join(root, "core/web/game_status.cpp"), "utf8");
+  const dots = code.slice(code.indexOf("GameStatus::pill_dot"));
+  const named = new Set([...dots.matchAll(/return "([^"]+)"/g)].flatMap((m) => m[1].split(/\s+/)));
+  assert.ok(named.has("bg-danger"), [...named].join(" "));
+  const defined = sheetClasses(readFileSync(sheetFile, "utf8"));
+  assert.deepEqual([...named].filter((name) => !defined.has(name)), []);
+});
+
 test("a planted unknown class is named with the file that uses it, and the check fails", () => {
   const dir = mkdtempSync(path.join(tmpdir(), "style-classes-"));
   try {

@@ -23,7 +23,7 @@ const signedOut = ["login", "steam-waiting", "offline", "licences", "update-requ
 const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set", "set-official", "not-found",
   "team", "team-role", "team-remove", "team-join",
   "tickets", "ticket", "tickets-new", "tickets-off", "my-sets", "builder", "builder-empty", "builder-team",
-  "game", "setup-cs2", "setup-server", "setup-remote",
+  "game", "game-remote", "game-failed", "setup-cs2", "setup-server", "setup-remote",
   "overview", "section", "connections", "creator", "profile"];
 const address = (name) => (name === "dashboard" ? "/dashboard" : `/server/${name}`);
 // The window's size on a large screen, and its minimum there.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/log.hpp"
 #include "core/routes/game/data.hpp"
 #include "core/routes/game/tests/game_pages.hpp"
 
@@ -72,6 +73,27 @@ TEST_F(MediaRoutes, what_is_not_a_raster_picture_is_refused_and_nothing_is_asked
   for (const auto& r : fake.requests()) EXPECT_EQ(r.path.find("/v1/content/media/"), std::string::npos) << r.path;
   fake.set("GET", "/v1/content/media/" + std::string(kPicture), fakes::FakeResponse::problem(404, "not_found"));
   EXPECT_EQ(get("/media/" + std::string(kPicture)).status, 404);
+}
+
+TEST_F(MediaRoutes, a_picture_too_large_to_keep_is_served_each_time_and_one_past_64_mib_is_refused) {
+  serve();
+  const std::string id(kPicture);
+  link_to("big.png");
+  store("/big.png", "image/png", std::string((9u << 20), 'p'));
+  for (int round = 1; round <= 2; ++round) {
+    auto big = get("/media/" + id);
+    EXPECT_EQ(big.status, 200);
+    EXPECT_EQ(big.body.size(), 9u << 20);
+    EXPECT_EQ(downloads("/big.png"), std::size_t(round)) << "not kept";
+  }
+
+  link_to("huge.png");
+  store("/huge.png", "image/png", std::string((64u << 20) + 1, 'p'));
+  common::log::Capture log;
+  auto huge = get("/media/" + id);
+  EXPECT_EQ(huge.status, 502);
+  EXPECT_TRUE(huge.body.empty());
+  EXPECT_TRUE(log.contains("content image body failed"));
 }
 
 TEST_F(GamePages, map_art_answers_only_the_signed_in_and_is_never_gated) {

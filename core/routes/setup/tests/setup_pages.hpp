@@ -1,6 +1,6 @@
 // The whole page stack on loopback against the fake web service, signed
 // in, with a game server and a CS2 finder that answer what a test tells
-// them and count what they are asked.
+// them and record what they are asked.
 #pragma once
 
 #include <atomic>
@@ -11,31 +11,10 @@
 #include <vector>
 
 #include "core/ports/ports.hpp"
+#include "core/tests/recording_game_server.hpp"
 #include "core/tests/signed_in_pages.hpp"
 
 namespace tovrin::core::routes::setup::testing {
-
-class TellingServer final : public ports::NoGameServer {
- public:
-  server::ServerState state() const override {
-    std::lock_guard guard(lock);
-    return now;
-  }
-  std::optional<server::UnavailableReason> local_available() const override { return unavailable; }
-  void prepare() override { ++prepares; }
-  std::expected<std::string, server::ServerError> test_remote(const std::string& host, std::uint16_t port,
-                                                              const ports::RemoteSecret& secret) override {
-    std::lock_guard guard(lock);
-    tested.push_back(host + ":" + std::to_string(port) + " " + secret.rcon_password);
-    return remote_answer;
-  }
-  mutable std::mutex lock;
-  server::ServerState now = server::state::NotChosen{};
-  std::optional<server::UnavailableReason> unavailable;
-  std::expected<std::string, server::ServerError> remote_answer = std::unexpected(server::ServerError::Unreachable);
-  std::vector<std::string> tested;
-  std::atomic<int> prepares{0};
-};
 
 class TellingFinder final : public ports::Cs2Finder {
  public:
@@ -56,6 +35,7 @@ class SetupPages : public test_pages::SignedInPages {
     english = true;
     start_put_off = false;
     test_pages::SignedInPages::SetUp();
+    game_server->unavailable.reset();
     *state = std::move(*state).with_game_server(game_server);
     *state = std::move(*state).with_setup(state->setup, finder);
   }
@@ -64,7 +44,8 @@ class SetupPages : public test_pages::SignedInPages {
     state->setup->update([&](core::setup::SetupFile& record) { record = setup; });
   }
 
-  std::shared_ptr<TellingServer> game_server = std::make_shared<TellingServer>();
+  std::shared_ptr<core::testing::RecordingGameServer> game_server =
+      std::make_shared<core::testing::RecordingGameServer>();
   std::shared_ptr<TellingFinder> finder = std::make_shared<TellingFinder>();
 };
 

@@ -139,19 +139,19 @@ TEST_F(SetupPages, the_remote_test_checks_the_form_and_asks_for_the_outside_addr
   ASSERT_EQ(outside.status, 200);
   EXPECT_TRUE(has(outside.body, R"(name="public_ack" value="1" required>)"));
   EXPECT_FALSE(has(outside.body, "data-test-result"));
-  EXPECT_TRUE(game_server->tested.empty());
+  EXPECT_TRUE(game_server->tested().empty());
 
   auto failed = post("/setup/server/remote/test", form({{"host", "127.0.0.1"}, {"port", "27015"}, {"rcon", "x"}}));
   EXPECT_TRUE(has(failed.body, R"(data-test-result="failed">The server does not answer at this address and port.)"));
   EXPECT_TRUE(has(failed.body, R"(<button type="submit" class="btn-primary self-start" disabled>)"));
   EXPECT_FALSE(has(failed.body, "public_ack"));
 
-  game_server->remote_answer = "1.4.0";
+  game_server->test_answer = "1.4.0";
   auto ok = post("/setup/server/remote/test", form({{"host", " cs2box "}, {"port", "+27015"}, {"rcon", "x"}}));
   EXPECT_TRUE(has(ok.body, R"(data-test-result="ok">)"));
   EXPECT_TRUE(has(ok.body, R"(name="host" value="cs2box")"));
   EXPECT_TRUE(has(ok.body, R"(<button type="submit" class="btn-primary self-start">)"));
-  EXPECT_EQ(game_server->tested.back(), "cs2box:27015 x");
+  EXPECT_EQ(game_server->tested().back(), "cs2box:27015 x");
 
   auto bad = post("/setup/server/remote/test", form({{"host", "10.0.0"}, {"port", "27015"}, {"rcon", "x"}}));
   EXPECT_TRUE(has(bad.body, R"(<div class="flash flash-error" role="alert">This is not an address or a host name.</div>)"));
@@ -160,7 +160,7 @@ TEST_F(SetupPages, the_remote_test_checks_the_form_and_asks_for_the_outside_addr
   EXPECT_TRUE(has(join.body, R"(<p class="field-error">The password may not contain spaces, quotes or semicolons.</p>)"));
   auto no_rcon = post("/setup/server/remote/test", form({{"host", "cs2box"}, {"port", "27015"}, {"rcon", ""}}));
   EXPECT_TRUE(has(no_rcon.body, "<p class=\"field-error\">Enter the server&#39;s RCON password.</p>"));
-  EXPECT_EQ(game_server->tested.size(), 2u);
+  EXPECT_EQ(game_server->tested().size(), 2u);
   EXPECT_EQ(post("/setup/server/remote/test", form({{"host", "a"}, {"host", "b"}})).status, 422);
 }
 
@@ -173,7 +173,7 @@ TEST_F(SetupPages, saving_a_remote_server_tests_it_again_and_finishes_the_wizard
   EXPECT_TRUE(has(refused.body, R"(data-test-result="failed")"));
   EXPECT_FALSE(state->setup->rcon_secret());
 
-  game_server->remote_answer = "1.4.0";
+  game_server->test_answer = "1.4.0";
   auto saved_page = post("/setup/server/remote", body);
   EXPECT_EQ(saved_page.status, 303);
   EXPECT_EQ(saved_page.header("location"), "/dashboard");
@@ -198,7 +198,7 @@ TEST_F(SetupPages, without_a_cs2_folder_every_server_step_goes_back_to_step_one)
   EXPECT_EQ(get("/setup/server").header("location"), "/setup/cs2");
   EXPECT_EQ(get("/setup/server/local").header("location"), "/setup/cs2");
   EXPECT_EQ(post("/setup/server/local").header("location"), "/setup/cs2");
-  EXPECT_TRUE(game_server->tested.empty());
+  EXPECT_TRUE(game_server->tested().empty());
 }
 
 TEST_F(SetupPages, choosing_the_local_server_prepares_it_and_the_progress_page_follows_its_state) {
@@ -223,7 +223,7 @@ TEST_F(SetupPages, choosing_the_local_server_prepares_it_and_the_progress_page_f
   EXPECT_FALSE(state->setup->rcon_secret());
   EXPECT_EQ(game_server->prepares.load(), 1);
 
-  game_server->now = server::state::Preparing{server::PrepareStep::Verify};
+  game_server->stand(server::state::Preparing{server::PrepareStep::Verify});
   auto page = get("/setup/server/local");
   EXPECT_TRUE(has(page.body, R"(<meta http-equiv="refresh" content="2">)"));
   EXPECT_TRUE(has(page.body, "data-step-state=\"done\"><span class=\"h-2 w-2 shrink-0 rounded-full bg-accent\" "
@@ -232,7 +232,7 @@ TEST_F(SetupPages, choosing_the_local_server_prepares_it_and_the_progress_page_f
                              "bg-warn\" aria-hidden=\"true\"></span>" + texts().t("server-prepare-verify")));
   EXPECT_FALSE(has(page.body, texts().t("server-retry")));
 
-  game_server->now = server::state::Failed{{"a", "b", "c"}, server::ServerError::Exited};
+  game_server->stand(server::state::Failed{{"a", "b", "c"}, server::ServerError::Exited});
   page = get("/setup/server/local");
   EXPECT_FALSE(has(page.body, "refresh"));
   EXPECT_TRUE(has(page.body, ">a\nb\nc\n</pre>"));
