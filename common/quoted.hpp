@@ -1,16 +1,17 @@
 // A text in double quotes with the escapes a debug form shows: quote,
-// backslash, \n, \r, \t, \0, and \u{..} for the other control characters.
-// Error texts that name a value the program was handed use it.
+// backslash, \n, \r, \t, \0, and \u{..} (hexadecimal, no leading zeros)
+// for the other control characters. Error texts and records' debug forms
+// that name a value the program was handed use it.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace common {
 
-inline std::string quoted(std::string_view text) {
-  std::string out = "\"";
+inline void append_quoted(std::string_view text, std::string& out) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
   for (char c : text) {
     switch (c) {
       case '"': out += "\\\""; break;
@@ -19,17 +20,26 @@ inline std::string quoted(std::string_view text) {
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
       case '\0': out += "\\0"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-          char buf[12];
-          std::snprintf(buf, sizeof buf, "\\u{%x}", static_cast<unsigned>(static_cast<unsigned char>(c)));
-          out += buf;
+      default: {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+          out += "\\u{";
+          if (u >= 0x10) out += kHex[u >> 4];
+          out += kHex[u & 0xf];
+          out += '}';
         } else {
           out += c;
         }
+      }
     }
   }
-  return out + "\"";
+  out += '"';
+}
+
+inline std::string quoted(std::string_view text) {
+  std::string out;
+  append_quoted(text, out);
+  return out;
 }
 
 }  // namespace common

@@ -13,6 +13,7 @@
 #include "cs2-render/helper/gameplay.hpp"
 #include "cs2-render/helper/lineup.hpp"
 #include "cs2-render/helper/render.hpp"
+#include "cs2-render/helper/tests/worlds.hpp"
 
 namespace cs2_render::helper::gameplay {
 namespace {
@@ -271,18 +272,7 @@ TEST(lineup_clip, a_lineup_that_cannot_be_filmed_says_why) {
   EXPECT_EQ(clip_of(R"("Grenade": "weapon_ak47", )" + flight(1)).error(), "weapon_ak47 is not a grenade");
   EXPECT_EQ(clip_of(R"("Grenade": "weapon_smokegrenade")").error(), "the lineup has no recorded flight");
   // The landing spot shut in a box: no camera can see it.
-  std::vector<Triangle> t;
-  const Vec3 c{605, 3, 0};
-  const float h = 50;
-  const Vec3 p[8] = {{c.x - h, c.y - h, c.z - h}, {c.x + h, c.y - h, c.z - h}, {c.x + h, c.y + h, c.z - h},
-                     {c.x - h, c.y + h, c.z - h}, {c.x - h, c.y - h, c.z + h}, {c.x + h, c.y - h, c.z + h},
-                     {c.x + h, c.y + h, c.z + h}, {c.x - h, c.y + h, c.z + h}};
-  const int faces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4}, {2, 3, 7, 6}, {1, 2, 6, 5}, {0, 3, 7, 4}};
-  for (const auto& f : faces) {
-    t.push_back({p[f[0]], p[f[1]], p[f[2]]});
-    t.push_back({p[f[0]], p[f[2]], p[f[3]]});
-  }
-  EXPECT_EQ(clip_of(flight(1), Bvh::build(t)).error(), "no place for the landing's camera");
+  EXPECT_EQ(clip_of(flight(1), helper::testing::box_around({605, 3, 0}, 50)).error(), "no place for the landing's camera");
 }
 
 }  // namespace

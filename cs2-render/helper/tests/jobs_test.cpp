@@ -74,11 +74,14 @@ TEST(helper_jobs, a_helper_without_a_device_greets_and_answers_each_check_in_ord
       {job_line(13, install, dir / "dust2.json"), R"({"job":13,"failed":"failed","detail":"no_device"})"},
       {job_line(99, install, dir / "dust2.json"), R"({"job":99,"failed":"failed","detail":"no_device"})"},
   };
-  for (const Case& c : cases) helper.send(c.line);
-  for (const Case& c : cases)
+  // Each answer is awaited before the next line: the line reader takes a
+  // cancel at once, so a later cancel sent ahead would replace an earlier one.
+  for (const Case& c : cases) {
+    helper.send(c.line);
     if (!c.answer.empty()) {
       EXPECT_EQ(helper.next(), c.answer) << c.line;
     }
+  }
   EXPECT_EQ(helper.finish(), 0);
   EXPECT_TRUE(helper.collected.rest().empty());
   bool warned = false;

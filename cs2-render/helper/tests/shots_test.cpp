@@ -9,6 +9,7 @@
 #include "arena-format/arena/arena.hpp"
 #include "arena-format/records/json_binding.hpp"
 #include "cs2-render/helper/shots.hpp"
+#include "cs2-render/helper/tests/worlds.hpp"
 
 namespace cs2_render::helper::shots {
 namespace {
@@ -26,20 +27,6 @@ arena_format::arena::Arena arena_of(const std::string& members) {
 void square(std::vector<Triangle>& t, Vec3 c, float h) {
   t.push_back({Vec3{c.x - h, c.y - h, c.z}, Vec3{c.x + h, c.y - h, c.z}, Vec3{c.x + h, c.y + h, c.z}});
   t.push_back({Vec3{c.x - h, c.y - h, c.z}, Vec3{c.x + h, c.y + h, c.z}, Vec3{c.x - h, c.y + h, c.z}});
-}
-
-// A closed box around c with half size h.
-Bvh box_around(Vec3 c, float h) {
-  std::vector<Triangle> t;
-  const Vec3 p[8] = {{c.x - h, c.y - h, c.z - h}, {c.x + h, c.y - h, c.z - h}, {c.x + h, c.y + h, c.z - h},
-                     {c.x - h, c.y + h, c.z - h}, {c.x - h, c.y - h, c.z + h}, {c.x + h, c.y - h, c.z + h},
-                     {c.x + h, c.y + h, c.z + h}, {c.x - h, c.y + h, c.z + h}};
-  const int faces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4}, {2, 3, 7, 6}, {1, 2, 6, 5}, {0, 3, 7, 4}};
-  for (const auto& f : faces) {
-    t.push_back({p[f[0]], p[f[1]], p[f[2]]});
-    t.push_back({p[f[0]], p[f[2]], p[f[3]]});
-  }
-  return Bvh::build(std::move(t));
 }
 
 const std::string kSpawn = R"("Player": {"Spawns": [{"Id": "s", "Pos": {"X": 100, "Y": 0, "Z": 0}, "Yaw": 190}]})";
@@ -137,7 +124,7 @@ TEST(shot_planning, a_lineup_gets_its_stand_aim_and_landing_shots) {
   EXPECT_NEAR(landing.view.camera.eye.z, 160, 1e-2);
 
   // Boxed in on every side: no stand shot, still the aim.
-  const auto boxed = lineup_shots(arena_of(lineup("")), "l", box_around({0, 0, 64}, 30));
+  const auto boxed = lineup_shots(arena_of(lineup("")), "l", testing::box_around({0, 0, 64}, 30));
   ASSERT_TRUE(boxed);
   ASSERT_EQ(boxed->size(), 1u);
   EXPECT_EQ((*boxed)[0].id, "aim");
