@@ -198,12 +198,16 @@ TEST_F(helper_drawing, a_job_on_a_real_map_sends_its_plan_then_its_stills_and_cl
   keep(out, "point_template_test");
 
   // The same job again: the map stays open, nothing is drawn again.
+  bool simulated = false;
+  for (const auto& l : first) simulated = simulated || (l.find("stage") && l.find("stage")->text == "simulate");
+  EXPECT_TRUE(simulated);
   const auto written = fs::last_write_time(out / "start.jpg");
   helper.send(job_line(2, install.root, work / "arena.json", out, work / "scratch"));
   const auto second = lines_of(helper, 2);
   std::vector<std::string> again;
   for (const auto& l : second) {
-    EXPECT_FALSE(l.find("stage") && l.find("stage")->text == "map");
+    // The clip planned for this document text is kept: no map, no simulation.
+    EXPECT_FALSE(l.find("stage") && l.find("stage")->text != "models") << common::json::write(l);
     if (!l.find("stage")) again.push_back(kind_of(l) + (l.find("frames") ? " " + l.find("frames")->text : ""));
   }
   EXPECT_EQ(again, (std::vector<std::string>{"plan", "still", "still", "frames 15", "done"}));
