@@ -158,6 +158,12 @@ bool add_daily_file(const std::string& folder, const std::string& stem, int max_
   }
 }
 
+void plain_terminal() {
+  for (auto& sink : logger()->sinks())
+    if (dynamic_cast<spdlog::sinks::stderr_color_sink_mt*>(sink.get()) != nullptr)
+      sink->set_formatter(std::make_unique<spdlog::pattern_formatter>("%v"));
+}
+
 void remove_terminal() {
   auto& sinks = logger()->sinks();
   std::erase_if(sinks, [](const spdlog::sink_ptr& sink) {

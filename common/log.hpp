@@ -91,6 +91,10 @@ Level parse_level(std::string_view text, Level fallback);
 // Adds a daily rolling file "<stem>.<date>.log" in folder, keeping max_files.
 bool add_daily_file(const std::string& folder, const std::string& stem, int max_files);
 
+// Standard error gets each line as format_line gives it, without the time
+// stamp (for a helper process whose parent keeps the log).
+void plain_terminal();
+
 // Stops writing to standard error; the daily files stay. Every line is then
 // flushed as it is written, so a file read at any time is whole.
 void remove_terminal();

@@ -1,7 +1,6 @@
 // The render helper entry of this executable ("--render-helper" as the
-// first argument). Until the renderer is built in, it answers as a helper
-// that found no graphics device: a hello with "no_device", and a failure
-// for every job line that names its job.
+// first argument): the renderer's helper process on standard input and
+// output; and the launcher's side of it, ProgramHelper.
 #pragma once
 
 namespace tovrin::desktop {
@@ -19,6 +18,7 @@ namespace tovrin::desktop {
 #include <variant>
 
 #include "core/ports/ports.hpp"
+#include "cs2-render/helper/protocol.hpp"
 
 namespace tovrin::desktop {
 
@@ -28,7 +28,7 @@ namespace tovrin::desktop {
 class ProgramHelper final : public core::ports::RenderHelper {
  public:
   explicit ProgramHelper(std::filesystem::path program = {}) : program_(std::move(program)) {}
-  std::optional<std::uint32_t> render_version() const override { return 8; }
+  std::optional<std::uint32_t> render_version() const override { return cs2_render::helper::protocol::kRenderer; }
   // Null when the child or one of its readers could not start.
   std::shared_ptr<core::ports::HelperProcess> start() override;
 

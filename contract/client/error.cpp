@@ -1,5 +1,7 @@
 #include "contract/client/error.hpp"
 
+#include "common/quoted.hpp"
+
 namespace tovrin::contract::client {
 
 std::string TransportError::debug() const {
@@ -7,7 +9,7 @@ std::string TransportError::debug() const {
   std::string out = "http::Error { kind: ";
   out += kNames[static_cast<int>(kind)];
   out += ", text: ";
-  detail::debug_string(text, out);
+  ::common::append_quoted(text, out);
   out += " }";
   return out;
 }
@@ -70,7 +72,7 @@ std::string ClientError::debug() const {
   switch (kind_) {
     case Kind::InvalidBaseUrl:
       out = "InvalidBaseUrl(";
-      detail::debug_string(text_, out);
+      ::common::append_quoted(text_, out);
       out += ')';
       break;
     case Kind::Transport:

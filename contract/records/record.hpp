@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/quoted.hpp"
 #include "common/record.hpp"
 #include "contract/json/value.hpp"
 #include "contract/records/values.hpp"
@@ -79,7 +80,6 @@ inline ReadError invalid_type(const json::Value& v, std::string_view expected) {
   return {"invalid type: " + got + ", expected " + std::string(expected)};
 }
 
-void debug_string(std::string_view text, std::string& out);
 std::string double_text(double value);
 using common::json::double_of;
 using common::json::signed_of;
@@ -96,7 +96,7 @@ struct Codec<std::string> {
     return std::nullopt;
   }
   static void write(const std::string& v, std::string& out) { json::write_string(v, out); }
-  static void debug(const std::string& v, std::string& out) { debug_string(v, out); }
+  static void debug(const std::string& v, std::string& out) { ::common::append_quoted(v, out); }
   static std::string form(const std::string& v) { return v; }
 };
 
@@ -278,7 +278,7 @@ struct Codec<std::map<std::string, T>> {
     for (const auto& [k, x] : v) {
       if (!first) out += ", ";
       first = false;
-      debug_string(k, out);
+      ::common::append_quoted(k, out);
       out += ": ";
       Codec<T>::debug(x, out);
     }

@@ -5,7 +5,19 @@
 
 namespace cs2_render::gpu {
 
+void Device::lost(std::uint8_t reason, const std::string& message) {
+  std::function<void(std::uint8_t, const std::string&)> handler;
+  {
+    std::lock_guard lock(lost_lock);
+    if (lost_reported) return;
+    lost_reported = true;
+    handler = lost_handler;
+  }
+  if (handler) handler(reason, message);
+}
+
 Device::~Device() {
+  lost(1, "the device was dropped");
   if (device) {
     vk.vkDeviceWaitIdle(device);
     for (VkCommandBuffer c : done_) vk.vkFreeCommandBuffers(device, pool, 1, &c);
@@ -25,7 +37,10 @@ std::uint32_t Device::memory_type(std::uint32_t bits, VkMemoryPropertyFlags want
 
 bool Device::wait(std::uint64_t timeout_ns) {
   if (!pending) return true;
-  if (vk.vkWaitForFences(device, 1, &fence, VK_TRUE, timeout_ns) != VK_SUCCESS) return false;
+  if (const VkResult r = vk.vkWaitForFences(device, 1, &fence, VK_TRUE, timeout_ns); r != VK_SUCCESS) {
+    if (r == VK_ERROR_DEVICE_LOST) lost(0, "waiting for the device: device lost");
+    return false;
+  }
   pending = false;
   for (VkCommandBuffer c : done_) vk.vkFreeCommandBuffers(device, pool, 1, &c);
   done_.clear();
@@ -53,6 +68,7 @@ VkResult Device::submit(VkCommandBuffer cmd) {
   info.commandBufferCount = 1;
   info.pCommandBuffers = &cmd;
   const VkResult r = vk.vkQueueSubmit(queue, 1, &info, fence);
+  if (r == VK_ERROR_DEVICE_LOST) lost(0, "submitting to the device: device lost");
   done_.push_back(cmd);
   pending = r == VK_SUCCESS;
   return r;

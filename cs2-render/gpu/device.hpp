@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -32,6 +33,13 @@ struct Device {
 
   std::mutex messages_lock;
   std::vector<std::string> validation_errors;
+
+  // Reports the loss once, to the handler set on the Gpu (`lost_reason` 0
+  // unknown, 1 destroyed).
+  std::mutex lost_lock;
+  std::function<void(std::uint8_t, const std::string&)> lost_handler;
+  bool lost_reported = false;
+  void lost(std::uint8_t reason, const std::string& message);
 
   Device() = default;
   Device(const Device&) = delete;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/log.hpp"
+#include "common/quoted.hpp"
 #include "common/try.hpp"
 #include "cs2-render/gpu/device.hpp"
 
@@ -14,21 +15,6 @@ namespace {
 
 constexpr std::uint64_t kMinBuffer = 268435456;  // 256 MiB
 constexpr std::uint64_t kFileLimit = 10240;
-
-std::string quoted(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: out += c;
-    }
-  }
-  return out + "\"";
-}
 
 VKAPI_ATTR VkBool32 VKAPI_CALL on_message(VkDebugUtilsMessageSeverityFlagBitsEXT severity,
                                           VkDebugUtilsMessageTypeFlagsEXT,
@@ -72,7 +58,7 @@ std::string NoDevice::debug() const {
                      : kind == Kind::Software ? "Software"
                      : kind == Kind::NoBlockCompression ? "NoBlockCompression"
                                                         : "Device";
-  return std::string(name) + "(" + quoted(text) + ")";
+  return std::string(name) + "(" + common::quoted(text) + ")";
 }
 
 std::expected<void, NoDevice> check_adapter(const AdapterInfo& a, bool allow_software) {
@@ -217,6 +203,14 @@ std::expected<Gpu, NoDevice> Gpu::headless(const Options& options) {
   gpu.backend = "Vulkan";
   gpu.device = std::move(dev);
   return gpu;
+}
+
+void Gpu::on_lost(LostHandler handler) const {
+  if (!device) return;
+  std::lock_guard lock(device->lost_lock);
+  device->lost_handler = [handler = std::move(handler)](std::uint8_t reason, const std::string& message) {
+    if (handler) handler(reason == 0 ? LostReason::Unknown : LostReason::Destroyed, message);
+  };
 }
 
 bool Gpu::block_compression() const { return device && device->block_compression; }

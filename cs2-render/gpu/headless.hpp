@@ -45,6 +45,10 @@ struct Options {
   std::function<void(AdapterInfo&)> inspect;
 };
 
+enum class LostReason : std::uint8_t { Unknown, Destroyed };
+// Called once: when the device is lost (Unknown), or when it is dropped.
+using LostHandler = std::function<void(LostReason reason, const std::string& message)>;
+
 class Gpu {
  public:
   static std::expected<Gpu, NoDevice> headless(const Options& options = {});
@@ -55,6 +59,9 @@ class Gpu {
 
   // The device takes block-compressed textures.
   bool block_compression() const;
+
+  // The device's one handler of its loss; a later one takes its place.
+  void on_lost(LostHandler handler) const;
 
   // Messages of the validation layers so far (with `validation` on).
   std::vector<std::string> validation_errors() const;

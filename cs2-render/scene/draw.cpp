@@ -223,16 +223,20 @@ std::string bot_item(const arena_format::arena::Arena& arena, const arena_format
   return "weapon_ak47";
 }
 
+std::string bot_model(const arena_format::bot::Bot& bot) {
+  nlohmann::ordered_json wear = nlohmann::ordered_json::object();
+  if (bot.agent) wear["Agent"] = *bot.agent;
+  if (bot.team) wear["Team"] = *bot.team;
+  return pose::bot_agent(wear);
+}
+
 std::vector<Figure> arena_figures(const arena_format::arena::Arena& arena) {
   std::vector<Figure> out;
   if (!arena.bots) return out;
   for (const auto& bot : *arena.bots) {
     if (bot.enabled == false) continue;
-    nlohmann::ordered_json wear = nlohmann::ordered_json::object();
-    if (bot.agent) wear["Agent"] = *bot.agent;
-    if (bot.team) wear["Team"] = *bot.team;
     Figure f;
-    f.model = pose::bot_agent(wear);
+    f.model = bot_model(bot);
     f.weapon = bot_item(arena, bot);
     f.pos = {static_cast<float>(bot.pos.x), static_cast<float>(bot.pos.y), static_cast<float>(bot.pos.z)};
     float yaw = std::fmod(static_cast<float>(bot.yaw.value_or(0.0)), 360.0f);

@@ -8,6 +8,7 @@
 #include "cs2-assets/texture/texture.hpp"
 #include "cs2-render/load/characters.hpp"
 #include "cs2-render/pose/animation.hpp"
+#include "cs2-render/sim/run/sim_run.hpp"
 
 namespace cs2_render::scene {
 
@@ -125,6 +126,10 @@ bool same_path(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 bool Scene::is(const std::filesystem::path& install, const std::string& map, std::uint32_t max_texture) const {
   return same_path(install, install_) && map == map_ && max_texture == max_texture_;
+}
+
+void Scene::propped(const nlohmann::ordered_json& document, const std::function<void(const sim::Worlds&)>& with) {
+  sim::in_scene(collision_, pick_, document, with);
 }
 
 void Scene::keep_models(std::size_t keep) {

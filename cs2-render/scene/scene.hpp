@@ -17,6 +17,8 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "cs2-assets/install/install.hpp"
 #include "cs2-render/bvh.hpp"
 #include "cs2-render/camera.hpp"
@@ -32,6 +34,9 @@ struct Arena;
 }
 namespace arena_format::bot {
 struct Bot;
+}
+namespace cs2_render::sim {
+struct Worlds;
 }
 
 namespace cs2_render::scene {
@@ -111,7 +116,26 @@ inline constexpr const char* kViewSkeleton = "animation/skeletons/characters/vie
 inline constexpr const char* kArms = "weapons/models/shared/arms/weapon_arms.vmdl";
 inline constexpr float kViewFov = 0.8172757f;
 
-class Scene {
+using MapBox = std::pair<std::array<float, 3>, std::array<float, 3>>;
+
+// What the render helper's planning and drawing ask of an opened map.
+class Draw {
+ public:
+  virtual ~Draw() = default;
+  // The map's drawn triangles, which planning traces and sees through.
+  virtual const Bvh& pick() const = 0;
+  // Calls `with` once, while the document's props stand in the scene's trees.
+  virtual void propped(const nlohmann::ordered_json& document, const std::function<void(const sim::Worlds&)>& with) = 0;
+  virtual std::expected<Frame, ReadError> still(const arena_format::arena::Arena& arena, const Still& still,
+                                                std::uint32_t width, std::uint32_t height, const Note& note) = 0;
+  virtual std::expected<Frame, ReadError> draw(const Moment& moment, std::uint32_t width, std::uint32_t height,
+                                               const Note& note, float seconds) = 0;
+  virtual std::optional<double> view_length(const ViewWeapon& weapon, Motion motion) = 0;
+  virtual ThrowTiming throw_timing(const ViewWeapon& weapon, std::uint8_t underhand) = 0;
+  virtual MapBox map_bounds() const = 0;
+};
+
+class Scene final : public Draw {
  public:
   static std::expected<Scene, OpenError> open(const gpu::Gpu& gpu, const cs2_assets::Install& install,
                                               const std::string& map, std::uint32_t max_texture,
@@ -123,16 +147,17 @@ class Scene {
   bool is(const std::filesystem::path& install, const std::string& map, std::uint32_t max_texture) const;
   void keep_models(std::size_t keep);
 
-  const Bvh& pick() const { return pick_; }
+  const Bvh& pick() const override { return pick_; }
   const Bvh& collision() const { return collision_; }
-  std::pair<std::array<float, 3>, std::array<float, 3>> map_bounds() const { return bounds_; }
+  MapBox map_bounds() const override { return bounds_; }
+  void propped(const nlohmann::ordered_json& document, const std::function<void(const sim::Worlds&)>& with) override;
 
   std::expected<Frame, ReadError> still(const arena_format::arena::Arena& arena, const Still& still, std::uint32_t width,
-                                        std::uint32_t height, const Note& note);
+                                        std::uint32_t height, const Note& note) override;
   std::expected<Frame, ReadError> draw(const Moment& moment, std::uint32_t width, std::uint32_t height,
-                                       const Note& note, float seconds);
-  std::optional<double> view_length(const ViewWeapon& weapon, Motion motion);
-  ThrowTiming throw_timing(const ViewWeapon& weapon, std::uint8_t underhand);
+                                       const Note& note, float seconds) override;
+  std::optional<double> view_length(const ViewWeapon& weapon, Motion motion) override;
+  ThrowTiming throw_timing(const ViewWeapon& weapon, std::uint8_t underhand) override;
 
   bool view_model_of(const std::string& path, const Note& note);
   std::shared_ptr<const ViewClip> view_clip(const std::string& path);
@@ -169,12 +194,14 @@ class Scene {
   std::filesystem::path install_;
   Bvh pick_, collision_;
   Recent recent_;
-  std::pair<std::array<float, 3>, std::array<float, 3>> bounds_;
+  MapBox bounds_;
   std::uint32_t max_texture_ = 2048;
   bool bc_ = true;
   bool baked_ = false;
 };
 
+// The model a bot wears: its "Agent", else its team's default.
+std::string bot_model(const arena_format::bot::Bot& bot);
 // The arena's enabled bots as standing figures.
 std::vector<Figure> arena_figures(const arena_format::arena::Arena& arena);
 // The bot's weapon, else its skill's, else the arena's skill's, else the AK-47.

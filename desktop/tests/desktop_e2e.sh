@@ -120,8 +120,9 @@ case $case_name in
     wait_for 20 more || fail "the link xdg-open was given did not reach the first start"
     ;;
   render_helper)
-    out=$(timeout 20 "$launcher" --render-helper < /dev/null) || fail "the render helper failed"
-    echo "$out" | grep -q '"error":"no_device"' || fail "hello: $out"
+    # Its input a pipe held open for a while: the end of the input ends it at once.
+    out=$(sleep 5 | timeout 30 "$launcher" --render-helper) || fail "the render helper failed"
+    echo "$out" | grep -q '^{"hello":{"protocol":1,"renderer":8,' || fail "hello: $out"
     [ -z "$(xdotool search --name '^Velmora$' 2>/dev/null)" ] || fail "a window"
     ;;
   data_carry_over)

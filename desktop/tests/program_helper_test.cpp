@@ -9,12 +9,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <variant>
 
 #include "common/log.hpp"
 #include "desktop/render_helper.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace tovrin::desktop {
 namespace {
@@ -140,6 +142,63 @@ TEST(ProgramHelper, dropping_a_process_without_ending_it_leaves_no_helper_behind
   EXPECT_EQ(helpers_running(), 1);
   process.reset();
   EXPECT_EQ(helpers_running(), 0);
+}
+
+// The program itself as its render helper, over its pipes.
+std::shared_ptr<HelperProcess> launcher_helper() {
+  ProgramHelper helper{TOVRIN_LAUNCHER};
+  return helper.start();
+}
+
+TEST(ProgramHelper, the_launcher_as_render_helper_greets_then_answers_cancels_and_refusals_and_ends_with_its_input) {
+  common::log::Capture log;
+  tovrin::fakes::files::TempDir dir;
+  tovrin::fakes::files::write_text(dir / "document.json", "{\"Format\": 2, \"Map\": \"de_\xff\"}");
+  auto process = launcher_helper();
+  ASSERT_TRUE(process);
+  const std::string hello = line_of(process->receive(60s));
+  ASSERT_TRUE(hello.starts_with(R"({"hello":{"protocol":1,"renderer":8,)")) << hello;
+  if (hello.find(R"("error")") != std::string::npos) {
+    // This program never takes a software renderer, the only device of a
+    // machine without a GPU.
+    EXPECT_TRUE(hello.starts_with(R"({"hello":{"protocol":1,"renderer":8,"error":"no_device","detail":")")) << hello;
+    EXPECT_EQ(hello.find(R"("adapter")"), std::string::npos) << hello;
+    std::cout << "hello of this machine: " << hello << "\n";
+  } else {
+    EXPECT_NE(hello.find(R"("adapter":)"), std::string::npos) << hello;
+    EXPECT_NE(hello.find(R"("backend":)"), std::string::npos) << hello;
+  }
+  ASSERT_TRUE(process->send(R"({"job":9,"install":"x","document":"x","lineup":null,"part":"x","out":"x","scratch":"x","texture":1024})"));
+  EXPECT_EQ(line_of(process->receive(30s)),
+            R"({"job":9,"failed":"failed","detail":"unreadable job: data did not match any variant of untagged enum Input"})");
+  ASSERT_TRUE(process->send(R"({"cancel":5})"));
+  ASSERT_TRUE(process->send(R"({"job":5,"install":"x","document":"x","lineup":null,"part":"all","out":"x","scratch":"x","texture":1024})"));
+  ASSERT_TRUE(process->send("not json"));
+  ASSERT_TRUE(process->send(R"({"job":3,"install":"x","document":")" + (dir / "document.json").string() +
+                            R"(","lineup":null,"part":"all","out":"x","scratch":"x","texture":1024})"));
+  // Job 5 gets its cancelled line and nothing else; "not json" no answer.
+  EXPECT_EQ(line_of(process->receive(30s)), R"({"job":5,"cancelled":true})");
+  EXPECT_EQ(line_of(process->receive(30s)), R"({"job":3,"failed":"refused","detail":"the document is not UTF-8 text"})");
+  EXPECT_TRUE(std::holds_alternative<HelperProcess::TimedOut>(process->receive(300ms)));
+  process->end();
+  auto end = end_of(process->receive(10s));
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->code, 0);
+  bool warned = false;
+  for (const auto& event : log.events())
+    warned = warned || (event.target == "render_helper" &&
+                        event.message.starts_with("WARN cs2_render::helper: render helper: a line it cannot read ("));
+  EXPECT_TRUE(warned);
+}
+
+TEST(ProgramHelper, a_line_that_is_not_utf8_ends_the_launchers_render_helper_with_code_0) {
+  auto process = launcher_helper();
+  ASSERT_TRUE(process);
+  EXPECT_TRUE(line_of(process->receive(60s)).starts_with(R"({"hello":)"));
+  ASSERT_TRUE(process->send("{\"cancel\":\xff}"));
+  auto end = end_of(process->receive(30s));
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->code, 0);
 }
 
 TEST(ProgramHelper, a_program_that_cannot_start_gives_nothing) {

@@ -199,11 +199,16 @@ void SimRun::update_poses() {
   poses = std::move(out);
 }
 
-void advance_in_scene(SimRun& run, Bvh& world, Bvh& sight, const nlohmann::ordered_json& document) {
+void in_scene(Bvh& world, Bvh& sight, const nlohmann::ordered_json& document,
+              const std::function<void(const Worlds&)>& with) {
   const auto propped = props::Propped::on(world, sight, document);
   const Bvh* walk = world.empty() ? &sight : &world;
   const Bvh* look = sight.empty() ? &world : &sight;
-  run.advance(Worlds{walk, look});
+  with(Worlds{walk, look});
+}
+
+void advance_in_scene(SimRun& run, Bvh& world, Bvh& sight, const nlohmann::ordered_json& document) {
+  in_scene(world, sight, document, [&](const Worlds& worlds) { run.advance(worlds); });
 }
 
 }  // namespace cs2_render::sim

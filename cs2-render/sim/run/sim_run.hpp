@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -92,8 +93,11 @@ class SimRun {
   void run_tick(const Worlds& worlds);
 };
 
-// One advance as the scene gives it: while it runs the document's props
-// stand in both trees, and a tree without triangles falls back to the other.
+// Calls `with` once while the document's props stand in both trees, with the
+// worlds a run traces: a tree without triangles falls back to the other.
+void in_scene(Bvh& world, Bvh& sight, const nlohmann::ordered_json& document,
+              const std::function<void(const Worlds&)>& with);
+// One advance as the scene gives it.
 void advance_in_scene(SimRun& run, Bvh& world, Bvh& sight, const nlohmann::ordered_json& document);
 
 }  // namespace cs2_render::sim
