@@ -113,6 +113,25 @@ Empty empty(const i18n::Localizer& l10n, std::string_view status, const std::opt
 Pick step_pick(std::string label, const StillState& still, std::string_view current,
                const std::function<std::string(std::string_view, bool)>& thumb);
 
+// The arena page's stage: its stills and its run clip. `title` names the
+// no-picture box; `no_solution` adds the owner's note.
+StageView arena(const i18n::Localizer& l10n, const ShowcaseState& state, std::optional<std::int32_t> revision,
+                std::string title, const std::optional<std::string>& view, bool no_solution,
+                std::string_view game_link);
+
+// What the lineup page says of its lineup on the stage: the no-picture
+// box's title and the two lines under the clip (empty ones are left out).
+struct LineupTexts {
+  std::string title;
+  std::array<std::string, 2> lines;
+};
+
+// The lineup page's stage: the stand, aim and landing steps and the throw
+// clip. `landing` is the page's caption for a lineup without a landing step.
+StageView lineup(const i18n::Localizer& l10n, const ShowcaseState& state, std::optional<std::int32_t> revision,
+                 const LineupTexts& texts, const std::optional<std::string>& view,
+                 const std::optional<std::string>& landing, std::string_view game_link);
+
 // One arena of a set page's stage.
 struct SetArena {
   std::string id;

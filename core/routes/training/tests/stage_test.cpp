@@ -415,5 +415,185 @@ TEST(SetStageMarkup, the_figure_draws_each_part_of_its_view_escaped) {
   }
 }
 
+
+// --- the arena and lineup stages ------------------------------------------
+
+GameplayState clip(std::uint32_t frames, std::uint32_t done, float run = 10.4f, std::string difficulty = "") {
+  GameplayState g;
+  g.frames = frames;
+  g.done = done;
+  g.fps = 30;
+  g.seconds = run;
+  g.difficulty = std::move(difficulty);
+  g.kills = 2;
+  return g;
+}
+
+std::vector<std::string> pick_labels(const StageView& stage) {
+  std::vector<std::string> out;
+  for (const auto& p : stage.picks) out.push_back(p.label + (p.href ? " " + *p.href : "") + (p.pending ? " " + *p.pending : "") +
+                                                   (p.current ? " *" : ""));
+  return out;
+}
+
+TEST(ArenaStageView, shows_the_complete_clip_over_the_poster_else_a_still) {
+  const auto& l = english();
+  auto s = state("ar 1", "k", {{"a", "start", true}, {"p", "view", true}, {"o", "overview", false}}, "p");
+  s.gameplay = clip(300, 300);
+  auto shown = arena(l, s, 4, "Mirage", std::nullopt, false, "/dashboard/game");
+  EXPECT_EQ(shown.kind, "arena");
+  EXPECT_TRUE(shown.view.player);
+  EXPECT_EQ(shown.view.picture, "/showcase/arena/ar%201/k/p.jpg");
+  EXPECT_EQ(shown.view.alt, l.t("showcase-alt-gameplay"));
+  EXPECT_EQ(shown.view.tag, l.t("showcase-gameplay"));
+  EXPECT_EQ(pick_labels(shown), (std::vector<std::string>{"Gameplay ?view=gameplay *", "Start ?view=a",
+                                                          "Still 2 ?view=p", "From above \u2026"}));
+  EXPECT_EQ(shown.picks[0].thumb, "/showcase/arena/ar%201/k/p.thumb.jpg");
+  EXPECT_TRUE(shown.picks[0].clip);
+  EXPECT_EQ(shown.caption, (std::vector<std::string>{"A recorded clear", "10.4 s", "2 kills"}));
+  EXPECT_FALSE(shown.note);
+  EXPECT_NE(shown.data.find(R"("asks":[{"arena":"ar 1","lineup":null,"part":"all","revision":4}])"), std::string::npos)
+      << shown.data;
+
+  // The asked still; an incomplete clip asked for gives the poster still.
+  auto asked = arena(l, s, 4, "Mirage", std::string("a"), false, "/dashboard/game");
+  EXPECT_FALSE(asked.view.player);
+  EXPECT_EQ(asked.view.picture, "/showcase/arena/ar%201/k/a.jpg");
+  EXPECT_EQ(asked.view.alt, l.t("showcase-alt-start"));
+  EXPECT_EQ(asked.view.tag, "Start");
+  s.gameplay = clip(300, 150);
+  auto rendering = arena(l, s, 4, "Mirage", std::string("gameplay"), false, "/dashboard/game");
+  EXPECT_FALSE(rendering.view.player);
+  EXPECT_EQ(rendering.view.picture, "/showcase/arena/ar%201/k/p.jpg");
+  EXPECT_EQ(rendering.view.alt, "Still 2");
+  EXPECT_EQ(pick_labels(rendering)[0], "Gameplay 50%");
+  EXPECT_TRUE(rendering.picks[0].live);
+  EXPECT_EQ(rendering.caption, (std::vector<std::string>{"Rendering\u2026", "50%"}));
+  EXPECT_EQ(rendering.live_line, 1u);
+}
+
+TEST(ArenaStageView, a_clip_without_stills_plays_over_nothing) {
+  auto s = state("a", "k", {});
+  s.gameplay = clip(300, 300);
+  auto shown = arena(english(), s, std::nullopt, "Mirage", std::nullopt, false, "/g");
+  EXPECT_TRUE(shown.view.player);
+  EXPECT_FALSE(shown.view.picture);
+  ASSERT_EQ(shown.picks.size(), 1u);
+  EXPECT_FALSE(shown.picks[0].thumb);
+}
+
+TEST(ArenaStageView, without_a_picture_shows_the_box_of_its_status_with_the_owners_note) {
+  const auto& l = english();
+  struct Case {
+    const char* name;
+    ShowcaseState in;
+    std::string message;
+  } cases[] = {
+      {"rendering, nothing done", state("a", "k", {{"s", "start", false}}, std::nullopt, "rendering"),
+       l.t("showcase-preparing")},
+      {"paused", state("a", "k", {}, std::nullopt, "paused"), l.t("showcase-paused")},
+      {"no key", state("a", std::nullopt, {{"s", "start", true}}), l.t("showcase-preparing")},
+      {"unavailable", unavailable("a", "no_map"), l.t("showcase-no-map")},
+  };
+  for (const auto& c : cases) {
+    auto shown = arena(l, c.in, 1, "Mirage", std::nullopt, true, "/dashboard/game");
+    ASSERT_TRUE(shown.view.empty) << c.name;
+    EXPECT_EQ(shown.view.empty->title, "Mirage") << c.name;
+    EXPECT_EQ(shown.view.empty->message, c.message) << c.name;
+    EXPECT_TRUE(shown.picks.empty()) << c.name;
+    EXPECT_TRUE(shown.caption.empty()) << c.name;
+    EXPECT_EQ(shown.note, l.t("showcase-owner-no-solution")) << c.name;
+  }
+}
+
+TEST(ArenaStageView, lists_four_stills_numbered_among_all_and_tells_the_clip) {
+  const auto& l = english();
+  auto s = state("a", "k",
+                 {{"s", "start", true}, {"x", "landing", true}, {"o", "overview", true}, {"v1", "view", true},
+                  {"v2", "view", true}, {"v3", "view", true}},
+                 std::nullopt, "paused");
+  auto shown = arena(l, s, 1, "Mirage", std::nullopt, false, "/g");
+  EXPECT_EQ(pick_labels(shown), (std::vector<std::string>{"Start ?view=s *", "From above ?view=o", "Still 4 ?view=v1",
+                                                          "Still 5 ?view=v2"}));
+  EXPECT_EQ(shown.caption, (std::vector<std::string>{l.t("showcase-caption-stills"), l.t("showcase-paused")}));
+
+  struct Case {
+    float run;
+    std::string difficulty;
+    std::vector<std::string> caption;
+  } cases[] = {
+      {10.4f, "Hard", {"A recorded clear", "10.4 s", "Bots: hard", "2 kills"}},
+      {12.0f, "impossible", {"A recorded clear", "The first 10 s of 12 s", "2 kills"}},
+  };
+  for (const auto& c : cases) {
+    auto with_clip = state("a", "k", {{"s", "start", true}});
+    with_clip.gameplay = clip(300, 300, c.run, c.difficulty);
+    EXPECT_EQ(arena(l, with_clip, 1, "Mirage", std::nullopt, false, "/g").caption, c.caption) << c.run;
+  }
+}
+
+LineupTexts lineup_texts() { return {"Nuke", {"Smoke", ""}}; }
+
+TEST(LineupStageView, shows_the_aim_step_first_and_the_clip_once_a_step_is_done) {
+  const auto& l = english();
+  auto s = state("ar", "k", {{"st", "stand", true}, {"aim", "aim", true}, {"x", "start", true}});
+  s.lineup = "l 1";
+  auto aim = lineup(l, s, 2, lineup_texts(), std::nullopt, std::string("see the note"), "/g");
+  EXPECT_EQ(aim.kind, "lineup");
+  EXPECT_EQ(aim.view.picture, "/showcase/lineup/ar/l%201/k/aim.jpg");
+  EXPECT_EQ(aim.view.alt, l.t("showcase-alt-aim"));
+  EXPECT_EQ(aim.view.tag, "2 \u00b7 Aim");
+  EXPECT_EQ(aim.caption, (std::vector<std::string>{"2 \u00b7 Aim", l.t("showcase-caption-aim"), "see the note"}));
+  EXPECT_EQ(pick_labels(aim), (std::vector<std::string>{"1 \u00b7 Position ?view=st", "2 \u00b7 Aim ?view=aim *"}));
+  EXPECT_EQ(aim.picks[0].thumb, "/showcase/lineup/ar/l%201/k/st.thumb.jpg");
+  EXPECT_NE(aim.data.find(R"("shots":[)"), std::string::npos);
+
+  s.gameplay = clip(90, 90, 3.04f);
+  s.gameplay->marks = {1.0f};
+  auto played = lineup(l, s, 2, lineup_texts(), std::nullopt, std::nullopt, "/g");
+  EXPECT_TRUE(played.view.player);
+  EXPECT_EQ(played.view.picture, "/showcase/lineup/ar/l%201/k/aim.jpg");
+  EXPECT_EQ(played.view.alt, l.t("showcase-alt-lineup-gameplay"));
+  EXPECT_EQ(played.view.tag, shot_tags(l)[0]);
+  EXPECT_EQ(played.caption, (std::vector<std::string>{"Smoke", "3 s"}));
+  EXPECT_EQ(pick_labels(played)[0], "Gameplay ?view=gameplay *");
+
+  auto stand = lineup(l, s, 2, lineup_texts(), std::string("st"), std::nullopt, "/g");
+  EXPECT_FALSE(stand.view.player);
+  EXPECT_EQ(stand.caption, (std::vector<std::string>{"1 \u00b7 Position"}));
+  EXPECT_EQ(pick_labels(stand), (std::vector<std::string>{"Gameplay ?view=gameplay", "1 \u00b7 Position ?view=st *",
+                                                          "2 \u00b7 Aim ?view=aim"}));
+}
+
+TEST(LineupStageView, waits_for_its_steps_and_keeps_the_landing_note_for_a_lineup_without_one) {
+  const auto& l = english();
+  auto nothing = state("ar", "k", {{"st", "stand", false}});
+  nothing.gameplay = clip(90, 90);
+  auto box = lineup(l, nothing, 1, lineup_texts(), std::nullopt, std::string("note"), "/g");
+  ASSERT_TRUE(box.view.empty);
+  EXPECT_EQ(box.view.empty->title, "Nuke");
+  EXPECT_TRUE(box.picks.empty());
+  EXPECT_TRUE(box.caption.empty());
+
+  auto stand_only = state("ar", "k", {{"st", "stand", true}});
+  stand_only.gameplay = clip(90, 90);
+  auto played = lineup(l, stand_only, 1, lineup_texts(), std::nullopt, std::nullopt, "/g");
+  EXPECT_TRUE(played.view.player);
+  EXPECT_FALSE(played.view.picture);
+  ASSERT_FALSE(played.picks.empty());
+  EXPECT_EQ(played.picks[0].pending, "100%");
+  EXPECT_FALSE(played.picks[0].live);
+  EXPECT_FALSE(played.picks[0].href);
+
+  auto rendering = state("ar", "k", {{"st", "stand", true}, {"ld", "landing", false}}, std::nullopt, "paused");
+  rendering.gameplay = clip(90, 30);
+  auto step = lineup(l, rendering, 1, lineup_texts(), std::nullopt, std::string("note"), "/g");
+  EXPECT_EQ(step.caption, (std::vector<std::string>{"1 \u00b7 Position", "Rendering\u2026", "33%", l.t("showcase-paused")}));
+  EXPECT_EQ(step.live_line, 2u);
+  EXPECT_TRUE(step.picks[0].live);
+  rendering.stills.pop_back();
+  EXPECT_EQ(lineup(l, rendering, 1, lineup_texts(), std::nullopt, std::string("note"), "/g").caption[1], "note");
+}
+
 }  // namespace
 }  // namespace tovrin::core::routes::training
