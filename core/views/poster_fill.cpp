@@ -40,12 +40,20 @@ void hand_out(const Posters& posters, std::vector<SetCard>& cards, std::vector<A
 
 Task<bool> fill_arenas(const AppState& state, const contract::RequestContext& ctx, std::vector<SetCard>& cards,
                        std::vector<ArenaRow>& arenas, std::vector<LineupRow>& lineups, std::size_t leads) {
-  if (!can_render(state)) co_return false;
   auto wanted = retain_first(asks(arenas, leads, lineups, cards));
-  if (wanted.empty() || !ctx.token) co_return false;
+  if (wanted.empty()) co_return false;
+  auto answered = co_await states(state, ctx, wanted);
+  if (answered.empty()) co_return false;
+  hand_out(Posters::pair(wanted, std::move(answered)), cards, arenas, lineups);
+  co_return true;
+}
+
+Task<std::vector<ShowcaseState>> states(const AppState& state, const contract::RequestContext& ctx,
+                                        std::vector<Ask> asks) {
+  if (!can_render(state) || !ctx.token || asks.empty()) co_return std::vector<ShowcaseState>{};
   // The showcase answers no states until its render worker is built: the
   // page is drawn as when it cannot render.
-  co_return false;
+  co_return std::vector<ShowcaseState>{};
 }
 
 Task<bool> fill(const AppState& state, const contract::RequestContext& ctx, std::vector<SetCard>& cards,

@@ -32,6 +32,12 @@ std::vector<Ask> asks(const std::vector<ArenaRow>& arenas, std::size_t leads,
 void hand_out(const Posters& posters, std::vector<SetCard>& cards, std::vector<ArenaRow>& arenas,
               std::vector<LineupRow>& lineups);
 
+// The showcase's states of the asks, one per ask in order; none while the
+// showcase cannot render, without a session token, or while it answers
+// nothing (its render worker is not built yet).
+Task<std::vector<ShowcaseState>> states(const AppState& state, const contract::RequestContext& ctx,
+                                        std::vector<Ask> asks);
+
 // True when the showcase was asked and the posters handed out; false when
 // nothing was changed (the page then loads no showcase script).
 Task<bool> fill_arenas(const AppState& state, const contract::RequestContext& ctx, std::vector<SetCard>& cards,
