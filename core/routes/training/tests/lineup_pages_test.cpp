@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "arena-format/parts/lineup.hpp"
 #include "core/game_art/game_art.hpp"
+#include "core/routes/training/lineups/show.hpp"
+#include "core/web/extractors.hpp"
+#include "core/web/html.hpp"
+#include "templates/training/lineup.hpp"
 #include "core/routes/training/tests/page_server.hpp"
 #include "i18n/locale.hpp"
 #include "i18n/texts.hpp"
@@ -217,6 +222,156 @@ TEST_F(LineupPages, a_map_without_a_usable_radar_draws_no_figure) {
   auto other = get("/dashboard/lineups?map=de_dust2");
   ASSERT_EQ(other.status, 200);
   EXPECT_FALSE(holds(other.body, "<figure"));
+}
+
+
+// --- the lineup page, built from a made-up arena document ------------------
+
+using arena_format::parts::Lineup;
+
+Lineup document_lineup(std::string id, std::optional<arena_format::common::V3> stand,
+                       std::optional<arena_format::common::V3> target) {
+  Lineup l;
+  l.id = std::move(id);
+  l.stand_pos = stand;
+  l.target = target;
+  return l;
+}
+
+class LineupPage : public LineupPages {
+ protected:
+  web::PlayerPage player_page() {
+    auto lang = web::Lang::of(*state);
+    return web::PlayerPage{samples::me(), signed_in(),
+                           web::Shell::make(std::move(lang), nullptr, "Ola", "/dashboard/lineups/ar1/l1", "1.0", std::nullopt)};
+  }
+  contract::RequestContext signed_in() const {
+    contract::RequestContext ctx;
+    ctx.token = "tok-1";
+    return ctx;
+  }
+  std::expected<lineups::LineupPage, web::WebError> page(const contract::arenas::ArenaSummary& arena,
+                                                         const std::vector<Lineup>& lineups, std::string_view id) {
+    return runtime.run(lineups::page_of(*state, player_page(), arena, lineups, id, &filters, std::nullopt));
+  }
+  contract::arenas::ArenaSummary nuke_arena() const {
+    auto a = samples::arena();
+    a.id = "ar 1";
+    a.map = "de_nuke";
+    a.name = "Nuke outside";
+    a.category = "aim";
+    a.team.reset();
+    return a;
+  }
+  const contract::training::TrainingFilters filters = samples::filters();
+};
+
+TEST_F(LineupPage, a_missing_disabled_or_unknown_lineup_is_not_found) {
+  auto disabled = document_lineup("off", std::nullopt, std::nullopt);
+  disabled.enabled = false;
+  auto knife = document_lineup("knife", std::nullopt, std::nullopt);
+  knife.grenade = "weapon_knife";
+  const std::vector<Lineup> lineups{disabled, knife, document_lineup("on", std::nullopt, std::nullopt)};
+  for (std::string_view id : {"off", "knife", "ON", "none"}) {
+    auto made = page(nuke_arena(), lineups, id);
+    ASSERT_FALSE(made) << id;
+    EXPECT_EQ(made.error(), web::WebError::not_found()) << id;
+  }
+  EXPECT_TRUE(page(nuke_arena(), lineups, "on"));
+}
+
+TEST_F(LineupPage, its_throw_is_on_the_radar_only_with_both_points_and_a_map_id) {
+  const std::vector<Lineup> lineups{
+      document_lineup("l1", arena_format::common::V3{-1000, 500, -600}, arena_format::common::V3{-500, 0, -600}),
+      document_lineup("stand", arena_format::common::V3{0, 0, 0}, std::nullopt)};
+  auto with_target = page(nuke_arena(), lineups, "l1");
+  ASSERT_TRUE(with_target);
+  EXPECT_FALSE(with_target->landing);
+  ASSERT_TRUE(with_target->map_view);
+  ASSERT_EQ(with_target->map_view->levels.size(), 2u);
+  ASSERT_EQ(with_target->map_view->levels[1].throws.size(), 1u);
+  const auto& shot = with_target->map_view->levels[1].throws[0];
+  EXPECT_TRUE(shot.chosen);
+  EXPECT_EQ(shot.key, "ar 1:l1");
+  EXPECT_EQ(shot.href, "/dashboard/lineups/ar%201/l1");
+  EXPECT_EQ(shot.stand.x, "175.2");
+
+  auto unchecked = page(nuke_arena(), lineups, "stand");
+  ASSERT_TRUE(unchecked);
+  EXPECT_FALSE(unchecked->map_view);
+  EXPECT_EQ(unchecked->landing, "landing not checked yet");
+  auto noted = lineups;
+  noted[1].note = "Aim at the antenna.\nThrow.";
+  auto by_hand = page(nuke_arena(), noted, "stand");
+  ASSERT_TRUE(by_hand);
+  EXPECT_EQ(by_hand->landing, "see the note for the throw");
+  EXPECT_EQ(by_hand->note, "Aim at the antenna.\nThrow.");
+  noted[1].note = " \n ";
+  EXPECT_EQ(page(nuke_arena(), noted, "stand")->landing, "landing not checked yet");
+  EXPECT_FALSE(page(nuke_arena(), noted, "stand")->note);
+
+  auto upper_case = nuke_arena();
+  upper_case.map = "De_Nuke";
+  auto no_map = page(upper_case, lineups, "l1");
+  ASSERT_TRUE(no_map);
+  EXPECT_FALSE(no_map->map_view);
+}
+
+TEST_F(LineupPage, the_others_leave_out_its_own_id_disabled_and_unknown_lineups) {
+  auto disabled = document_lineup("off", std::nullopt, std::nullopt);
+  disabled.enabled = false;
+  auto knife = document_lineup("knife", std::nullopt, std::nullopt);
+  knife.grenade = "weapon_knife";
+  auto me = document_lineup("l1", std::nullopt, std::nullopt);
+  me.click = arena_format::motion::ThrowClick::Both;
+  auto twin = document_lineup("l1", std::nullopt, std::nullopt);
+  twin.name = "Twin";
+  auto b = document_lineup("b", std::nullopt, std::nullopt);
+  b.name = "Bee";
+  auto made = page(nuke_arena(), {document_lineup("a", std::nullopt, std::nullopt), me, disabled, knife, twin, b}, "l1");
+  ASSERT_TRUE(made);
+  std::vector<std::string> others;
+  for (const auto& row : made->others) others.push_back(row.lineup_id + "=" + row.title);
+  EXPECT_EQ(others, (std::vector<std::string>{"a=Nuke outside", "b=Bee"}));
+  EXPECT_EQ(made->click, "Both");
+  EXPECT_EQ(made->category, "Aim");
+  EXPECT_EQ(made->arena_href, "/dashboard/arenas/ar%201");
+  EXPECT_EQ(made->title, "Nuke outside");
+  EXPECT_EQ(made->grenade, "Smoke");
+  EXPECT_EQ(made->technique, "Stand");
+  EXPECT_FALSE(made->stage);  // the do-nothing render helper: no stage
+  EXPECT_FALSE(made->shell.showcase);
+}
+
+TEST_F(LineupPage, the_markup_lays_out_what_the_page_has) {
+  const std::vector<Lineup> lineups{
+      document_lineup("l1", arena_format::common::V3{-1000, 500, -600}, arena_format::common::V3{-500, 0, -600}),
+      document_lineup("two", std::nullopt, std::nullopt)};
+  auto draw = [&](const std::vector<Lineup>& from, std::string_view id) {
+    auto made = page(nuke_arena(), from, id);
+    EXPECT_TRUE(made);
+    auto body = web::render<templates::training::lineup>(*made);
+    EXPECT_TRUE(body);
+    return body.value_or("");
+  };
+  const auto both = draw(lineups, "l1");
+  for (std::string_view text :
+       {"<a href=\"/dashboard/lineups\" class=\"page-back\">", "<div>\n<header class=\"page-header\">",
+        "<dl class=\"fact-list\">", "<dd class=\"wrap-anywhere\"><a href=\"/dashboard/arenas/ar%201\" class=\"font-semibold text-fg hover:text-accent\">Nuke outside</a></dd>",
+        "<input type=\"hidden\" name=\"lineup\" value=\"l1\">", "<div class=\"lineup-below\">",
+        "aria-labelledby=\"lineup-others\"", "data-lineup=\"ar 1:two\"", "aria-labelledby=\"lineup-on-map\"",
+        "data-throw=\"ar 1:l1\" aria-current=\"true\""})
+    EXPECT_NE(both.find(text), std::string::npos) << text;
+  EXPECT_EQ(both.find("showcase"), std::string::npos);
+  EXPECT_EQ(both.find("data-report-problem"), std::string::npos);
+
+  const auto only_map = draw({lineups[0]}, "l1");
+  EXPECT_EQ(only_map.find("lineup-below"), std::string::npos);
+  EXPECT_NE(only_map.find("aria-labelledby=\"lineup-on-map\""), std::string::npos);
+  EXPECT_EQ(only_map.find("lineup-others"), std::string::npos);
+  const auto alone = draw({lineups[1]}, "two");
+  EXPECT_EQ(alone.find("lineup-on-map"), std::string::npos);
+  EXPECT_EQ(alone.find("</header>\n</div>\n</div>"), alone.find("</header>", alone.find("class=\"page-header\"")));
 }
 
 }  // namespace
