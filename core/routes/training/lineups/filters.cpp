@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "common/url_encoding.hpp"
 #include "contract/records/record.hpp"
 #include "core/http/extract.hpp"
 #include "core/views/labels.hpp"
@@ -59,13 +58,6 @@ views::filters::SelectField map_select(const i18n::Localizer& l10n, const std::s
   }
   if (!chosen.empty() && !known) select.choices.push_back({chosen, views::readable_map(chosen), true});
   return select;
-}
-
-void add_pair(std::string& out, std::string_view name, std::string_view value) {
-  if (!out.empty()) out += '&';
-  out += common::form_encode(name);
-  out += '=';
-  out += common::form_encode(value);
 }
 
 }  // namespace
@@ -143,18 +135,19 @@ views::filters::FilterBar LineupFilters::bar(const i18n::Localizer& l10n, std::s
 }
 
 std::string LineupFilters::href_with(std::uint32_t at, std::optional<std::string_view> chosen) const {
-  std::string query;
-  if (!q.empty()) add_pair(query, "q", q);
-  if (!map.empty()) add_pair(query, "map", map);
-  if (!grenade.empty()) add_pair(query, "grenade", grenade);
-  if (!technique.empty()) add_pair(query, "technique", technique);
+  http::Pairs pairs;
+  const auto add = [&](std::string_view name, std::string_view value) { pairs.emplace_back(name, value); };
+  if (!q.empty()) add("q", q);
+  if (!map.empty()) add("map", map);
+  if (!grenade.empty()) add("grenade", grenade);
+  if (!technique.empty()) add("technique", technique);
   if (!section_fixed && section != ArenaSection::published && section != ArenaSection::saved)
-    add_pair(query, "section", contract::text_of(section));
-  if (at > 1) add_pair(query, "page", std::to_string(at));
-  if (chosen) add_pair(query, "lineup", *chosen);
-  if (team_tab) add_pair(query, "team", team_tab->text());
+    add("section", contract::text_of(section));
+  if (at > 1) add("page", std::to_string(at));
+  if (chosen) add("lineup", *chosen);
+  if (team_tab) add("team", team_tab->text());
   std::string out(base_path);
-  if (!query.empty()) out += "?" + query;
+  if (!pairs.empty()) out += "?" + http::encode_form(pairs);
   return out;
 }
 

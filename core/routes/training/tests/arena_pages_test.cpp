@@ -35,15 +35,11 @@ ArenaListResponse arenas_of(std::vector<ArenaSummary> items, std::uint64_t total
   return {std::move(items), 1, 24, total};
 }
 
-// Pages in English: the player's own language would take over.
 class ArenaPages : public testing::TrainingPages {
  protected:
   void SetUp() override {
     TrainingPages::SetUp();
-    state->texts->set_locales(i18n::Locales({{"en", "English", "en", i18n::LocaleStatus::Public, {}, 1}}));
-    auto me = samples::me();
-    me.locale = "en";
-    fake.set("GET", "/v1/me", record_response(me));
+    in_english();
   }
   const std::string player = samples::me().steam.steam_id64;
   const std::string team = std::string(samples::kTeamId);
@@ -73,7 +69,9 @@ TEST_F(ArenaPages, each_list_asks_for_its_section_and_order) {
   fake.clear_requests();
   get("/dashboard/arenas");
   EXPECT_EQ(asked("/v1/me/runs"), 1u);
-  EXPECT_EQ(queries("/v1/sets"), (std::vector<std::string>{"section=mine&per_page=200", "section=team&per_page=200"}));
+  auto sets = queries("/v1/sets");
+  std::sort(sets.begin(), sets.end());
+  EXPECT_EQ(sets, (std::vector<std::string>{"section=mine&per_page=200", "section=team&per_page=200"}));
 }
 
 TEST_F(ArenaPages, the_lists_carry_their_heads_filters_and_pages) {

@@ -49,10 +49,7 @@ class LineupPages : public testing::TrainingPages {
  protected:
   void SetUp() override {
     TrainingPages::SetUp();
-    state->texts->set_locales(i18n::Locales({{"en", "English", "en", i18n::LocaleStatus::Public, {}, 1}}));
-    auto me = samples::me();
-    me.locale = "en";
-    fake.set("GET", "/v1/me", record_response(me));
+    in_english();
     art = std::make_shared<fakes::NukeArt>([](std::string_view level, std::uint32_t) { return "png " + std::string(level); });
     state->game_art = std::make_shared<game_art::GameArt>(art, std::nullopt);
   }
