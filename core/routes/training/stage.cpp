@@ -30,12 +30,12 @@ std::string data(const i18n::Localizer& l10n, std::string_view kind, const AskTe
     if (i > 0) out += ',';
     views::posters::Ask ask{states[i].arena, states[i].lineup,
                      i < asks.revisions.size() ? asks.revisions[i] : std::nullopt, asks.part};
-    out += views::posters::ask_json(ask);
+    out += core::showcase::state::to_json(ask);
   }
   out += "],\"states\":[";
   for (std::size_t i = 0; i < states.size(); ++i) {
     if (i > 0) out += ',';
-    out += views::posters::state_json(states[i]);
+    out += core::showcase::state::to_json(states[i]);
   }
   out += "],\"view\":";
   if (view) common::json::write_string(*view, out);
@@ -115,19 +115,18 @@ std::string seconds(const i18n::Localizer& l10n, double value) {
   return l10n.number(tenths / 10);
 }
 
-Empty empty(const i18n::Localizer& l10n, std::string_view status, const std::optional<std::string>& reason,
-            std::string title, std::string_view game_link) {
+Empty empty(const i18n::Localizer& l10n, Status status, std::optional<Reason> reason, std::string title,
+            std::string_view game_link) {
   Empty box{std::move(title), {}, std::nullopt};
-  if (status == "paused") {
+  if (status == Status::paused) {
     box.message = l10n.t("showcase-paused");
-  } else if (status == "unavailable") {
-    const std::string_view why = reason ? std::string_view(*reason) : std::string_view();
-    if (why == "no_install") {
+  } else if (status == Status::unavailable) {
+    if (reason == Reason::NoInstall) {
       box.message = l10n.t("showcase-no-install");
       box.link = StageLink{std::string(game_link), l10n.t("game-title")};
-    } else if (why == "no_map") {
+    } else if (reason == Reason::NoMap) {
       box.message = l10n.t("showcase-no-map");
-    } else if (why == "no_device") {
+    } else if (reason == Reason::NoDevice) {
       box.message = l10n.t("showcase-no-device");
     } else {
       box.message = l10n.t("showcase-failed");
@@ -158,7 +157,7 @@ std::vector<std::string> chapter_caption(const i18n::Localizer& l10n, const SetS
   std::vector<std::string> lines{l10n.tn("showcase-caption-chapter", {{"n", k + 1}, {"count", stage.total}}),
                                  arena.name, arena.map};
   const bool paused = std::any_of(stage.states.begin(), stage.states.end(),
-                                  [](const ShowcaseState& s) { return s.status == "paused"; });
+                                  [](const ShowcaseState& s) { return s.status == Status::paused; });
   if (paused) lines.push_back(l10n.t("showcase-paused"));
   return lines;
 }
@@ -182,17 +181,17 @@ std::optional<StageView> set(const i18n::Localizer& l10n, const SetStage& stage,
   stage_view.chapters = true;
   if (!chosen) {
     const auto& states = stage.states;
-    std::string status = "preparing";
-    std::optional<std::string> reason;
+    Status status = Status::preparing;
+    std::optional<Reason> reason;
     const bool all_unavailable =
-        std::all_of(states.begin(), states.end(), [](const ShowcaseState& s) { return s.status == "unavailable"; });
+        std::all_of(states.begin(), states.end(), [](const ShowcaseState& s) { return s.status == Status::unavailable; });
     if (all_unavailable) {
-      status = "unavailable";
+      status = Status::unavailable;
       const bool shared = std::all_of(states.begin(), states.end(),
                                       [&](const ShowcaseState& s) { return s.reason == states.front().reason; });
-      reason = shared ? states.front().reason : std::optional<std::string>("failed");
-    } else if (std::any_of(states.begin(), states.end(), [](const ShowcaseState& s) { return s.status == "paused"; })) {
-      status = "paused";
+      reason = shared ? states.front().reason : std::optional(Reason::Failed);
+    } else if (std::any_of(states.begin(), states.end(), [](const ShowcaseState& s) { return s.status == Status::paused; })) {
+      status = Status::paused;
     }
     stage_view.view.empty = empty(l10n, status, reason, stage.title, game_link);
   } else {
