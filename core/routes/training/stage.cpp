@@ -71,12 +71,12 @@ std::string data(const i18n::Localizer& l10n, std::string_view kind, const AskTe
     if (i > 0) out += ',';
     views::posters::Ask ask{states[i].arena, states[i].lineup,
                      i < asks.revisions.size() ? asks.revisions[i] : std::nullopt, asks.part};
-    out += views::posters::ask_json(ask);
+    out += core::showcase::state::to_json(ask);
   }
   out += "],\"states\":[";
   for (std::size_t i = 0; i < states.size(); ++i) {
     if (i > 0) out += ',';
-    out += views::posters::state_json(states[i]);
+    out += core::showcase::state::to_json(states[i]);
   }
   out += "],\"view\":";
   if (view) common::json::write_string(*view, out);
@@ -156,19 +156,18 @@ std::string seconds(const i18n::Localizer& l10n, double value) {
   return l10n.number(tenths / 10);
 }
 
-Empty empty(const i18n::Localizer& l10n, std::string_view status, const std::optional<std::string>& reason,
-            std::string title, std::string_view game_link) {
+Empty empty(const i18n::Localizer& l10n, Status status, std::optional<Reason> reason, std::string title,
+            std::string_view game_link) {
   Empty box{std::move(title), {}, std::nullopt};
-  if (status == "paused") {
+  if (status == Status::paused) {
     box.message = l10n.t("showcase-paused");
-  } else if (status == "unavailable") {
-    const std::string_view why = reason ? std::string_view(*reason) : std::string_view();
-    if (why == "no_install") {
+  } else if (status == Status::unavailable) {
+    if (reason == Reason::NoInstall) {
       box.message = l10n.t("showcase-no-install");
       box.link = StageLink{std::string(game_link), l10n.t("game-title")};
-    } else if (why == "no_map") {
+    } else if (reason == Reason::NoMap) {
       box.message = l10n.t("showcase-no-map");
-    } else if (why == "no_device") {
+    } else if (reason == Reason::NoDevice) {
       box.message = l10n.t("showcase-no-device");
     } else {
       box.message = l10n.t("showcase-failed");
@@ -199,7 +198,7 @@ std::vector<std::string> chapter_caption(const i18n::Localizer& l10n, const SetS
   std::vector<std::string> lines{l10n.tn("showcase-caption-chapter", {{"n", k + 1}, {"count", stage.total}}),
                                  arena.name, arena.map};
   const bool paused = std::any_of(stage.states.begin(), stage.states.end(),
-                                  [](const ShowcaseState& s) { return s.status == "paused"; });
+                                  [](const ShowcaseState& s) { return s.status == Status::paused; });
   if (paused) lines.push_back(l10n.t("showcase-paused"));
   return lines;
 }
@@ -223,17 +222,17 @@ std::optional<StageView> set(const i18n::Localizer& l10n, const SetStage& stage,
   stage_view.chapters = true;
   if (!chosen) {
     const auto& states = stage.states;
-    std::string status = "preparing";
-    std::optional<std::string> reason;
+    Status status = Status::preparing;
+    std::optional<Reason> reason;
     const bool all_unavailable =
-        std::all_of(states.begin(), states.end(), [](const ShowcaseState& s) { return s.status == "unavailable"; });
+        std::all_of(states.begin(), states.end(), [](const ShowcaseState& s) { return s.status == Status::unavailable; });
     if (all_unavailable) {
-      status = "unavailable";
+      status = Status::unavailable;
       const bool shared = std::all_of(states.begin(), states.end(),
                                       [&](const ShowcaseState& s) { return s.reason == states.front().reason; });
-      reason = shared ? states.front().reason : std::optional<std::string>("failed");
-    } else if (std::any_of(states.begin(), states.end(), [](const ShowcaseState& s) { return s.status == "paused"; })) {
-      status = "paused";
+      reason = shared ? states.front().reason : std::optional(Reason::Failed);
+    } else if (std::any_of(states.begin(), states.end(), [](const ShowcaseState& s) { return s.status == Status::paused; })) {
+      status = Status::paused;
     }
     stage_view.view.empty = empty(l10n, status, reason, stage.title, game_link);
   } else {
@@ -287,7 +286,7 @@ StageView arena(const i18n::Localizer& l10n, const ShowcaseState& state, std::op
     stage.view.empty = empty(l10n, state.status, state.reason, std::move(title), game_link);
     return stage;
   };
-  if (!state.key || state.status == "unavailable") return boxed();
+  if (!state.key || state.status == Status::unavailable) return boxed();
 
   const std::string at = base(state.arena, *state.key);
   std::vector<Listed> list;
@@ -367,7 +366,7 @@ StageView arena(const i18n::Localizer& l10n, const ShowcaseState& state, std::op
     if (auto level = level_line(l10n, *state.gameplay)) stage.caption.push_back(std::move(*level));
     stage.caption.push_back(l10n.tn("showcase-caption-kills", {{"count", state.gameplay->kills}}));
   }
-  if (state.status == "paused") stage.caption.push_back(l10n.t("showcase-paused"));
+  if (state.status == Status::paused) stage.caption.push_back(l10n.t("showcase-paused"));
   return stage;
 }
 
@@ -382,7 +381,7 @@ StageView lineup(const i18n::Localizer& l10n, const ShowcaseState& state, std::o
     stage.view.empty = empty(l10n, state.status, state.reason, texts.title, game_link);
     return stage;
   };
-  if (!state.key || state.status == "unavailable") return boxed();
+  if (!state.key || state.status == Status::unavailable) return boxed();
 
   const std::string at = "/showcase/lineup/" + views::segment(state.arena) + "/" +
                          views::segment(state.lineup.value_or("")) + "/" + views::segment(*state.key);
@@ -438,7 +437,7 @@ StageView lineup(const i18n::Localizer& l10n, const ShowcaseState& state, std::o
       stage.live_line = stage.caption.size();
       stage.caption.push_back(percentage(*state.gameplay));
     }
-    if (state.status == "paused") stage.caption.push_back(l10n.t("showcase-paused"));
+    if (state.status == Status::paused) stage.caption.push_back(l10n.t("showcase-paused"));
   }
 
   if (state.gameplay) {

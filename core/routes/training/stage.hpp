@@ -25,6 +25,8 @@ using views::posters::GameplayState;
 using views::posters::Part;
 using views::posters::ShowcaseState;
 using views::posters::StillState;
+using Status = core::showcase::state::Status;
+using Reason = core::showcase::state::Reason;
 
 struct StageLink {
   std::string href;
@@ -106,8 +108,8 @@ std::optional<std::string> view_of(std::optional<std::string_view> query);
 std::string seconds(const i18n::Localizer& l10n, double value);
 
 // The no-picture box of a status and reason.
-Empty empty(const i18n::Localizer& l10n, std::string_view status, const std::optional<std::string>& reason,
-            std::string title, std::string_view game_link);
+Empty empty(const i18n::Localizer& l10n, Status status, std::optional<Reason> reason, std::string title,
+            std::string_view game_link);
 
 // The strip entry of one still; thumb gives a still's address (id, small).
 Pick step_pick(std::string label, const StillState& still, std::string_view current,

@@ -6,6 +6,9 @@
 #include "core/routes/training/arenas/parts.hpp"
 #include "core/routes/training/copies.hpp"
 #include "core/routes/training/sets/reads.hpp"
+#include "core/showcase/documents.hpp"
+#include "core/showcase/inner.hpp"
+#include "core/showcase/showcase.hpp"
 #include "core/views/form.hpp"
 #include "core/views/labels.hpp"
 #include "core/views/map_art.hpp"
@@ -24,15 +27,23 @@ using contract::arenas::ArenaSummary;
 namespace {
 
 // The stage of the arena: none unless the showcase can render for this
-// player and answers a state.
+// player and answers a state. The owner of an arena whose held document has
+// no clear recorded against its rules is told so.
 Task<std::optional<showcase::StageView>> arena_stage(const AppState& state, const contract::RequestContext& ctx,
-                                                     const i18n::Localizer& l10n, const ArenaSummary& arena,
+                                                     const i18n::Localizer& l10n, const ArenaSummary& arena, bool own,
                                                      const views::ArenaRow& row,
                                                      const std::optional<std::string>& view) {
+  const auto account = views::posters::page_account(ctx);
+  if (!views::posters::can_render(state) || !account) co_return std::nullopt;
   std::vector<views::posters::Ask> asks{{arena.id, std::nullopt, arena.revision, views::posters::Part::all}};
-  auto states = co_await views::posters::states(state, ctx, std::move(asks));
-  if (states.empty()) co_return std::nullopt;
-  co_return showcase::arena(l10n, states.front(), arena.revision, row.map, view, false, "/dashboard/game");
+  auto states = co_await views::posters::ask_states(state, ctx, std::move(asks));
+  if (!states || states->empty()) co_return std::nullopt;
+  bool no_solution = false;
+  if (own && state.showcase->inner()->shown(account->digest, arena.id)) {
+    const auto held = co_await state.showcase->held_document(arena.id, arena.revision);
+    no_solution = held && held->usable_solution() == nullptr;
+  }
+  co_return showcase::arena(l10n, states->front(), arena.revision, row.map, view, no_solution, "/dashboard/game");
 }
 
 }  // namespace
@@ -87,7 +98,7 @@ Task<web::Page> show(AppState& state, web::PlayerPage page, std::string id, std:
   model.arena = views::ArenaRow::make(model.shell.lang.prefix, l10n, arena, dictionaries, cleared, player);
   model.tags = tag_labels(arena, dictionaries);
   const auto view = showcase::view_of(query);
-  model.stage = co_await arena_stage(state, page.context, l10n, arena, model.arena, view);
+  model.stage = co_await arena_stage(state, page.context, l10n, arena, own, model.arena, view);
   if (lineup_list)
     for (const auto& lineup : lineup_list->items) model.lineups.push_back(views::LineupRow::make(lineup, dictionaries));
   std::vector<views::ArenaRow> no_rows;

@@ -20,19 +20,19 @@ using namespace showcase;
 using testing::english;
 
 ShowcaseState state(std::string arena, std::optional<std::string> key, std::vector<StillState> stills,
-                    std::optional<std::string> poster = std::nullopt, std::string status = "ready") {
+                    std::optional<std::string> poster = std::nullopt, Status status = Status::ready) {
   ShowcaseState s;
   s.arena = std::move(arena);
   s.key = std::move(key);
   s.stills = std::move(stills);
   s.poster = std::move(poster);
-  s.status = std::move(status);
+  s.status = status;
   return s;
 }
 
-ShowcaseState unavailable(std::string arena, std::optional<std::string> reason) {
-  auto s = state(std::move(arena), std::nullopt, {}, std::nullopt, "unavailable");
-  s.reason = std::move(reason);
+ShowcaseState unavailable(std::string arena, std::optional<Reason> reason) {
+  auto s = state(std::move(arena), std::nullopt, {}, std::nullopt, Status::unavailable);
+  s.reason = reason;
   return s;
 }
 
@@ -83,21 +83,25 @@ TEST(StageTexts, seconds_keep_at_most_one_decimal) {
 TEST(StageTexts, the_empty_box_names_why_there_is_no_picture) {
   const auto& l = english();
   struct Case {
-    std::string_view status;
-    std::optional<std::string> reason;
+    Status status;
+    std::optional<Reason> reason;
     std::string_view message;
     bool link;
   } cases[] = {
-      {"paused", "no_install", "showcase-paused", false},     {"unavailable", "no_install", "showcase-no-install", true},
-      {"unavailable", "no_map", "showcase-no-map", false},    {"unavailable", "no_device", "showcase-no-device", false},
-      {"unavailable", "refused", "showcase-failed", false},   {"unavailable", std::nullopt, "showcase-failed", false},
-      {"rendering", std::nullopt, "showcase-preparing", false}, {"off", "failed", "showcase-preparing", false},
+      {Status::paused, Reason::NoInstall, "showcase-paused", false},
+      {Status::unavailable, Reason::NoInstall, "showcase-no-install", true},
+      {Status::unavailable, Reason::NoMap, "showcase-no-map", false},
+      {Status::unavailable, Reason::NoDevice, "showcase-no-device", false},
+      {Status::unavailable, Reason::Refused, "showcase-failed", false},
+      {Status::unavailable, std::nullopt, "showcase-failed", false},
+      {Status::rendering, std::nullopt, "showcase-preparing", false},
+      {Status::off, Reason::Failed, "showcase-preparing", false},
   };
   for (const auto& c : cases) {
     auto box = empty(l, c.status, c.reason, "Mirage · Nuke", "/dashboard/game");
     EXPECT_EQ(box.title, "Mirage · Nuke");
-    EXPECT_EQ(box.message, l.t(c.message)) << c.status;
-    ASSERT_EQ(box.link.has_value(), c.link) << c.status;
+    EXPECT_EQ(box.message, l.t(c.message)) << c.message;
+    ASSERT_EQ(box.link.has_value(), c.link) << c.message;
     if (c.link) {
       EXPECT_EQ(box.link->href, "/dashboard/game");
       EXPECT_EQ(box.link->label, l.t("game-title"));
@@ -131,8 +135,8 @@ TEST(StageTexts, shot_tags_and_step_picks) {
 TEST(StageData, is_compact_json_with_its_keys_in_order) {
   const auto& l = english();
   auto one = state("a\"1", "k", {{"s", "start", true}, {"v", "view", false}}, "s");
-  one.gameplay = GameplayState{300, 120, 5, 30, 10.5f, {1.25f, std::numeric_limits<float>::infinity()}, "Hard", 3};
-  auto two = unavailable("b", "no_map");
+  one.gameplay = GameplayState{300, 120, 5, 30, 10.5, {1.25, 2.0}, "Hard", 3};
+  auto two = unavailable("b", Reason::NoMap);
   two.lineup = "7";
   const std::string texts =
       R"("texts":{"play":"Play the gameplay","pause":"Pause","gameplay":"Gameplay","start":"Start",)"
@@ -142,7 +146,7 @@ TEST(StageData, is_compact_json_with_its_keys_in_order) {
             R"({"arena":"b","lineup":"7","part":"all"}],"states":[)"
             R"({"arena":"a\"1","lineup":null,"status":"ready","reason":null,"key":"k","stills":[)"
             R"({"id":"s","kind":"start","done":true},{"id":"v","kind":"view","done":false}],"poster":"s",)"
-            R"("gameplay":{"frames":300,"done":120,"first":5,"fps":30,"seconds":10.5,"marks":[1.25,0],)"
+            R"("gameplay":{"frames":300,"done":120,"first":5,"fps":30,"seconds":10.5,"marks":[1.25,2.0],)"
             R"("difficulty":"Hard","kills":3}},)"
             R"({"arena":"b","lineup":"7","status":"unavailable","reason":"no_map","key":null,"stills":[],)"
             R"("poster":null,"gameplay":null}],"view":null,"chapters":[],)" +
@@ -199,7 +203,7 @@ TEST(SetStageView, shows_the_asked_arena_only_when_it_has_a_start) {
   const auto& l = english();
   auto states = started(3);
   states[1].stills[0].done = false;
-  states[1].status = "paused";
+  states[1].status = Status::paused;
   const auto input = stage_of(3, 3, states);
   struct Case {
     std::optional<std::string> view;
@@ -226,17 +230,17 @@ TEST(SetStageView, shows_the_asked_arena_only_when_it_has_a_start) {
 TEST(SetStageView, without_a_start_shows_one_summary_of_all_states) {
   const auto& l = english();
   auto ready_without_start = state("a0", "k", {{"p", "view", true}});
-  auto paused = state("a1", std::nullopt, {}, std::nullopt, "paused");
+  auto paused = state("a1", std::nullopt, {}, std::nullopt, Status::paused);
   struct Case {
     const char* name;
     std::vector<ShowcaseState> states;
     std::string_view message;
     bool link;
   } cases[] = {
-      {"all no_install", {unavailable("a0", "no_install"), unavailable("a1", "no_install")}, "showcase-no-install", true},
-      {"reasons differ", {unavailable("a0", "no_install"), unavailable("a1", "no_map")}, "showcase-failed", false},
+      {"all no_install", {unavailable("a0", Reason::NoInstall), unavailable("a1", Reason::NoInstall)}, "showcase-no-install", true},
+      {"reasons differ", {unavailable("a0", Reason::NoInstall), unavailable("a1", Reason::NoMap)}, "showcase-failed", false},
       {"one paused", {ready_without_start, paused}, "showcase-paused", false},
-      {"still rendering", {ready_without_start, unavailable("a1", "no_map")}, "showcase-preparing", false},
+      {"still rendering", {ready_without_start, unavailable("a1", Reason::NoMap)}, "showcase-preparing", false},
   };
   for (const auto& c : cases) {
     auto stage = set(l, stage_of(2, 2, c.states), std::nullopt, "/dashboard/game");
@@ -307,7 +311,7 @@ TEST(SetStageMarkup, the_stage_stands_between_the_back_link_and_the_header) {
 
   auto states = started(3);
   states[1].stills[0].done = false;
-  states[1].status = "rendering";
+  states[1].status = Status::rendering;
   const auto body = set_page(set(english(), stage_of(3, 3, states), std::nullopt, "/dashboard/game"));
   const std::vector<std::string> in_order{
       "class=\"page-back\">",
@@ -418,7 +422,7 @@ TEST(SetStageMarkup, the_figure_draws_each_part_of_its_view_escaped) {
 
 // --- the arena and lineup stages ------------------------------------------
 
-GameplayState clip(std::uint32_t frames, std::uint32_t done, float run = 10.4f, std::string difficulty = "") {
+GameplayState clip(std::uint32_t frames, std::uint32_t done, double run = 10.4, std::string difficulty = "") {
   GameplayState g;
   g.frames = frames;
   g.done = done;
@@ -489,11 +493,11 @@ TEST(ArenaStageView, without_a_picture_shows_the_box_of_its_status_with_the_owne
     ShowcaseState in;
     std::string message;
   } cases[] = {
-      {"rendering, nothing done", state("a", "k", {{"s", "start", false}}, std::nullopt, "rendering"),
+      {"rendering, nothing done", state("a", "k", {{"s", "start", false}}, std::nullopt, Status::rendering),
        l.t("showcase-preparing")},
-      {"paused", state("a", "k", {}, std::nullopt, "paused"), l.t("showcase-paused")},
+      {"paused", state("a", "k", {}, std::nullopt, Status::paused), l.t("showcase-paused")},
       {"no key", state("a", std::nullopt, {{"s", "start", true}}), l.t("showcase-preparing")},
-      {"unavailable", unavailable("a", "no_map"), l.t("showcase-no-map")},
+      {"unavailable", unavailable("a", Reason::NoMap), l.t("showcase-no-map")},
   };
   for (const auto& c : cases) {
     auto shown = arena(l, c.in, 1, "Mirage", std::nullopt, true, "/dashboard/game");
@@ -511,19 +515,19 @@ TEST(ArenaStageView, lists_four_stills_numbered_among_all_and_tells_the_clip) {
   auto s = state("a", "k",
                  {{"s", "start", true}, {"x", "landing", true}, {"o", "overview", true}, {"v1", "view", true},
                   {"v2", "view", true}, {"v3", "view", true}},
-                 std::nullopt, "paused");
+                 std::nullopt, Status::paused);
   auto shown = arena(l, s, 1, "Mirage", std::nullopt, false, "/g");
   EXPECT_EQ(pick_labels(shown), (std::vector<std::string>{"Start ?view=s *", "From above ?view=o", "Still 4 ?view=v1",
                                                           "Still 5 ?view=v2"}));
   EXPECT_EQ(shown.caption, (std::vector<std::string>{l.t("showcase-caption-stills"), l.t("showcase-paused")}));
 
   struct Case {
-    float run;
+    double run;
     std::string difficulty;
     std::vector<std::string> caption;
   } cases[] = {
-      {10.4f, "Hard", {"A recorded clear", "10.4 s", "Bots: hard", "2 kills"}},
-      {12.0f, "impossible", {"A recorded clear", "The first 10 s of 12 s", "2 kills"}},
+      {10.4, "Hard", {"A recorded clear", "10.4 s", "Bots: hard", "2 kills"}},
+      {12.0, "impossible", {"A recorded clear", "The first 10 s of 12 s", "2 kills"}},
   };
   for (const auto& c : cases) {
     auto with_clip = state("a", "k", {{"s", "start", true}});
@@ -548,8 +552,8 @@ TEST(LineupStageView, shows_the_aim_step_first_and_the_clip_once_a_step_is_done)
   EXPECT_EQ(aim.picks[0].thumb, "/showcase/lineup/ar/l%201/k/st.thumb.jpg");
   EXPECT_NE(aim.data.find(R"("shots":[)"), std::string::npos);
 
-  s.gameplay = clip(90, 90, 3.04f);
-  s.gameplay->marks = {1.0f};
+  s.gameplay = clip(90, 90, 3.04);
+  s.gameplay->marks = {1.0};
   auto played = lineup(l, s, 2, lineup_texts(), std::nullopt, std::nullopt, "/g");
   EXPECT_TRUE(played.view.player);
   EXPECT_EQ(played.view.picture, "/showcase/lineup/ar/l%201/k/aim.jpg");
@@ -585,7 +589,7 @@ TEST(LineupStageView, waits_for_its_steps_and_keeps_the_landing_note_for_a_lineu
   EXPECT_FALSE(played.picks[0].live);
   EXPECT_FALSE(played.picks[0].href);
 
-  auto rendering = state("ar", "k", {{"st", "stand", true}, {"ld", "landing", false}}, std::nullopt, "paused");
+  auto rendering = state("ar", "k", {{"st", "stand", true}, {"ld", "landing", false}}, std::nullopt, Status::paused);
   rendering.gameplay = clip(90, 30);
   auto step = lineup(l, rendering, 1, lineup_texts(), std::nullopt, std::string("note"), "/g");
   EXPECT_EQ(step.caption, (std::vector<std::string>{"1 \u00b7 Position", "Rendering\u2026", "33%", l.t("showcase-paused")}));
