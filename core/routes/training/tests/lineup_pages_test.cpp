@@ -249,7 +249,9 @@ class LineupPage : public LineupPages {
   }
   std::expected<lineups::LineupPage, web::WebError> page(const contract::arenas::ArenaSummary& arena,
                                                          const std::vector<Lineup>& lineups, std::string_view id) {
-    return runtime.run(lineups::page_of(*state, player_page(), arena, lineups, id, &filters, std::nullopt));
+    lineups::ArenaDocument document;
+    document.arena.lineups = lineups;
+    return runtime.run(lineups::page_of(*state, player_page(), arena, document, id, &filters, std::nullopt));
   }
   contract::arenas::ArenaSummary nuke_arena() const {
     auto a = samples::arena();
@@ -369,6 +371,116 @@ TEST_F(LineupPage, the_markup_lays_out_what_the_page_has) {
   const auto alone = draw({lineups[1]}, "two");
   EXPECT_EQ(alone.find("lineup-on-map"), std::string::npos);
   EXPECT_EQ(alone.find("</header>\n</div>\n</div>"), alone.find("</header>", alone.find("class=\"page-header\"")));
+}
+
+// --- the lineup page over the page server ----------------------------------
+
+// An arena document of de_nuke with its lineups, as the service answers it.
+FakeResponse nuke_document(std::string_view lineups, std::string_view map = "de_nuke") {
+  return FakeResponse::json(200, R"({"Id":"ar1","Map":")" + std::string(map) + R"(","Name":"Nuke outside","Format":2,"Lineups":[)" +
+                                     std::string(lineups) + "]}")
+      .with_header("ETag", "\"3\"");
+}
+
+constexpr std::string_view kThrows =
+    R"({"Id":"l1","Name":"Outside","Grenade":"weapon_smokegrenade","Technique":"RunJump","Click":"Right",)"
+    R"("StandPos":{"X":-1000,"Y":500,"Z":-600},"Target":{"X":-500,"Y":0,"Z":-600},"Note":"Line up\nwith the pipe."},)"
+    R"({"Id":"off","Enabled":false},{"Id":"knife","Grenade":"weapon_knife"},)"
+    R"({"Id":"stand","Grenade":"weapon_flashbang","StandPos":{"X":0,"Y":0,"Z":0}})";
+
+class LineupShow : public LineupPages {
+ protected:
+  void SetUp() override {
+    LineupPages::SetUp();
+    auto arena = samples::arena();
+    arena.id = "ar1";
+    arena.map = "de_nuke";
+    arena.name = "Nuke outside";
+    arena.team.reset();
+    fake.set_query("GET", "/v1/arenas", "ids=ar1&per_page=1",
+                   record_response(contract::arenas::ArenaListResponse{{arena}, 1, 1, 1}));
+    fake.set("GET", "/v1/arenas/ar1", nuke_document(kThrows));
+  }
+};
+
+TEST_F(LineupShow, reads_the_arena_and_its_document_and_draws_the_lineup_with_its_throw) {
+  serve();
+  fake.clear_requests();
+  auto reply = get("/dashboard/lineups/ar1/l1");
+  ASSERT_EQ(reply.status, 200);
+  EXPECT_EQ(queries("/v1/arenas"), std::vector<std::string>{"ids=ar1&per_page=1"});
+  EXPECT_EQ(asked("/v1/arenas/ar1"), 1u);
+  EXPECT_EQ(asked("/v1/lineups"), 0u);
+  for (std::string_view text :
+       {"<title>Outside", "<a href=\"/dashboard/lineups\" class=\"page-back\">Lineups</a>",
+        "<dt>Grenade</dt><dd class=\"wrap-anywhere\">Smoke</dd>", "<dd class=\"wrap-anywhere\">RunJump</dd>",
+        "<dd class=\"wrap-anywhere\">Right</dd>",
+        "<p class=\"showcase__note whitespace-pre-line wrap-anywhere\">Line up\nwith the pipe.</p>",
+        "<input type=\"hidden\" name=\"lineup\" value=\"l1\">", "href=\"/dashboard/arenas/ar1\" class=\"app-btn app-btn-muted\"",
+        "<div class=\"lineup-below\">", "data-lineup=\"ar1:stand\"",
+        "<a href=\"/dashboard/lineups/ar1/l1\" data-throw=\"ar1:l1\" aria-current=\"true\"><title>Outside</title>"
+        "<line x1=\"175.2\" y1=\"170.5\" x2=\"210.9\" y2=\"206.2\""})
+    EXPECT_TRUE(holds(reply.body, text)) << text;
+  for (std::string_view text : {"data-lineup=\"ar1:off\"", "data-lineup=\"ar1:knife\"", "data-lineup=\"ar1:l1\"", "showcase-hero"})
+    EXPECT_FALSE(holds(reply.body, text)) << text;
+
+  auto stand = get("/dashboard/lineups/ar1/stand");
+  ASSERT_EQ(stand.status, 200);
+  EXPECT_FALSE(holds(stand.body, "lineup-on-map"));
+  EXPECT_TRUE(holds(stand.body, "aria-labelledby=\"lineup-others\""));
+  EXPECT_TRUE(holds(stand.body, "<dd class=\"wrap-anywhere\">Left</dd>"));
+}
+
+TEST_F(LineupShow, a_lineup_the_page_cannot_show_is_not_found) {
+  auto other = samples::arena();
+  other.id = "ar2";
+  fake.set_query("GET", "/v1/arenas", "ids=ar2&per_page=1",
+                 record_response(contract::arenas::ArenaListResponse{{other}, 1, 1, 1}));
+  fake.set("GET", "/v1/arenas/ar2", FakeResponse::problem(404, "arena.not_found"));
+  fake.set_query("GET", "/v1/arenas", "ids=gone&per_page=1",
+                 record_response(contract::arenas::ArenaListResponse{{other}, 1, 1, 1}));
+  fake.set("GET", "/v1/arenas/gone", nuke_document(kThrows));
+  serve();
+  for (std::string_view target : {"/dashboard/lineups/ar1/off", "/dashboard/lineups/ar1/knife", "/dashboard/lineups/ar1/L1",
+                                  "/dashboard/lineups/ar2/l1", "/dashboard/lineups/gone/l1"})
+    EXPECT_EQ(get(target).status, 404) << target;
+  fake.set("GET", "/v1/arenas/ar1", FakeResponse::json(200, R"({"Id":"ar1","Format":1})").with_header("ETag", "\"4\""));
+  EXPECT_EQ(get("/dashboard/lineups/ar1/l1").status, 404);
+}
+
+TEST_F(LineupShow, an_arena_with_a_map_no_picture_link_may_carry_shows_no_map_section) {
+  auto arena = samples::arena();
+  arena.id = "ar1";
+  arena.map = "De_Nuke";
+  arena.team.reset();
+  fake.set_query("GET", "/v1/arenas", "ids=ar1&per_page=1",
+                 record_response(contract::arenas::ArenaListResponse{{arena}, 1, 1, 1}));
+  serve();
+  auto reply = get("/dashboard/lineups/ar1/l1");
+  ASSERT_EQ(reply.status, 200);
+  EXPECT_FALSE(holds(reply.body, "lineup-on-map"));
+  EXPECT_FALSE(holds(reply.body, "/game/maps/"));
+}
+
+TEST_F(LineupShow, a_document_that_does_not_come_sends_the_player_offline_and_a_refused_one_to_sign_in) {
+  fake.set("GET", "/v1/arenas/ar1", FakeResponse::problem(500, "server.error"));
+  serve();
+  auto late = get("/dashboard/lineups/ar1/l1");
+  EXPECT_EQ(late.status, 303);
+  EXPECT_EQ(late.header("location").value_or("").substr(0, 8), "/offline");
+  fake.set("GET", "/v1/arenas/ar1", FakeResponse::problem(401, "auth.invalid"));
+  auto refused = get("/dashboard/lineups/ar1/l1");
+  EXPECT_EQ(refused.status, 303);
+  EXPECT_EQ(refused.header("location"), "/login");
+}
+
+TEST_F(LineupShow, the_rows_of_the_search_page_lead_to_their_lineup_pages) {
+  serve();
+  const auto search = get("/dashboard/search?q=mirage");
+  ASSERT_TRUE(holds(search.body, "href=\"/dashboard/lineups/mirage-a-site/window-smoke\""));
+  auto reply = get("/dashboard/lineups/mirage-a-site/window-smoke");
+  ASSERT_EQ(reply.status, 200);
+  EXPECT_TRUE(holds(reply.body, "<h1 class=\"page-title\">Mirage A site</h1>"));
 }
 
 }  // namespace
