@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/routes/training/tests/page_server.hpp"
+#include "core/showcase/showcase.hpp"
+#include "tests/fakes/temp_dir.hpp"
 #include "i18n/locale.hpp"
 #include "i18n/texts.hpp"
 #include "tests/fakes/fixtures.hpp"
@@ -332,6 +334,28 @@ TEST_F(ArenaPages, a_team_arena_the_player_added_may_be_copied_back_into_their_o
   added.author = "someone else";
   fake.set_query("GET", "/v1/arenas", "ids=t1&per_page=1", record_response(arenas_of({added}, 1)));
   EXPECT_FALSE(has(get("/dashboard/arenas/t1").body, "copy-to-mine"));
+}
+
+// A render helper that can draw, though it never starts: the showcase then
+// answers for the pictures it cannot make yet.
+class Drawing final : public ports::RenderHelper {
+ public:
+  std::optional<std::uint32_t> render_version() const override { return 8; }
+  std::shared_ptr<ports::HelperProcess> start() override { return nullptr; }
+};
+
+TEST_F(ArenaPages, with_a_showcase_that_can_render_the_arena_page_shows_its_stage) {
+  fakes::files::TempDir data;
+  state->showcase = core::showcase::Showcase::create(std::make_shared<Drawing>(), std::make_shared<ports::NoGameWatch>(), data.path());
+  fake.set_query("GET", "/v1/arenas", "ids=ab1&per_page=1", record_response(arenas_of({arena_of("ab1")}, 1)));
+  serve();
+  auto reply = get("/dashboard/arenas/ab1");
+  ASSERT_EQ(reply.status, 200);
+  for (std::string_view text : {"<div class=\"showcase-hero\">\n<figure class=\"showcase\" data-showcase=\"{&#34;kind&#34;:&#34;arena&#34;,&#34;asks&#34;:[{&#34;arena&#34;:&#34;ab1&#34;,&#34;lineup&#34;:null,&#34;part&#34;:&#34;all&#34;,&#34;revision&#34;:3}]",
+                                "data-showcase-kind=\"arena\"",
+                                "<strong>Mirage</strong><span>Pictures need CS2 on this computer. <a href=\"/dashboard/game\"",
+                                "/assets/js/showcase.js"})
+    EXPECT_TRUE(has(reply.body, text)) << text;
 }
 
 // The roads into these pages that other pages and actions already take.

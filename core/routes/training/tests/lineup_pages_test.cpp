@@ -12,6 +12,8 @@
 #include "core/web/html.hpp"
 #include "templates/training/lineup.hpp"
 #include "core/routes/training/tests/page_server.hpp"
+#include "core/showcase/showcase.hpp"
+#include "tests/fakes/temp_dir.hpp"
 #include "i18n/locale.hpp"
 #include "i18n/texts.hpp"
 #include "tests/fakes/fixtures.hpp"
@@ -472,6 +474,28 @@ TEST_F(LineupShow, a_document_that_does_not_come_sends_the_player_offline_and_a_
   auto refused = get("/dashboard/lineups/ar1/l1");
   EXPECT_EQ(refused.status, 303);
   EXPECT_EQ(refused.header("location"), "/login");
+}
+
+// A render helper that can draw, though it never starts.
+class Drawing final : public ports::RenderHelper {
+ public:
+  std::optional<std::uint32_t> render_version() const override { return 8; }
+  std::shared_ptr<ports::HelperProcess> start() override { return nullptr; }
+};
+
+TEST_F(LineupShow, with_a_showcase_that_can_render_the_lineup_page_shows_its_stage) {
+  fakes::files::TempDir data;
+  state->showcase = core::showcase::Showcase::create(std::make_shared<Drawing>(), std::make_shared<ports::NoGameWatch>(),
+                                                     data.path());
+  serve();
+  auto reply = get("/dashboard/lineups/ar1/l1");
+  ASSERT_EQ(reply.status, 200);
+  for (std::string_view text :
+       {"<div class=\"showcase-hero\">\n<figure class=\"showcase\" data-showcase=\"{&#34;kind&#34;:&#34;lineup&#34;,"
+        "&#34;asks&#34;:[{&#34;arena&#34;:&#34;ar1&#34;,&#34;lineup&#34;:&#34;l1&#34;,&#34;part&#34;:&#34;all&#34;,&#34;revision&#34;:3}]",
+        "data-showcase-kind=\"lineup\"", "<strong>Nuke</strong><span>Pictures need CS2 on this computer.",
+        "/assets/js/showcase.js"})
+    EXPECT_TRUE(holds(reply.body, text)) << text;
 }
 
 TEST_F(LineupShow, the_rows_of_the_search_page_lead_to_their_lineup_pages) {
