@@ -208,6 +208,18 @@ int main(int argc, char** argv) {
     const auto lineups = fakes::record_response(contract::training::LineupListResponse{throws, 1, 30, 3});
     fake.set_query("GET", "/v1/lineups", "section=published&map=de_nuke&page=1&per_page=30", lineups);
     fake.set_query("GET", "/v1/lineups", "arena=nuke-outside&per_page=50", lineups);
+    // Its document, as the lineup page takes its lineup out of it.
+    fake.set("GET", "/v1/arenas/nuke-outside",
+             fakes::FakeResponse::json(
+                 200, R"({"Id":"nuke-outside","Map":"de_nuke","Name":"Nuke outside smokes","Format":2,"Lineups":[)"
+                      R"({"Id":"outside-smoke","Name":"Outside smoke from the ramp","Technique":"RunJump","Click":"Left",)"
+                      R"("StandPos":{"X":-1000,"Y":500,"Z":-600},"Target":{"X":-500,"Y":0,"Z":-600},)"
+                      R"("Note":"Stand in the corner of the ramp.\nAim at the left antenna and jump-throw."},)"
+                      R"({"Id":"roof-flash","Name":"Roof flash","Grenade":"weapon_flashbang","Technique":"Stand",)"
+                      R"("StandPos":{"X":500,"Y":-900,"Z":0},"Target":{"X":900,"Y":-1200,"Z":0}},)"
+                      R"({"Id":"yard-molly","Name":"Yard molotov","Grenade":"weapon_molotov","Technique":"Run",)"
+                      R"("StandPos":{"X":-200,"Y":-300,"Z":0},"Target":{"X":300,"Y":200,"Z":0}}]})")
+                 .with_header("ETag", "\"3\""));
   }
   fakes::files::TempDir folder;
   auto config = LauncherConfig::from_values(BuildValues{.api_url = fake.base_url(), .version = "0.0.1"});
@@ -286,6 +298,7 @@ int main(int argc, char** argv) {
       {"arena", "/dashboard/arenas/nuke-outside"},
       {"lineups-map", "/dashboard/lineups?map=de_nuke"},
       {"lineups-chosen", "/dashboard/lineups?map=de_nuke&lineup=nuke-outside%3Aroof-flash"},
+      {"lineup", "/dashboard/lineups/nuke-outside/outside-smoke"},
       {"sets", "/dashboard/sets"},
       {"community", "/dashboard/community?sort=voted"},
       {"set", "/dashboard/sets/" + std::string(fakes::samples::kSetId)},
