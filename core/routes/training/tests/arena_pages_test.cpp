@@ -336,17 +336,9 @@ TEST_F(ArenaPages, a_team_arena_the_player_added_may_be_copied_back_into_their_o
   EXPECT_FALSE(has(get("/dashboard/arenas/t1").body, "copy-to-mine"));
 }
 
-// A render helper that can draw, though it never starts: the showcase then
-// answers for the pictures it cannot make yet.
-class Drawing final : public ports::RenderHelper {
- public:
-  std::optional<std::uint32_t> render_version() const override { return 8; }
-  std::shared_ptr<ports::HelperProcess> start() override { return nullptr; }
-};
-
 TEST_F(ArenaPages, with_a_showcase_that_can_render_the_arena_page_shows_its_stage) {
   fakes::files::TempDir data;
-  state->showcase = core::showcase::Showcase::create(std::make_shared<Drawing>(), std::make_shared<ports::NoGameWatch>(), data.path());
+  state->showcase = core::showcase::Showcase::create(std::make_shared<testing::DrawingHelper>(), std::make_shared<ports::NoGameWatch>(), data.path());
   fake.set_query("GET", "/v1/arenas", "ids=ab1&per_page=1", record_response(arenas_of({arena_of("ab1")}, 1)));
   serve();
   auto reply = get("/dashboard/arenas/ab1");

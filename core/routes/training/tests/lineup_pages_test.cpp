@@ -476,16 +476,9 @@ TEST_F(LineupShow, a_document_that_does_not_come_sends_the_player_offline_and_a_
   EXPECT_EQ(refused.header("location"), "/login");
 }
 
-// A render helper that can draw, though it never starts.
-class Drawing final : public ports::RenderHelper {
- public:
-  std::optional<std::uint32_t> render_version() const override { return 8; }
-  std::shared_ptr<ports::HelperProcess> start() override { return nullptr; }
-};
-
 TEST_F(LineupShow, with_a_showcase_that_can_render_the_lineup_page_shows_its_stage) {
   fakes::files::TempDir data;
-  state->showcase = core::showcase::Showcase::create(std::make_shared<Drawing>(), std::make_shared<ports::NoGameWatch>(),
+  state->showcase = core::showcase::Showcase::create(std::make_shared<testing::DrawingHelper>(), std::make_shared<ports::NoGameWatch>(),
                                                      data.path());
   serve();
   auto reply = get("/dashboard/lineups/ar1/l1");

@@ -32,6 +32,14 @@ namespace tovrin::core::routes::training::testing {
 // The sample set of the fake web service, as it appears in forms and paths.
 inline const std::string kSet(fakes::samples::kSetId);
 
+// A render helper that can draw, though it never starts: a showcase over it
+// answers for the pictures it cannot make yet.
+class DrawingHelper final : public ports::RenderHelper {
+ public:
+  std::optional<std::uint32_t> render_version() const override { return 8; }
+  std::shared_ptr<ports::HelperProcess> start() override { return nullptr; }
+};
+
 class TrainingPages : public test_pages::SignedInPages {
  protected:
   // Pages in English: the player's own language would take over.
