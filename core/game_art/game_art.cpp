@@ -6,6 +6,7 @@
 
 #include "common/log.hpp"
 #include "common/private_file.hpp"
+#include "common/url_encoding.hpp"
 #include "common/utf8.hpp"
 
 namespace tovrin::core::game_art {
@@ -297,7 +298,8 @@ std::optional<std::string> GameArt::radar_level_url(std::string_view map, std::s
   if (level == "default") return radar_url(map);
   auto b = build();
   if (!b) return std::nullopt;
-  return "/game/maps/" + std::string(map) + "/radar.png?level=" + std::string(level) + "&b=" + *b;
+  // A level's name comes from the game's files: encoded, it stays one value of the query.
+  return "/game/maps/" + std::string(map) + "/radar.png?level=" + common::form_encode(level) + "&b=" + *b;
 }
 
 }  // namespace tovrin::core::game_art

@@ -8,6 +8,7 @@
 #include "core/routes/matches/routes.hpp"
 #include "core/routes/overlay/routes.hpp"
 #include "core/routes/setup/routes.hpp"
+#include "core/routes/showcase/routes.hpp"
 #include "core/routes/signed_out/routes.hpp"
 #include "core/routes/team/routes.hpp"
 #include "core/routes/tickets/routes.hpp"
@@ -25,7 +26,12 @@ namespace {
 http::Layer no_store() { return http::set_response_header("cache-control", "no-store"); }
 
 Task<http::Response> gate_step(AppState* state, http::Request request, std::shared_ptr<const http::Handler> next) {
-  if (!state->session->token()) co_return web::WebError::signed_out().into_response();
+  if (!state->session->token()) {
+    auto refused = web::WebError::signed_out().into_response();
+    // Data and pictures must not keep a refusal.
+    refused.headers.set("cache-control", "no-store");
+    co_return refused;
+  }
   co_return co_await (*next)(std::move(request));
 }
 
@@ -108,6 +114,7 @@ http::Router build_router(AppState& state) {
   assets.get("/assets/{*path}", assets::handler(embedded::assets));
   http::Router media_and_data({sign_in_gate(state)});  // a bare 401 when signed out
   media_and_data.merge(game::game_data(state));
+  media_and_data.merge(showcase::showcase_routes(state));
   timed.merge(std::move(assets)).merge(std::move(media_and_data));
   // The match data answer a missing session themselves, so that their 401
   // carries "no-store" as every other answer of theirs does.

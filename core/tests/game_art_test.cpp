@@ -100,6 +100,9 @@ TEST_F(GameArtTest, names_and_builds_decide_before_the_game_is_asked) {
   EXPECT_EQ(cache.radar_info_url("de_nuke"), "/game/maps/de_nuke/radar.json?b=1.40.3.2");
   EXPECT_EQ(cache.radar_level_url("de_nuke", "default"), cache.radar_url("de_nuke"));
   EXPECT_EQ(cache.radar_level_url("de_nuke", "lower"), "/game/maps/de_nuke/radar.png?level=lower&b=1.40.3.2");
+  // A level's name from the game's files stays one value of the query.
+  EXPECT_EQ(cache.radar_level_url("de_nuke", "a&b=x y#"),
+            "/game/maps/de_nuke/radar.png?level=a%26b%3Dx+y%23&b=1.40.3.2");
   EXPECT_EQ(cache.map_art_url("de_dust2"), "/game/maps/de_dust2/art.png?b=1.40.3.2");
 
   game->version.reset();

@@ -1,5 +1,7 @@
 #include "core/views/poster_fill.hpp"
 
+#include "core/game_art/game_art.hpp"
+#include "core/ports/ports.hpp"
 #include "core/showcase/showcase.hpp"
 #include "core/state/app_state.hpp"
 
@@ -16,6 +18,35 @@ std::optional<Ask> card_ask(const SetCard& card) {
 }  // namespace
 
 bool can_render(const AppState& state) { return state.showcase && state.showcase->can_render(); }
+
+std::optional<showcase::Account> page_account(const contract::RequestContext& ctx) {
+  if (!ctx.token) return std::nullopt;
+  return showcase::Account(ctx, *ctx.token);
+}
+
+showcase::Services showcase_services(const AppState& state) {
+  auto art = state.game_art;
+  auto setup = state.setup;
+  auto game = [art, setup] {
+    showcase::GameFacts facts;
+    if (art) {
+      facts.build = art->build();
+      facts.install = art->source().install_root();
+    }
+    facts.ready = setup && setup->load().complete();
+    return facts;
+  };
+  return {state.api, state.clock, std::move(game)};
+}
+
+Task<std::optional<std::vector<ShowcaseState>>> ask_states(const AppState& state, const contract::RequestContext& ctx,
+                                                           std::vector<Ask> asks) {
+  auto account = page_account(ctx);
+  if (!account || !state.showcase) co_return std::nullopt;
+  // Named, not temporary: g++ 12 destroys temporaries passed to a coroutine twice.
+  auto services = showcase_services(state);
+  co_return co_await state.showcase->states(services, *account, std::move(asks), true);
+}
 
 std::vector<Ask> asks(const std::vector<ArenaRow>& arenas, std::size_t leads,
                       const std::vector<LineupRow>& lineups, const std::vector<SetCard>& cards) {
@@ -42,10 +73,11 @@ Task<bool> fill_arenas(const AppState& state, const contract::RequestContext& ct
                        std::vector<ArenaRow>& arenas, std::vector<LineupRow>& lineups, std::size_t leads) {
   if (!can_render(state)) co_return false;
   auto wanted = retain_first(asks(arenas, leads, lineups, cards));
-  if (wanted.empty() || !ctx.token) co_return false;
-  // The showcase answers no states until its render worker is built: the
-  // page is drawn as when it cannot render.
-  co_return false;
+  if (wanted.empty()) co_return false;
+  auto states = co_await ask_states(state, ctx, wanted);
+  if (!states) co_return false;
+  hand_out(Posters::pair(wanted, std::move(*states)), cards, arenas, lineups);
+  co_return true;
 }
 
 Task<bool> fill(const AppState& state, const contract::RequestContext& ctx, std::vector<SetCard>& cards,

@@ -41,11 +41,8 @@ Task<http::Response> session_rejected(const AppState& state, Taken taken) {
     keep_return_path(state, taken.return_to());
     co_return http::Response::redirect("/login");
   }
-  if (state.session->expired(*taken.token)) {
-    co_return http::Response::redirect(taken.return_to().value_or("/dashboard"));
-  }
-  co_await server::shutdown(state.game_server, state.showcase);
-  state.flash(Flash("flash-session-expired"));
+  const bool ended = co_await end_refused_session(state, *taken.token);
+  if (!ended) co_return http::Response::redirect(taken.return_to().value_or("/dashboard"));
   keep_return_path(state, taken.return_to());
   co_return http::Response::redirect("/login");
 }
@@ -144,6 +141,13 @@ http::Response error_page(const WebError& error, std::optional<std::string> requ
   }
   if (error.kind == WebError::Kind::NotFound) keep_not_found(page.shell.lang, *body);
   return http::Response::html(std::move(*body), status);
+}
+
+Task<bool> end_refused_session(const AppState& state, const std::string& token) {
+  if (state.session->expired(token)) co_return false;
+  co_await server::shutdown(state.game_server, state.showcase);
+  state.flash(Flash("flash-session-expired"));
+  co_return true;
 }
 
 http::Layer render_errors(AppState& state) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/http/router.hpp"
+#include "core/runtime/task.hpp"
 #include "core/state/app_state.hpp"
 
 namespace tovrin::core::web {
@@ -15,6 +16,12 @@ struct Lang;
 struct WebError;
 
 http::Layer render_errors(AppState& state);
+
+// The service refused the session's token: it is marked expired and, unless
+// the player already signed in again (a newer token is held), the game
+// server and the render helper are stopped and "flash-session-expired" is
+// kept for the next page. True when the session ended so.
+Task<bool> end_refused_session(const AppState& state, const std::string& token);
 
 // The error page of a not-found, unavailable or internal error, with the
 // request id for the last two; the bare status when it cannot be drawn.

@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "common/log.hpp"
+#include "core/routes/training/radar.hpp"
+#include "core/tests/english.hpp"
 #include "cs2-assets/resource/resource.hpp"
 #include "cs2-assets/texture/texture.hpp"
 #include "desktop/game_art.hpp"
@@ -93,6 +95,48 @@ TEST(InstallArt, a_radar_from_the_real_files_has_the_textures_size_and_the_overv
       EXPECT_EQ(*artwork, radar->image);
     }
   }
+}
+
+// The whole road of a radar: the real overview of de_nuke read from an
+// install, its two levels, and a lineup's throw placed on them.
+TEST(InstallArt, the_radar_of_a_two_level_map_places_a_throw_on_the_level_of_its_stand) {
+  const fs::path texture = kData / "resource/texture/PNG_RGBA8888_dynamic_images_ti7_sentinel.vtex_c";
+  const fs::path overview = kData / "overview/csgo_era/de_nuke.txt";
+  for (const auto& needed : {texture, overview})
+    if (!fs::exists(needed)) GTEST_SKIP() << fakes::files::testdata_absent(needed);
+  TempDir dir;
+  const fs::path csgo = dir / "cs2" / "game" / "csgo";
+  link(kData / "vpk/single/steamdb_test_single.vpk", csgo / "pak01_dir.vpk");
+  fs::create_directories(csgo / "maps");
+  fakes::files::write_text(csgo / "steam.inf", "PatchVersion=1.40.3.2\n");
+  link(overview, csgo / "resource/overviews/de_nuke.txt");
+  link(texture, csgo / "panorama/images/overheadmaps/de_nuke_radar_psd.vtex_c");
+  link(texture, csgo / "panorama/images/overheadmaps/de_nuke_lower_radar_psd.vtex_c");
+  InstallArt art(dir / "cs2", nullptr, nullptr);
+  auto radar = art.radar("de_nuke");
+  ASSERT_TRUE(radar);
+  EXPECT_EQ(radar->info.origin, (std::pair<double, double>{-3453, 2887}));
+  EXPECT_EQ(radar->info.scale, 7);
+  EXPECT_EQ(radar->info.levels, (std::vector<core::ports::RadarLevel>{{"default", -495, 10000}, {"lower", -10000, -495}}));
+  EXPECT_TRUE(art.radar_level("de_nuke", "lower"));
+
+  contract::training::LineupSummary lineup;
+  lineup.arena_id = "a";
+  lineup.lineup_id = "l";
+  lineup.stand = contract::Point{-1000, 500, -600};
+  lineup.target = contract::Point{-500, 0, -600};
+  const std::vector lineups{lineup};
+  auto view = core::routes::training::radar::MapView::make(
+      core::testing::english(), radar->info, [](std::string_view level) { return std::string(level); }, lineups,
+      std::string("a:l"), [](const auto&, std::string_view key) { return std::string(key); });
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->levels.size(), 2u);
+  EXPECT_EQ(view->levels[1].label, "Lower");
+  ASSERT_EQ(view->levels[1].throws.size(), 1u);
+  const auto& shot = view->levels[1].throws[0];
+  EXPECT_EQ(std::tie(shot.stand.x, shot.stand.y, shot.target.x, shot.target.y),
+            std::tie("175.2", "170.5", "210.9", "206.2"));
+  EXPECT_EQ(view->width, core::routes::training::radar::plain_number(radar->info.width / 2.0));
 }
 
 TEST(InstallArt, no_install_or_a_root_without_packs_gives_no_art) {

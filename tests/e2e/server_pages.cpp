@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/app/state.hpp"
+#include "core/game_art/game_art.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/config/launcher_config.hpp"
 #include "core/ports/ports.hpp"
@@ -23,8 +24,10 @@
 #include "core/state/app_state.hpp"
 #include "core/tests/raw_http.hpp"
 #include "core/tests/recording_game_server.hpp"
+#include "desktop/game_art.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 #include "tests/fakes/fixtures.hpp"
+#include "tests/fakes/radar_art.hpp"
 #include "tests/fakes/temp_dir.hpp"
 
 namespace {
@@ -52,6 +55,26 @@ class DownloadingUpdate final : public ports::Updates {
   }
   void clear_failure() override {}
 };
+
+// A radar level's picture: a dark ground with a grid and the level's own
+// blocks, so that the two levels of a map tell apart on a screenshot.
+std::string level_picture(std::string_view level, std::uint32_t size) {
+  std::vector<std::uint8_t> rgba(std::size_t{size} * size * 4);
+  const bool lower = level == "lower";
+  for (std::uint32_t y = 0; y < size; ++y)
+    for (std::uint32_t x = 0; x < size; ++x) {
+      std::uint8_t v = 26;
+      if (x % 64 == 0 || y % 64 == 0) v = 44;
+      const std::uint32_t bx = (x / 128) % 4, by = (y / 128) % 4;
+      if ((bx + by + (lower ? 1 : 0)) % 3 == 0 && x % 128 > 16 && y % 128 > 16) v = lower ? 70 : 90;
+      auto* px = &rgba[(std::size_t{y} * size + x) * 4];
+      px[0] = v;
+      px[1] = static_cast<std::uint8_t>(v + (lower ? 0 : 8));
+      px[2] = static_cast<std::uint8_t>(v + (lower ? 12 : 0));
+      px[3] = 255;
+    }
+  return tovrin::desktop::game_art::png_of(size, size, rgba).value_or("");
+}
 
 struct PageAsk {
   std::string name;    // the file, "<name>.html"
@@ -128,6 +151,77 @@ int main(int argc, char** argv) {
     fake.set_query("GET", "/v1/sets", "section=saved&sort=name&page=1&per_page=200",
                    fakes::record_response(tovrin::contract::arenas::SetListResponse{{kept}, 1, 200, 1}));
   }
+  // The arena and lineup pages: a published arena on de_nuke with its
+  // lineups, on the radar of a game whose de_nuke has two levels.
+  {
+    namespace s = fakes::samples;
+    namespace contract = tovrin::contract;
+    auto nuke = s::arena();
+    nuke.id = "nuke-outside";
+    nuke.name = "Nuke outside smokes";
+    nuke.map = "de_nuke";
+    nuke.team.reset();
+    nuke.official = false;
+    nuke.owner = "76561198000000001";
+    nuke.owner_name = "Mira";
+    nuke.category = "aim";
+    nuke.tags = {"aim", "smokes", "outside"};
+    nuke.brief = "Smoke off outside from the ramp and the roof, then take the yard.";
+    nuke.votes_up = 4;
+    nuke.votes_down = 1;
+    nuke.can_vote = true;
+    fake.set_query("GET", "/v1/arenas", "ids=nuke-outside&per_page=1",
+                   fakes::record_response(contract::arenas::ArenaListResponse{{nuke}, 1, 1, 1}));
+    std::vector<contract::arenas::ArenaSummary> listed{nuke};
+    for (auto [id, name, map] : {std::tuple{"a1", "Mirage A flicks", "de_mirage"}, {"a2", "Dust2 long peeks", "de_dust2"}}) {
+      auto arena = s::arena();
+      arena.id = id;
+      arena.name = name;
+      arena.map = map;
+      arena.team.reset();
+      listed.push_back(arena);
+    }
+    fake.set_query("GET", "/v1/arenas", "section=published&sort=voted&page=1&per_page=24",
+                   fakes::record_response(contract::arenas::ArenaListResponse{listed, 1, 24, 30}));
+    std::vector<contract::training::LineupSummary> throws;
+    const struct {
+      const char* id;
+      const char* name;
+      contract::Point stand, target;
+    } points[] = {
+        {"outside-smoke", "Outside smoke from the ramp", {-1000, 500, -600}, {-500, 0, -600}},
+        {"roof-flash", "Roof flash", {500, -900, 0}, {900, -1200, 0}},
+        {"yard-molly", "Yard molotov", {-200, -300, 0}, {300, 200, 0}},
+    };
+    for (const auto& p : points) {
+      auto l = s::lineup();
+      l.arena_id = "nuke-outside";
+      l.lineup_id = p.id;
+      l.name = p.name;
+      l.map = "de_nuke";
+      l.arena_name = nuke.name;
+      l.official = false;
+      l.owner_name = "Mira";
+      l.stand = p.stand;
+      l.target = p.target;
+      throws.push_back(l);
+    }
+    const auto lineups = fakes::record_response(contract::training::LineupListResponse{throws, 1, 30, 3});
+    fake.set_query("GET", "/v1/lineups", "section=published&map=de_nuke&page=1&per_page=30", lineups);
+    fake.set_query("GET", "/v1/lineups", "arena=nuke-outside&per_page=50", lineups);
+    // Its document, as the lineup page takes its lineup out of it.
+    fake.set("GET", "/v1/arenas/nuke-outside",
+             fakes::FakeResponse::json(
+                 200, R"({"Id":"nuke-outside","Map":"de_nuke","Name":"Nuke outside smokes","Format":2,"Lineups":[)"
+                      R"({"Id":"outside-smoke","Name":"Outside smoke from the ramp","Technique":"RunJump","Click":"Left",)"
+                      R"("StandPos":{"X":-1000,"Y":500,"Z":-600},"Target":{"X":-500,"Y":0,"Z":-600},)"
+                      R"("Note":"Stand in the corner of the ramp.\nAim at the left antenna and jump-throw."},)"
+                      R"({"Id":"roof-flash","Name":"Roof flash","Grenade":"weapon_flashbang","Technique":"Stand",)"
+                      R"("StandPos":{"X":500,"Y":-900,"Z":0},"Target":{"X":900,"Y":-1200,"Z":0}},)"
+                      R"({"Id":"yard-molly","Name":"Yard molotov","Grenade":"weapon_molotov","Technique":"Run",)"
+                      R"("StandPos":{"X":-200,"Y":-300,"Z":0},"Target":{"X":300,"Y":200,"Z":0}}]})")
+                 .with_header("ETag", "\"3\""));
+  }
   fakes::files::TempDir folder;
   auto config = LauncherConfig::from_values(BuildValues{.api_url = fake.base_url(), .version = "0.0.1"});
   auto vault = std::make_shared<session::FileVault>("pages", folder.path());
@@ -139,6 +233,7 @@ int main(int argc, char** argv) {
   auto game_server = std::make_shared<testing::RecordingGameServer>();
   AppState state = std::move(*made).with_game_server(game_server);
   state.set_locale("en");
+  state.game_art = std::make_shared<game_art::GameArt>(std::make_shared<fakes::NukeArt>(level_picture), std::nullopt);
   // Set-up put off: the set-up gate lets the signed-in pages through.
   state.setup->update([](setup::SetupFile& setup) { setup.later = true; });
 
@@ -155,6 +250,17 @@ int main(int argc, char** argv) {
   if (raw_http::send(port, "GET", "/__boot/" + token, {{"Host", host}}).status != 303) return 1;
 
   int failed = 0;
+  // A radar level's picture, as the pages link it, beside the pages.
+  auto keep_picture = [&](const std::string& target, const std::filesystem::path& file) {
+    auto reply = raw_http::send(port, "GET", target, {{"Host", host}, {"Cookie", cookie}});
+    if (reply.status != 200) {
+      std::fprintf(stderr, "%s answered %d\n", target.c_str(), reply.status);
+      ++failed;
+      return;
+    }
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << reply.body;
+  };
   auto write = [&](const std::vector<PageAsk>& pages) {
     for (const auto& page : pages) {
       auto reply = raw_http::send(port, "GET", page.target, {{"Host", host}, {"Cookie", cookie}});
@@ -188,6 +294,13 @@ int main(int argc, char** argv) {
       {"search", "/dashboard/search?q=mirage"},
       {"search-arenas", "/dashboard/search?q=mirage&group=arenas&sort=voted"},
       {"team-sets", "/dashboard/team/sets"},
+      {"team-arenas", "/dashboard/team/arenas"},
+      {"arenas", "/dashboard/arenas"},
+      {"community-arenas", "/dashboard/community/arenas"},
+      {"arena", "/dashboard/arenas/nuke-outside"},
+      {"lineups-map", "/dashboard/lineups?map=de_nuke"},
+      {"lineups-chosen", "/dashboard/lineups?map=de_nuke&lineup=nuke-outside%3Aroof-flash"},
+      {"lineup", "/dashboard/lineups/nuke-outside/outside-smoke"},
       {"sets", "/dashboard/sets"},
       {"community", "/dashboard/community?sort=voted"},
       {"set", "/dashboard/sets/" + std::string(fakes::samples::kSetId)},
@@ -203,6 +316,8 @@ int main(int argc, char** argv) {
       {"game", "/dashboard/game"},
       {"setup-cs2", "/setup/cs2"},
   });
+  keep_picture("/game/maps/de_nuke/radar.png?b=1.40.3.2", out / "game/maps/de_nuke/radar.default.png");
+  keep_picture("/game/maps/de_nuke/radar.png?level=lower&b=1.40.3.2", out / "game/maps/de_nuke/radar.lower.png");
   // The server's steps follow a chosen CS2 folder.
   state.setup->update([](setup::SetupFile& setup) { setup.cs2_folder = "/games/Counter-Strike Global Offensive"; });
   write({

@@ -231,6 +231,13 @@ void serve_samples(FakeWebService& fake) {
   fake.set("PUT", set + "/vote", record_response(votes));
   fake.set("DELETE", set + "/vote", record_response(votes));
   fake.set("POST", set + "/reports", none);
+  // The sample arena's document at its revision, with the sample lineup.
+  fake.set("GET", arena,
+           FakeResponse::json(200, R"({"Id":")" + std::string(s::kArenaSlug) +
+                                       R"(","Map":"de_mirage","Name":"Mirage A site","Format":2,"Lineups":[)"
+                                       R"({"Id":"window-smoke","Grenade":"weapon_smokegrenade","Technique":"Jump",)"
+                                       R"("StandPos":{"X":1.5,"Y":-2,"Z":64}}]})")
+               .with_header("ETag", "\"3\""));
   fake.set("POST", arena + "/copy", record_response(arenas::ArenaSaved{"copy-1", 1, "r1", {}}));
   fake.set("PUT", arena + "/vote", record_response(votes));
   fake.set("DELETE", arena + "/vote", record_response(votes));

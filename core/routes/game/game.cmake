@@ -9,7 +9,7 @@ tovrin_core_library(core_routes_game
 tovrin_templates(core_routes_game DIR ${CMAKE_SOURCE_DIR}/templates ONLY game)
 target_link_libraries(core_routes_game
   PUBLIC core_web core_state core_content core_ports core_http core_runtime contract i18n
-  PRIVATE core_services core_matches core_session common)
+  PRIVATE core_services core_showcase core_matches core_session common)
 
 tovrin_tests(core_game_tests
   SOURCES

@@ -85,8 +85,7 @@ Task<web::Page> show(AppState& state, http::Request& request) {
   model.game_status = page.shell.status ? *page.shell.status : web::GameStatus::make(state, page.shell.l10n(), setup);
   const auto& showcase = state.showcase;
   if (showcase && showcase->folder() && showcase->helper() && showcase->helper()->render_version()) {
-    auto job = [showcase] { return showcase->size(); };
-    auto bytes = co_await server::off_runtime(std::move(job));
+    const auto bytes = co_await showcase->size();
     const auto size = matches::view::size_text(page.shell.l10n(), bytes ? *bytes : 0);
     model.showcase_size = page.shell.l10n().ts("showcase-setting-size", {{"size", size}});
     model.showcase_on = showcase->render();
@@ -216,13 +215,7 @@ Task<web::Page> showcase(AppState& state, http::Request& request) {
 }
 
 Task<web::Page> showcase_clear(AppState& state, http::Request&) {
-  auto job = [showcase = state.showcase] { showcase->clear(); };
-  try {
-    co_await blocking([&job] { job(); });
-  } catch (const Cancelled&) {
-    throw;
-  } catch (...) {
-  }
+  co_await state.showcase->clear();
   state.flash(web::Flash("flash-showcase-cleared"));
   co_return go(kGame);
 }

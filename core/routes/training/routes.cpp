@@ -3,8 +3,12 @@
 #include "common/uuid.hpp"
 #include "core/caches/notice_cache.hpp"
 #include "core/http/extract.hpp"
+#include "core/routes/training/arenas/lists.hpp"
+#include "core/routes/training/arenas/show.hpp"
 #include "core/routes/training/builder/actions.hpp"
 #include "core/routes/training/copies.hpp"
+#include "core/routes/training/lineups/lists.hpp"
+#include "core/routes/training/lineups/show.hpp"
 #include "core/routes/training/my_sets/my_sets.hpp"
 #include "core/routes/training/play/play.hpp"
 #include "core/routes/training/search/search.hpp"
@@ -199,6 +203,50 @@ Task<web::Page> team_sets(AppState& state, http::Request& request) {
                                 std::move(*tab));
 }
 
+Task<web::Page> team_arenas(AppState& state, http::Request& request) {
+  auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
+  auto tab = CO_TRY(co_await team::pick(state, page, "arenas", "/dashboard/team/arenas", http::query_of(request)));
+  if (!tab) co_return http::Response::redirect("/dashboard/team");
+  co_return co_await arenas::team_list(state, std::move(page), std::move(*tab), http::query_of(request));
+}
+Task<web::Page> team_lineups(AppState& state, http::Request& request) {
+  auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
+  auto tab = CO_TRY(co_await team::pick(state, page, "lineups", "/dashboard/team/lineups", http::query_of(request)));
+  if (!tab) co_return http::Response::redirect("/dashboard/team");
+  co_return co_await lineups::team_list(state, std::move(page), std::move(*tab), http::query_of(request));
+}
+
+// The arena lists and the arena page.
+Task<web::Page> arena_list(AppState& state, http::Request& request) {
+  auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
+  co_return co_await arenas::index(state, std::move(page), http::query_of(request));
+}
+Task<web::Page> community_arenas(AppState& state, http::Request& request) {
+  auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
+  co_return co_await arenas::community(state, std::move(page), http::query_of(request));
+}
+Task<web::Page> arena_page(AppState& state, http::Request& request) {
+  auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
+  co_return co_await arenas::show(state, std::move(page), id_of(request), http::query_of(request));
+}
+
+// The lineup lists and the lineup page.
+Task<web::Page> lineup_list(AppState& state, http::Request& request) {
+  auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
+  co_return co_await lineups::index(state, std::move(page), http::query_of(request));
+}
+Task<web::Page> community_lineups(AppState& state, http::Request& request) {
+  auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
+  co_return co_await lineups::community(state, std::move(page), http::query_of(request));
+}
+Task<web::Page> lineup_page(AppState& state, http::Request& request) {
+  auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
+  std::string arena(request.param("arena_id").value_or(""));
+  std::string lineup(request.param("lineup_id").value_or(""));
+  co_return co_await lineups::show(state, std::move(page), std::move(arena), std::move(lineup),
+                                   http::query_of(request));
+}
+
 }  // namespace
 
 http::Router training_sections(AppState& state) {
@@ -223,6 +271,15 @@ http::Router training_sections(AppState& state) {
   // The search page and the team library's tabs.
   router.get("/dashboard/search", web::page(state, search::index));
   router.get("/dashboard/team/sets", web::page(state, team_sets));
+  router.get("/dashboard/team/arenas", web::page(state, team_arenas));
+  router.get("/dashboard/team/lineups", web::page(state, team_lineups));
+  // The arena and lineup lists and pages.
+  router.get("/dashboard/arenas", web::page(state, arena_list));
+  router.get("/dashboard/community/arenas", web::page(state, community_arenas));
+  router.get("/dashboard/arenas/{id}", web::page(state, arena_page));
+  router.get("/dashboard/lineups", web::page(state, lineup_list));
+  router.get("/dashboard/community/lineups", web::page(state, community_lineups));
+  router.get("/dashboard/lineups/{arena_id}/{lineup_id}", web::page(state, lineup_page));
   // My sets and the set builder.
   router.get("/dashboard/my-sets", web::page(state, my_sets::index));
   router.post("/dashboard/my-sets", web::page(state, my_sets::create));

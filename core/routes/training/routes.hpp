@@ -1,5 +1,6 @@
-// The router of the training section under "/dashboard": the form actions
-// on sets and arenas, the staff-notice action and the play hand-over.
+// The router of the training section under "/dashboard": the set, arena and
+// lineup lists and pages, the form actions on sets and arenas, the
+// staff-notice action and the play hand-over.
 // Merged into the signed-in pages behind the set-up gate.
 #pragma once
 

@@ -18,6 +18,47 @@ void write_text(std::string_view name, const std::string& text, std::string& out
   common::json::write_string(text, out);
 }
 
+bool complete(const std::optional<GameplayState>& clip) {
+  return clip && clip->frames != 0 && clip->done >= clip->frames;
+}
+
+// "N%": how much of the clip is rendered, rounded down.
+std::string percentage(const GameplayState& clip) {
+  const std::uint64_t done = std::min(clip.done, clip.frames);
+  const std::uint64_t share = clip.frames == 0 ? 100 : done * 100 / clip.frames;
+  return std::to_string(share) + "%";
+}
+
+// A still of a stage's strip with its label, as the page lists it.
+struct Listed {
+  const StillState* still;
+  std::string label;
+  std::string_view alt;  // a message key; empty where the label is the alt text
+};
+
+const Listed* find_still(const std::vector<Listed>& list, const std::function<bool(const Listed&)>& wanted) {
+  auto found = std::find_if(list.begin(), list.end(), wanted);
+  return found == list.end() ? nullptr : &*found;
+}
+
+// The clip's length line: its recorded length, or the part the clip shows.
+std::string length_line(const i18n::Localizer& l10n, const GameplayState& clip) {
+  const double shown = static_cast<double>(clip.frames) / std::max<std::uint32_t>(clip.fps, 1);
+  const double run = clip.seconds;
+  if (run > shown + 0.5)
+    return l10n.ts("showcase-caption-first", {{"shown", seconds(l10n, shown)}, {"seconds", seconds(l10n, run)}});
+  return l10n.ts("showcase-caption-seconds", {{"seconds", seconds(l10n, run)}});
+}
+
+std::optional<std::string> level_line(const i18n::Localizer& l10n, const GameplayState& clip) {
+  std::string word = clip.difficulty;
+  std::transform(word.begin(), word.end(), word.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  constexpr std::string_view kLevels[] = {"easy", "normal", "hard", "expert", "nightmare", "smart"};
+  if (std::find(std::begin(kLevels), std::end(kLevels), word) == std::end(kLevels)) return std::nullopt;
+  return l10n.ts("showcase-caption-level", {{"name", l10n.t("showcase-difficulty-" + word)}});
+}
+
 }  // namespace
 
 std::string data(const i18n::Localizer& l10n, std::string_view kind, const AskTemplate& asks,
@@ -30,12 +71,12 @@ std::string data(const i18n::Localizer& l10n, std::string_view kind, const AskTe
     if (i > 0) out += ',';
     views::posters::Ask ask{states[i].arena, states[i].lineup,
                      i < asks.revisions.size() ? asks.revisions[i] : std::nullopt, asks.part};
-    out += views::posters::ask_json(ask);
+    out += core::showcase::state::to_json(ask);
   }
   out += "],\"states\":[";
   for (std::size_t i = 0; i < states.size(); ++i) {
     if (i > 0) out += ',';
-    out += views::posters::state_json(states[i]);
+    out += core::showcase::state::to_json(states[i]);
   }
   out += "],\"view\":";
   if (view) common::json::write_string(*view, out);
@@ -115,19 +156,18 @@ std::string seconds(const i18n::Localizer& l10n, double value) {
   return l10n.number(tenths / 10);
 }
 
-Empty empty(const i18n::Localizer& l10n, std::string_view status, const std::optional<std::string>& reason,
-            std::string title, std::string_view game_link) {
+Empty empty(const i18n::Localizer& l10n, Status status, std::optional<Reason> reason, std::string title,
+            std::string_view game_link) {
   Empty box{std::move(title), {}, std::nullopt};
-  if (status == "paused") {
+  if (status == Status::paused) {
     box.message = l10n.t("showcase-paused");
-  } else if (status == "unavailable") {
-    const std::string_view why = reason ? std::string_view(*reason) : std::string_view();
-    if (why == "no_install") {
+  } else if (status == Status::unavailable) {
+    if (reason == Reason::NoInstall) {
       box.message = l10n.t("showcase-no-install");
       box.link = StageLink{std::string(game_link), l10n.t("game-title")};
-    } else if (why == "no_map") {
+    } else if (reason == Reason::NoMap) {
       box.message = l10n.t("showcase-no-map");
-    } else if (why == "no_device") {
+    } else if (reason == Reason::NoDevice) {
       box.message = l10n.t("showcase-no-device");
     } else {
       box.message = l10n.t("showcase-failed");
@@ -158,7 +198,7 @@ std::vector<std::string> chapter_caption(const i18n::Localizer& l10n, const SetS
   std::vector<std::string> lines{l10n.tn("showcase-caption-chapter", {{"n", k + 1}, {"count", stage.total}}),
                                  arena.name, arena.map};
   const bool paused = std::any_of(stage.states.begin(), stage.states.end(),
-                                  [](const ShowcaseState& s) { return s.status == "paused"; });
+                                  [](const ShowcaseState& s) { return s.status == Status::paused; });
   if (paused) lines.push_back(l10n.t("showcase-paused"));
   return lines;
 }
@@ -182,17 +222,17 @@ std::optional<StageView> set(const i18n::Localizer& l10n, const SetStage& stage,
   stage_view.chapters = true;
   if (!chosen) {
     const auto& states = stage.states;
-    std::string status = "preparing";
-    std::optional<std::string> reason;
+    Status status = Status::preparing;
+    std::optional<Reason> reason;
     const bool all_unavailable =
-        std::all_of(states.begin(), states.end(), [](const ShowcaseState& s) { return s.status == "unavailable"; });
+        std::all_of(states.begin(), states.end(), [](const ShowcaseState& s) { return s.status == Status::unavailable; });
     if (all_unavailable) {
-      status = "unavailable";
+      status = Status::unavailable;
       const bool shared = std::all_of(states.begin(), states.end(),
                                       [&](const ShowcaseState& s) { return s.reason == states.front().reason; });
-      reason = shared ? states.front().reason : std::optional<std::string>("failed");
-    } else if (std::any_of(states.begin(), states.end(), [](const ShowcaseState& s) { return s.status == "paused"; })) {
-      status = "paused";
+      reason = shared ? states.front().reason : std::optional(Reason::Failed);
+    } else if (std::any_of(states.begin(), states.end(), [](const ShowcaseState& s) { return s.status == Status::paused; })) {
+      status = Status::paused;
     }
     stage_view.view.empty = empty(l10n, status, reason, stage.title, game_link);
   } else {
@@ -228,6 +268,196 @@ std::optional<StageView> set(const i18n::Localizer& l10n, const SetStage& stage,
   }
   stage_view.data = data(l10n, "set", asks, stage.states, view, std::move(chapters));
   return stage_view;
+}
+
+}  // namespace tovrin::core::routes::training::showcase
+
+namespace tovrin::core::routes::training::showcase {
+
+StageView arena(const i18n::Localizer& l10n, const ShowcaseState& state, std::optional<std::int32_t> revision,
+                std::string title, const std::optional<std::string>& view, bool no_solution,
+                std::string_view game_link) {
+  StageView stage;
+  stage.kind = "arena";
+  if (no_solution) stage.note = l10n.t("showcase-owner-no-solution");
+  stage.data = data(l10n, "arena", AskTemplate{Part::all, {revision}}, {state}, view, {});
+  const auto boxed = [&] {
+    stage.view = ViewPart{};
+    stage.view.empty = empty(l10n, state.status, state.reason, std::move(title), game_link);
+    return stage;
+  };
+  if (!state.key || state.status == Status::unavailable) return boxed();
+
+  const std::string at = base(state.arena, *state.key);
+  std::vector<Listed> list;
+  for (std::size_t i = 0; i < state.stills.size() && list.size() < 4; ++i) {
+    const auto& still = state.stills[i];
+    if (still.kind == "start") list.push_back({&still, l10n.t("showcase-still-start"), "showcase-alt-start"});
+    else if (still.kind == "overview")
+      list.push_back({&still, l10n.t("showcase-still-overview"), "showcase-alt-overview"});
+    else if (still.kind == "view") list.push_back({&still, l10n.tn("showcase-still-view", {{"n", i + 1}}), {}});
+  }
+  const auto done_with = [&](std::string_view id) {
+    return find_still(list, [&](const Listed& l) { return l.still->done && l.still->id == id; });
+  };
+  const Listed* poster = state.poster ? done_with(*state.poster) : nullptr;
+  const Listed* first_done = find_still(list, [](const Listed& l) { return l.still->done; });
+  const Listed* cover = poster ? poster : first_done;  // the picture under the clip
+  const bool clip_ready = complete(state.gameplay);
+
+  bool clip = false;
+  const Listed* shown = nullptr;
+  if (view && *view == "gameplay" && clip_ready) {
+    clip = true;
+  } else {
+    if (view) shown = done_with(*view);
+    if (!shown && clip_ready) clip = true;
+    else if (!shown) shown = cover;
+  }
+  if (!clip && shown == nullptr) return boxed();
+
+  if (clip) {
+    stage.view.player = true;
+    if (cover) stage.view.picture = at + "/" + cover->still->id + ".jpg";
+    stage.view.alt = l10n.t("showcase-alt-gameplay");
+    stage.view.tag = l10n.t("showcase-gameplay");
+  } else {
+    stage.view.picture = at + "/" + shown->still->id + ".jpg";
+    stage.view.alt = shown->alt.empty() ? shown->label : l10n.t(shown->alt);
+    stage.view.tag = shown->label;
+  }
+
+  if (state.gameplay) {
+    Pick pick;
+    pick.label = l10n.t("showcase-gameplay");
+    if (clip_ready) {
+      pick.href = "?view=gameplay";
+      if (cover) pick.thumb = at + "/" + cover->still->id + ".thumb.jpg";
+      pick.clip = true;
+      pick.current = clip;
+    } else {
+      pick.pending = percentage(*state.gameplay);
+      pick.live = true;
+    }
+    stage.picks.push_back(std::move(pick));
+  }
+  for (const auto& entry : list) {
+    Pick pick;
+    pick.label = entry.label;
+    if (entry.still->done) {
+      pick.href = "?view=" + views::segment(entry.still->id);
+      pick.thumb = at + "/" + entry.still->id + ".thumb.jpg";
+      pick.current = !clip && &entry == shown;
+    } else {
+      pick.pending = "\u2026";
+    }
+    stage.picks.push_back(std::move(pick));
+  }
+
+  if (!state.gameplay) {
+    stage.caption.push_back(l10n.t("showcase-caption-stills"));
+  } else if (!clip_ready) {
+    stage.caption.push_back(l10n.t("showcase-rendering"));
+    stage.caption.push_back(percentage(*state.gameplay));
+    stage.live_line = 1;
+  } else {
+    stage.caption.push_back(l10n.t("showcase-caption-solution"));
+    stage.caption.push_back(length_line(l10n, *state.gameplay));
+    if (auto level = level_line(l10n, *state.gameplay)) stage.caption.push_back(std::move(*level));
+    stage.caption.push_back(l10n.tn("showcase-caption-kills", {{"count", state.gameplay->kills}}));
+  }
+  if (state.status == Status::paused) stage.caption.push_back(l10n.t("showcase-paused"));
+  return stage;
+}
+
+StageView lineup(const i18n::Localizer& l10n, const ShowcaseState& state, std::optional<std::int32_t> revision,
+                 const LineupTexts& texts, const std::optional<std::string>& view,
+                 const std::optional<std::string>& landing, std::string_view game_link) {
+  StageView stage;
+  stage.kind = "lineup";
+  stage.data = data(l10n, "lineup", AskTemplate{Part::all, {revision}}, {state}, view, {});
+  const auto boxed = [&] {
+    stage.view = ViewPart{};
+    stage.view.empty = empty(l10n, state.status, state.reason, texts.title, game_link);
+    return stage;
+  };
+  if (!state.key || state.status == Status::unavailable) return boxed();
+
+  const std::string at = "/showcase/lineup/" + views::segment(state.arena) + "/" +
+                         views::segment(state.lineup.value_or("")) + "/" + views::segment(*state.key);
+  struct Step {
+    std::string_view kind;
+    std::string_view message;
+    std::string_view alt;
+  };
+  constexpr Step kSteps[] = {{"stand", "showcase-step-stand", "showcase-alt-stand"},
+                             {"aim", "showcase-step-aim", "showcase-alt-aim"},
+                             {"landing", "showcase-step-landing", "showcase-alt-landing"}};
+  std::vector<Listed> steps;
+  bool has_landing = false;
+  for (const auto& still : state.stills)
+    for (const auto& step : kSteps)
+      if (still.kind == step.kind) {
+        steps.push_back({&still, std::to_string(steps.size() + 1) + " \u00b7 " + l10n.t(step.message), step.alt});
+        has_landing = has_landing || step.kind == "landing";
+      }
+  const auto done_aim = find_still(steps, [](const Listed& l) { return l.still->done && l.still->kind == "aim"; });
+  const Listed* fallback = done_aim;
+  if (!fallback && state.poster)
+    fallback = find_still(steps, [&](const Listed& l) { return l.still->done && l.still->id == *state.poster; });
+  if (!fallback) fallback = find_still(steps, [](const Listed& l) { return l.still->done; });
+  const bool clip_ready = complete(state.gameplay);
+
+  bool clip = false;
+  const Listed* shown = nullptr;
+  if (view) shown = find_still(steps, [&](const Listed& l) { return l.still->done && l.still->id == *view; });
+  if (!shown) {
+    if (clip_ready && fallback) clip = true;
+    else shown = fallback;
+  }
+  if (!clip && shown == nullptr) return boxed();
+
+  if (clip) {
+    stage.view.player = true;
+    if (done_aim) stage.view.picture = at + "/" + done_aim->still->id + ".jpg";
+    stage.view.alt = l10n.t("showcase-alt-lineup-gameplay");
+    stage.view.tag = state.gameplay->marks.empty() ? l10n.t("showcase-gameplay") : shot_tags(l10n)[0];
+    for (const auto& line : texts.lines)
+      if (!line.empty()) stage.caption.push_back(line);
+    stage.caption.push_back(l10n.ts("showcase-caption-seconds", {{"seconds", seconds(l10n, state.gameplay->seconds)}}));
+  } else {
+    stage.view.picture = at + "/" + shown->still->id + ".jpg";
+    stage.view.alt = l10n.t(shown->alt);
+    stage.view.tag = shown->label;
+    stage.caption.push_back(shown->label);
+    if (shown->still->kind == "aim") stage.caption.push_back(l10n.t("showcase-caption-aim"));
+    if (landing && !has_landing) stage.caption.push_back(*landing);
+    if (state.gameplay && !clip_ready) {
+      stage.caption.push_back(l10n.t("showcase-rendering"));
+      stage.live_line = stage.caption.size();
+      stage.caption.push_back(percentage(*state.gameplay));
+    }
+    if (state.status == Status::paused) stage.caption.push_back(l10n.t("showcase-paused"));
+  }
+
+  if (state.gameplay) {
+    Pick pick;
+    pick.label = l10n.t("showcase-gameplay");
+    if (clip_ready && done_aim) {
+      pick.href = "?view=gameplay";
+      pick.thumb = at + "/" + done_aim->still->id + ".thumb.jpg";
+      pick.clip = true;
+      pick.current = clip;
+    } else {
+      pick.pending = percentage(*state.gameplay);
+      pick.live = !clip_ready;
+    }
+    stage.picks.push_back(std::move(pick));
+  }
+  const std::string current = clip ? std::string() : shown->still->id;
+  const auto thumb = [&](std::string_view id, bool) { return at + "/" + std::string(id) + ".thumb.jpg"; };
+  for (const auto& step : steps) stage.picks.push_back(step_pick(step.label, *step.still, current, thumb));
+  return stage;
 }
 
 }  // namespace tovrin::core::routes::training::showcase

@@ -25,6 +25,8 @@ using views::posters::GameplayState;
 using views::posters::Part;
 using views::posters::ShowcaseState;
 using views::posters::StillState;
+using Status = core::showcase::state::Status;
+using Reason = core::showcase::state::Reason;
 
 struct StageLink {
   std::string href;
@@ -106,12 +108,31 @@ std::optional<std::string> view_of(std::optional<std::string_view> query);
 std::string seconds(const i18n::Localizer& l10n, double value);
 
 // The no-picture box of a status and reason.
-Empty empty(const i18n::Localizer& l10n, std::string_view status, const std::optional<std::string>& reason,
-            std::string title, std::string_view game_link);
+Empty empty(const i18n::Localizer& l10n, Status status, std::optional<Reason> reason, std::string title,
+            std::string_view game_link);
 
 // The strip entry of one still; thumb gives a still's address (id, small).
 Pick step_pick(std::string label, const StillState& still, std::string_view current,
                const std::function<std::string(std::string_view, bool)>& thumb);
+
+// The arena page's stage: its stills and its run clip. `title` names the
+// no-picture box; `no_solution` adds the owner's note.
+StageView arena(const i18n::Localizer& l10n, const ShowcaseState& state, std::optional<std::int32_t> revision,
+                std::string title, const std::optional<std::string>& view, bool no_solution,
+                std::string_view game_link);
+
+// What the lineup page says of its lineup on the stage: the no-picture
+// box's title and the two lines under the clip (empty ones are left out).
+struct LineupTexts {
+  std::string title;
+  std::array<std::string, 2> lines;
+};
+
+// The lineup page's stage: the stand, aim and landing steps and the throw
+// clip. `landing` is the page's caption for a lineup without a landing step.
+StageView lineup(const i18n::Localizer& l10n, const ShowcaseState& state, std::optional<std::int32_t> revision,
+                 const LineupTexts& texts, const std::optional<std::string>& view,
+                 const std::optional<std::string>& landing, std::string_view game_link);
 
 // One arena of a set page's stage.
 struct SetArena {

@@ -33,9 +33,16 @@ SetCard set_card(std::string id, std::optional<std::string> first) {
   card.maps = "Mirage, Inferno";
   return card;
 }
-ShowcaseState ready(std::string key) {
-  return {"ready", std::move(key), {{"p1", "view", true}}, "p1"};
+using showcase::state::Status;
+
+ShowcaseState state(Status status, std::string key, bool done, std::optional<std::string> poster = "p1") {
+  auto s = ShowcaseState::bare("", std::nullopt, status);
+  s.key = std::move(key);
+  s.stills = {{"p1", "view", done}};
+  s.poster = std::move(poster);
+  return s;
 }
+ShowcaseState ready(std::string key) { return state(Status::ready, std::move(key), true); }
 
 TEST(PosterFill, asks_go_arenas_lineups_cards_with_leads_first) {
   std::vector<ArenaRow> arenas{arena_row("a", 1), arena_row("b", 2), arena_row("a", 1)};
@@ -65,8 +72,8 @@ TEST(PosterFill, every_card_and_row_gets_its_own_view_of_the_shared_states) {
   std::vector<SetCard> cards{set_card("s1", "a b/é"), set_card("s2", std::nullopt)};
   cards[1].poster = PosterView{"old", "{}", "ready", std::nullopt, ""};
   auto kept = retain_first(asks(arenas, 1, lineups, cards));
-  std::vector<ShowcaseState> states{ready("k1"), ready("k2"), {"ready", "k4", {{"p1", "view", true}}, std::nullopt},
-                                    {"rendering", "k3", {{"p1", "view", false}}, "p1"}};
+  std::vector<ShowcaseState> states{ready("k1"), ready("k2"), state(Status::ready, "k4", true, std::nullopt),
+                                    state(Status::rendering, "k3", false)};
   hand_out(Posters::pair(kept, states), cards, arenas, lineups);
 
   ASSERT_TRUE(arenas[0].poster && arenas[1].poster);
@@ -129,11 +136,14 @@ TEST(PosterFill, without_a_picture_service_nothing_is_asked_and_no_poster_given)
   EXPECT_FALSE(can_render(with_folder)) << "no render version";
   AppState both = with_showcase(std::make_shared<VersionedHelper>(), folder.path());
   EXPECT_TRUE(can_render(both));
-  EXPECT_FALSE(runtime.run(fill(both, ctx, cards, arenas, lineups))) << "the showcase answers no states yet";
-
   EXPECT_FALSE(arenas[0].poster);
-  EXPECT_FALSE(lineups[0].poster);
-  EXPECT_FALSE(cards[0].poster);
+  // Asked, but without a game installation every poster is unavailable.
+  EXPECT_TRUE(runtime.run(fill(both, ctx, cards, arenas, lineups)));
+  ASSERT_TRUE(arenas[0].poster && lineups[0].poster && cards[0].poster);
+  EXPECT_EQ(arenas[0].poster->status, "unavailable");
+  EXPECT_EQ(cards[0].poster->status, "unavailable");
+  ctx.token.reset();
+  EXPECT_FALSE(runtime.run(fill(both, ctx, cards, arenas, lineups))) << "signed out: nothing is asked";
 }
 
 }  // namespace

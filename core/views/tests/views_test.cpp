@@ -207,16 +207,20 @@ TEST(Posters, views_carry_ask_status_and_a_picture_only_when_ready) {
                            poster("y", "", std::nullopt)};
   auto kept = retain_first(asks);
   ASSERT_EQ(kept.size(), 4u);
-  EXPECT_EQ(ask_json(kept[0]), R"({"arena":"a/1","lineup":null,"part":"poster","revision":3})");
-  EXPECT_EQ(ask_json(kept[1]), R"({"arena":"a/1","lineup":null,"part":"poster"})");
-  EXPECT_EQ(ask_json(kept[2]), R"({"arena":"x","lineup":"7","part":"poster"})");
+  EXPECT_EQ(showcase::state::to_json(kept[0]), R"({"arena":"a/1","lineup":null,"part":"poster","revision":3})");
+  EXPECT_EQ(showcase::state::to_json(kept[1]), R"({"arena":"a/1","lineup":null,"part":"poster"})");
+  EXPECT_EQ(showcase::state::to_json(kept[2]), R"({"arena":"x","lineup":"7","part":"poster"})");
 
-  std::vector<ShowcaseState> states = {
-      {"ready", "k 1", {{"p", "view", true}}, "p"},
-      {"rendering", "k", {{"p", "view", false}}, "p"},
-      {"ready", "k", {{"p", "view", true}}, "p"},
-      {"ready", "k", {{"p", "view", true}}, "p"},
+  using showcase::state::Status;
+  auto state = [](Status status, std::string key, bool done) {
+    auto s = ShowcaseState::bare("", std::nullopt, status);
+    s.key = std::move(key);
+    s.stills = {{"p", "view", done}};
+    s.poster = "p";
+    return s;
   };
+  std::vector<ShowcaseState> states = {state(Status::ready, "k 1", true), state(Status::rendering, "k", false),
+                                       state(Status::ready, "k", true), state(Status::ready, "k", true)};
   auto posters = Posters::pair(kept, states);
   auto ready = posters.view("arena:a/1", kept[0], "Mirage");
   ASSERT_TRUE(ready);

@@ -8,7 +8,7 @@ import path from "node:path";
 
 const TYPES = {
   ".css": "text/css", ".js": "text/javascript", ".md": "text/markdown", ".svg": "image/svg+xml",
-  ".txt": "text/plain", ".woff2": "font/woff2", ".html": "text/html; charset=utf-8",
+  ".txt": "text/plain", ".woff2": "font/woff2", ".html": "text/html; charset=utf-8", ".png": "image/png",
 };
 
 function readBody(request) {
@@ -23,7 +23,8 @@ function readBody(request) {
 // build's asset folder (generated style sheet and fonts), the test pages, a
 // rendered dashboard page served as "/dashboard", and a folder of pages the
 // page server wrote, "<name>.html" served as "/server/<name>" ("?still":
-// without a refresh meta tag).
+// without a refresh meta tag), with the radar pictures it kept as
+// "game/maps/<map>/radar.<level>.png", served at their page addresses.
 export async function startSite(roots) {
   const requests = [];
 
@@ -119,6 +120,13 @@ export async function startSite(roots) {
       const text = (await readFile(page, "utf8")).replace(/<meta http-equiv="refresh"[^>]*>/, "");
       response.writeHead(200, { "Content-Type": TYPES[".html"] });
       return response.end(text);
+    }
+    // A map's radar level picture the page server gave, kept beside its pages.
+    const radar = /^\/game\/maps\/([a-z0-9_]+)\/radar\.png$/.exec(rest);
+    if (radar && roots.server) {
+      const level = url.searchParams.get("level") || "default";
+      if (!/^[a-z0-9_]+$/.test(level)) { response.writeHead(404); return response.end(); }
+      return file(response, path.join(roots.server, "game/maps", radar[1], `radar.${level}.png`));
     }
     if (rest === "/assets/app.css" || rest.startsWith("/assets/fonts/") && rest.endsWith(".woff2") || /^\/assets\/fonts\/OFL-/.test(rest)) {
       return file(response, path.join(roots.assets, rest.slice(8)));

@@ -21,6 +21,7 @@ const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
 // The pages of tests/e2e/server_pages.cpp, and the dashboard of dashboard_page.cpp.
 const signedOut = ["login", "steam-waiting", "offline", "licences", "update-required", "updating"];
 const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set", "set-official", "not-found",
+  "arenas", "community-arenas", "arena", "team-arenas", "lineups-map", "lineups-chosen", "lineup",
   "team", "team-role", "team-remove", "team-join",
   "tickets", "ticket", "tickets-new", "tickets-off", "my-sets", "builder", "builder-empty", "builder-team",
   "game", "game-remote", "game-failed", "setup-cs2", "setup-server", "setup-remote",
@@ -180,6 +181,45 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
       }
     }
     await browser.resize(1280, 800);
+  });
+
+  test("a lineup list with a chosen lineup marks its row and draws its throw current over both radar levels", { timeout: 30000 }, async () => {
+    await show("lineups-chosen");
+    const seen = await measure(async () => {
+      const key = "nuke-outside:roof-flash";
+      const row = document.querySelector(`li[data-lineup="${key}"]`);
+      const other = document.querySelector(`li[data-lineup]:not([data-lineup="${key}"])`);
+      const shot = document.querySelector(`a[data-throw="${key}"]`);
+      const plain = document.querySelector(`a[data-throw]:not([data-throw="${key}"])`);
+      const pictures = [...document.querySelectorAll("figure svg image")];
+      const loaded = await Promise.all(pictures.map(async (image) => {
+        const reply = await fetch(image.href.baseVal);
+        return `${reply.status} ${reply.headers.get("content-type")}`;
+      }));
+      const levels = [...document.querySelectorAll("figure [data-level]")];
+      const boxes = levels.map((level) => level.querySelector("svg").getBoundingClientRect());
+      return {
+        row: [row.getAttribute("aria-current"), getComputedStyle(row).backgroundColor !== getComputedStyle(other).backgroundColor],
+        others: document.querySelectorAll("li[aria-current]").length,
+        shot: [shot.getAttribute("aria-current"), getComputedStyle(shot.querySelector("line")).strokeWidth,
+          shot.querySelectorAll("circle")[1].getAttribute("r"), getComputedStyle(shot.querySelectorAll("circle")[1]).fill],
+        plain: [plain.hasAttribute("aria-current"), getComputedStyle(plain.querySelector("line")).strokeWidth],
+        levels: levels.map((level) => [level.dataset.level, level.querySelector(".map-level-tag").textContent !== ""]),
+        loaded,
+        sideBySide: boxes.length === 2 && Math.abs(boxes[0].top - boxes[1].top) < 1 && boxes[0].right <= boxes[1].left &&
+          boxes[0].width > 100,
+        square: boxes.every((box) => Math.abs(box.width - box.height) < 1),
+      };
+    });
+    await browser.screenshot(path.join(artefacts, `page-lineups-chosen-throw-${browserName}.png`));
+    assert.deepEqual(seen, {
+      row: ["true", true], others: 1,
+      shot: ["true", "5px", "11", "rgb(200, 245, 60)"],
+      plain: [false, "3px"],
+      levels: [["default", true], ["lower", true]],
+      loaded: ["200 image/png", "200 image/png"],
+      sideBySide: true, square: true,
+    });
   });
 
   test("the builder: its filter script hides the finder's button, and a dragged row posts the hidden move form", { timeout: 30000 }, async () => {

@@ -101,19 +101,35 @@ Task<web::Page> show(AppState& state, web::PlayerPage page, std::string_view id,
     model.can_edit = owned || set->may_change;
     model.saved = set->saved;
   }
+  // One states call for the stage (its first arenas, part lead) and the
+  // rows' posters.
+  std::optional<views::posters::Posters> answered;
   if (views::posters::can_render(state) && !model.rows.empty()) {
-    // The showcase answers no states yet, so no stage is made.
+    std::vector<views::SetCard> no_cards;
+    std::vector<views::LineupRow> no_lineups;
+    auto wanted = views::posters::retain_first(views::posters::asks(model.rows, kStageArenas, no_lineups, no_cards));
+    auto states = co_await views::posters::ask_states(state, page.context, wanted);
+    if (states) answered = views::posters::Posters::pair(wanted, std::move(*states));
+  }
+  if (answered) {
     std::vector<showcase::ShowcaseState> states;
+    for (std::size_t i = 0; i < model.rows.size() && i < kStageArenas; ++i) {
+      const auto& row = model.rows[i];
+      const auto* found = answered->find({row.id, std::nullopt, row.revision, showcase::Part::lead});
+      states.push_back(found ? *found
+                             : showcase::ShowcaseState::bare(row.id, std::nullopt, showcase::Status::preparing));
+    }
     model.stage = showcase::set(l10n, set_stage(model.rows, std::move(states), model.maps, ids.size()),
                                 showcase::view_of(http::query_of(request)), "/dashboard/game");
   }
   if (model.stage)
     for (std::size_t i = 0; i < model.rows.size(); ++i) model.rows[i].slot = static_cast<std::uint32_t>(i + 1);
-  std::vector<views::SetCard> no_cards;
-  std::vector<views::LineupRow> no_lineups;
-  const bool answered = co_await views::posters::fill_arenas(state, page.context, no_cards, model.rows, no_lineups,
-                                                     model.stage ? kStageArenas : 0);
-  model.shell.showcase = model.stage.has_value() || answered;
+  if (answered) {
+    std::vector<views::SetCard> no_cards;
+    std::vector<views::LineupRow> no_lineups;
+    views::posters::hand_out(*answered, no_cards, model.rows, no_lineups);
+  }
+  model.shell.showcase = model.stage.has_value() || answered.has_value();
   co_return CO_TRY(web::render_page<templates::training::set>(model));
 }
 

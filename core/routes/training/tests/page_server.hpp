@@ -22,6 +22,8 @@
 #include "core/tests/page_server.hpp"
 #include "core/tests/signed_in_pages.hpp"
 #include "core/tests/raw_http.hpp"
+#include "i18n/locale.hpp"
+#include "i18n/texts.hpp"
 #include "tests/fakes/fixtures.hpp"
 #include "tests/fakes/temp_dir.hpp"
 
@@ -30,8 +32,24 @@ namespace tovrin::core::routes::training::testing {
 // The sample set of the fake web service, as it appears in forms and paths.
 inline const std::string kSet(fakes::samples::kSetId);
 
+// A render helper that can draw, though it never starts: a showcase over it
+// answers for the pictures it cannot make yet.
+class DrawingHelper final : public ports::RenderHelper {
+ public:
+  std::optional<std::uint32_t> render_version() const override { return 8; }
+  std::shared_ptr<ports::HelperProcess> start() override { return nullptr; }
+};
+
 class TrainingPages : public test_pages::SignedInPages {
  protected:
+  // Pages in English: the player's own language would take over.
+  void in_english() {
+    state->texts->set_locales(i18n::Locales({{"en", "English", "en", i18n::LocaleStatus::Public, {}, 1}}));
+    auto me = fakes::samples::me();
+    me.locale = "en";
+    fake.set("GET", "/v1/me", fakes::record_response(me));
+  }
+
   // The queries of the GET requests sent to the path, in order.
   std::vector<std::string> queries(std::string_view path) const {
     std::vector<std::string> out;

@@ -32,15 +32,11 @@ SetListResponse sets_of(std::vector<SetSummary> items, std::uint64_t total) {
   return {std::move(items), 1, 24, total};
 }
 
-// Pages in English: the player's own language would take over.
 class SetLists : public TrainingPages {
  protected:
   void SetUp() override {
     TrainingPages::SetUp();
-    state->texts->set_locales(i18n::Locales({{"en", "English", "en", i18n::LocaleStatus::Public, {}, 1}}));
-    auto me = samples::me();
-    me.locale = "en";
-    fake.set("GET", "/v1/me", record_response(me));
+    in_english();
   }
 
   // The queries of the set lists asked, in order.

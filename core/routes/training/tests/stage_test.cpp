@@ -20,19 +20,19 @@ using namespace showcase;
 using testing::english;
 
 ShowcaseState state(std::string arena, std::optional<std::string> key, std::vector<StillState> stills,
-                    std::optional<std::string> poster = std::nullopt, std::string status = "ready") {
+                    std::optional<std::string> poster = std::nullopt, Status status = Status::ready) {
   ShowcaseState s;
   s.arena = std::move(arena);
   s.key = std::move(key);
   s.stills = std::move(stills);
   s.poster = std::move(poster);
-  s.status = std::move(status);
+  s.status = status;
   return s;
 }
 
-ShowcaseState unavailable(std::string arena, std::optional<std::string> reason) {
-  auto s = state(std::move(arena), std::nullopt, {}, std::nullopt, "unavailable");
-  s.reason = std::move(reason);
+ShowcaseState unavailable(std::string arena, std::optional<Reason> reason) {
+  auto s = state(std::move(arena), std::nullopt, {}, std::nullopt, Status::unavailable);
+  s.reason = reason;
   return s;
 }
 
@@ -83,21 +83,25 @@ TEST(StageTexts, seconds_keep_at_most_one_decimal) {
 TEST(StageTexts, the_empty_box_names_why_there_is_no_picture) {
   const auto& l = english();
   struct Case {
-    std::string_view status;
-    std::optional<std::string> reason;
+    Status status;
+    std::optional<Reason> reason;
     std::string_view message;
     bool link;
   } cases[] = {
-      {"paused", "no_install", "showcase-paused", false},     {"unavailable", "no_install", "showcase-no-install", true},
-      {"unavailable", "no_map", "showcase-no-map", false},    {"unavailable", "no_device", "showcase-no-device", false},
-      {"unavailable", "refused", "showcase-failed", false},   {"unavailable", std::nullopt, "showcase-failed", false},
-      {"rendering", std::nullopt, "showcase-preparing", false}, {"off", "failed", "showcase-preparing", false},
+      {Status::paused, Reason::NoInstall, "showcase-paused", false},
+      {Status::unavailable, Reason::NoInstall, "showcase-no-install", true},
+      {Status::unavailable, Reason::NoMap, "showcase-no-map", false},
+      {Status::unavailable, Reason::NoDevice, "showcase-no-device", false},
+      {Status::unavailable, Reason::Refused, "showcase-failed", false},
+      {Status::unavailable, std::nullopt, "showcase-failed", false},
+      {Status::rendering, std::nullopt, "showcase-preparing", false},
+      {Status::off, Reason::Failed, "showcase-preparing", false},
   };
   for (const auto& c : cases) {
     auto box = empty(l, c.status, c.reason, "Mirage · Nuke", "/dashboard/game");
     EXPECT_EQ(box.title, "Mirage · Nuke");
-    EXPECT_EQ(box.message, l.t(c.message)) << c.status;
-    ASSERT_EQ(box.link.has_value(), c.link) << c.status;
+    EXPECT_EQ(box.message, l.t(c.message)) << c.message;
+    ASSERT_EQ(box.link.has_value(), c.link) << c.message;
     if (c.link) {
       EXPECT_EQ(box.link->href, "/dashboard/game");
       EXPECT_EQ(box.link->label, l.t("game-title"));
@@ -131,8 +135,8 @@ TEST(StageTexts, shot_tags_and_step_picks) {
 TEST(StageData, is_compact_json_with_its_keys_in_order) {
   const auto& l = english();
   auto one = state("a\"1", "k", {{"s", "start", true}, {"v", "view", false}}, "s");
-  one.gameplay = GameplayState{300, 120, 5, 30, 10.5f, {1.25f, std::numeric_limits<float>::infinity()}, "Hard", 3};
-  auto two = unavailable("b", "no_map");
+  one.gameplay = GameplayState{300, 120, 5, 30, 10.5, {1.25, 2.0}, "Hard", 3};
+  auto two = unavailable("b", Reason::NoMap);
   two.lineup = "7";
   const std::string texts =
       R"("texts":{"play":"Play the gameplay","pause":"Pause","gameplay":"Gameplay","start":"Start",)"
@@ -142,7 +146,7 @@ TEST(StageData, is_compact_json_with_its_keys_in_order) {
             R"({"arena":"b","lineup":"7","part":"all"}],"states":[)"
             R"({"arena":"a\"1","lineup":null,"status":"ready","reason":null,"key":"k","stills":[)"
             R"({"id":"s","kind":"start","done":true},{"id":"v","kind":"view","done":false}],"poster":"s",)"
-            R"("gameplay":{"frames":300,"done":120,"first":5,"fps":30,"seconds":10.5,"marks":[1.25,0],)"
+            R"("gameplay":{"frames":300,"done":120,"first":5,"fps":30,"seconds":10.5,"marks":[1.25,2.0],)"
             R"("difficulty":"Hard","kills":3}},)"
             R"({"arena":"b","lineup":"7","status":"unavailable","reason":"no_map","key":null,"stills":[],)"
             R"("poster":null,"gameplay":null}],"view":null,"chapters":[],)" +
@@ -199,7 +203,7 @@ TEST(SetStageView, shows_the_asked_arena_only_when_it_has_a_start) {
   const auto& l = english();
   auto states = started(3);
   states[1].stills[0].done = false;
-  states[1].status = "paused";
+  states[1].status = Status::paused;
   const auto input = stage_of(3, 3, states);
   struct Case {
     std::optional<std::string> view;
@@ -226,17 +230,17 @@ TEST(SetStageView, shows_the_asked_arena_only_when_it_has_a_start) {
 TEST(SetStageView, without_a_start_shows_one_summary_of_all_states) {
   const auto& l = english();
   auto ready_without_start = state("a0", "k", {{"p", "view", true}});
-  auto paused = state("a1", std::nullopt, {}, std::nullopt, "paused");
+  auto paused = state("a1", std::nullopt, {}, std::nullopt, Status::paused);
   struct Case {
     const char* name;
     std::vector<ShowcaseState> states;
     std::string_view message;
     bool link;
   } cases[] = {
-      {"all no_install", {unavailable("a0", "no_install"), unavailable("a1", "no_install")}, "showcase-no-install", true},
-      {"reasons differ", {unavailable("a0", "no_install"), unavailable("a1", "no_map")}, "showcase-failed", false},
+      {"all no_install", {unavailable("a0", Reason::NoInstall), unavailable("a1", Reason::NoInstall)}, "showcase-no-install", true},
+      {"reasons differ", {unavailable("a0", Reason::NoInstall), unavailable("a1", Reason::NoMap)}, "showcase-failed", false},
       {"one paused", {ready_without_start, paused}, "showcase-paused", false},
-      {"still rendering", {ready_without_start, unavailable("a1", "no_map")}, "showcase-preparing", false},
+      {"still rendering", {ready_without_start, unavailable("a1", Reason::NoMap)}, "showcase-preparing", false},
   };
   for (const auto& c : cases) {
     auto stage = set(l, stage_of(2, 2, c.states), std::nullopt, "/dashboard/game");
@@ -307,7 +311,7 @@ TEST(SetStageMarkup, the_stage_stands_between_the_back_link_and_the_header) {
 
   auto states = started(3);
   states[1].stills[0].done = false;
-  states[1].status = "rendering";
+  states[1].status = Status::rendering;
   const auto body = set_page(set(english(), stage_of(3, 3, states), std::nullopt, "/dashboard/game"));
   const std::vector<std::string> in_order{
       "class=\"page-back\">",
@@ -413,6 +417,186 @@ TEST(SetStageMarkup, the_figure_draws_each_part_of_its_view_escaped) {
     for (auto text : c.shown) EXPECT_NE(drawn->find(text), std::string::npos) << c.name << ": " << text << "\n" << *drawn;
     for (auto text : c.absent) EXPECT_EQ(drawn->find(text), std::string::npos) << c.name << ": " << text;
   }
+}
+
+
+// --- the arena and lineup stages ------------------------------------------
+
+GameplayState clip(std::uint32_t frames, std::uint32_t done, double run = 10.4, std::string difficulty = "") {
+  GameplayState g;
+  g.frames = frames;
+  g.done = done;
+  g.fps = 30;
+  g.seconds = run;
+  g.difficulty = std::move(difficulty);
+  g.kills = 2;
+  return g;
+}
+
+std::vector<std::string> pick_labels(const StageView& stage) {
+  std::vector<std::string> out;
+  for (const auto& p : stage.picks) out.push_back(p.label + (p.href ? " " + *p.href : "") + (p.pending ? " " + *p.pending : "") +
+                                                   (p.current ? " *" : ""));
+  return out;
+}
+
+TEST(ArenaStageView, shows_the_complete_clip_over_the_poster_else_a_still) {
+  const auto& l = english();
+  auto s = state("ar 1", "k", {{"a", "start", true}, {"p", "view", true}, {"o", "overview", false}}, "p");
+  s.gameplay = clip(300, 300);
+  auto shown = arena(l, s, 4, "Mirage", std::nullopt, false, "/dashboard/game");
+  EXPECT_EQ(shown.kind, "arena");
+  EXPECT_TRUE(shown.view.player);
+  EXPECT_EQ(shown.view.picture, "/showcase/arena/ar%201/k/p.jpg");
+  EXPECT_EQ(shown.view.alt, l.t("showcase-alt-gameplay"));
+  EXPECT_EQ(shown.view.tag, l.t("showcase-gameplay"));
+  EXPECT_EQ(pick_labels(shown), (std::vector<std::string>{"Gameplay ?view=gameplay *", "Start ?view=a",
+                                                          "Still 2 ?view=p", "From above \u2026"}));
+  EXPECT_EQ(shown.picks[0].thumb, "/showcase/arena/ar%201/k/p.thumb.jpg");
+  EXPECT_TRUE(shown.picks[0].clip);
+  EXPECT_EQ(shown.caption, (std::vector<std::string>{"A recorded clear", "10.4 s", "2 kills"}));
+  EXPECT_FALSE(shown.note);
+  EXPECT_NE(shown.data.find(R"("asks":[{"arena":"ar 1","lineup":null,"part":"all","revision":4}])"), std::string::npos)
+      << shown.data;
+
+  // The asked still; an incomplete clip asked for gives the poster still.
+  auto asked = arena(l, s, 4, "Mirage", std::string("a"), false, "/dashboard/game");
+  EXPECT_FALSE(asked.view.player);
+  EXPECT_EQ(asked.view.picture, "/showcase/arena/ar%201/k/a.jpg");
+  EXPECT_EQ(asked.view.alt, l.t("showcase-alt-start"));
+  EXPECT_EQ(asked.view.tag, "Start");
+  s.gameplay = clip(300, 150);
+  auto rendering = arena(l, s, 4, "Mirage", std::string("gameplay"), false, "/dashboard/game");
+  EXPECT_FALSE(rendering.view.player);
+  EXPECT_EQ(rendering.view.picture, "/showcase/arena/ar%201/k/p.jpg");
+  EXPECT_EQ(rendering.view.alt, "Still 2");
+  EXPECT_EQ(pick_labels(rendering)[0], "Gameplay 50%");
+  EXPECT_TRUE(rendering.picks[0].live);
+  EXPECT_EQ(rendering.caption, (std::vector<std::string>{"Rendering\u2026", "50%"}));
+  EXPECT_EQ(rendering.live_line, 1u);
+}
+
+TEST(ArenaStageView, a_clip_without_stills_plays_over_nothing) {
+  auto s = state("a", "k", {});
+  s.gameplay = clip(300, 300);
+  auto shown = arena(english(), s, std::nullopt, "Mirage", std::nullopt, false, "/g");
+  EXPECT_TRUE(shown.view.player);
+  EXPECT_FALSE(shown.view.picture);
+  ASSERT_EQ(shown.picks.size(), 1u);
+  EXPECT_FALSE(shown.picks[0].thumb);
+}
+
+TEST(ArenaStageView, without_a_picture_shows_the_box_of_its_status_with_the_owners_note) {
+  const auto& l = english();
+  struct Case {
+    const char* name;
+    ShowcaseState in;
+    std::string message;
+  } cases[] = {
+      {"rendering, nothing done", state("a", "k", {{"s", "start", false}}, std::nullopt, Status::rendering),
+       l.t("showcase-preparing")},
+      {"paused", state("a", "k", {}, std::nullopt, Status::paused), l.t("showcase-paused")},
+      {"no key", state("a", std::nullopt, {{"s", "start", true}}), l.t("showcase-preparing")},
+      {"unavailable", unavailable("a", Reason::NoMap), l.t("showcase-no-map")},
+  };
+  for (const auto& c : cases) {
+    auto shown = arena(l, c.in, 1, "Mirage", std::nullopt, true, "/dashboard/game");
+    ASSERT_TRUE(shown.view.empty) << c.name;
+    EXPECT_EQ(shown.view.empty->title, "Mirage") << c.name;
+    EXPECT_EQ(shown.view.empty->message, c.message) << c.name;
+    EXPECT_TRUE(shown.picks.empty()) << c.name;
+    EXPECT_TRUE(shown.caption.empty()) << c.name;
+    EXPECT_EQ(shown.note, l.t("showcase-owner-no-solution")) << c.name;
+  }
+}
+
+TEST(ArenaStageView, lists_four_stills_numbered_among_all_and_tells_the_clip) {
+  const auto& l = english();
+  auto s = state("a", "k",
+                 {{"s", "start", true}, {"x", "landing", true}, {"o", "overview", true}, {"v1", "view", true},
+                  {"v2", "view", true}, {"v3", "view", true}},
+                 std::nullopt, Status::paused);
+  auto shown = arena(l, s, 1, "Mirage", std::nullopt, false, "/g");
+  EXPECT_EQ(pick_labels(shown), (std::vector<std::string>{"Start ?view=s *", "From above ?view=o", "Still 4 ?view=v1",
+                                                          "Still 5 ?view=v2"}));
+  EXPECT_EQ(shown.caption, (std::vector<std::string>{l.t("showcase-caption-stills"), l.t("showcase-paused")}));
+
+  struct Case {
+    double run;
+    std::string difficulty;
+    std::vector<std::string> caption;
+  } cases[] = {
+      {10.4, "Hard", {"A recorded clear", "10.4 s", "Bots: hard", "2 kills"}},
+      {12.0, "impossible", {"A recorded clear", "The first 10 s of 12 s", "2 kills"}},
+  };
+  for (const auto& c : cases) {
+    auto with_clip = state("a", "k", {{"s", "start", true}});
+    with_clip.gameplay = clip(300, 300, c.run, c.difficulty);
+    EXPECT_EQ(arena(l, with_clip, 1, "Mirage", std::nullopt, false, "/g").caption, c.caption) << c.run;
+  }
+}
+
+LineupTexts lineup_texts() { return {"Nuke", {"Smoke", ""}}; }
+
+TEST(LineupStageView, shows_the_aim_step_first_and_the_clip_once_a_step_is_done) {
+  const auto& l = english();
+  auto s = state("ar", "k", {{"st", "stand", true}, {"aim", "aim", true}, {"x", "start", true}});
+  s.lineup = "l 1";
+  auto aim = lineup(l, s, 2, lineup_texts(), std::nullopt, std::string("see the note"), "/g");
+  EXPECT_EQ(aim.kind, "lineup");
+  EXPECT_EQ(aim.view.picture, "/showcase/lineup/ar/l%201/k/aim.jpg");
+  EXPECT_EQ(aim.view.alt, l.t("showcase-alt-aim"));
+  EXPECT_EQ(aim.view.tag, "2 \u00b7 Aim");
+  EXPECT_EQ(aim.caption, (std::vector<std::string>{"2 \u00b7 Aim", l.t("showcase-caption-aim"), "see the note"}));
+  EXPECT_EQ(pick_labels(aim), (std::vector<std::string>{"1 \u00b7 Position ?view=st", "2 \u00b7 Aim ?view=aim *"}));
+  EXPECT_EQ(aim.picks[0].thumb, "/showcase/lineup/ar/l%201/k/st.thumb.jpg");
+  EXPECT_NE(aim.data.find(R"("shots":[)"), std::string::npos);
+
+  s.gameplay = clip(90, 90, 3.04);
+  s.gameplay->marks = {1.0};
+  auto played = lineup(l, s, 2, lineup_texts(), std::nullopt, std::nullopt, "/g");
+  EXPECT_TRUE(played.view.player);
+  EXPECT_EQ(played.view.picture, "/showcase/lineup/ar/l%201/k/aim.jpg");
+  EXPECT_EQ(played.view.alt, l.t("showcase-alt-lineup-gameplay"));
+  EXPECT_EQ(played.view.tag, shot_tags(l)[0]);
+  EXPECT_EQ(played.caption, (std::vector<std::string>{"Smoke", "3 s"}));
+  EXPECT_EQ(pick_labels(played)[0], "Gameplay ?view=gameplay *");
+
+  auto stand = lineup(l, s, 2, lineup_texts(), std::string("st"), std::nullopt, "/g");
+  EXPECT_FALSE(stand.view.player);
+  EXPECT_EQ(stand.caption, (std::vector<std::string>{"1 \u00b7 Position"}));
+  EXPECT_EQ(pick_labels(stand), (std::vector<std::string>{"Gameplay ?view=gameplay", "1 \u00b7 Position ?view=st *",
+                                                          "2 \u00b7 Aim ?view=aim"}));
+}
+
+TEST(LineupStageView, waits_for_its_steps_and_keeps_the_landing_note_for_a_lineup_without_one) {
+  const auto& l = english();
+  auto nothing = state("ar", "k", {{"st", "stand", false}});
+  nothing.gameplay = clip(90, 90);
+  auto box = lineup(l, nothing, 1, lineup_texts(), std::nullopt, std::string("note"), "/g");
+  ASSERT_TRUE(box.view.empty);
+  EXPECT_EQ(box.view.empty->title, "Nuke");
+  EXPECT_TRUE(box.picks.empty());
+  EXPECT_TRUE(box.caption.empty());
+
+  auto stand_only = state("ar", "k", {{"st", "stand", true}});
+  stand_only.gameplay = clip(90, 90);
+  auto played = lineup(l, stand_only, 1, lineup_texts(), std::nullopt, std::nullopt, "/g");
+  EXPECT_TRUE(played.view.player);
+  EXPECT_FALSE(played.view.picture);
+  ASSERT_FALSE(played.picks.empty());
+  EXPECT_EQ(played.picks[0].pending, "100%");
+  EXPECT_FALSE(played.picks[0].live);
+  EXPECT_FALSE(played.picks[0].href);
+
+  auto rendering = state("ar", "k", {{"st", "stand", true}, {"ld", "landing", false}}, std::nullopt, Status::paused);
+  rendering.gameplay = clip(90, 30);
+  auto step = lineup(l, rendering, 1, lineup_texts(), std::nullopt, std::string("note"), "/g");
+  EXPECT_EQ(step.caption, (std::vector<std::string>{"1 \u00b7 Position", "Rendering\u2026", "33%", l.t("showcase-paused")}));
+  EXPECT_EQ(step.live_line, 2u);
+  EXPECT_TRUE(step.picks[0].live);
+  rendering.stills.pop_back();
+  EXPECT_EQ(lineup(l, rendering, 1, lineup_texts(), std::nullopt, std::string("note"), "/g").caption[1], "note");
 }
 
 }  // namespace
