@@ -25,6 +25,7 @@ const WARM = 20;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const quantile = (values, q) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * q))];
 const ms = (value) => (value === undefined ? "n/a" : value.toFixed(2));
+const spread = (values) => (values.length ? [Math.min(...values), median(values), Math.max(...values)].map(ms).join("/") : "n/a");
 
 const work = mkdtempSync(path.join(tmpdir(), "round-json-"));
 const state = path.join(work, "state");
@@ -46,6 +47,9 @@ async function timed(url, cookie) {
 
 const cold = ids.map(() => []);
 const warm = ids.map(() => []);
+// Each run's own medians, for the spread between runs.
+const runCold = ids.map(() => []);
+const runWarm = ids.map(() => []);
 const sizes = ids.map(() => []);
 const firsts = ids.map(() => []);
 try {
@@ -58,6 +62,7 @@ try {
       const boot = await fetch(server.boot, { redirect: "manual" });
       const cookie = (boot.headers.get("set-cookie") || "").split(";")[0];
       for (const [k, id] of ids.entries()) {
+        const [coldBefore, warmBefore] = [cold[k].length, warm[k].length];
         const base = `${server.base}/dashboard/matches/${id}`;
         const header = await (await fetch(`${base}/match.json`, { headers: { cookie } })).json();
         const numbers = header.rounds.map((round) => round.number);
@@ -67,6 +72,8 @@ try {
           if (run === 0) sizes[k].push(first.bytes);
           for (let again = 0; again < WARM; again++) warm[k].push((await timed(`${base}/rounds/${n}.json`, cookie)).took);
         }
+        if (cold[k].length > coldBefore) runCold[k].push(median(cold[k].slice(coldBefore)));
+        runWarm[k].push(median(warm[k].slice(warmBefore)));
       }
     } finally {
       await server.close();
@@ -77,7 +84,8 @@ try {
     console.log(`${names[k]}: ${rounds} rounds, ${Math.round(median(sizes[k]) / 1024)} KiB a round (median); ` +
       `cold median ${ms(median(cold[k]))} ms (p90 ${ms(quantile(cold[k], 0.9))}, ${cold[k].length} requests), ` +
       `first round after the header median ${ms(median(firsts[k]))} ms (${firsts[k].length}), ` +
-      `warm median ${ms(median(warm[k]))} ms (p90 ${ms(quantile(warm[k], 0.9))}, ${warm[k].length} requests)`);
+      `warm median ${ms(median(warm[k]))} ms (p90 ${ms(quantile(warm[k], 0.9))}, ${warm[k].length} requests); ` +
+      `the runs' own medians, min/median/max: cold ${spread(runCold[k])} ms, warm ${spread(runWarm[k])} ms`);
   }
 } finally {
   rmSync(work, { recursive: true, force: true });

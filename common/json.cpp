@@ -80,14 +80,16 @@ class Parser {
   std::expected<Value, ParseError> document() {
     skip_space();
     if (at_end()) return fail(Fault::Empty);
-    auto node = value(0, Where::Top);
-    if (!node) return node;
+    std::expected<Value, ParseError> node(std::in_place);
+    TRY(value(*node, 0, Where::Top));
     skip_space();
     if (!at_end()) return fail(Fault::AfterValue);
     return node;
   }
 
  private:
+  using Read = std::expected<void, ParseError>;
+
   bool at_end() const { return pos_ >= text_.size(); }
   void skip_space() {
     while (pos_ < text_.size() && is_space(text_[pos_])) ++pos_;
@@ -96,51 +98,48 @@ class Parser {
     return std::unexpected(ParseError{fault, pos_, where, {}});
   }
 
-  std::expected<Value, ParseError> value(int depth, Where where) {
+  // Each value is read straight into its place in the tree (a null value
+  // until then), so no value is made twice and moved.
+  Read value(Value& out, int depth, Where where) {
+    out.pos = pos_;
     if (at_end()) return fail(Fault::EndInValue, where);
-    const std::size_t start = pos_;
     const char c = text_[pos_];
-    std::expected<Value, ParseError> node;
     if (c == '[' || c == '{') {
       const int level = depth + 1;
       if (level > options_.max_depth) return fail(Fault::TooDeep, where);
-      node = c == '[' ? array(level) : object(level);
-    } else if (c == '"') {
-      auto text = TRY(string(where));
-      node = Value::from_string(std::move(text));
-    } else if (c == '-' || is_digit(c)) {
-      node = number(where);
-    } else if (c == 't') {
-      node = literal("true", Value::from_bool(true), where);
-    } else if (c == 'f') {
-      node = literal("false", Value::from_bool(false), where);
-    } else if (c == 'n') {
-      node = literal("null", Value::null(), where);
-    } else {
-      return fail(Fault::NotAValue, where);
+      if (c == '[') return array(out, level);
+      return object(out, level);
     }
-    if (node) node->pos = start;
-    return node;
+    if (c == '"') {
+      out.text = TRY(string(where));
+      out.kind = Kind::String;
+      return {};
+    }
+    if (c == '-' || is_digit(c)) return number(out, where);
+    if (c == 't') return literal(out, "true", Kind::Bool, where);
+    if (c == 'f') return literal(out, "false", Kind::Bool, where);
+    if (c == 'n') return literal(out, "null", Kind::Null, where);
+    return fail(Fault::NotAValue, where);
   }
 
-  std::expected<Value, ParseError> literal(std::string_view word, Value node, Where where) {
+  Read literal(Value& out, std::string_view word, Kind kind, Where where) {
     if (text_.substr(pos_, word.size()) != word) return fail(Fault::NotAValue, where);
     pos_ += word.size();
-    return node;
+    out.kind = kind;
+    out.boolean = word == "true";
+    return {};
   }
 
-  std::expected<Value, ParseError> array(int level) {
+  Read array(Value& out, int level) {
     ++pos_;  // '['
-    Value out = Value::array();
+    out.kind = Kind::Array;
     skip_space();
     if (!at_end() && text_[pos_] == ']') {
       ++pos_;
-      return out;
+      return {};
     }
     for (;;) {
-      auto item = value(level, Where::Array);
-      if (!item) return item;
-      out.items.push_back(std::move(*item));
+      TRY(value(out.items.emplace_back(), level, Where::Array));
       skip_space();
       if (at_end()) return fail(Fault::EndInArray, Where::Array);
       const char c = text_[pos_];
@@ -151,51 +150,50 @@ class Parser {
       }
       if (c == ']') {
         ++pos_;
-        return out;
+        return {};
       }
       return fail(Fault::AfterValue, Where::Array);
     }
   }
 
-  std::expected<Value, ParseError> object(int level) {
+  Read object(Value& out, int level) {
     ++pos_;  // '{'
-    Value out = Value::object();
+    out.kind = Kind::Object;
     std::unordered_set<std::string> names;
     bool hashed = false;
     skip_space();
     if (at_end()) return fail(Fault::EndBeforeName, Where::Object);
     if (text_[pos_] == '}') {
       ++pos_;
-      return out;
+      return {};
     }
     for (;;) {
       skip_space();
       if (at_end()) return fail(Fault::EndBeforeName, Where::Object);
       if (text_[pos_] != '"') return fail(Fault::NameExpected, Where::Object);
       const std::size_t name_pos = pos_;
-      auto name = string(Where::Object);
-      if (!name) return std::unexpected(std::move(name).error());
+      auto name = TRY(string(Where::Object));
       if (options_.repeats == Repeats::Refuse) {
         bool repeated = false;
         if (out.members.size() < kLinearNames) {
           for (const auto& member : out.members)
-            if (member.name == *name) repeated = true;
+            if (member.name == name) repeated = true;
         } else {
           if (!hashed) {
             for (const auto& member : out.members) names.insert(member.name);
             hashed = true;
           }
-          repeated = !names.insert(*name).second;
+          repeated = !names.insert(name).second;
         }
-        if (repeated) return std::unexpected(ParseError{Fault::RepeatedMember, name_pos, Where::Object, *name});
+        if (repeated) return std::unexpected(ParseError{Fault::RepeatedMember, name_pos, Where::Object, name});
       }
       skip_space();
       if (at_end() || text_[pos_] != ':') return fail(Fault::ColonExpected, Where::Object);
       ++pos_;
       skip_space();
-      auto item = value(level, Where::Object);
-      if (!item) return item;
-      out.members.push_back(Member{std::move(*name), std::move(*item)});
+      Member& member = out.members.emplace_back();
+      member.name = std::move(name);
+      TRY(value(member.value, level, Where::Object));
       skip_space();
       if (at_end()) return fail(Fault::EndInObject, Where::Object);
       const char c = text_[pos_];
@@ -205,7 +203,7 @@ class Parser {
       }
       if (c == '}') {
         ++pos_;
-        return out;
+        return {};
       }
       return fail(Fault::AfterValue, Where::Object);
     }
@@ -243,6 +241,13 @@ class Parser {
         if (byte >= 0x80 && options_.utf8_strings) {
           len = utf8_sequence_length(text_, pos_);
           if (len == 0) return fail(Fault::BadUtf8, where);
+        } else {
+          // The run of bytes that need no look of their own, taken at once.
+          while (pos_ + len < text_.size()) {
+            const auto next = static_cast<unsigned char>(text_[pos_ + len]);
+            if (next == '"' || next == '\\' || next < 0x20 || (next >= 0x80 && options_.utf8_strings)) break;
+            ++len;
+          }
         }
         out.append(text_.substr(pos_, len));
         pos_ += len;
@@ -280,7 +285,7 @@ class Parser {
     }
   }
 
-  std::expected<Value, ParseError> number(Where where) {
+  Read number(Value& out, Where where) {
     const std::size_t start = pos_;
     if (text_[pos_] == '-') ++pos_;
     if (at_end() || !is_digit(text_[pos_])) return fail(Fault::NumberNeedsDigit, where);
@@ -305,7 +310,9 @@ class Parser {
       const char c = text_[pos_];
       if (!is_space(c) && c != ',' && c != ']' && c != '}') return fail(Fault::NumberEndsBadly, where);
     }
-    return Value::from_number_text(std::string(text_.substr(start, pos_ - start)));
+    out.kind = Kind::Number;
+    out.text.assign(text_.data() + start, pos_ - start);  // the text copied once
+    return {};
   }
 
   std::string_view text_;

@@ -18,6 +18,25 @@ TEST(Json, keeps_order_repeats_number_texts_and_positions) {
   EXPECT_EQ(v->find("b")->text, "1.50");
 }
 
+TEST(Json, strings_read_whole_between_escapes_and_letters_of_several_bytes) {
+  auto v = parse("[\"plain run\\n\\u00e9 caf\xc3\xa9 \\\"end\\\"\", \"\", {\"k\": \"v\"}]");
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->items[0].text, "plain run\n\xc3\xa9 caf\xc3\xa9 \"end\"");
+  EXPECT_EQ(v->items[1].text, "");
+  EXPECT_EQ(v->items[2].members[0].name, "k");
+  EXPECT_EQ(v->items[2].members[0].value.text, "v");
+  EXPECT_EQ(v->items[2].members[0].value.pos, 46u);
+  // A fault inside a run is found where it stands.
+  auto control = parse("\"abc\x01" "def\"");
+  ASSERT_FALSE(control);
+  EXPECT_EQ(control.error().fault, Fault::ControlInString);
+  EXPECT_EQ(control.error().pos, 4u);
+  auto bad = parse("\"abc\xff" "def\"");
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error().fault, Fault::BadUtf8);
+  EXPECT_EQ(bad.error().pos, 4u);
+}
+
 TEST(Json, options_decide_repeats_depth_and_string_bytes) {
   struct Case {
     std::string text;

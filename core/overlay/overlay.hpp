@@ -11,7 +11,7 @@
 namespace tovrin::core::overlay {
 
 struct Routine {
-  std::string id;  // in addresses, and the seed of the card's art
+  std::string id;  // in addresses; its bytes pick the card's art
   std::string title;
   std::string author;
   std::vector<std::string> maps;  // map ids ("de_mirage")

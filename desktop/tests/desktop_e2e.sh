@@ -315,6 +315,7 @@ case $case_name in
       server=$!
       pids+=($server)
       sleep 5
+      ! log_has "CS2 started" || fail "a dedicated server counted as the game"
       ! log_has "overlay shortcut registered" || fail "registered for a dedicated server"
       free_keys || fail "the shortcut is held for a dedicated server"
     fi
@@ -326,6 +327,7 @@ case $case_name in
     game=$!
     pids+=($game)
     wait_for 4 log_has "overlay shortcut registered" || fail "the shortcut was not registered within 4 s"
+    log_has "CS2 started" || fail "the game's start was not logged"
     ! free_keys || fail "the shortcut is free while the game runs"
     xdotool key ctrl+shift+Caps_Lock
     wait_for 20 overlay_up || fail "the shortcut did not show the overlay"
@@ -356,10 +358,12 @@ case $case_name in
     xdotool mousemove 520 420 click 1
     loaded() { [ "$(count "path=/overlay/play/")" -gt "$before" ]; }
     wait_for 10 loaded || fail "no connect page was asked for"
+    asked=$(date +%s%N)
     sleep 3
     overlay_up || fail "the connect page hid the overlay within 3 s"
     "$xtool" shot "$artefacts/overlay-connect.png" > /dev/null || fail "no screenshot"
     wait_for 8 overlay_down || fail "the connect page did not hide the overlay"
+    echo "the connect page hid the overlay $(( ($(date +%s%N) - asked) / 1000000 )) ms after it was asked for"
 
     # The game ends: the shortcut goes, and the keys are free again.
     xdotool key ctrl+shift+Caps_Lock
@@ -367,6 +371,7 @@ case $case_name in
     kill "$game"
     wait "$game" 2>/dev/null
     wait_for 6 log_has "overlay shortcut unregistered" || fail "the shortcut was not unregistered"
+    log_has "CS2 stopped" || fail "the game's end was not logged"
     wait_for 5 overlay_down || fail "the overlay stayed after the game ended"
     free_keys || fail "the shortcut is held after the game ended"
     [ "$(count "overlay shortcut registered")" = 1 ] || fail "registered $(count "overlay shortcut registered") times"

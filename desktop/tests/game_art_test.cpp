@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <tuple>
 
+#include "common/json.hpp"
 #include "common/log.hpp"
+#include "core/game_art/game_art.hpp"
 #include "core/routes/training/radar.hpp"
 #include "core/tests/english.hpp"
+#include "core/tests/signed_in_pages.hpp"
 #include "cs2-assets/resource/resource.hpp"
 #include "cs2-assets/texture/texture.hpp"
 #include "desktop/game_art.hpp"
@@ -187,6 +190,37 @@ TEST(GameArtText, encodes_rgba_pixels_as_png) {
   EXPECT_EQ(be32(*png, 16), 3u);
   EXPECT_EQ(be32(*png, 20), 2u);
   EXPECT_FALSE(game_art::png_of(0, 2, {}));
+}
+
+// The map-art routes of the pages over the install's own files.
+class InstallArtPages : public core::test_pages::SignedInPages {};
+
+TEST_F(InstallArtPages, the_radar_routes_answer_the_textures_png_and_the_overviews_placement) {
+  const fs::path texture = kData / "resource/texture/DXT5_lava_drops_sheet.vtex_c";
+  if (!fs::exists(texture) || !fs::exists(kData / "overview/cs2_pak01/de_cbble.txt"))
+    GTEST_SKIP() << fakes::files::testdata_absent(texture);
+  TempDir dir;
+  auto art = std::make_shared<InstallArt>(synthetic_install(dir, texture), nullptr, nullptr);
+  const auto direct = art->radar("de_cbble");
+  ASSERT_TRUE(direct);
+  *state = std::move(*state).with_game_art(std::make_shared<core::game_art::GameArt>(art, dir / "cache"));
+  serve();
+  auto picture = get("/game/maps/de_cbble/radar.png?b=1.40.2.1");
+  ASSERT_EQ(picture.status, 200);
+  EXPECT_EQ(picture.header("content-type"), "image/png");
+  EXPECT_EQ(picture.body, direct->image);
+  EXPECT_EQ(be32(picture.body, 16), direct->info.width);
+  EXPECT_EQ(be32(picture.body, 20), direct->info.height);
+  auto info = get("/game/maps/de_cbble/radar.json?b=1.40.2.1");
+  ASSERT_EQ(info.status, 200);
+  auto placed = common::json::parse(info.body);
+  ASSERT_TRUE(placed) << info.body;
+  ASSERT_TRUE(placed->find("origin") && placed->find("scale")) << info.body;
+  EXPECT_EQ(placed->find("origin")->items.at(0).text, "-3615");
+  EXPECT_EQ(placed->find("origin")->items.at(1).text, "2712");
+  EXPECT_EQ(placed->find("scale")->text, "4.724792");
+  EXPECT_EQ(placed->find("width")->text, std::to_string(direct->info.width));
+  EXPECT_EQ(get("/game/maps/de_dust2/radar.png?b=1.40.2.1").status, 404);
 }
 
 }  // namespace

@@ -136,9 +136,9 @@ replay-step-forward = Krok vpřed
 replay-speed = Rychlost
 replay-follow = Sledovat
 replay-follow-none = Nikoho
-replay-key-play = Mezerník
-replay-key-step = ← →
-replay-key-follow = 1–0
+replay-key-play = Přehrát / pauza
+replay-key-step = Krok
+replay-key-follow = Sledovat
 replay-key-all = Všechny klávesy
 
 ## The list of keys

@@ -136,9 +136,9 @@ replay-step-forward = Schritt vor
 replay-speed = Tempo
 replay-follow = Folgen
 replay-follow-none = Niemandem
-replay-key-play = Leertaste
-replay-key-step = ← →
-replay-key-follow = 1–0
+replay-key-play = Abspielen / Pause
+replay-key-step = Schritt
+replay-key-follow = Folgen
 replay-key-all = Alle Tasten
 
 ## The list of keys

@@ -136,9 +136,9 @@ replay-step-forward = Step forward
 replay-speed = Speed
 replay-follow = Follow
 replay-follow-none = Nobody
-replay-key-play = Space
-replay-key-step = ← →
-replay-key-follow = 1–0
+replay-key-play = Play / pause
+replay-key-step = Step
+replay-key-follow = Follow
 replay-key-all = All keys
 
 ## The list of keys

@@ -136,9 +136,9 @@ replay-step-forward = Paso adelante
 replay-speed = Velocidad
 replay-follow = Seguir
 replay-follow-none = A nadie
-replay-key-play = Espacio
-replay-key-step = ← →
-replay-key-follow = 1–0
+replay-key-play = Reproducir / pausa
+replay-key-step = Paso
+replay-key-follow = Seguir
 replay-key-all = Todas las teclas
 
 ## The list of keys

@@ -136,9 +136,9 @@ replay-step-forward = Avancer d’une seconde
 replay-speed = Vitesse
 replay-follow = Suivre
 replay-follow-none = Personne
-replay-key-play = Espace
-replay-key-step = ← →
-replay-key-follow = 1–0
+replay-key-play = Lecture / pause
+replay-key-step = Avancer
+replay-key-follow = Suivre
 replay-key-all = Toutes les touches
 
 ## The list of keys

@@ -136,9 +136,9 @@ replay-step-forward = Passo avanti
 replay-speed = Velocità
 replay-follow = Segui
 replay-follow-none = Nessuno
-replay-key-play = Spazio
-replay-key-step = ← →
-replay-key-follow = 1–0
+replay-key-play = Riproduci / pausa
+replay-key-step = Passo
+replay-key-follow = Segui
 replay-key-all = Tutti i tasti
 
 ## The list of keys

@@ -136,9 +136,9 @@ replay-step-forward = Krok naprzód
 replay-speed = Prędkość
 replay-follow = Śledź
 replay-follow-none = Nikogo
-replay-key-play = Spacja
-replay-key-step = ← →
-replay-key-follow = 1–0
+replay-key-play = Odtwórz / pauza
+replay-key-step = Krok
+replay-key-follow = Śledź
 replay-key-all = Wszystkie klawisze
 
 ## The list of keys

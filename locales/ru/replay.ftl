@@ -136,9 +136,9 @@ replay-step-forward = Шаг вперёд
 replay-speed = Скорость
 replay-follow = Следить
 replay-follow-none = Ни за кем
-replay-key-play = Пробел
-replay-key-step = ← →
-replay-key-follow = 1–0
+replay-key-play = Пуск / пауза
+replay-key-step = Шаг
+replay-key-follow = Следить
 replay-key-all = Все клавиши
 
 ## The list of keys

@@ -136,9 +136,9 @@ replay-step-forward = Krok vpred
 replay-speed = Rýchlosť
 replay-follow = Sledovať
 replay-follow-none = Nikoho
-replay-key-play = Medzerník
-replay-key-step = ← →
-replay-key-follow = 1–0
+replay-key-play = Prehrať / pauza
+replay-key-step = Krok
+replay-key-follow = Sledovať
 replay-key-all = Všetky klávesy
 
 ## The list of keys

@@ -136,9 +136,9 @@ replay-step-forward = Steg framåt
 replay-speed = Hastighet
 replay-follow = Följ
 replay-follow-none = Ingen
-replay-key-play = Blanksteg
-replay-key-step = ← →
-replay-key-follow = 1–0
+replay-key-play = Spela / paus
+replay-key-step = Steg
+replay-key-follow = Följ
 replay-key-all = Alla tangenter
 
 ## The list of keys

@@ -29,8 +29,8 @@ const std::filesystem::path kRoot = std::filesystem::path(TOVRIN_SOURCE_DIR) / "
 const std::set<std::string, std::less<>> kSameAsEnglish{
     "badge-beta",         "complete-steam-id",    "connections-faceit-title", "connections-steam-id",
     "connections-steam-title", "dashboard-steam-id", "matches-way-faceit-title", "news-changelog-date",
-    "replay-cell-buys",   "replay-key-follow",    "replay-key-step",          "replay-moment-at",
-    "replay-team-a",      "replay-team-b",        "showcase-more",
+    "replay-cell-buys",   "replay-moment-at",     "replay-team-a",            "replay-team-b",
+    "showcase-more",
 };
 
 // The same in one language only: words that language borrows from English or

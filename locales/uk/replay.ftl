@@ -136,9 +136,9 @@ replay-step-forward = Крок уперед
 replay-speed = Швидкість
 replay-follow = Стежити
 replay-follow-none = Ні за ким
-replay-key-play = Пробіл
-replay-key-step = ← →
-replay-key-follow = 1–0
+replay-key-play = Пуск / пауза
+replay-key-step = Крок
+replay-key-follow = Стежити
 replay-key-all = Усі клавіші
 
 ## The list of keys

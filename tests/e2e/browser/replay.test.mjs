@@ -236,8 +236,11 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
     for (let k = 0; k < 50 && opened === null; k++) {
       await new Promise((r) => setTimeout(r, 100));
       opened = await browser.run(() => {
+        // The loading notice goes before the first frame is drawn: the
+        // playhead is on the lanes only from that frame on.
         const loading = document.querySelector("[data-replay-loading]");
-        return loading && loading.hidden ? document.querySelector("[data-replay-lanes]").getAttribute("aria-valuenow") : null;
+        const now = loading && loading.hidden ? document.querySelector("[data-replay-lanes]").getAttribute("aria-valuenow") : "0";
+        return now === "0" ? null : now;
       }).catch(() => null);
     }
     assert.equal(Number(opened), roundFrom(1));
