@@ -94,6 +94,15 @@
     return Math.min(BACKOFF_MAX, ms);
   }
 
+  // A controller's one timer: the next ask or redraw replaces the last.
+  function arm(controller, fn, ms) {
+    clearTimeout(controller.timer);
+    controller.timer = setTimeout(function () {
+      controller.timer = 0;
+      fn();
+    }, Math.max(0, ms));
+  }
+
   function postStates(body) {
     return fetch(STATES, {
       method: "POST",
@@ -660,11 +669,7 @@
     schedule();
 
     function setTimer(fn, ms) {
-      clearTimeout(self.timer);
-      self.timer = setTimeout(function () {
-        self.timer = 0;
-        fn();
-      }, Math.max(0, ms));
+      arm(self, fn, ms);
     }
 
     function anyBusy() {
@@ -833,11 +838,7 @@
     }
 
     function setTimer(fn, ms) {
-      clearTimeout(self.timer);
-      self.timer = setTimeout(function () {
-        self.timer = 0;
-        fn();
-      }, Math.max(0, ms));
+      arm(self, fn, ms);
     }
 
     function schedule() {

@@ -4,16 +4,12 @@
 // fake draws them, and the pictures come back through the picture routes.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
-#include <thread>
 
 #include "common/hex.hpp"
 #include "common/json.hpp"
 #include "common/sha256.hpp"
-#include "core/tests/raw_http.hpp"
-#include "tests/e2e/child_process.hpp"
+#include "desktop/tests/headless_player.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 #include "tests/fakes/fixtures.hpp"
 #include "tests/fakes/render_helper_script.hpp"
@@ -21,24 +17,14 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
+using tovrin::desktop::testing::HeadlessPlayer;
+using tovrin::desktop::testing::wait_for;
 using tovrin::fakes::FakeResponse;
 using tovrin::fakes::FakeWebService;
-using tovrin::fakes::files::read_text;
-using tovrin::fakes::files::write_text;
+using namespace tovrin::desktop::testing;
 
 constexpr std::string_view kOff =
     R"({"items":[{"arena":"A","lineup":null,"status":"off","reason":null,"key":null,"stills":[],"poster":null,"gameplay":null}]})";
-
-bool wait_for(const std::function<bool()>& done, std::chrono::seconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    std::this_thread::sleep_for(100ms);
-  }
-  return done();
-}
 
 std::string hash_of(std::string_view id) {
   const auto digest = common::Sha256::of(id);
@@ -52,35 +38,22 @@ std::string asks_of(std::size_t n) {
   return body + "]}";
 }
 
-struct Launcher : ::testing::Test {
-  tovrin::fakes::files::TempDir root;
-  fs::path state = root / "state" / "qorva";
+struct Launcher : HeadlessPlayer {
   fs::path data = root / "data" / "net.tovrin.launcher";
   fs::path showcase = data / "showcase";
   fs::path helper_log = root / "helper.log";
   FakeWebService web{SERVER_TEST_API_PORT};
-  std::unique_ptr<ChildProcess> program;
-  raw_http::Window window;
 
   void SetUp() override {
-    ::setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
-    ::setenv("HOME", (root / "home").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    HeadlessPlayer::SetUp();
     ::setenv("TOVRIN_TEST_RENDER_HELPER", FAKE_RENDER_HELPER, 1);
     ::setenv("FAKE_HELPER_MODE", "render", 1);
     ::setenv("FAKE_HELPER_LOG", helper_log.c_str(), 1);
-    fs::create_directories(root / "home");
-    write_text(state / "session-nightly", "session-1\n");
     // A synthetic install: its build in steam.inf, an empty pack.
     const fs::path csgo = root / "cs2" / "game" / "csgo";
     write_text(csgo / "steam.inf", "ClientVersion=1\nPatchVersion=14050\n");
     write_text(csgo / "pak01_dir.vpk", std::string("\x34\x12\xaa\x55\x01\0\0\0\x01\0\0\0\0", 13));
-    fs::create_directories(csgo / "maps");
-    write_text(root / "cs2" / "game" / "bin" / "linuxsteamrt64" / "cs2", "x");
-    write_text(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() +
-                                                 R"("},"server":{"kind":"remote","host":"127.0.0.1","port":1},"done":true})");
-    write_text(state / "server-secret-nightly.json", "{\"rcon_password\":\"x\"}\n");
+    choose_saved(1);
     tovrin::fakes::serve_samples(web);
     arena("A", "7");
     arena("B", "3");
@@ -94,33 +67,8 @@ struct Launcher : ::testing::Test {
                 .with_header("ETag", "\"" + revision + "\""));
   }
 
-  void start() {
-    program = std::make_unique<ChildProcess>(SERVER_TEST_PATH, std::vector<std::string>{},
-                                             (root / "stderr.log").string());
-    ASSERT_TRUE(program->started());
-    auto base = program->read_line();
-    auto boot = program->read_line();
-    ASSERT_TRUE(base && boot);
-    window = raw_http::boot(*base, *boot);
-    ASSERT_EQ(window.boot_status, 303);
-  }
-
-  raw_http::Reply get(const std::string& target) {
-    return raw_http::send(window.port, "GET", target, {{"Host", window.host}, {"Cookie", window.cookie}});
-  }
   raw_http::Reply states(std::string_view body, bool typed = true) {
-    std::vector<std::pair<std::string, std::string>> headers{
-        {"Host", window.host}, {"Cookie", window.cookie}, {"Origin", "http://" + window.host}};
-    if (typed) headers.emplace_back("Content-Type", "application/json");
-    return raw_http::send(window.port, "POST", "/showcase/states", headers, body);
-  }
-  raw_http::Reply form(const std::string& target, const std::string& body) {
-    return raw_http::send(window.port, "POST", target,
-                          {{"Host", window.host},
-                           {"Cookie", window.cookie},
-                           {"Origin", "http://" + window.host},
-                           {"Content-Type", "application/x-www-form-urlencoded"}},
-                          body);
+    return post("/showcase/states", std::string(body), typed ? std::optional<std::string>("application/json") : std::nullopt);
   }
   // Asks until the answer holds the text.
   std::string until(std::string_view body, std::string_view text) {
@@ -130,12 +78,6 @@ struct Launcher : ::testing::Test {
   }
   fs::path entry(const std::string& arena, int revision) {
     return showcase / "14050" / "r8" / hash_of(arena) / std::to_string(revision) / "arena";
-  }
-  std::string logged() const {
-    std::string text;
-    std::error_code ec;
-    for (const auto& file : fs::directory_iterator(data / "logs", ec)) text += read_text(file.path());
-    return text;
   }
 };
 
@@ -189,10 +131,10 @@ TEST_F(Launcher, an_asked_arena_is_rendered_by_the_helper_and_served_under_its_k
   EXPECT_EQ(states(R"({"items":[]})").body, R"({"items":[]})");
 
   // Rendering off, then the cache cleared.
-  EXPECT_EQ(form("/dashboard/game/showcase", "render=off").status, 303);
+  EXPECT_EQ(post("/dashboard/game/showcase", "render=off").status, 303);
   EXPECT_EQ(read_text(showcase / "settings.json"), R"({"render":false})");
   EXPECT_EQ(states(ask).body, kOff);
-  EXPECT_EQ(form("/dashboard/game/showcase/clear", "").status, 303);
+  EXPECT_EQ(post("/dashboard/game/showcase/clear", "").status, 303);
   std::vector<std::string> left;
   for (const auto& file : fs::directory_iterator(showcase)) left.push_back(file.path().filename());
   std::sort(left.begin(), left.end());

@@ -1,10 +1,11 @@
 // A training set's page with its showcase, served live for the browser
 // tests: the page server, signed in and set up, against the fake web
 // service (its sample set holds one arena, whose document the showcase
-// fetches), over a game install the map-art service reports and the fake
-// render helper program, which draws the arena's pictures into the data
-// folder. Prints one JSON line with the page server's address, its boot
-// path and the set page's path, and stops at the end of its input.
+// fetches; a second set's arena never gets its document), over a game
+// install the map-art service reports and the fake render helper program,
+// which draws the arena's pictures into the data folder. Prints one JSON
+// line with the page server's address, its boot path and the two set
+// pages' paths, and stops at the end of its input.
 //
 //   showcase_server <fake render helper>
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include "i18n/texts.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 #include "tests/fakes/fixtures.hpp"
+#include "tests/fakes/installed_game.hpp"
 #include "tests/fakes/temp_dir.hpp"
 
 namespace {
@@ -37,19 +39,6 @@ using namespace tovrin::core;
 namespace fakes = tovrin::fakes;
 namespace fs = std::filesystem;
 
-// The game as the map-art service reads it: a build and an installation.
-class Installed final : public ports::GameArtSource {
- public:
-  explicit Installed(fs::path root) : root_(std::move(root)) {}
-  std::optional<std::string> build() const override { return "14050"; }
-  std::optional<std::string> map_art(const std::string&) const override { return std::nullopt; }
-  std::optional<ports::RadarImage> radar(const std::string&) const override { return std::nullopt; }
-  std::optional<std::string> radar_level(const std::string&, const std::string&) const override { return std::nullopt; }
-  std::optional<fs::path> install_root() const override { return root_; }
-
- private:
-  fs::path root_;
-};
 
 }  // namespace
 
@@ -72,6 +61,19 @@ int main(int argc, char** argv) {
   fake.set("GET", "/v1/arenas/" + arena,
            fakes::FakeResponse::json(200, R"({"Id":")" + arena + R"(","Map":"de_mirage","Name":"Mirage A site","Format":2})")
                .with_header("ETag", "\"3\""));
+  // A second set whose one arena's document never comes: its pictures stay
+  // on their way.
+  const std::string stuck_set = "22222222-3333-4444-8555-666666666666";
+  auto stuck = fakes::samples::arena();
+  stuck.id = "stuck";
+  stuck.name = "Stuck";
+  fake.set("GET", "/v1/arenas",
+           fakes::record_response(tovrin::contract::arenas::ArenaListResponse{{fakes::samples::arena(), stuck}, 1, 24, 1}));
+  fake.set("GET", "/v1/sets/" + stuck_set,
+           fakes::FakeResponse::json(200, R"({"Name":"Waiting","ArenaIds":["stuck"]})").with_header("ETag", "\"1\""));
+  fakes::FakeResponse never = fakes::FakeResponse::empty(200);
+  never.cut = fakes::FakeResponse::Cut::Stall;
+  fake.set("GET", "/v1/arenas/stuck", never);
 
   fakes::files::TempDir folder;
   auto config = LauncherConfig::from_values(
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
   const fs::path install = folder / "cs2";
   AppState state =
       std::move(*made)
-          .with_game_art(std::make_shared<game_art::GameArt>(std::make_shared<Installed>(install), std::nullopt))
+          .with_game_art(std::make_shared<game_art::GameArt>(std::make_shared<fakes::InstalledGame>("14050", install), std::nullopt))
           .with_showcase(showcase::Showcase::create(std::make_shared<tovrin::desktop::ProgramHelper>(argv[1]),
                                                     std::make_shared<ports::NoGameWatch>(), folder / "data"));
   state.texts->set_locales(
@@ -111,6 +113,8 @@ int main(int argc, char** argv) {
   common::json::write_string(started->boot_url.substr(started->boot_url.find("/__boot/")), line);
   line += ",\"set\":";
   common::json::write_string("/dashboard/sets/" + std::string(fakes::samples::kSetId), line);
+  line += ",\"waiting\":";
+  common::json::write_string("/dashboard/sets/" + stuck_set, line);
   std::cout << line << "}" << std::endl;
 
   std::string command;

@@ -84,7 +84,7 @@ describe(`the showcase of a set page in ${browserName}`, { skip }, () => {
   }
 
   test("a page whose states all turn off reloads itself", { timeout: 120000 }, async () => {
-    await browser.open(site.base + site.set);
+    await browser.open(site.base + site.waiting);
     const first = await browser.run(looks);
     assert.equal(first.stage, true, "the set page draws its stage");
     assert.equal(first.status, "preparing");
