@@ -98,6 +98,8 @@ struct Program {
   bool restart = false;
   // Without a window: the page server, the services and the followers only.
   bool headless = false;
+  // The render helper's program; empty: this program's own file.
+  fs::path render_helper;
   // Last, so that it stops before what its tasks use is gone.
   std::unique_ptr<core::Runtime> runtime;
 };
@@ -296,7 +298,8 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
             return dialog_texts(program);
           }))
           .with_editor(std::make_shared<LocalEditor>(data, editor_feed(program.config)))
-          .with_showcase(core::showcase::Showcase::create(std::make_shared<ProgramHelper>(), game_watch, data))
+          .with_showcase(
+              core::showcase::Showcase::create(std::make_shared<ProgramHelper>(program.render_helper), game_watch, data))
           .with_downloads(std::move(downloads));
 
   // What a support bundle takes of this computer.
@@ -378,7 +381,7 @@ void on_exit(Program& program) {
 
 }  // namespace
 
-int headless_entry() {
+int headless_entry(const fs::path& render_helper) {
   sigset_t stop_signals;
   sigemptyset(&stop_signals);
   sigaddset(&stop_signals, SIGINT);
@@ -388,6 +391,7 @@ int headless_entry() {
   program.config = core::LauncherConfig::from_build();
   program.program_file = this_program();
   program.headless = true;
+  program.render_helper = render_helper;
   if (auto started = set_up(program, {}); !started) {
     std::fprintf(stderr, "the launcher did not start: %s\n", started.error().c_str());
     return 1;

@@ -3,6 +3,8 @@
 // window and the background tasks, in that order.
 #pragma once
 
+#include <filesystem>
+
 namespace tovrin::desktop {
 
 // The process entry: the render helper when the first argument is
@@ -15,7 +17,8 @@ namespace tovrin::desktop {
 
 // The program without a window, for tests: prints the page server's base
 // and boot addresses and what it would open outside, runs until SIGTERM or
-// SIGINT, then stops as the program does at exit.
-int headless_entry();
+// SIGINT, then stops as the program does at exit. A render helper program
+// given takes the place of this program's own.
+int headless_entry(const std::filesystem::path& render_helper = {});
 
 }  // namespace tovrin::desktop

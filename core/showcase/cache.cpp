@@ -17,6 +17,7 @@
 #include "common/log.hpp"
 #include "common/sha256.hpp"
 #include "common/utf8.hpp"
+#include "core/showcase/index.hpp"
 
 namespace tovrin::core::showcase::cache {
 namespace {
@@ -363,6 +364,23 @@ std::vector<std::string> Layout::drop_older_revisions(std::string_view build, st
   for (std::int32_t revision : document_revisions(arena))
     if (revision < kept) remove_file(document(arena, revision));
   return dropped;
+}
+
+Index Layout::rebuild_index(std::string_view build, std::uint32_t renderer) const {
+  Index index;
+  auto folders = [](const path& folder) {
+    std::vector<path> out;
+    for (const auto& entry : list(folder))
+      if (entry.folder.value_or(false)) out.push_back(entry.path);
+    return out;
+  };
+  for (const auto& arena : folders(renderer_dir(build, renderer)))
+    for (const auto& revision : folders(arena))
+      for (const auto& entry : folders(revision)) {
+        auto name = relative(entry);
+        if (is_entry_name(name)) index.entries[name] = IndexEntry{size_of(entry), 0};
+      }
+  return index;
 }
 
 }  // namespace tovrin::core::showcase::cache

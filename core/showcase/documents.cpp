@@ -99,19 +99,6 @@ constexpr std::size_t kHeldArenas = 16;
 constexpr auto kPageLimit = std::chrono::seconds(10);
 constexpr auto kRetryAfter = std::chrono::seconds(30);
 
-// A blocking job on the pool; the fallback when it throws. Callers pass
-// named values: g++ 12 destroys temporaries passed to a coroutine twice.
-template <class F, class R>
-Task<R> blocking_or(F job, R fallback) {
-  try {
-    co_return co_await blocking([&job] { return job(); });
-  } catch (const Cancelled&) {
-    throw;
-  } catch (...) {
-    co_return fallback;
-  }
-}
-
 // The fetch on the blocking pool, its connection closed when the task is
 // stopped (the page's limit answered first).
 Task<Fetched> fetch_on_pool(std::shared_ptr<const contract::ApiClient> api, contract::RequestContext context,
@@ -187,13 +174,12 @@ Task<Read> read_document(std::shared_ptr<Inner> inner, std::shared_ptr<const con
     inner->access()->confirmed.insert(arena);
     auto held = co_await held_on_pool(inner, arena, *newest);
     if (held) co_return held;
-    auto forget = [inner, arena, revision = *newest] { inner->forget_held(arena, revision); };
-    try {
-      co_await blocking([&forget] { forget(); });
-    } catch (const Cancelled&) {
-      throw;
-    } catch (...) {
-    }
+    auto forget = [inner, arena, revision = *newest] {
+      inner->forget_held(arena, revision);
+      return true;
+    };
+    const bool failed = false;  // ignored: the plain GET follows all the same
+    co_await blocking_or(forget, failed);
     fetched = co_await request(std::nullopt, inner, api, account.context, arena, background);
   }
   co_return co_await settle(inner, account, arena, std::move(fetched), newest, now);

@@ -38,19 +38,6 @@ bool at_or_below(const std::string& name, const std::string& prefix) {
   return name == prefix || (name.size() > prefix.size() && name.starts_with(prefix) && name[prefix.size()] == '/');
 }
 
-std::vector<fs::path> subfolders(const fs::path& folder) {
-  std::vector<fs::path> out;
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  if (ec) return out;
-  for (fs::directory_iterator end; it != end; it.increment(ec)) {
-    if (ec) break;
-    std::error_code type_error;
-    if (fs::is_directory(it->symlink_status(type_error)) && !type_error) out.push_back(it->path());
-  }
-  return out;
-}
-
 }  // namespace
 
 std::optional<Index> Index::read(const path& folder) {
@@ -73,17 +60,6 @@ void Index::save(const path& folder) const {
   auto written = write_whole(folder / "index.json", to_json());
   if (!written)
     common::log::warn(kTarget, "the showcase's index could not be written", {{"error", written.error().message}});
-}
-
-Index Layout::rebuild_index(std::string_view build, std::uint32_t renderer) const {
-  Index index;
-  for (const auto& arena : subfolders(renderer_dir(build, renderer)))
-    for (const auto& revision : subfolders(arena))
-      for (const auto& entry : subfolders(revision)) {
-        auto name = relative(entry);
-        if (is_entry_name(name)) index.entries[name] = IndexEntry{size_of(entry), 0};
-      }
-  return index;
 }
 
 std::uint64_t Index::total() const {

@@ -147,4 +147,17 @@ struct Inner {
 // nothing before the worker started.
 void end_helper(Inner& inner);
 
+// A blocking job on the pool; the fallback when it throws. Callers pass
+// named values: g++ 12 destroys temporaries passed to a coroutine twice.
+template <class F, class R>
+Task<R> blocking_or(F job, R fallback) {
+  try {
+    co_return co_await blocking([&job] { return job(); });
+  } catch (const Cancelled&) {
+    throw;
+  } catch (...) {
+    co_return fallback;
+  }
+}
+
 }  // namespace tovrin::core::showcase

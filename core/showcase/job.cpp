@@ -5,7 +5,6 @@
 #include <variant>
 
 #include "common/log.hpp"
-#include "common/utf8.hpp"
 #include "core/showcase/worker.hpp"
 
 namespace tovrin::core::showcase::worker {
@@ -227,17 +226,7 @@ bool interrupted(Inner& inner) {
   return inner.game->running() != std::optional<bool>(false);
 }
 
-std::uint32_t frames_present(const fs::path& folder) {
-  std::error_code ec;
-  fs::directory_iterator it(folder / "gameplay", ec);
-  if (ec) return 0;
-  std::uint64_t count = 0;
-  for (fs::directory_iterator last; it != last; it.increment(ec)) {
-    if (ec) break;
-    if (cache::frame_number(common::utf8_lossy(it->path().filename().native()))) ++count;
-  }
-  return saturating(count);
-}
+std::uint32_t frames_present(const fs::path& folder) { return state::frames_on_disk(folder); }
 
 Outcome failed(const fs::path& document, std::string_view code, const std::optional<std::string>& detail) {
   if (detail && detail->starts_with("unreadable job")) {

@@ -205,37 +205,30 @@ Task<std::vector<ShowcaseState>> Showcase::states(Services services, const Accou
     for (const auto& ask : asks) inner->mark_shown(account.digest, ask.arena);
   if (!inner->helper->render_version()) co_return all_bare(asks, Status::unavailable, Reason::NoInstall);
 
-  GameFacts found;
-  try {
-    auto job = services.game;
-    found = co_await blocking([&job] { return job(); });
-  } catch (const Cancelled&) {
-    throw;
-  } catch (...) {
+  auto game = services.game;
+  auto facts_job = [game] { return std::optional<GameFacts>(game()); };
+  const std::optional<GameFacts> no_facts;
+  const auto found = co_await blocking_or(facts_job, no_facts);
+  if (!found || !found->build || !found->ready || !cache::is_sound_build(*found->build) || !found->install)
     co_return all_bare(asks, Status::unavailable, Reason::NoInstall);
-  }
-  if (!found.build || !found.ready || !cache::is_sound_build(*found.build) || !found.install)
-    co_return all_bare(asks, Status::unavailable, Reason::NoInstall);
-  const Context context{*found.build, *found.install, services.clock->now(), *inner->helper->render_version()};
+  const Context context{*found->build, *found->install, services.clock->now(), *inner->helper->render_version()};
 
   if (auto renderer = inner->helper->render_version()) co_await prepare(context.build, *renderer, services.clock);
 
-  std::pair<std::vector<ShowcaseState>, std::vector<WantedDocument>> answered;
-  try {
-    const Digest digest = account.digest;
-    auto job = [inner, &context, digest, &asks] { return inner->answer(context, digest, asks); };
-    answered = co_await blocking([&job] { return job(); });
-  } catch (const Cancelled&) {
-    throw;
-  } catch (...) {
+  using Answered = std::pair<std::vector<ShowcaseState>, std::vector<WantedDocument>>;
+  const Digest digest = account.digest;
+  auto answer_job = [inner, &context, digest, &asks] { return std::optional<Answered>(inner->answer(context, digest, asks)); };
+  const std::optional<Answered> panicked;
+  auto answered = co_await blocking_or(answer_job, panicked);
+  if (!answered) {
     common::log::error(kTarget, "answering the showcase's states panicked");
     co_return all_bare(asks, Status::unavailable, Reason::Failed);
   }
   Runtime* runtime = co_await current_runtime();
   const auto now = services.clock->now();
-  for (auto& [arena, revision] : answered.second)
+  for (auto& [arena, revision] : answered->second)
     fetch_later(*runtime, services.api, account, std::move(arena), revision, now);
-  co_return std::move(answered.first);
+  co_return std::move(answered->first);
 }
 
 Task<void> Showcase::prepare(std::string build, std::uint32_t renderer, std::shared_ptr<ports::Clock> clock) const {
@@ -244,13 +237,13 @@ Task<void> Showcase::prepare(std::string build, std::uint32_t renderer, std::sha
     auto held = co_await inner->prepared_lock.lock();
     if (inner->prepared != build) {
       const bool end_first = inner->prepared.has_value();
-      auto job = [inner, build, renderer, end_first] { prepare_now(*inner, build, renderer, end_first); };
-      try {
-        co_await blocking([&job] { job(); });
-      } catch (const Cancelled&) {
-        throw;
-      } catch (...) {
-      }
+      // A failure of the preparation is ignored: the build counts as prepared.
+      auto job = [inner, build, renderer, end_first] {
+        prepare_now(*inner, build, renderer, end_first);
+        return true;
+      };
+      const bool failed = false;
+      co_await blocking_or(job, failed);
       inner->prepared = build;
     }
   }
@@ -285,13 +278,12 @@ Task<void> Showcase::clear() const {
   auto inner = inner_;
   auto held = co_await inner->prepared_lock.lock();
   inner->prepared.reset();
-  auto job = [inner] { clear_now(*inner); };
-  try {
-    co_await blocking([&job] { job(); });
-  } catch (const Cancelled&) {
-    throw;
-  } catch (...) {
-  }
+  auto job = [inner] {
+    clear_now(*inner);
+    return true;
+  };
+  const bool failed = false;  // ignored: the guard has restored `clearing`
+  co_await blocking_or(job, failed);
 }
 
 Task<std::optional<std::uint64_t>> Showcase::size() const {
@@ -301,16 +293,12 @@ Task<std::optional<std::uint64_t>> Showcase::size() const {
     auto index = cache::Index::read(root);
     const std::uint64_t indexed = index ? index->total() : 0;
     const std::uint64_t stored = cache::size_of(root / "documents");
-    return indexed > std::numeric_limits<std::uint64_t>::max() - stored ? std::numeric_limits<std::uint64_t>::max()
-                                                                        : indexed + stored;
+    return std::optional(indexed > std::numeric_limits<std::uint64_t>::max() - stored
+                             ? std::numeric_limits<std::uint64_t>::max()
+                             : indexed + stored);
   };
-  try {
-    co_return co_await blocking([&job] { return job(); });
-  } catch (const Cancelled&) {
-    throw;
-  } catch (...) {
-    co_return std::nullopt;
-  }
+  const std::optional<std::uint64_t> unknown;
+  co_return co_await blocking_or(job, unknown);
 }
 
 void Showcase::end_helper() const { showcase::end_helper(*inner_); }
@@ -338,13 +326,8 @@ Task<std::optional<std::string>> Showcase::picture(Account account, std::string 
   if (!revision || cache::key(*build, *renderer, *revision) != key) co_return std::nullopt;
   const fs::path folder = inner->layout->entry_dir(*build, *renderer, arena, *revision, lineup);
   auto job = [folder, picture] { return picture_bytes(folder, picture); };
-  try {
-    co_return co_await blocking([&job] { return job(); });
-  } catch (const Cancelled&) {
-    throw;
-  } catch (...) {
-    co_return std::nullopt;
-  }
+  const std::optional<std::string> none;
+  co_return co_await blocking_or(job, none);
 }
 
 }  // namespace tovrin::core::showcase

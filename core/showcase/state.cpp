@@ -68,20 +68,6 @@ std::uint32_t saturated_end(std::uint32_t first, std::uint32_t frames) {
                                                          : static_cast<std::uint32_t>(end);
 }
 
-// Frame files whose number lies in [first, end).
-std::uint32_t frames_in(const fs::path& folder, std::uint32_t first, std::uint32_t end) {
-  std::error_code ec;
-  fs::directory_iterator it(folder / "gameplay", ec);
-  if (ec) return 0;
-  std::uint64_t count = 0;
-  for (fs::directory_iterator last; it != last; it.increment(ec)) {
-    if (ec) break;
-    auto number = cache::frame_number(common::utf8_lossy(it->path().filename().native()));
-    if (number && *number >= first && *number < end) ++count;
-  }
-  return static_cast<std::uint32_t>(std::min<std::uint64_t>(count, std::numeric_limits<std::uint32_t>::max()));
-}
-
 }  // namespace
 
 std::string_view word(Part part) { return common::record::text_of(part); }
@@ -125,6 +111,19 @@ std::optional<std::vector<ShowcaseAsk>> read_items(std::string_view body) {
   return std::move(read->items);
 }
 
+std::uint32_t frames_on_disk(const fs::path& folder, std::uint64_t first, std::uint64_t end) {
+  std::error_code ec;
+  fs::directory_iterator it(folder / "gameplay", ec);
+  if (ec) return 0;
+  std::uint64_t count = 0;
+  for (fs::directory_iterator last; it != last; it.increment(ec)) {
+    if (ec) break;
+    auto number = cache::frame_number(common::utf8_lossy(it->path().filename().native()));
+    if (number && *number >= first && *number < end) ++count;
+  }
+  return static_cast<std::uint32_t>(std::min<std::uint64_t>(count, std::numeric_limits<std::uint32_t>::max()));
+}
+
 bool still_done(const fs::path& folder, std::string_view id) {
   std::error_code ec;
   if (!fs::is_regular_file(folder / (std::string(id) + ".jpg"), ec)) return false;
@@ -154,7 +153,7 @@ std::optional<EntryState> entry_state(const fs::path& folder, Part part) {
     GameplayState range;
     range.first = part == Part::lead ? clip.cut.first : 0;
     range.frames = part == Part::lead ? clip.cut.frames : clip.frames;
-    range.done = frames_in(folder, range.first, saturated_end(range.first, range.frames));
+    range.done = frames_on_disk(folder, range.first, saturated_end(range.first, range.frames));
     range.fps = clip.fps;
     range.seconds = clip.seconds;
     range.marks = clip.marks;

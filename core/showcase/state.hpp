@@ -109,6 +109,10 @@ struct EntryState {
   bool complete = false;
 };
 
+// The clip frame files in the folder's "gameplay" whose numbers lie in
+// [first, end); 0 when it cannot be listed.
+std::uint32_t frames_on_disk(const std::filesystem::path& folder, std::uint64_t first = 0,
+                             std::uint64_t end = std::uint64_t{1} << 32);
 // Both "<id>.jpg" and "<id>.thumb.jpg" are files in the folder.
 bool still_done(const std::filesystem::path& folder, std::string_view id);
 // The folder's "plan.json", with ill-named and repeated stills dropped and

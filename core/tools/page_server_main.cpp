@@ -12,7 +12,9 @@
 // files of its state folder into its store in memory (and never writes
 // them), so a test can start from any set-up; and TOVRIN_DATA_DIR, when set,
 // is its data folder (the map-art cache, the match library and its
-// downloads; demos are read with the demo reader, no folder is watched).
+// downloads, and the showcase's folder; demos are read with the demo
+// reader, no folder is watched; there is no render helper).
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +30,7 @@
 #include "core/matches/download/downloads.hpp"
 #include "core/matches/download/stopped.hpp"
 #include "core/matches/matches.hpp"
+#include "core/showcase/showcase.hpp"
 #include "replay/intake.hpp"
 #include "cs2-server-link/paths.hpp"
 #include "cs2-server-link/secrets_file.hpp"
@@ -176,6 +179,8 @@ int main() {
         std::make_shared<game_art::GameArt>(std::make_shared<ports::NoGameArt>(), std::filesystem::path(data)));
     state = std::move(state).with_matches(app::open_matches(
         std::make_shared<DemoReader>(), std::make_shared<matches::NoFolders>(), std::filesystem::path(data)));
+    state = std::move(state).with_showcase(showcase::Showcase::create(
+        std::make_shared<ports::NoRenderHelper>(), std::make_shared<ports::NoGameWatch>(), std::filesystem::path(data)));
     auto client = matches::download::client(matches::download::user_agent(state.config->version));
     if (!client) {
       std::fprintf(stderr, "could not make the downloads' client: %s\n", client.error().text.c_str());

@@ -20,6 +20,7 @@
 #include "cs2-server-link/state_file.hpp"
 #include "cs2-server-link/word.hpp"
 #include "desktop/support_sources.hpp"
+#include "desktop/tests/headless_player.hpp"
 #include "tests/e2e/child_process.hpp"
 #include "tests/fakes/fake_rcon_server.hpp"
 #include "tests/fakes/fake_web_service.hpp"
@@ -52,15 +53,6 @@ std::string text_of(const std::string& key) {
   return "(no " + key + ")";
 }
 
-bool wait_for(const std::function<bool()>& done, std::chrono::seconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    std::this_thread::sleep_for(100ms);
-  }
-  return done();
-}
-
 int count(const std::string& text, const std::string& part) {
   int n = 0;
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -71,74 +63,8 @@ std::string form(std::uint16_t port, const std::string& password) {
   return "host=127.0.0.1&port=" + std::to_string(port) + "&rcon=" + password + "&join=&public_ack=1";
 }
 
-// A player's folders for one run of the program, and the program itself.
-struct Player : ::testing::Test {
-  tovrin::fakes::files::TempDir root;
-  fs::path state = root / "state" / "qorva";
-  fs::path log = root / "stderr.log";
-  fs::path logs = root / "data" / "net.tovrin.launcher" / "logs";
-  std::unique_ptr<ChildProcess> program;
-  raw_http::Window window;
-
-  void SetUp() override {
-    ::setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
-    ::setenv("HOME", (root / "home").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    fs::create_directories(root / "home");
-    write_text(state / "session-nightly", "session-1\n");
-    // A CS2 folder as the folder check wants it.
-    write_text(root / "cs2" / "game" / "csgo" / "pak01_dir.vpk", "x");
-    fs::create_directories(root / "cs2" / "game" / "csgo" / "maps");
-    write_text(root / "cs2" / "game" / "bin" / "linuxsteamrt64" / "cs2", "x");
-    write_text(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() + R"("}})");
-  }
-
-  // With visit false the boot address is left for a browser (boot_url).
-  void start(bool visit = true) {
-    program = std::make_unique<ChildProcess>(SERVER_TEST_PATH, std::vector<std::string>{}, log.string());
-    ASSERT_TRUE(program->started());
-    auto base = program->read_line();
-    auto boot = program->read_line();
-    ASSERT_TRUE(base && boot);
-    boot_url = *boot;
-    if (!visit) return;
-    window = raw_http::boot(*base, *boot);
-    ASSERT_EQ(window.boot_status, 303);
-  }
-  std::string boot_url;
-
-  // A self-hosted server saved by an earlier run, with the password "x".
-  void choose_saved(std::uint16_t port) {
-    write_text(state / "setup-nightly.json", R"({"version":1,"cs2":{"root":")" + (root / "cs2").string() +
-                                                 R"("},"server":{"kind":"remote","host":"127.0.0.1","port":)" +
-                                                 std::to_string(port) + R"(},"done":true})");
-    write_text(state / "server-secret-nightly.json", "{\"rcon_password\":\"x\"}\n");
-  }
-
-  void restart() {
-    program.reset();  // SIGTERM, then the exit path
-    start();
-  }
-
-  raw_http::Reply get(const std::string& target) {
-    return raw_http::send(window.port, "GET", target, {{"Host", window.host}, {"Cookie", window.cookie}});
-  }
-  raw_http::Reply post(const std::string& target, const std::string& body) {
-    return raw_http::send(window.port, "POST", target,
-                          {{"Host", window.host},
-                           {"Cookie", window.cookie},
-                           {"Origin", "http://" + window.host},
-                           {"Content-Type", "application/x-www-form-urlencoded"}},
-                          body);
-  }
-  std::string logged() const {
-    std::string text;
-    std::error_code ec;
-    for (const auto& file : fs::directory_iterator(logs, ec)) text += read_text(file.path());
-    return text;
-  }
-};
+using Player = tovrin::desktop::testing::HeadlessPlayer;
+using tovrin::desktop::testing::wait_for;
 
 struct Service {
   FakeWebService web{SERVER_TEST_API_PORT};

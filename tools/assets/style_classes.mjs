@@ -23,9 +23,8 @@ export const HOOKS = new Map([
 ]);
 
 // Markup that no page shows yet, so no rule of the sheet draws it: the
-// showcase stage (its states are not built) and the replay layout (the
-// replay page is not built).
-export const NOT_SHOWN = [/^showcase(-hero|__[\w-]+)?$/, /^rp-/];
+// replay layout (the replay page is not built).
+export const NOT_SHOWN = [/^rp-/];
 
 // CSS identifier escapes: "\:" and hexadecimal ones ("\31 ").
 function unescape(text) {

@@ -14,6 +14,7 @@
 #include "core/tests/raw_http.hpp"
 #include "core/state/flash.hpp"
 #include "core/tests/signed_in_pages.hpp"
+#include "tests/fakes/installed_game.hpp"
 
 namespace tovrin::core::routes::showcase {
 namespace {
@@ -22,19 +23,6 @@ namespace fs = std::filesystem;
 using core::showcase::testing::ManualClock;
 using core::showcase::testing::ScriptedHelper;
 
-// The game as the map-art service reads it: a build and an installation.
-class Installed final : public ports::GameArtSource {
- public:
-  explicit Installed(fs::path root) : root_(std::move(root)) {}
-  std::optional<std::string> build() const override { return "14050"; }
-  std::optional<std::string> map_art(const std::string&) const override { return std::nullopt; }
-  std::optional<ports::RadarImage> radar(const std::string&) const override { return std::nullopt; }
-  std::optional<std::string> radar_level(const std::string&, const std::string&) const override { return std::nullopt; }
-  std::optional<fs::path> install_root() const override { return root_; }
-
- private:
-  fs::path root_;
-};
 
 std::string asks_of(std::size_t n) {
   std::string body = R"({"items":[)";
@@ -49,7 +37,7 @@ class ShowcaseRoutes : public test_pages::SignedInPages {
     SignedInPages::SetUp();
     scripted = std::make_shared<ScriptedHelper>(clock);
     *state = std::move(*state)
-                 .with_game_art(std::make_shared<game_art::GameArt>(std::make_shared<Installed>(data / "cs2"),
+                 .with_game_art(std::make_shared<game_art::GameArt>(std::make_shared<fakes::InstalledGame>("14050", data / "cs2"),
                                                                     std::nullopt))
                  .with_showcase(core::showcase::Showcase::create(scripted, std::make_shared<ports::NoGameWatch>(),
                                                                  data.path()));

@@ -1,0 +1,134 @@
+// A training set's page with its showcase (tests/e2e/showcase_server.cpp)
+// in a real browser (TOVRIN_BROWSER: chromium or webkit): while the fake
+// render helper draws the arena, the stage asks for its states and the page
+// is drawn again once they are ready; then the row's poster shows and the
+// stage plays the clip's frames on its canvas. A page whose states turn all
+// "off" reloads itself. Screenshots are kept.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import path from "node:path";
+import { createInterface } from "node:readline";
+
+import { available, launch } from "./drivers.mjs";
+
+const browserName = process.env.TOVRIN_BROWSER || "chromium";
+const serverPath = process.env.TOVRIN_SHOWCASE_SERVER;
+const helperPath = process.env.TOVRIN_FAKE_RENDER_HELPER;
+const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
+
+const skip = (!available(browserName) && `${browserName} is not installed`) ||
+  ((!serverPath || !helperPath) && "no showcase server");
+
+function startServer() {
+  const child = spawn(serverPath, [helperPath], { stdio: ["pipe", "pipe", "inherit"] });
+  const lines = createInterface({ input: child.stdout });
+  return {
+    ready: new Promise((resolve) => lines.once("line", (line) => resolve(JSON.parse(line)))),
+    stop() { child.stdin.end(); child.kill("SIGTERM"); },
+  };
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+describe(`the showcase of a set page in ${browserName}`, { skip }, () => {
+  let browser;
+  let server;
+  let site;
+
+  before(async () => {
+    server = startServer();
+    site = await server.ready;
+    browser = await launch(browserName);
+    await browser.open(site.base + site.boot);  // the launch cookie
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (server) server.stop();
+  });
+
+  // Asks the page until `probe` gives something, across reloads of the page.
+  async function until(probe, arg, ms) {
+    const end = Date.now() + ms;
+    let last = null;
+    while (Date.now() < end) {
+      try {
+        last = await browser.run(probe, arg);
+        if (last && last.ok) return last;
+      } catch (error) {
+        last = { error: String(error) };  // the page went away under the probe
+      }
+      await sleep(250);
+    }
+    return last;
+  }
+
+  // What the stage and the poster show.
+  function looks() {
+    const stage = document.querySelector("[data-showcase]");
+    const data = stage ? JSON.parse(stage.getAttribute("data-showcase")) : null;
+    const canvas = stage && stage.querySelector("[data-showcase-canvas]");
+    const poster = document.querySelector("[data-showcase-poster] img");
+    const picture = stage && stage.querySelector("[data-showcase-picture]");
+    const frames = performance.getEntriesByType("resource").filter((e) => e.name.includes("/gameplay/")).length;
+    return {
+      stage: !!stage,
+      status: data && data.states[0] ? data.states[0].status : null,
+      canvas: !!canvas && !canvas.hidden && canvas.getBoundingClientRect().width > 0,
+      picture: !!picture && picture.complete && picture.naturalWidth > 0,
+      poster: !!poster && poster.complete && poster.naturalWidth > 0,
+      time: (stage && stage.querySelector("[data-showcase-time]") || {}).textContent || "",
+      seek: stage && stage.querySelector("[data-showcase-seek]") ? stage.querySelector("[data-showcase-seek]").value : null,
+      frames,
+    };
+  }
+
+  test("a page whose states all turn off reloads itself", { timeout: 120000 }, async () => {
+    await browser.open(site.base + site.waiting);
+    const first = await browser.run(looks);
+    assert.equal(first.stage, true, "the set page draws its stage");
+    assert.equal(first.status, "preparing");
+    await browser.run(async () => {
+      window.__before_off = true;
+      await fetch("/dashboard/game/showcase", { method: "POST", body: new URLSearchParams({ render: "off" }) });
+    });
+    const reloaded = await until(() => ({ ok: window.__before_off === undefined && document.readyState === "complete",
+      stage: !!document.querySelector("[data-showcase]") }), null, 20000);
+    assert.equal(reloaded && reloaded.ok, true, "the page reloaded itself");
+    assert.equal(reloaded.stage, false, "with rendering off no stage is drawn");
+    assert.deepEqual(browser.errors(), []);
+    await browser.run(async () => {
+      await fetch("/dashboard/game/showcase", { method: "POST", body: new URLSearchParams({ render: "on" }) });
+    });
+  });
+
+  test("once the arena is ready its poster shows and the stage plays the clip", { timeout: 180000 }, async () => {
+    await browser.open(site.base + site.set);
+    if (artefacts) await browser.screenshot(path.join(artefacts, `showcase-preparing-${browserName}.png`));
+    const ready = await until(() => {
+      const stage = document.querySelector("[data-showcase]");
+      const poster = document.querySelector("[data-showcase-poster] img");
+      const canvas = stage && stage.querySelector("[data-showcase-canvas]");
+      return { ok: !!poster && poster.complete && poster.naturalWidth > 0 && !!canvas && !canvas.hidden };
+    }, null, 120000);
+    assert.equal(ready && ready.ok, true, `the page was drawn again with its pictures: ${JSON.stringify(ready)}`);
+    await sleep(700);
+    const a = await browser.run(looks);
+    await sleep(300);
+    const b = await browser.run(looks);
+    assert.equal(a.status, "ready");
+    assert.equal(a.poster, true, "the row's poster is a picture");
+    assert.equal(a.picture, true, "the stage's poster still is loaded under the canvas");
+    assert.equal(a.canvas, true, "the canvas is shown");
+    assert.ok(b.frames > 0, "clip frames were fetched");
+    assert.match(a.time, /^0:00 \/ 0:00$/, "the clip is 0.4 s long");
+    assert.notEqual(a.seek, b.seek, `the position moves while it plays (${a.seek}, ${b.seek})`);
+    assert.deepEqual(browser.errors(), []);
+    if (artefacts) {
+      await browser.screenshot(path.join(artefacts, `showcase-ready-${browserName}.png`));
+      await browser.run(() => document.querySelector("[data-showcase-poster]").scrollIntoView({ block: "center" }));
+      await sleep(300);
+      await browser.screenshot(path.join(artefacts, `showcase-poster-${browserName}.png`));
+    }
+  });
+});
