@@ -21,9 +21,13 @@
 
 #include "common/log.hpp"
 #include "common/utf8.hpp"
+#include "core/showcase/protocol.hpp"
 #include "cs2-render/helper/process.hpp"
 
 extern char** environ;
+
+// The showcase speaks to the helper this program runs: one protocol number.
+static_assert(tovrin::core::showcase::protocol::kProtocol == cs2_render::helper::protocol::kProtocol);
 
 namespace tovrin::desktop {
 
