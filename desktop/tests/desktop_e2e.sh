@@ -229,6 +229,46 @@ case $case_name in
     [ "$order" = "stopping the game server and the render helper before the update is installed|update installed; restarting|" ] \
       || fail "the install went: $order"
     ;;
+  browser_sign_in)
+    # The sign-in of a development build against the fake web service, as
+    # after scripts/run.sh: a click on the window's sign-in button opens the
+    # system browser at the fake's sign-in page; its button's tovrin://auth
+    # link reaches the program through the desktop. The browser here is a
+    # script that loads the page and follows that button as a browser does
+    # with a link of a scheme it does not show: it hands it to xdg-open.
+    mkdir -p "$XDG_DATA_HOME/applications"
+    cat > "$work/browser.sh" <<EOS
+#!/bin/sh
+printf '%s\\n' "\$1" >> "$work/browsed"
+link=\$(curl -fsS "\$1" | sed -n 's/.*id="sign-in" href="\\([^"]*\\)".*/\\1/p')
+[ -n "\$link" ] && exec xdg-open "\$link"
+EOS
+    chmod +x "$work/browser.sh"
+    printf '[Desktop Entry]\nType=Application\nName=Browser\nExec=%s %%u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n' \
+      "$work/browser.sh" > "$XDG_DATA_HOME/applications/browser.desktop"
+    printf '[Default Applications]\nx-scheme-handler/http=browser.desktop\nx-scheme-handler/https=browser.desktop\n' \
+      > "$XDG_CONFIG_HOME/mimeapps.list"
+    start_service
+    port=$(free_port)
+    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    at() { [ "$(page 'document.readyState + " " + location.pathname')" = "\"complete $1\"" ]; }
+    wait_for 30 at /login || fail "no sign-in page: $(page 'location.href')"
+    # A click of the mouse on the button, where the window shows it.
+    spot=$(page "(() => { const r = document.querySelector('form[action\$=\"/login/steam\"] button').getBoundingClientRect();
+                          return Math.round(r.left + r.width / 2) + ' ' + Math.round(r.top + r.height / 2); })()" | tr -d '"')
+    [ -n "$spot" ] || fail "no sign-in button"
+    eval "$(xdotool getwindowgeometry --shell "$(the_window)")"
+    xdotool mousemove $((X + ${spot% *})) $((Y + ${spot#* })) click 1
+    wait_for 30 grep -q '/launcher/auth?challenge=' "$work/browsed" 2>/dev/null || fail "no browser opened"
+    signed_in() { [ "$(cat "$XDG_STATE_HOME/qorva/session-dev" 2>/dev/null)" = session-1 ]; }
+    wait_for 30 signed_in || fail "not signed in; the browser was given $(cat "$work/browsed")"
+    # Set-up is not done in a fresh state: a signed-in window shows its first step.
+    wait_for 30 at /setup/cs2 || fail "the window shows $(page 'location.href')"
+    sleep 1  # the window paints the loaded page a moment later
+    "$xtool" shot "$artefacts/browser-sign-in.png" > /dev/null || fail "no screenshot"
+    ;;
   title_bar)
     # Under a window manager, as on a desktop: the page's title bar moves the
     # window by a drag and maximises and restores it by a double click.
