@@ -131,6 +131,30 @@ case $case_name in
     [ -f "$XDG_DATA_HOME/net.tovrin.launcher/matches/x" ] || fail "not moved"
     log_has "carried over the old data" || fail "no log line"
     ;;
+  editor_in_place)
+    # While the previous program runs, its data is read where it is: the
+    # arena editor it installed starts from its folder.
+    old=$XDG_DATA_HOME/com.qorva.launcher
+    mkdir -p "$old/editor" "$work/old"
+    printf '#!/bin/sh\ntouch "%s/editor-started"\n' "$work" > "$old/editor/qorva-editor"
+    chmod +x "$old/editor/qorva-editor"
+    cp /bin/sleep "$work/old/tovrin"
+    "$work/old/tovrin" 150 &
+    pids+=($!)
+    start_service
+    mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
+    (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
+    printf '{"version":1,"later":true}\n' > "$XDG_STATE_HOME/qorva/setup-dev.json"
+    port=$(free_port)
+    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    page "(() => { const f = document.createElement('form'); f.method = 'post'; f.action = '/editor/open';
+                   document.body.append(f); setTimeout(() => f.submit(), 100); return true; })()" > /dev/null \
+      || fail "no form sent"
+    wait_for 20 test -f "$work/editor-started" || fail "the editor in the previous program's folder did not start"
+    [ ! -e "$XDG_DATA_HOME/net.tovrin.launcher/editor" ] || fail "the editor folder moved"
+    ;;
   outside_links)
     # A recording handler of web addresses, as the desktop's default.
     mkdir -p "$XDG_DATA_HOME/applications"
