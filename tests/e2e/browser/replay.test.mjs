@@ -11,6 +11,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
+import { looks } from "./looks.mjs";
 import { startPageServer } from "./page_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -150,6 +151,27 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
     await browser.screenshot(path.join(artefacts, `replay-${browserName}.png`));
     assert.deepEqual(seen.errors, []);
     if (browser.errors) assert.deepEqual(browser.errors(), []);
+  });
+
+  test("the match list, replay and overlays pages at the window's first size and at its minimum, measured and kept as screenshots", { timeout: 120000 }, async () => {
+    const failures = [];
+    for (const [width, height] of [[1280, 800], [1024, 680]]) {
+      await browser.resize(width, height);
+      for (const [name, address] of [["matches", "/dashboard/matches"], ["replay", `/dashboard/matches/${MATCH_ID}?round=1&t=20.0`],
+        ["overlays", "/dashboard/matches/overlays"]]) {
+        await open(address);
+        await browser.run(async () => {
+          const loading = document.querySelector("[data-replay-loading]");
+          if (loading) await until(() => loading.hidden);
+          await document.fonts.ready;
+          await sleep(300);
+        });
+        failures.push(...(await browser.run(looks)).map((failure) => `${name} at ${width}x${height}: ${failure}`));
+        await browser.screenshot(path.join(artefacts, `${name}-${width}x${height}-${browserName}.png`));
+      }
+    }
+    await browser.resize(1440, 900);
+    assert.deepEqual(failures, []);
   });
 
   test("a note written in the dialog is saved beside the match and opens", { timeout: 90000 }, async () => {
