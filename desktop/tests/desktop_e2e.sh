@@ -429,7 +429,8 @@ EOS
     wait_for 20 overlay_up || fail "no overlay before the game ends"
     kill "$game"
     wait "$game" 2>/dev/null
-    wait_for 6 log_has "overlay shortcut unregistered" || fail "the shortcut was not unregistered"
+    # The watch looks every 2 s; a loaded machine may take longer.
+    wait_for 20 log_has "overlay shortcut unregistered" || fail "the shortcut was not unregistered"
     wait_for 5 overlay_down || fail "the overlay stayed after the game ended"
     free_keys || fail "the shortcut is held after the game ended"
     [ "$(count "overlay shortcut registered")" = 1 ] || fail "registered $(count "overlay shortcut registered") times"

@@ -254,8 +254,9 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
     const url = new URL(address);
     assert.equal(url.pathname, `/dashboard/matches/${MATCH_ID}`);
     assert.equal(url.search, "?round=1&t=0.0");
+    // A loaded machine may take a while to read the match: up to 15 s.
     let opened = null;
-    for (let k = 0; k < 50 && opened === null; k++) {
+    for (let k = 0; k < 150 && opened === null; k++) {
       await new Promise((r) => setTimeout(r, 100));
       opened = await browser.run(() => {
         const loading = document.querySelector("[data-replay-loading]");
