@@ -418,10 +418,10 @@ TEST(LocalServer, a_server_the_editor_now_owns_is_let_go_not_ended) {
   EXPECT_TRUE(cs2_server_link::plugin::info(*link));
   EXPECT_TRUE(eventually([&] { return m.ready_port() == record->port; }, 10s));
 
-  // Taken over again, it is this launcher's to stop at its shutdown (an
-  // unanswered quit is followed by the end after 8 s, so up to 20 s here).
+  // Taken over again, it is this launcher's to stop at its shutdown.
+  ASSERT_TRUE(eventually([&] { return logged(log, "server.start: the editor's server was taken over", "code", "taken_over"); }, 20s));
   m.server->shutdown();
-  EXPECT_TRUE(eventually([&] { return !alive(server_pid); }, 20s));
+  EXPECT_TRUE(eventually([&] { return !alive(server_pid); }, 10s));
   if (alive(server_pid)) ::kill(server_pid, SIGKILL);
 }
 
