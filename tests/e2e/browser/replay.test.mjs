@@ -254,13 +254,15 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
     const url = new URL(address);
     assert.equal(url.pathname, `/dashboard/matches/${MATCH_ID}`);
     assert.equal(url.search, "?round=1&t=0.0");
-    // A loaded machine may take a while to read the match: up to 15 s.
+    // A loaded machine may take a while to read the match: up to 15 s. The
+    // playhead is placed a moment after the loading note goes: "0" until then.
     let opened = null;
     for (let k = 0; k < 150 && opened === null; k++) {
       await new Promise((r) => setTimeout(r, 100));
       opened = await browser.run(() => {
         const loading = document.querySelector("[data-replay-loading]");
-        return loading && loading.hidden ? document.querySelector("[data-replay-lanes]").getAttribute("aria-valuenow") : null;
+        const now = loading && loading.hidden ? document.querySelector("[data-replay-lanes]").getAttribute("aria-valuenow") : null;
+        return now === "0" ? null : now;
       }).catch(() => null);
     }
     assert.equal(Number(opened), roundFrom(1));
