@@ -63,7 +63,7 @@ start_launcher() {
   "$launcher" "$@" > "$work/launcher.out" 2>&1 &
   launcher_pid=$!
   pids+=($launcher_pid)
-  wait_for 60 window_up || fail "no window"
+  wait_for 60 window_up || fail "no window; the program wrote: $(tail -n 20 "$work/launcher.out")"
 }
 # Closes the window as a window manager would; sets exit_code.
 close_and_wait() {
