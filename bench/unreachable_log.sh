@@ -22,8 +22,10 @@ cleanup() {
 }
 trap cleanup EXIT
 # Signed in: a session file with a token, and no service at that address.
-mkdir -p "$work/state/qorva"
-echo "bench-token" >"$work/state/qorva/session-dev"
+mkdir -m 700 -p "$work/state/qorva"
+(umask 077 && echo "bench-token" >"$work/state/qorva/session-dev")
+# Set-up put off, so the set-up gate lets the page through to its service call.
+(umask 077 && printf '{"version":1,"later":true}\n' >"$work/state/qorva/setup-dev.json")
 closed=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 mkfifo "$work/in"
 sleep 100000 >"$work/in" &

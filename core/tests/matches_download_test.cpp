@@ -469,6 +469,36 @@ TEST_F(TransferFixture, gone_too_large_and_refused_stops_leave_no_files) {
   EXPECT_FALSE(pair_left());
 }
 
+// A link planted at the partial download's name, with or without its
+// record: nothing is read or written through it, the download stops with
+// the reason, and the next one goes through.
+TEST_F(TransferFixture, a_link_at_the_partial_name_is_never_written_through) {
+  std::string content = demo_file(3000);
+  for (bool with_meta : {false, true}) {
+    fs::create_directories(folder);
+    fakes::FakeReplayHost fake(content, "\"t\"");
+    // Planted once the downloads are open, after their tidying.
+    auto d = downloads(fake);
+    write(dir / "elsewhere", "untouched");
+    fs::create_symlink(dir / "elsewhere", folder / "valve-3712.dem.bz2.part");
+    if (with_meta) {
+      ASSERT_TRUE(files::write_meta(folder, "3712", files::Meta::make(address().url, "\"t\"", std::nullopt, 3000)));
+    }
+    auto r = fetch(*d);
+    ASSERT_FALSE(r) << with_meta;
+    EXPECT_EQ(r.error().kind(), Stopped::Kind::Io) << with_meta;
+    EXPECT_NE(r.error().detail().find("something other than a file"), std::string::npos) << r.error().display();
+    EXPECT_FALSE(fake.requests().at(0).header("range")) << "no kept part is read through a link";
+    EXPECT_EQ(read(dir / "elsewhere"), "untouched");
+    EXPECT_FALSE(fs::is_symlink(folder / "valve-3712.dem.bz2.part"));
+    auto again = fetch(*d);
+    ASSERT_TRUE(again) << again.error().display();
+    EXPECT_EQ(read(*again), content);
+    EXPECT_EQ(read(dir / "elsewhere"), "untouched");
+    fs::remove_all(folder);
+  }
+}
+
 TEST_F(TransferFixture, a_host_refusing_every_attempt_is_tried_four_times_with_the_pauses) {
   EXPECT_EQ(Limits{}.retry_waits, (std::vector<std::chrono::nanoseconds>{2s, 5s, 15s}));
   fakes::FakeReplayHost fake(demo_file(100), "\"t\"");

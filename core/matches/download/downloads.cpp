@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "common/log.hpp"
+#include "common/private_file.hpp"
 #include "contract/client/api_client.hpp"
 #include "contract/http/http.hpp"
 #include "core/matches/download/check.hpp"
@@ -380,10 +381,9 @@ struct Resume {
 std::optional<Resume> resume_state(const path& folder, std::string_view game_id) {
   auto meta = files::read_meta(folder, game_id);
   if (!meta || (!meta->etag && !meta->last_modified)) return std::nullopt;
-  std::error_code ec;
-  auto size = std::filesystem::file_size(files::part(folder, game_id), ec);
-  if (ec || size == 0) return std::nullopt;
-  return Resume{std::move(*meta), size};
+  auto size = files::part_size(folder, game_id);
+  if (!size || *size == 0) return std::nullopt;
+  return Resume{std::move(*meta), *size};
 }
 
 // Header values are taken only when they are visible ASCII (tab allowed).
@@ -498,11 +498,13 @@ Task<std::expected<void, Stopped>> Downloads::attempt(const path& folder, const 
             decided = stopped(Stopped::io(w.error()));
             return false;
           }
-          file.fd = ::open(files::part(folder, job.game_id).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-          if (file.fd < 0) {
-            decided = stopped(Stopped::io(std::strerror(errno)));
+          // Made anew, never through a link planted at its name.
+          auto fresh = common::open_new_private(files::part(folder, job.game_id));
+          if (!fresh) {
+            decided = stopped(Stopped::io(fresh.error().message));
             return false;
           }
+          file.fd = *fresh;
           received = 0;
           total = length;
           break;
@@ -526,7 +528,7 @@ Task<std::expected<void, Stopped>> Downloads::attempt(const path& folder, const 
             decided = stopped(Stopped::too_large());
             return false;
           }
-          file.fd = ::open(files::part(folder, job.game_id).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+          file.fd = ::open(files::part(folder, job.game_id).c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
           if (file.fd < 0) {
             decided = stopped(Stopped::io(std::strerror(errno)));
             return false;

@@ -130,10 +130,18 @@ std::optional<Meta> read_meta(const std::filesystem::path& folder, std::string_v
 std::optional<KeptPart> kept(const std::filesystem::path& folder, std::string_view game_id) {
   auto meta = read_meta(folder, game_id);
   if (!meta) return std::nullopt;
+  auto size = part_size(folder, game_id);
+  if (!size) return std::nullopt;
+  return KeptPart{*size, meta->total};
+}
+
+std::optional<std::uint64_t> part_size(const std::filesystem::path& folder, std::string_view game_id) {
   std::error_code ec;
-  auto size = std::filesystem::file_size(part(folder, game_id), ec);
+  const auto path = part(folder, game_id);
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec))) return std::nullopt;
+  auto size = std::filesystem::file_size(path, ec);
   if (ec) return std::nullopt;
-  return KeptPart{size, meta->total};
+  return size;
 }
 
 void remove_pair(const std::filesystem::path& folder, std::string_view game_id) {

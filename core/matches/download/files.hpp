@@ -49,6 +49,9 @@ std::expected<void, std::string> write_meta(const std::filesystem::path& folder,
 // None for a missing, unreadable or refused file, or a version above 1.
 std::optional<Meta> read_meta(const std::filesystem::path& folder, std::string_view game_id);
 std::optional<KeptPart> kept(const std::filesystem::path& folder, std::string_view game_id);
+// The partial download's size; none when it is missing or not a plain file
+// (a link at its name is never read through).
+std::optional<std::uint64_t> part_size(const std::filesystem::path& folder, std::string_view game_id);
 // Removes both files; a missing one is fine, other failures are logged.
 void remove_pair(const std::filesystem::path& folder, std::string_view game_id);
 
