@@ -101,9 +101,10 @@ endfunction()
 
 # tovrin_fuzz_target(<name> SOURCES ... [LIBS ...] [SEEDS dir...] [SECONDS n])
 # A fuzz entry (LLVMFuzzerTestOneInput) and a short run of it registered with
-# CTest. In the fuzz build it links libFuzzer and grows a corpus from the
-# seeds in the build folder, for SECONDS; elsewhere it links the project's
-# own mutation driver. The target `fuzz_targets` builds every one of them.
+# CTest. With TOVRIN_LIBFUZZER (the sanitizer and fuzz builds) it links
+# libFuzzer and grows a corpus from the seeds in the build folder, for
+# SECONDS; elsewhere it links the project's own mutation driver. The target
+# `fuzz_targets` builds every one of them.
 # A demo used as a starting input takes seconds to read under the sanitizers.
 set(TOVRIN_FUZZ_INPUT_SECONDS 30)  # time-out of one input
 set(TOVRIN_FUZZ_RSS_MB 2048)  # memory limit of a run
@@ -112,7 +113,7 @@ set(TOVRIN_FUZZ_RSS_MB 2048)  # memory limit of a run
 # SECONDS.
 set(TOVRIN_DRIVER_SECONDS 5)
 # The most seconds any target's libFuzzer run under CTest may take (empty:
-# its own SECONDS); the test script's short runs set it.
+# its own SECONDS); the sanitizer build's short runs set it.
 set(TOVRIN_FUZZ_RUN_CAP "" CACHE STRING "longest CTest run of a fuzz target, in seconds")
 function(tovrin_fuzz_target name)
   if(NOT TOVRIN_TESTS)
@@ -129,9 +130,10 @@ function(tovrin_fuzz_target name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   set(out ${CMAKE_BINARY_DIR}/fuzz/${name})
   file(MAKE_DIRECTORY ${out}/corpus ${out}/found)
-  if(TOVRIN_FUZZ)
+  if(TOVRIN_LIBFUZZER)
     target_link_libraries(${name} PRIVATE ${arg_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_property(GLOBAL APPEND PROPERTY TOVRIN_FUZZ_TARGETS ${name})
     add_test(NAME fuzz.${name}
       COMMAND ${name} -max_total_time=${arg_SECONDS} -timeout=${TOVRIN_FUZZ_INPUT_SECONDS}
               -rss_limit_mb=${TOVRIN_FUZZ_RSS_MB} -print_final_stats=1 -artifact_prefix=${out}/found/
@@ -148,7 +150,7 @@ function(tovrin_fuzz_target name)
   endif()
   add_dependencies(fuzz_targets ${name})
   set(kind driver)
-  if(TOVRIN_FUZZ)
+  if(TOVRIN_LIBFUZZER)
     set(kind libfuzzer)
   endif()
   string(REPLACE ";" " " seeds "${arg_SEEDS}")
@@ -161,4 +163,47 @@ function(tovrin_write_fuzz_list)
   get_property(list GLOBAL PROPERTY TOVRIN_FUZZ_LIST)
   string(REPLACE ";" "" list "${list}")
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz/targets.tsv CONTENT "${list}")
+endfunction()
+
+# With TOVRIN_LIBFUZZER: libFuzzer's coverage (-fsanitize=fuzzer-no-link) in
+# the fuzz targets and every library they link, and nowhere else: it slows
+# a compile by a sixth, and the other test programs gain nothing from it.
+# Called once, after every folder.
+function(tovrin_fuzz_coverage)
+  if(NOT TOVRIN_LIBFUZZER)
+    return()
+  endif()
+  get_property(queue GLOBAL PROPERTY TOVRIN_FUZZ_TARGETS)
+  set(seen "")
+  while(queue)
+    list(POP_FRONT queue target)
+    if(NOT TARGET ${target})
+      continue()
+    endif()
+    get_target_property(aliased ${target} ALIASED_TARGET)
+    if(aliased)
+      set(target ${aliased})
+    endif()
+    if(target IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${target})
+    get_target_property(imported ${target} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    get_target_property(type ${target} TYPE)
+    set(links "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+      get_target_property(links ${target} LINK_LIBRARIES)
+    endif()
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(item IN LISTS links interface)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+      if(item AND NOT item MATCHES "^(\\$<|::@)" AND TARGET ${item})
+        list(APPEND queue ${item})
+      endif()
+    endforeach()
+  endwhile()
 endfunction()
