@@ -15,6 +15,15 @@ function(tovrin_test_settings target)
     TOVRIN_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endfunction()
 
+# tovrin_start_early(<test>...): the long browser and desktop tests, which
+# ctest starts before the rest (the ONE_PROCESS programs included). Those
+# that take the virtual X server (RESOURCE_LOCK x_server) run one after the
+# other, minutes in all: started last, that chain would run alone at the
+# end while the other cores stand idle.
+function(tovrin_start_early)
+  set_tests_properties(${ARGN} PROPERTIES COST 20000)
+endfunction()
+
 # tovrin_unity(<target>... [ALONE <source>...])
 # Compiles each target's sources in batches (a unity build): the headers a
 # batch shares are read, and their templates and inline functions made, once
