@@ -275,8 +275,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   game::watch::spawn(*program.runtime, game_watch);
   program.game_watch = game_watch;
 
-  // Application state; the stores under the carried-over roots. The editor's
-  // root waits for the editor adapter.
+  // Application state; the stores under the carried-over roots.
   auto created = TRY(core::app::create_state(program.config, vault, opener, program.updates));
   auto download_client =
       core::matches::download::client(core::matches::download::user_agent(program.config.version));
@@ -297,7 +296,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
           .with_demo_picker(std::make_shared<matches::DialogPicker>(shell::pick_files, [&program] {
             return dialog_texts(program);
           }))
-          .with_editor(std::make_shared<LocalEditor>(data, editor_feed(program.config)))
+          .with_editor(std::make_shared<LocalEditor>(roots.editor, editor_feed(program.config)))
           .with_showcase(
               core::showcase::Showcase::create(std::make_shared<ProgramHelper>(program.render_helper), game_watch, data))
           .with_downloads(std::move(downloads));

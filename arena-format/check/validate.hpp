@@ -96,8 +96,6 @@ std::vector<std::pair<std::string, std::string>> part_ids(const Document& docume
 IdKinds id_kinds(const Document& document);
 // Whether an Enable action of some event names the id.
 bool enabled_by_event(const Document& document, std::string_view id);
-// Unicode white space trimmed from both ends.
-std::string_view trim_blank(std::string_view text);
 
 // The weapon class a Give action names, or nothing.
 std::optional<std::string_view> give_weapon(std::string_view name);

@@ -18,17 +18,12 @@
 #include <set>
 #include <thread>
 
+#include "tests/fakes/temp_dir.hpp"
+
 namespace {
 
-// A folder this process has not written into before.
-std::filesystem::path fresh_dir(const char* name) {
-  static int made = 0;
-  auto dir = std::filesystem::temp_directory_path() / ("tovrin-common-" + std::to_string(::getpid())) /
-             (std::string(name) + "-" + std::to_string(++made));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+// Each test's folder is one this process has not written into before.
+using tovrin::fakes::files::TempDir;
 
 mode_t mode_of(const std::filesystem::path& path) {
   struct stat st {};
@@ -37,7 +32,8 @@ mode_t mode_of(const std::filesystem::path& path) {
 }
 
 TEST(PrivateFile, replaces_contents_without_leaving_temporaries) {
-  auto dir = fresh_dir("replace");
+  const TempDir folder;
+  const auto& dir = folder.path();
   auto file = dir / "session";
   ASSERT_TRUE(common::write_file_atomic(file, "first\n"));
   ASSERT_TRUE(common::write_file_atomic(file, "second\n"));
@@ -49,14 +45,16 @@ TEST(PrivateFile, replaces_contents_without_leaving_temporaries) {
 }
 
 TEST(PrivateFile, reports_a_missing_folder_with_its_path) {
-  auto dir = fresh_dir("missing");
+  const TempDir folder;
+  const auto& dir = folder.path();
   auto result = common::write_file_atomic(dir / "nope" / "file", "x");
   ASSERT_FALSE(result);
   EXPECT_NE(result.error().message.find("nope"), std::string::npos);
 }
 
 TEST(PrivateFile, writes_through_the_temporary_name_it_is_given) {
-  auto dir = fresh_dir("named");
+  const TempDir folder;
+  const auto& dir = folder.path();
   // A folder in the temporary name's place makes the write fail there, naming it.
   std::filesystem::create_directories(dir / "state.json.tmp");
   auto blocked = common::write_file_atomic(dir / "state.json", "{}", common::Privacy::Private, "state.json.tmp");
@@ -69,7 +67,8 @@ TEST(PrivateFile, writes_through_the_temporary_name_it_is_given) {
 }
 
 TEST(PrivateFile, private_dir_gets_0700) {
-  auto dir = fresh_dir("dir") / "a" / "b";
+  const TempDir folder;
+  const auto dir = folder / "a" / "b";
   ASSERT_TRUE(common::make_private_dir(dir));
   EXPECT_EQ(mode_of(dir), 0700u);
 }
@@ -163,7 +162,8 @@ TEST(PrivateFile, first_write_into_a_folder_removes_what_dead_writers_left) {
       {"." + dead + ".tmp", false},
       {"session", false},
   };
-  auto dir = fresh_dir("sweep");
+  const TempDir folder;
+  const auto& dir = folder.path();
   auto lay_out = [&] {
     for (const auto& row : rows) {
       ASSERT_TRUE(common::write_file_atomic(dir / row.name, "x"));
@@ -190,8 +190,9 @@ TEST(PrivateFile, first_write_into_a_folder_removes_what_dead_writers_left) {
 }
 
 TEST(PrivateFile, a_link_at_the_temporary_name_is_never_written_through) {
-  auto dir = fresh_dir("planted");
-  const auto outside = fresh_dir("outside");
+  const TempDir folder, outside_folder;
+  const auto& dir = folder.path();
+  const auto& outside = outside_folder.path();
   std::ofstream(outside / "target") << "untouched";
   struct Row {
     std::string name;
@@ -254,7 +255,8 @@ TEST(PrivateFile, a_writer_killed_at_any_moment_leaves_the_old_or_the_new_file) 
       {"the match library's", [](pid_t pid) { return "session.tmp-" + std::to_string(pid); }},
   };
   for (const auto& naming : namings) {
-    auto dir = fresh_dir("killed");
+    const TempDir folder;
+    const auto& dir = folder.path();
     auto file = dir / "session";
     ASSERT_TRUE(common::write_file_atomic(file, version(0, kSize)));
     std::mt19937 rng(::getpid());
@@ -297,7 +299,8 @@ TEST(PrivateFile, a_writer_killed_at_any_moment_leaves_the_old_or_the_new_file) 
 TEST(PrivateFile, threads_writing_one_path_never_show_a_torn_file) {
   constexpr std::size_t kSize = 64 * 1024;
   for (std::string_view temp_name : {std::string_view{}, std::string_view{"state.json.tmp"}}) {
-    auto dir = fresh_dir("threads");
+    const TempDir folder;
+    const auto& dir = folder.path();
     auto file = dir / "state.json";
     ASSERT_TRUE(common::write_file_atomic(file, version(0, kSize), common::Privacy::Private, temp_name));
     std::atomic<int> writing{2};
@@ -323,7 +326,8 @@ TEST(PrivateFile, threads_writing_one_path_never_show_a_torn_file) {
 }
 
 TEST(PrivateFile, writes_pieces_one_after_the_other) {
-  auto dir = fresh_dir("pieces");
+  const TempDir folder;
+  const auto& dir = folder.path();
   const std::string_view pieces[] = {"head ", "", "body ", "tail"};
   ASSERT_TRUE(common::write_file_atomic(dir / "file", pieces, common::Privacy::Shared));
   EXPECT_EQ(*common::read_file(dir / "file"), "head body tail");
@@ -331,7 +335,8 @@ TEST(PrivateFile, writes_pieces_one_after_the_other) {
 }
 
 TEST(PrivateFile, a_streamed_write_replaces_the_file_or_leaves_it_as_it_was) {
-  auto dir = fresh_dir("streamed");
+  const TempDir folder;
+  const auto& dir = folder.path();
   auto file = dir / "demo";
   auto fill = [](int pieces) {
     return [pieces](common::FileSink& sink) -> std::expected<void, common::FileError> {

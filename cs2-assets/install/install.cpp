@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "common/private_file.hpp"
+#include "common/white_space.hpp"
 #include "cs2-assets/bytes.hpp"
 
 namespace cs2_assets {
@@ -19,40 +20,6 @@ std::optional<VdfValue> find_obj(VdfValue v, std::string_view key) {
 
 bool all_digits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Trims Unicode white space at both ends of valid UTF-8 text.
-std::string_view trim_unicode(std::string_view s) {
-  auto is_ws_at_front = [](std::string_view t) -> std::size_t {
-    if (t.empty()) return 0;
-    auto c = static_cast<unsigned char>(t[0]);
-    if (c == 0x09 || c == 0x0A || c == 0x0B || c == 0x0C || c == 0x0D || c == 0x20) return 1;
-    if (t.size() >= 2 && c == 0xC2 && (static_cast<unsigned char>(t[1]) == 0x85 ||
-                                        static_cast<unsigned char>(t[1]) == 0xA0))
-      return 2;
-    if (t.size() >= 3) {
-      auto b1 = static_cast<unsigned char>(t[1]), b2 = static_cast<unsigned char>(t[2]);
-      if (c == 0xE1 && b1 == 0x9A && b2 == 0x80) return 3;
-      if (c == 0xE2 && b1 == 0x80 && ((b2 >= 0x80 && b2 <= 0x8A) || b2 == 0xA8 || b2 == 0xA9 || b2 == 0xAF)) return 3;
-      if (c == 0xE2 && b1 == 0x81 && b2 == 0x9F) return 3;
-      if (c == 0xE3 && b1 == 0x80 && b2 == 0x80) return 3;
-    }
-    return 0;
-  };
-  while (std::size_t k = is_ws_at_front(s)) s.remove_prefix(k);
-  // From the back: try each suffix length 1..3.
-  for (bool again = true; again && !s.empty();) {
-    again = false;
-    for (std::size_t k = 1; k <= 3 && k <= s.size(); ++k) {
-      std::string_view tail = s.substr(s.size() - k);
-      if (is_ws_at_front(tail) == k) {
-        s.remove_suffix(k);
-        again = true;
-        break;
-      }
-    }
-  }
-  return s;
 }
 
 // A single plain path component without separators or drive marks.
@@ -208,7 +175,7 @@ std::optional<Vdf> manifest(const Fs& fs, const fs::path& library) {
 }
 
 std::optional<std::uint32_t> parse_state_flags(std::string_view text) {
-  std::string_view s = trim_unicode(text);
+  std::string_view s = common::trim_white_space(text);
   if (!s.empty() && s[0] == '+') s.remove_prefix(1);
   if (s.empty()) return std::nullopt;
   std::uint64_t v = 0;

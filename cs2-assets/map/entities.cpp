@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "common/ascii.hpp"
 #include "common/try.hpp"
 #include "cs2-assets/bytes.hpp"
 
@@ -30,9 +31,9 @@ std::vector<std::string_view> words(std::string_view s) {
   std::vector<std::string_view> out;
   std::size_t i = 0;
   while (i < s.size()) {
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    while (i < s.size() && common::is_ascii_space(s[i])) ++i;
     std::size_t j = i;
-    while (j < s.size() && !std::isspace(static_cast<unsigned char>(s[j]))) ++j;
+    while (j < s.size() && !common::is_ascii_space(s[j])) ++j;
     if (j > i) out.push_back(s.substr(i, j - i));
     i = j;
   }
@@ -243,10 +244,7 @@ std::optional<WorldEntity> world_entity(const EntityValues& m, const Mat4& trans
       if (h->is_number()) {
         health = h->kind() == kv3::Kind::Double ? std::get<double>(h->v) : static_cast<double>(h->as_int());
       } else if (const std::string* s = h->str()) {
-        std::string_view t = *s;
-        while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
-        while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
-        health = parse_float<double>(t);
+        health = parse_float<double>(common::ascii_trim(*s));
       }
     }
     if (health) {

@@ -63,7 +63,7 @@ start_launcher() {
   "$launcher" "$@" > "$work/launcher.out" 2>&1 &
   launcher_pid=$!
   pids+=($launcher_pid)
-  wait_for 60 window_up || fail "no window"
+  wait_for 60 window_up || fail "no window; the program wrote: $(tail -n 20 "$work/launcher.out")"
 }
 # Closes the window as a window manager would; sets exit_code.
 close_and_wait() {
@@ -131,6 +131,30 @@ case $case_name in
     start_launcher
     [ -f "$XDG_DATA_HOME/net.tovrin.launcher/matches/x" ] || fail "not moved"
     log_has "carried over the old data" || fail "no log line"
+    ;;
+  editor_in_place)
+    # While the previous program runs, its data is read where it is: the
+    # arena editor it installed starts from its folder.
+    old=$XDG_DATA_HOME/com.qorva.launcher
+    mkdir -p "$old/editor" "$work/old"
+    printf '#!/bin/sh\ntouch "%s/editor-started"\n' "$work" > "$old/editor/qorva-editor"
+    chmod +x "$old/editor/qorva-editor"
+    cp /bin/sleep "$work/old/tovrin"
+    "$work/old/tovrin" 150 &
+    pids+=($!)
+    start_service
+    mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
+    (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
+    printf '{"version":1,"later":true}\n' > "$XDG_STATE_HOME/qorva/setup-dev.json"
+    port=$(free_port)
+    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    page "(() => { const f = document.createElement('form'); f.method = 'post'; f.action = '/editor/open';
+                   document.body.append(f); setTimeout(() => f.submit(), 100); return true; })()" > /dev/null \
+      || fail "no form sent"
+    wait_for 20 test -f "$work/editor-started" || fail "the editor in the previous program's folder did not start"
+    [ ! -e "$XDG_DATA_HOME/net.tovrin.launcher/editor" ] || fail "the editor folder moved"
     ;;
   outside_links)
     # A recording handler of web addresses, as the desktop's default.
@@ -229,6 +253,46 @@ case $case_name in
       "$log_dir"/launcher.*.log | tr '\n' '|')
     [ "$order" = "stopping the game server and the render helper before the update is installed|update installed; restarting|" ] \
       || fail "the install went: $order"
+    ;;
+  browser_sign_in)
+    # The sign-in of a development build against the fake web service, as
+    # after scripts/run.sh: a click on the window's sign-in button opens the
+    # system browser at the fake's sign-in page; its button's tovrin://auth
+    # link reaches the program through the desktop. The browser here is a
+    # script that loads the page and follows that button as a browser does
+    # with a link of a scheme it does not show: it hands it to xdg-open.
+    mkdir -p "$XDG_DATA_HOME/applications"
+    cat > "$work/browser.sh" <<EOS
+#!/bin/sh
+printf '%s\\n' "\$1" >> "$work/browsed"
+link=\$(curl -fsS "\$1" | sed -n 's/.*id="sign-in" href="\\([^"]*\\)".*/\\1/p')
+[ -n "\$link" ] && exec xdg-open "\$link"
+EOS
+    chmod +x "$work/browser.sh"
+    printf '[Desktop Entry]\nType=Application\nName=Browser\nExec=%s %%u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n' \
+      "$work/browser.sh" > "$XDG_DATA_HOME/applications/browser.desktop"
+    printf '[Default Applications]\nx-scheme-handler/http=browser.desktop\nx-scheme-handler/https=browser.desktop\n' \
+      > "$XDG_CONFIG_HOME/mimeapps.list"
+    start_service
+    port=$(free_port)
+    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    at() { [ "$(page 'document.readyState + " " + location.pathname')" = "\"complete $1\"" ]; }
+    wait_for 30 at /login || fail "no sign-in page: $(page 'location.href')"
+    # A click of the mouse on the button, where the window shows it.
+    spot=$(page "(() => { const r = document.querySelector('form[action\$=\"/login/steam\"] button').getBoundingClientRect();
+                          return Math.round(r.left + r.width / 2) + ' ' + Math.round(r.top + r.height / 2); })()" | tr -d '"')
+    [ -n "$spot" ] || fail "no sign-in button"
+    eval "$(xdotool getwindowgeometry --shell "$(the_window)")"
+    xdotool mousemove $((X + ${spot% *})) $((Y + ${spot#* })) click 1
+    wait_for 30 grep -q '/launcher/auth?challenge=' "$work/browsed" 2>/dev/null || fail "no browser opened"
+    signed_in() { [ "$(cat "$XDG_STATE_HOME/qorva/session-dev" 2>/dev/null)" = session-1 ]; }
+    wait_for 30 signed_in || fail "not signed in; the browser was given $(cat "$work/browsed")"
+    # Set-up is not done in a fresh state: a signed-in window shows its first step.
+    wait_for 30 at /setup/cs2 || fail "the window shows $(page 'location.href')"
+    sleep 1  # the window paints the loaded page a moment later
+    "$xtool" shot "$artefacts/browser-sign-in.png" > /dev/null || fail "no screenshot"
     ;;
   title_bar)
     # Under a window manager, as on a desktop: the page's title bar moves the
@@ -370,7 +434,8 @@ case $case_name in
     wait_for 20 overlay_up || fail "no overlay before the game ends"
     kill "$game"
     wait "$game" 2>/dev/null
-    wait_for 6 log_has "overlay shortcut unregistered" || fail "the shortcut was not unregistered"
+    # The watch looks every 2 s; a loaded machine may take longer.
+    wait_for 20 log_has "overlay shortcut unregistered" || fail "the shortcut was not unregistered"
     log_has "CS2 stopped" || fail "the game's end was not logged"
     wait_for 5 overlay_down || fail "the overlay stayed after the game ended"
     free_keys || fail "the shortcut is held after the game ended"

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "desktop/game/display.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace tovrin::desktop::game::display {
 namespace {
@@ -38,8 +39,8 @@ void write(const fs::path& file, const std::string& text, fs::file_time_type tim
 }
 
 TEST(DisplayMode, the_newest_video_file_of_any_account_and_root_decides) {
-  const fs::path home = fs::temp_directory_path() / ("display-test-" + std::to_string(::getpid()));
-  fs::remove_all(home);
+  const fakes::files::TempDir dir;
+  const fs::path home = dir / "home";
   EXPECT_EQ(detect_in(home), DisplayMode::Unknown);
   EXPECT_EQ(detect_in(std::nullopt), DisplayMode::Unknown);
   const auto now = fs::file_time_type::clock::now();
@@ -53,7 +54,6 @@ TEST(DisplayMode, the_newest_video_file_of_any_account_and_root_decides) {
   EXPECT_EQ(detect_in(home), DisplayMode::Windowed);
   write(home / ".local/share/Steam/userdata/111" / tail, "\"setting.fullscreen\" \"1\"\n", now);
   EXPECT_EQ(detect_in(home), DisplayMode::Fullscreen);
-  fs::remove_all(home);
 }
 
 }  // namespace

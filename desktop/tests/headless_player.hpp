@@ -42,6 +42,7 @@ struct HeadlessPlayer : ::testing::Test {
   fs::path state = root / "state" / "qorva";
   fs::path log = root / "stderr.log";
   fs::path logs = root / "data" / "net.tovrin.launcher" / "logs";
+  std::string program_path = SERVER_TEST_PATH;
   std::unique_ptr<ChildProcess> program;
   raw_http::Window window;
 
@@ -61,7 +62,7 @@ struct HeadlessPlayer : ::testing::Test {
 
   // With visit false the boot address is left for a browser (boot_url).
   void start(bool visit = true) {
-    program = std::make_unique<ChildProcess>(SERVER_TEST_PATH, std::vector<std::string>{}, log.string());
+    program = std::make_unique<ChildProcess>(program_path, std::vector<std::string>{}, log.string());
     ASSERT_TRUE(program->started());
     auto base = program->read_line();
     auto boot = program->read_line();

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "common/minisign.hpp"
 #include "core/tests/raw_http.hpp"
 #include "cs2-local-server/tests/release_feed.hpp"
 #include "cs2-local-server/tests/synthetic.hpp"
@@ -339,6 +340,55 @@ TEST_F(LocalPlayer, a_server_that_ignores_quit_is_ended_after_8_s) {
 #include "cs2-local-server/procs.hpp"
 #include "cs2-server-link/private_file.hpp"
 #include "cs2-server-link/state_file.hpp"
+
+namespace {
+
+TEST_F(LocalPlayer, an_update_stops_the_running_server_before_the_program_is_replaced) {
+  Service service;
+  Feed feed(root / "release");
+  // A release one step up on the build's loopback feed over TLS, signed
+  // with its updater key; the install replaces a copy of the test build.
+  write_text(root / "package", "the new program");
+  const tovrin::fakes::ReleaseSigner signer{SERVER_TEST_UPDATER_PUBLIC, SERVER_TEST_UPDATER_SECRET};
+  const std::string signature = signer.sign(root / "package", "version:99.0.0");
+  const std::string encoded = common::minisign::encode_base64_text(signature);
+  const std::string port = std::to_string(SERVER_TEST_UPDATE_PORT);
+  write_text(root / "feed.json", R"({"version":"v99.0.0","notes":"n","pub_date":"2026-12-01T10:00:00Z",)"
+                                 R"("platforms":{"linux-x86_64":{"url":"https://127.0.0.1:)" + port +
+                                     R"(/package","signature":")" + encoded + R"("}}})");
+  fs::remove(SERVER_TEST_UPDATE_CA);
+  ChildProcess feed_host(FEED_HOST, {port, (root / "feed.json").string(), SERVER_TEST_UPDATE_CA, (root / "package").string()});
+  ASSERT_TRUE(feed_host.started());
+  ASSERT_TRUE(feed_host.read_line().value_or("").starts_with("release feed on"));
+
+  program_path = (root / "tovrin-launcher").string();
+  fs::copy_file(SERVER_TEST_PATH, program_path);
+  start();
+  ASSERT_TRUE(wait_for([&] { return logged().find("update available version=99.0.0") != std::string::npos; }, 30s)) << logged();
+  ASSERT_TRUE(prepare_and_start()) << logged();
+  const auto record = cs2_server_link::state_file::read(state / "server-nightly.json");
+  ASSERT_TRUE(record && record->server_pid);
+
+  const auto pressed = post("/update", "next=%2Fdashboard");
+  EXPECT_EQ(pressed.status, 303);
+  EXPECT_EQ(pressed.header("location"), std::optional<std::string>("/update?next=%2Fdashboard"));
+  ASSERT_TRUE(wait_for([&] { return logged().find("update installed; restarting") != std::string::npos; }, 60s)) << logged();
+  EXPECT_EQ(read_text(program_path), "the new program");
+  // The server was asked to quit and had ended before the file was replaced.
+  const std::string text = logged();
+  const auto stopping = text.find("stopping the game server and the render helper before the update is installed");
+  const auto stopped = text.find("server.stop: the local server's shutdown ended code=ok");
+  const auto installed = text.find("update installed; restarting");
+  ASSERT_NE(stopping, std::string::npos) << text;
+  ASSERT_NE(stopped, std::string::npos) << text;
+  EXPECT_LT(stopping, stopped);
+  EXPECT_LT(stopped, installed);
+  EXPECT_NE(read_text(state / "server-nightly" / "server.log").find("fake cs2: received quit"), std::string::npos);
+  EXPECT_NE(::kill(static_cast<pid_t>(*record->server_pid), 0), 0) << "the server still runs";
+}
+
+}  // namespace
+
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "common/log.hpp"
 #include "core/runtime/runtime.hpp"
+#include "tests/fakes/temp_dir.hpp"
 
 namespace tovrin::desktop::game::watch {
 namespace {
@@ -232,7 +233,8 @@ class OwnChildren final : public ProcessList {
 };
 
 TEST(Watcher, sees_a_real_cs2_program_but_not_a_dedicated_server) {
-  const auto folder = std::filesystem::temp_directory_path() / ("watch-test-" + std::to_string(::getpid()));
+  const fakes::files::TempDir dir;
+  const auto folder = dir / "bin";
   common::log::Capture log;
   core::Runtime runtime;
   auto state = GameWatchState::create();
@@ -262,7 +264,6 @@ TEST(Watcher, sees_a_real_cs2_program_but_not_a_dedicated_server) {
   EXPECT_TRUE(eventually([&] { return log.contains("CS2 stopped"); }));
   EXPECT_EQ(state->running(), false);
   stop(server);
-  std::filesystem::remove_all(folder);
   // The watcher ends only when a look fails.
   broken->store(true);
   EXPECT_TRUE(eventually([&] { return log.contains("the CS2 watch stopped"); }));

@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -50,31 +49,16 @@ std::string bare_key(const std::string& file) {
 }  // namespace
 
 ReleaseSigner::ReleaseSigner() {
-  static std::atomic<int> counter{0};
-  dir_ = std::filesystem::temp_directory_path() /
-         ("release-signer-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(dir_);
-  std::filesystem::create_directories(dir_);
   run({"/usr/bin/minisign", "-G", "-W", "-p", (dir_ / "key.pub").string(), "-s", (dir_ / "key.sec").string()});
   key_file_ = slurp(dir_ / "key.pub");
   key_line_ = bare_key(key_file_);
 }
 
 ReleaseSigner::ReleaseSigner(const std::filesystem::path& public_key, const std::filesystem::path& secret_key) {
-  static std::atomic<int> counter{0};
-  dir_ = std::filesystem::temp_directory_path() /
-         ("release-signer-kept-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(dir_);
-  std::filesystem::create_directories(dir_);
   std::filesystem::copy_file(public_key, dir_ / "key.pub");
   std::filesystem::copy_file(secret_key, dir_ / "key.sec");
   key_file_ = slurp(dir_ / "key.pub");
   key_line_ = bare_key(key_file_);
-}
-
-ReleaseSigner::~ReleaseSigner() {
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
 }
 
 std::string ReleaseSigner::sign(const std::filesystem::path& file, std::string_view trusted_comment,

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/fakes/temp_dir.hpp"
+
 namespace tovrin::fakes {
 
 class ReleaseSigner {
@@ -16,7 +18,6 @@ class ReleaseSigner {
   // A signer over a key pair made earlier (a build's own test key): both
   // files are copied into its folder.
   ReleaseSigner(const std::filesystem::path& public_key, const std::filesystem::path& secret_key);
-  ~ReleaseSigner();
   ReleaseSigner(const ReleaseSigner&) = delete;
   ReleaseSigner& operator=(const ReleaseSigner&) = delete;
 
@@ -30,7 +31,7 @@ class ReleaseSigner {
   std::string sign_bytes(std::string_view bytes, std::string_view trusted_comment, bool legacy = false) const;
 
  private:
-  std::filesystem::path dir_;
+  files::TempDir dir_;
   std::string key_line_;
   std::string key_file_;
 };

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/fakes/temp_dir.hpp"
+
 namespace tovrin::fakes {
 namespace {
 
@@ -83,7 +85,7 @@ struct TlsFront::Impl {
   std::uint16_t port = 0;
   int listener = -1;
   SSL_CTX* ctx = nullptr;
-  std::filesystem::path dir;
+  files::TempDir dir;
   std::filesystem::path ca;
   std::atomic<bool> stopping{false};
   std::thread acceptor;
@@ -129,10 +131,6 @@ TlsFront::TlsFront(std::uint16_t backend_port, std::uint16_t port) : impl_(std::
   impl_->ctx = SSL_CTX_new(TLS_server_method());
   SSL_CTX_use_certificate(impl_->ctx, cert);
   SSL_CTX_use_PrivateKey(impl_->ctx, key);
-  static std::atomic<int> n{0};
-  impl_->dir = std::filesystem::temp_directory_path() /
-               ("tovrin-tls-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-  std::filesystem::create_directories(impl_->dir);
   impl_->ca = impl_->dir / "ca.pem";
   FILE* f = std::fopen(impl_->ca.c_str(), "w");
   if (!f) throw std::runtime_error("the TLS front could not write its certificate");
@@ -159,8 +157,6 @@ TlsFront::~TlsFront() {
   for (auto& t : impl_->relays) t.join();
   ::close(impl_->listener);
   SSL_CTX_free(impl_->ctx);
-  std::error_code ec;
-  std::filesystem::remove_all(impl_->dir, ec);
 }
 
 std::uint16_t TlsFront::port() const { return impl_->port; }

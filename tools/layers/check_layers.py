@@ -2,7 +2,8 @@
 """Checks the includes of core/ against the order of its folders in core/LAYERS.
 
 Every file of core/ (tests aside) may include a folder of its own layer or of
-a lower one, or anything outside core/. It may not include a higher layer, a
+a lower one, or anything outside core/; an include is read in either form
+("core/..." or <core/...>) and as a name beside the including file. It may not include a higher layer, a
 sibling area of a layer whose entry ends in "/*", or a tests folder. Every
 folder of core/ must be named in the order, so a new folder is placed before
 it is used.
@@ -18,7 +19,7 @@ import os
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"(core/[^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 SOURCES = (".hpp", ".cpp", ".h", ".cc", ".inc", ".in")
 
 
@@ -80,6 +81,20 @@ def in_tests(rel):
     return "tests" in rel.split("/")[:-1]
 
 
+def included(core, rel, written, quoted):
+    """The path under core/ that an include names, or None when it names
+    something outside core/: "core/..." in either form from the repository's
+    root, or a quoted name beside the including file ("../web/page.hpp")."""
+    if written.startswith("core/"):
+        return written[len("core/"):]
+    if not quoted:
+        return None
+    beside = os.path.normpath(os.path.join(os.path.dirname(rel), written)).replace(os.sep, "/")
+    if beside.startswith("../") or not os.path.isfile(os.path.join(core, beside)):
+        return None
+    return beside
+
+
 def core_files(core):
     for folder, dirs, files in os.walk(core):
         dirs.sort()
@@ -112,19 +127,22 @@ def check(root):
                 m = INCLUDE.match(line)
                 if not m:
                     continue
-                target = m.group(1)[len("core/"):]
+                written = m.group(1) or m.group(2)
+                target = included(core, rel, written, quoted=m.group(1) is not None)
+                if target is None:
+                    continue
                 if in_tests(target):
-                    faults.append(f"{shown}:{number}: {here[0]} includes test code: \"{m.group(1)}\"")
+                    faults.append(f"{shown}:{number}: {here[0]} includes test code: \"{written}\"")
                     continue
                 there = layers.place(target)
                 if there is None:
-                    faults.append(f"{shown}:{number}: {here[0]} includes \"{m.group(1)}\", "
+                    faults.append(f"{shown}:{number}: {here[0]} includes \"{written}\", "
                                   "whose folder is not in core/LAYERS")
                 elif there[1] > here[1]:
-                    faults.append(f"{shown}:{number}: {here[0]} includes {there[0]} (\"{m.group(1)}\"), "
+                    faults.append(f"{shown}:{number}: {here[0]} includes {there[0]} (\"{written}\"), "
                                   "a higher layer")
                 elif there[1] == here[1] and there[0] != here[0] and (here[2] or there[2]):
-                    faults.append(f"{shown}:{number}: {here[0]} includes {there[0]} (\"{m.group(1)}\"), "
+                    faults.append(f"{shown}:{number}: {here[0]} includes {there[0]} (\"{written}\"), "
                                   "a sibling area")
     return faults
 

@@ -71,6 +71,12 @@ class CheckLayers(unittest.TestCase):
             ("core/routes/training/sets/show.cpp", '#include "core/routes/routes.hpp"\n',
              'core/routes/training/sets/show.cpp:1: routes/training includes routes ("core/routes/routes.hpp"), '
              "a higher layer"),
+            ("core/web/angle.cpp", "#include <core/routes/training/notices.hpp>\n",
+             'core/web/angle.cpp:1: web includes routes/training ("core/routes/training/notices.hpp"), '
+             "a higher layer"),
+            ("core/web/beside.cpp", '#include "../routes/matches/routes.hpp"\n',
+             'core/web/beside.cpp:1: web includes routes/matches ("../routes/matches/routes.hpp"), '
+             "a higher layer"),
             ("core/web/fixture.cpp", '#include "core/web/tests/support.hpp"\n',
              'core/web/fixture.cpp:1: web includes test code: "core/web/tests/support.hpp"'),
             ("core/web/old.cpp", '#include "core/training/cards.hpp"\n',
@@ -89,6 +95,13 @@ class CheckLayers(unittest.TestCase):
     def test_a_folder_of_the_same_layer_may_be_included(self):
         self.write("core/runtime/clock.hpp", '#include "core/http/router.hpp"\n')
         self.assertEqual(run(self.root).returncode, 0)
+
+    def test_a_name_beside_the_file_and_libraries_outside_core_pass(self):
+        self.write("core/web/shell.cpp", '#include "page.hpp"\n#include "../http/router.hpp"\n#include <boost/url.hpp>\n'
+                                         '#include "common/json.hpp"\n#include "templates/layouts/main.hpp"\n')
+        self.write("core/web/page.hpp", "#pragma once\n")
+        result = run(self.root)
+        self.assertEqual(result.returncode, 0, result.stdout)
 
     def test_refuses_an_order_it_cannot_read(self):
         for text, fault in [("web web\n", '"web" is named twice'), ("Web\n", '"Web" is not a folder name'),

@@ -124,10 +124,10 @@ void with_download(const i18n::Localizer& l10n, RowView& row, const DownloadFact
   const bool has_kept = kept != facts.kept.end();
   const bool running = facts.progress && facts.progress->match_id == match.id;
   const auto outcome_at = facts.outcomes.find(match.id);
-  const std::optional<Stopped::Kind> outcome =
-      outcome_at == facts.outcomes.end() ? std::nullopt : std::optional(outcome_at->second.kind());
+  const Stopped* const stopped = outcome_at == facts.outcomes.end() ? nullptr : &outcome_at->second;
+  const auto outcome_is = [stopped](Stopped::Kind kind) { return stopped && stopped->kind() == kind; };
   const bool gone = facts.gone.contains(match.source_match_id) || match.demo_state == MatchDemoState::gone ||
-                    outcome == Stopped::Kind::Gone;
+                    outcome_is(Stopped::Kind::Gone);
   const auto stopped_state = [&](std::string note) {
     set_state(row, l10n.t("matches-state-download-stopped"), std::move(note), "download_stopped", "alert", "bad");
     row.console.reset();
@@ -161,17 +161,17 @@ void with_download(const i18n::Localizer& l10n, RowView& row, const DownloadFact
     set_state(row, l10n.t("matches-state-source-gone"), l10n.t("matches-note-source-gone-valve"), "source_gone", "gone",
               "off");
     row.console.reset();
-  } else if (outcome == Stopped::Kind::Damaged) {
+  } else if (outcome_is(Stopped::Kind::Damaged)) {
     download.action = "again";
     download.label = l10n.t("matches-download-again");
     set_state(row, l10n.t("matches-state-download-damaged"), "", "download_damaged", "alert", "bad");
     row.console.reset();
-  } else if (outcome == Stopped::Kind::Throttled && !has_kept) {
-    row.note = l10n.t(outcome_at->second.detail() == "demo.player_quota" ? "matches-note-download-quota"
-                                                                         : "matches-note-download-busy");
-  } else if (outcome == Stopped::Kind::Unavailable && !has_kept) {
+  } else if (outcome_is(Stopped::Kind::Throttled) && !has_kept) {
+    row.note = l10n.t(stopped->detail() == "demo.player_quota" ? "matches-note-download-quota"
+                                                               : "matches-note-download-busy");
+  } else if (outcome_is(Stopped::Kind::Unavailable) && !has_kept) {
     row.note = l10n.t("matches-note-download-unavailable");
-  } else if (outcome == Stopped::Kind::Slow && !has_kept) {
+  } else if (outcome_is(Stopped::Kind::Slow) && !has_kept) {
     download.action = "start";
     download.label = l10n.t("matches-download");
     row.note = l10n.t("matches-note-resolving-long");
@@ -183,7 +183,7 @@ void with_download(const i18n::Localizer& l10n, RowView& row, const DownloadFact
                                                {{"received", size_text(l10n, kept->second.bytes)},
                                                 {"total", size_text(l10n, *kept->second.total)}})
                                      : "");
-  } else if (outcome) {
+  } else if (stopped) {
     download.action = "again";
     download.label = l10n.t("matches-download-again");
     stopped_state("");

@@ -57,7 +57,7 @@ Task<web::Page> index(AppState& state, http::Request& request) {
   ListContext context;
   context.filters = ListFilters::from_query(http::query_of(request));
   auto [filters, listed] = co_await when_all(state.filters->get(*state.api, page.context), reported(state, page.context));
-  if (!listed) co_return listed.error();
+  CO_TRY(listed);
   if (listed->reported != Reported::unknown && state.downloads) {
     std::vector<std::pair<common::Uuid, std::string>> remembered;
     for (const auto& match : listed->matches)

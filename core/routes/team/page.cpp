@@ -144,11 +144,10 @@ Task<std::expected<std::pair<Team, TeamPerson>, web::WebError>> owned_member(con
                                                                              std::string_view user_id) {
   const auto user = Uuid::parse_any(user_id);
   if (!user) co_return std::unexpected(web::WebError::not_found());
-  auto team = co_await find_team(state, page, team_id);
-  if (!team) co_return std::unexpected(team.error());
-  if (!team->i_own) co_return std::unexpected(web::WebError::not_found());
-  for (const auto& member : team->members)
-    if (member.user_id == *user) co_return std::pair<Team, TeamPerson>(std::move(*team), member);
+  auto team = CO_TRY(co_await find_team(state, page, team_id));
+  if (!team.i_own) co_return std::unexpected(web::WebError::not_found());
+  for (const auto& member : team.members)
+    if (member.user_id == *user) co_return std::pair<Team, TeamPerson>(std::move(team), member);
   co_return std::unexpected(web::WebError::not_found());
 }
 

@@ -8,6 +8,8 @@
 
 #include "arena-format/events/target.hpp"
 #include "arena-format/movement/rng.hpp"
+#include "common/ascii.hpp"
+#include "common/white_space.hpp"
 
 namespace cs2_render::sim::events {
 namespace {
@@ -22,32 +24,7 @@ bool same_text(const std::optional<std::string>& want, const std::optional<std::
   return !want || (have && *have == *want);
 }
 
-std::string trimmed_lower(std::string_view s) {
-  // Unicode white space at both ends: ASCII blanks and the common wider
-  // ones, as UTF-8 sequences.
-  static constexpr std::string_view kSpaces[] = {
-      " ", "\t", "\n", "\v", "\f", "\r", "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81",
-      "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
-      "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
-  bool cut = true;
-  while (cut && !s.empty()) {
-    cut = false;
-    for (auto sp : kSpaces) {
-      if (s.starts_with(sp)) {
-        s.remove_prefix(sp.size());
-        cut = true;
-      }
-      if (s.ends_with(sp)) {
-        s.remove_suffix(sp.size());
-        cut = true;
-      }
-    }
-  }
-  std::string out(s);
-  for (char& ch : out)
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  return out;
-}
+std::string trimmed_lower(std::string_view s) { return common::ascii_lower(common::trim_white_space(s)); }
 
 const char* kind_name(EventKind kind) {
   static constexpr const char* kNames[] = {

@@ -419,6 +419,7 @@ TEST(LocalServer, a_server_the_editor_now_owns_is_let_go_not_ended) {
   EXPECT_TRUE(eventually([&] { return m.ready_port() == record->port; }, 10s));
 
   // Taken over again, it is this launcher's to stop at its shutdown.
+  ASSERT_TRUE(eventually([&] { return logged(log, "server.start: the editor's server was taken over", "code", "taken_over"); }, 20s));
   m.server->shutdown();
   EXPECT_TRUE(eventually([&] { return !alive(server_pid); }, 10s));
   if (alive(server_pid)) ::kill(server_pid, SIGKILL);

@@ -13,6 +13,7 @@ import path from "node:path";
 import { createInterface } from "node:readline";
 
 import { available, launch } from "./drivers.mjs";
+import { looks } from "./looks.mjs";
 
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
 const serverPath = process.env.TOVRIN_ACADEMY_SERVER;
@@ -98,6 +99,21 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
       if (name === "lesson") assert.equal(seen.quality, true, "the player script shows the quality choice");
       if (artefacts) await browser.screenshot(path.join(artefacts, `academy-${name}-${browserName}.png`));
     }
+  });
+
+  test("the guide, the catalogue, a course and a lesson at the window's first size and at its minimum, measured and kept as screenshots", { timeout: 120000 }, async () => {
+    const failures = [];
+    for (const [width, height] of [[1280, 800], [1024, 680]]) {
+      await browser.resize(width, height);
+      for (const [name, address] of [["guide", "/dashboard/guide"], ["catalogue", "/dashboard/academy"],
+        ["course", "/dashboard/academy/aim"], ["lesson", "/dashboard/academy/aim/clip"]]) {
+        await show(address);
+        failures.push(...(await browser.run(looks)).map((failure) => `${name} at ${width}x${height}: ${failure}`));
+        if (artefacts) await browser.screenshot(path.join(artefacts, `academy-${name}-${width}x${height}-${browserName}.png`));
+      }
+    }
+    await browser.resize(1440, 900);
+    assert.deepEqual(failures, []);
   });
 
   // Plays the lesson page's video from where it stands until `done` holds in

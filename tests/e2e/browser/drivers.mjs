@@ -113,15 +113,30 @@ async function webkit() {
       return result ? result.value : null;
     },
     async screenshot(file) {
+      // After a rendering update: on a loaded machine the snapshot may
+      // otherwise show the page as it was before the last change.
+      await this.run(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
       const data = await call("GET", `/session/${id}/screenshot`);
       writeFileSync(file, Buffer.from(data, "base64"));
     },
     errors() { return []; },
     async resize(width, height) {
-      // The window's outer size: make the page's own height what is asked.
-      await call("POST", `/session/${id}/window/rect`, { width, height });
-      const inner = await this.run(() => [innerWidth, innerHeight]);
-      await call("POST", `/session/${id}/window/rect`, { width: width * 2 - inner[0], height: height * 2 - inner[1] });
+      // The window's outer size: make the page's own size what is asked. The
+      // window takes a new size a moment after it is asked, so each step
+      // waits for the page to see it; a size that never comes is an error.
+      const inner = () => this.run(() => [innerWidth, innerHeight]);
+      let seen = await inner();
+      for (let attempt = 0; attempt < 5 && (seen[0] !== width || seen[1] !== height); attempt++) {
+        const rect = await call("GET", `/session/${id}/window/rect`);
+        await call("POST", `/session/${id}/window/rect`,
+          { width: rect.width + width - seen[0], height: rect.height + height - seen[1] });
+        const before = seen;
+        for (let i = 0; i < 40 && seen[0] === before[0] && seen[1] === before[1]; i++) {
+          await new Promise((r) => setTimeout(r, 50));
+          seen = await inner();
+        }
+      }
+      if (seen[0] !== width || seen[1] !== height) throw new Error(`the page is ${seen[0]}x${seen[1]}, not ${width}x${height}`);
     },
     async close() {
       await call("DELETE", `/session/${id}`).catch(() => {});

@@ -2,7 +2,8 @@
 // draws: buttons as high as their size asks, in 14px semibold with a 1px
 // border, their icon and label on one line; one chevron per select; the
 // search field as one box with its magnifier inside; tab strips and the page
-// that do not scroll; a "soon" pill as readable as its button's label.
+// that do not scroll; a "soon" pill as readable as its button's label; a
+// badge's icon apart from its label.
 // Gives the list of what is wrong, each naming the element.
 export async function looks() {
   const failures = [];
@@ -126,6 +127,13 @@ export async function looks() {
   for (const holder of document.querySelectorAll(".filter-more__summary, .vote-result")) {
     const icon = holder.querySelector("svg");
     if (shown(holder) && icon && !oneLine(holder, icon)) fail(`${name(holder)}: icon and text not on one line`);
+  }
+
+  // A badge's icon stands apart from its label, as the space between them asks.
+  for (const badge of document.querySelectorAll(".badge, .soon-pill")) {
+    const icon = badge.querySelector("svg");
+    const lines = icon && shown(badge) ? textLines(badge) : [];
+    if (lines.length && lines[0].left - icon.getBoundingClientRect().right < 2) fail(`${name(badge)}: its icon touches its label`);
   }
 
   for (const tabs of document.querySelectorAll(".page-tabs")) {

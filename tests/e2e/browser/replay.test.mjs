@@ -11,6 +11,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
+import { looks } from "./looks.mjs";
 import { startPageServer } from "./page_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -152,6 +153,27 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
     if (browser.errors) assert.deepEqual(browser.errors(), []);
   });
 
+  test("the match list, replay and overlays pages at the window's first size and at its minimum, measured and kept as screenshots", { timeout: 120000 }, async () => {
+    const failures = [];
+    for (const [width, height] of [[1280, 800], [1024, 680]]) {
+      await browser.resize(width, height);
+      for (const [name, address] of [["matches", "/dashboard/matches"], ["replay", `/dashboard/matches/${MATCH_ID}?round=1&t=20.0`],
+        ["overlays", "/dashboard/matches/overlays"]]) {
+        await open(address);
+        await browser.run(async () => {
+          const loading = document.querySelector("[data-replay-loading]");
+          if (loading) await until(() => loading.hidden);
+          await document.fonts.ready;
+          await sleep(300);
+        });
+        failures.push(...(await browser.run(looks)).map((failure) => `${name} at ${width}x${height}: ${failure}`));
+        await browser.screenshot(path.join(artefacts, `${name}-${width}x${height}-${browserName}.png`));
+      }
+    }
+    await browser.resize(1440, 900);
+    assert.deepEqual(failures, []);
+  });
+
   test("a note written in the dialog is saved beside the match and opens", { timeout: 90000 }, async () => {
     await open(`/dashboard/matches/${MATCH_ID}?round=3&t=30.0`);
     const seen = await browser.run(async () => {
@@ -232,8 +254,10 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
     const url = new URL(address);
     assert.equal(url.pathname, `/dashboard/matches/${MATCH_ID}`);
     assert.equal(url.search, "?round=1&t=0.0");
+    // A loaded machine may take a while to read the match: up to 15 s. The
+    // playhead is placed a moment after the loading note goes: "0" until then.
     let opened = null;
-    for (let k = 0; k < 50 && opened === null; k++) {
+    for (let k = 0; k < 150 && opened === null; k++) {
       await new Promise((r) => setTimeout(r, 100));
       opened = await browser.run(() => {
         // The loading notice goes before the first frame is drawn: the
