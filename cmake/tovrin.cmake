@@ -15,6 +15,14 @@ function(tovrin_test_settings target)
     TOVRIN_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endfunction()
 
+# The standard headers most files include, precompiled under clang for the
+# test programs and every other target (tovrin_std_pch). A file that lacks
+# one of their includes still fails in g++'s builds, which parse as written.
+set(TOVRIN_STD_HEADERS
+  <algorithm> <array> <atomic> <charconv> <chrono> <cstdint> <cstring> <deque> <expected>
+  <filesystem> <functional> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string>
+  <string_view> <system_error> <thread> <tuple> <unordered_map> <utility> <variant> <vector>)
+
 # tovrin_start_early(<test>...): the long browser and desktop tests, which
 # ctest starts before the rest (the ONE_PROCESS programs included). Those
 # that take the virtual X server (RESOURCE_LOCK x_server) run one after the
@@ -68,7 +76,11 @@ function(tovrin_tests name)
   if(NOT TARGET tovrin_test_pch)
     add_library(tovrin_test_pch OBJECT ${TOVRIN_CMAKE_DIR}/test_pch.cpp)
     tovrin_test_settings(tovrin_test_pch)
-    target_precompile_headers(tovrin_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <optional>)
+    set(headers <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <optional>)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      list(APPEND headers ${TOVRIN_STD_HEADERS})
+    endif()
+    target_precompile_headers(tovrin_test_pch PRIVATE ${headers})
   endif()
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBS})
@@ -205,6 +217,7 @@ function(tovrin_fuzz_coverage)
     set(links "")
     if(NOT type STREQUAL "INTERFACE_LIBRARY")
       target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+      set_property(GLOBAL APPEND PROPERTY TOVRIN_FUZZ_COVERED ${target})
       get_target_property(links ${target} LINK_LIBRARIES)
     endif()
     get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
@@ -215,4 +228,58 @@ function(tovrin_fuzz_coverage)
       endif()
     endforeach()
   endwhile()
+endfunction()
+
+# Under clang, every C++ target without a precompiled header of its own
+# takes TOVRIN_STD_HEADERS precompiled once (they cost about 2 s a file at
+# -O0): one shared header, and one with libFuzzer's coverage for the targets
+# that have it, as clang requires. g++ takes no header made with other flags
+# than the file's, so its builds parse as written. Called once, after every
+# folder and tovrin_fuzz_coverage().
+function(tovrin_std_pch)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  get_property(covered GLOBAL PROPERTY TOVRIN_FUZZ_COVERED)
+  set(dirs ${CMAKE_SOURCE_DIR})
+  set(targets "")
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    get_property(here DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND dirs ${subdirs})
+    list(APPEND targets ${here})
+  endwhile()
+  set(kinds plain)
+  if(covered)
+    list(APPEND kinds fuzz)
+  endif()
+  foreach(kind IN LISTS kinds)
+    add_library(tovrin_std_pch_${kind} OBJECT ${TOVRIN_CMAKE_DIR}/std_pch.cpp)
+    target_precompile_headers(tovrin_std_pch_${kind} PRIVATE ${TOVRIN_STD_HEADERS})
+    # Threads::Threads compiles with -pthread, which a header must match:
+    # every target that takes one compiles with it.
+    target_compile_options(tovrin_std_pch_${kind} PRIVATE -pthread)
+  endforeach()
+  if(covered)
+    target_compile_options(tovrin_std_pch_fuzz PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(own ${target} PRECOMPILE_HEADERS)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    get_target_property(sources ${target} SOURCES)
+    if(own OR reused OR NOT sources MATCHES "\\.(cpp|cc|cxx)(;|$)")
+      continue()
+    endif()
+    if(target IN_LIST covered)
+      target_precompile_headers(${target} REUSE_FROM tovrin_std_pch_fuzz)
+    else()
+      target_precompile_headers(${target} REUSE_FROM tovrin_std_pch_plain)
+    endif()
+    target_compile_options(${target} PRIVATE -pthread)
+  endforeach()
 endfunction()
