@@ -15,6 +15,23 @@ function(tovrin_test_settings target)
     TOVRIN_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endfunction()
 
+# The standard headers most files include, precompiled under clang for the
+# test programs and every other target (tovrin_std_pch). A file that lacks
+# one of their includes still fails in g++'s builds, which parse as written.
+set(TOVRIN_STD_HEADERS
+  <algorithm> <array> <atomic> <charconv> <chrono> <cstdint> <cstring> <deque> <expected>
+  <filesystem> <functional> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string>
+  <string_view> <system_error> <thread> <tuple> <unordered_map> <utility> <variant> <vector>)
+
+# tovrin_start_early(<test>...): the long browser and desktop tests, which
+# ctest starts before the rest (the ONE_PROCESS programs included). Those
+# that take the virtual X server (RESOURCE_LOCK x_server) run one after the
+# other, minutes in all: started last, that chain would run alone at the
+# end while the other cores stand idle.
+function(tovrin_start_early)
+  set_tests_properties(${ARGN} PROPERTIES COST 20000)
+endfunction()
+
 # tovrin_unity(<target>... [ALONE <source>...])
 # Compiles each target's sources in batches (a unity build): the headers a
 # batch shares are read, and their templates and inline functions made, once
@@ -59,7 +76,11 @@ function(tovrin_tests name)
   if(NOT TARGET tovrin_test_pch)
     add_library(tovrin_test_pch OBJECT ${TOVRIN_CMAKE_DIR}/test_pch.cpp)
     tovrin_test_settings(tovrin_test_pch)
-    target_precompile_headers(tovrin_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <optional>)
+    set(headers <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <optional>)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      list(APPEND headers ${TOVRIN_STD_HEADERS})
+    endif()
+    target_precompile_headers(tovrin_test_pch PRIVATE ${headers})
   endif()
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBS})
@@ -101,9 +122,10 @@ endfunction()
 
 # tovrin_fuzz_target(<name> SOURCES ... [LIBS ...] [SEEDS dir...] [SECONDS n])
 # A fuzz entry (LLVMFuzzerTestOneInput) and a short run of it registered with
-# CTest. In the fuzz build it links libFuzzer and grows a corpus from the
-# seeds in the build folder, for SECONDS; elsewhere it links the project's
-# own mutation driver. The target `fuzz_targets` builds every one of them.
+# CTest. With TOVRIN_LIBFUZZER (the sanitizer and fuzz builds) it links
+# libFuzzer and grows a corpus from the seeds in the build folder, for
+# SECONDS; elsewhere it links the project's own mutation driver. The target
+# `fuzz_targets` builds every one of them.
 # A demo used as a starting input takes seconds to read under the sanitizers.
 set(TOVRIN_FUZZ_INPUT_SECONDS 30)  # time-out of one input
 set(TOVRIN_FUZZ_RSS_MB 2048)  # memory limit of a run
@@ -112,7 +134,7 @@ set(TOVRIN_FUZZ_RSS_MB 2048)  # memory limit of a run
 # SECONDS.
 set(TOVRIN_DRIVER_SECONDS 5)
 # The most seconds any target's libFuzzer run under CTest may take (empty:
-# its own SECONDS); the test script's short runs set it.
+# its own SECONDS); the sanitizer build's short runs set it.
 set(TOVRIN_FUZZ_RUN_CAP "" CACHE STRING "longest CTest run of a fuzz target, in seconds")
 function(tovrin_fuzz_target name)
   if(NOT TOVRIN_TESTS)
@@ -129,9 +151,10 @@ function(tovrin_fuzz_target name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   set(out ${CMAKE_BINARY_DIR}/fuzz/${name})
   file(MAKE_DIRECTORY ${out}/corpus ${out}/found)
-  if(TOVRIN_FUZZ)
+  if(TOVRIN_LIBFUZZER)
     target_link_libraries(${name} PRIVATE ${arg_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_property(GLOBAL APPEND PROPERTY TOVRIN_FUZZ_TARGETS ${name})
     add_test(NAME fuzz.${name}
       COMMAND ${name} -max_total_time=${arg_SECONDS} -timeout=${TOVRIN_FUZZ_INPUT_SECONDS}
               -rss_limit_mb=${TOVRIN_FUZZ_RSS_MB} -print_final_stats=1 -artifact_prefix=${out}/found/
@@ -148,7 +171,7 @@ function(tovrin_fuzz_target name)
   endif()
   add_dependencies(fuzz_targets ${name})
   set(kind driver)
-  if(TOVRIN_FUZZ)
+  if(TOVRIN_LIBFUZZER)
     set(kind libfuzzer)
   endif()
   string(REPLACE ";" " " seeds "${arg_SEEDS}")
@@ -161,4 +184,102 @@ function(tovrin_write_fuzz_list)
   get_property(list GLOBAL PROPERTY TOVRIN_FUZZ_LIST)
   string(REPLACE ";" "" list "${list}")
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz/targets.tsv CONTENT "${list}")
+endfunction()
+
+# With TOVRIN_LIBFUZZER: libFuzzer's coverage (-fsanitize=fuzzer-no-link) in
+# the fuzz targets and every library they link, and nowhere else: it slows
+# a compile by a sixth, and the other test programs gain nothing from it.
+# Called once, after every folder.
+function(tovrin_fuzz_coverage)
+  if(NOT TOVRIN_LIBFUZZER)
+    return()
+  endif()
+  get_property(queue GLOBAL PROPERTY TOVRIN_FUZZ_TARGETS)
+  set(seen "")
+  while(queue)
+    list(POP_FRONT queue target)
+    if(NOT TARGET ${target})
+      continue()
+    endif()
+    get_target_property(aliased ${target} ALIASED_TARGET)
+    if(aliased)
+      set(target ${aliased})
+    endif()
+    if(target IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${target})
+    get_target_property(imported ${target} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    get_target_property(type ${target} TYPE)
+    set(links "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+      set_property(GLOBAL APPEND PROPERTY TOVRIN_FUZZ_COVERED ${target})
+      get_target_property(links ${target} LINK_LIBRARIES)
+    endif()
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(item IN LISTS links interface)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+      if(item AND NOT item MATCHES "^(\\$<|::@)" AND TARGET ${item})
+        list(APPEND queue ${item})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
+# Under clang, every C++ target without a precompiled header of its own
+# takes TOVRIN_STD_HEADERS precompiled once (they cost about 2 s a file at
+# -O0): one shared header, and one with libFuzzer's coverage for the targets
+# that have it, as clang requires. g++ takes no header made with other flags
+# than the file's, so its builds parse as written. Called once, after every
+# folder and tovrin_fuzz_coverage().
+function(tovrin_std_pch)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  get_property(covered GLOBAL PROPERTY TOVRIN_FUZZ_COVERED)
+  set(dirs ${CMAKE_SOURCE_DIR})
+  set(targets "")
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    get_property(here DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND dirs ${subdirs})
+    list(APPEND targets ${here})
+  endwhile()
+  set(kinds plain)
+  if(covered)
+    list(APPEND kinds fuzz)
+  endif()
+  foreach(kind IN LISTS kinds)
+    add_library(tovrin_std_pch_${kind} OBJECT ${TOVRIN_CMAKE_DIR}/std_pch.cpp)
+    target_precompile_headers(tovrin_std_pch_${kind} PRIVATE ${TOVRIN_STD_HEADERS})
+    # Threads::Threads compiles with -pthread, which a header must match:
+    # every target that takes one compiles with it.
+    target_compile_options(tovrin_std_pch_${kind} PRIVATE -pthread)
+  endforeach()
+  if(covered)
+    target_compile_options(tovrin_std_pch_fuzz PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(own ${target} PRECOMPILE_HEADERS)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    get_target_property(sources ${target} SOURCES)
+    if(own OR reused OR NOT sources MATCHES "\\.(cpp|cc|cxx)(;|$)")
+      continue()
+    endif()
+    if(target IN_LIST covered)
+      target_precompile_headers(${target} REUSE_FROM tovrin_std_pch_fuzz)
+    else()
+      target_precompile_headers(${target} REUSE_FROM tovrin_std_pch_plain)
+    endif()
+    target_compile_options(${target} PRIVATE -pthread)
+  endforeach()
 endfunction()

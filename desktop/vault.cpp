@@ -14,6 +14,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
   using Ts::operator()...;
 };
+// clang 16 deduces no aggregate's template arguments by itself.
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 void warn_unavailable(const StoreError& error) {
   common::log::warn(kTarget, "system credential store unavailable", {{"error", error.text}});

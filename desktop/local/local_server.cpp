@@ -34,6 +34,9 @@ template <class... F>
 struct Visit : F... {
   using F::operator()...;
 };
+// clang 16 deduces no aggregate's template arguments by itself.
+template <class... F>
+Visit(F...) -> Visit<F...>;
 
 }  // namespace
 

@@ -1,0 +1,1 @@
+// The object that builds the shared precompiled standard headers (tovrin_std_pch).
