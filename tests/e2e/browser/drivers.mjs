@@ -66,7 +66,16 @@ function freePort() {
 
 async function webkit() {
   const port = await freePort();
-  const driver = spawn(WEBKIT_DRIVER, [`--port=${port}`], { stdio: ["ignore", "ignore", "pipe"] });
+  // Skia's GPU workers crash now and then in Mesa's software rasteriser
+  // (swrast) on a loaded machine, which ends the session: the tests draw
+  // on the processor. The driver leads a process group of its own, so that
+  // closing also ends the browser it started, which otherwise holds the
+  // driver's standard error open and keeps this process from exiting.
+  const driver = spawn(WEBKIT_DRIVER, [`--port=${port}`], {
+    stdio: ["ignore", "ignore", "pipe"],
+    env: { ...process.env, WEBKIT_SKIA_ENABLE_CPU_RENDERING: "1" },
+    detached: true,
+  });
   let stderr = "";
   driver.stderr.on("data", (chunk) => { stderr += chunk; });
   const base = `http://127.0.0.1:${port}`;
@@ -140,7 +149,12 @@ async function webkit() {
     },
     async close() {
       await call("DELETE", `/session/${id}`).catch(() => {});
-      driver.kill("SIGTERM");
+      try {
+        process.kill(-driver.pid, "SIGTERM");
+      } catch {
+        driver.kill("SIGTERM");
+      }
+      driver.stderr.destroy();
     },
   };
 }
