@@ -15,7 +15,12 @@ set(TOVRIN_SUITE_SKIPPED [==[\[  PASSED  \] 0 tests\.
 )*$]==])
 
 function(tovrin_write_suite_tests)
-  cmake_parse_arguments(arg "" "PROGRAM;WORKING_DIRECTORY;CASE_TIMEOUT;OUT" "EACH_CASE" ${ARGN})
+  cmake_parse_arguments(arg "" "PROGRAM;WORKING_DIRECTORY;CASE_TIMEOUT;OUT;LOCK" "EACH_CASE" ${ARGN})
+  # Tests of one LOCK never run at the same time.
+  set(lock "")
+  if(arg_LOCK)
+    set(lock " RESOURCE_LOCK [==[${arg_LOCK}]==]")
+  endif()
   execute_process(
     COMMAND "${arg_PROGRAM}" --gtest_list_tests
     WORKING_DIRECTORY "${arg_WORKING_DIRECTORY}"
@@ -87,7 +92,7 @@ function(tovrin_write_suite_tests)
           "add_test([==[${name}]==] [==[${arg_PROGRAM}]==] [==[--gtest_filter=${suite}.${test}]==]"
           " --gtest_also_run_disabled_tests)\n"
           "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${arg_WORKING_DIRECTORY}]==]"
-          " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==] TIMEOUT ${arg_CASE_TIMEOUT})\n")
+          " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==] TIMEOUT ${arg_CASE_TIMEOUT}${lock})\n")
         if(suite MATCHES "^DISABLED_" OR test MATCHES "^DISABLED_")
           string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES DISABLED TRUE)\n")
         endif()
@@ -104,7 +109,7 @@ function(tovrin_write_suite_tests)
       string(APPEND script
         "add_test([==[${only}]==] [==[${arg_PROGRAM}]==] [==[--gtest_filter=${suite}.${enabled}]==])\n"
         "set_tests_properties([==[${only}]==] PROPERTIES WORKING_DIRECTORY [==[${arg_WORKING_DIRECTORY}]==]"
-        " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==] TIMEOUT ${arg_CASE_TIMEOUT})\n")
+        " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==] TIMEOUT ${arg_CASE_TIMEOUT}${lock})\n")
       continue()
     endif()
     # A case's time limit for the first five, then a minute for each further
@@ -117,7 +122,7 @@ function(tovrin_write_suite_tests)
     string(APPEND script
       "add_test([==[${name}]==] [==[${arg_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
       "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${arg_WORKING_DIRECTORY}]==]"
-      " SKIP_REGULAR_EXPRESSION [==[${TOVRIN_SUITE_SKIPPED}]==] TIMEOUT ${timeout} COST ${count})\n")
+      " SKIP_REGULAR_EXPRESSION [==[${TOVRIN_SUITE_SKIPPED}]==] TIMEOUT ${timeout} COST ${count}${lock})\n")
   endforeach()
   file(WRITE "${arg_OUT}" "${script}")
 endfunction()

@@ -58,19 +58,22 @@ function(tovrin_unity)
   endif()
 endfunction()
 
-# tovrin_tests(<name> SOURCES ... [LIBS ...] [ONE_PROCESS] [EACH_CASE <suite>...])
+# tovrin_tests(<name> SOURCES ... [LIBS ...] [ONE_PROCESS] [EACH_CASE <suite>...] [LOCK <name>])
 # One GoogleTest program per library, registered with CTest: each suite as
 # one test, one process for its cases (cmake/gtest_suites.cmake), or with
 # ONE_PROCESS the whole program as one test, for cases that share a costly
 # set-up (the software GPU device). The cases of the EACH_CASE suites are
 # tests of their own: cases that fork or change what the whole process shares
 # (environment, limits), and cases that may skip (without the real test data,
-# or as root), so that CTest shows each skip.
+# or as root), so that CTest shows each skip. The tests of programs with one
+# LOCK never run at the same time: those that start game servers each take
+# the first free port from 27015, which another such test may take between
+# the probe and the server's bind.
 function(tovrin_tests name)
   if(NOT TOVRIN_TESTS OR TOVRIN_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(arg "ONE_PROCESS" "" "SOURCES;LIBS;EACH_CASE" ${ARGN})
+  cmake_parse_arguments(arg "ONE_PROCESS" "LOCK" "SOURCES;LIBS;EACH_CASE" ${ARGN})
   # GoogleTest's headers are the heaviest part of most test files: one
   # precompiled header, made once, serves every test program.
   if(NOT TARGET tovrin_test_pch)
@@ -93,6 +96,9 @@ function(tovrin_tests name)
     # Started first, beside the many short cases of the other programs.
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES TIMEOUT 900 COST 10000)
+    if(arg_LOCK)
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${arg_LOCK})
+    endif()
     return()
   endif()
   # The cases are listed when ctest starts, once for each new build of the
@@ -110,6 +116,7 @@ function(tovrin_tests name)
       WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==]
       CASE_TIMEOUT 300
       EACH_CASE ${arg_EACH_CASE}
+      LOCK [==[${arg_LOCK}]==]
       OUT [==[${tests}]==])
   endif()
   include([==[${tests}]==])
