@@ -130,7 +130,7 @@ endfunction()
 # tovrin_fuzz_target(<name> SOURCES ... [LIBS ...] [SEEDS dir...] [SECONDS n])
 # A fuzz entry (LLVMFuzzerTestOneInput) and a short run of it registered with
 # CTest. With TOVRIN_LIBFUZZER (the sanitizer and fuzz builds) it links
-# libFuzzer and grows a corpus from the seeds in the build folder, for
+# libFuzzer and grows a corpus from the starting inputs in the build folder, for
 # SECONDS; elsewhere it links the project's own mutation driver. The target
 # `fuzz_targets` builds every one of them.
 # A demo used as a starting input takes seconds to read under the sanitizers.
