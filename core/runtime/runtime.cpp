@@ -142,6 +142,33 @@ struct Runtime::Impl {
   std::mutex mutex;
   std::condition_variable idle;
   int running = 0;
+  // The detached tasks not yet ended, newest first.
+  std::mutex roots_mutex;
+  detail::Root* roots = nullptr;
+
+  // Destroys the tasks still waiting once nothing runs them any more: their
+  // frames go, and with them what they hold (a task waiting for a lock keeps
+  // the lock's owner alive, and the owner the task). A frame's end may end
+  // or start others; the list is taken again until it stays empty.
+  void end_roots() {
+    for (;;) {
+      std::coroutine_handle<> frame;
+      {
+        std::lock_guard lock(roots_mutex);
+        detail::Root* root = roots;
+        if (!root) return;
+        unlink(*root);
+        frame = root->frame;
+      }
+      frame.destroy();
+    }
+  }
+  void unlink(detail::Root& root) {  // under roots_mutex
+    (root.prev ? root.prev->next : roots) = root.next;
+    if (root.next) root.next->prev = root.prev;
+    root.prev = root.next = nullptr;
+    root.listed = false;
+  }
 };
 
 namespace {
@@ -187,6 +214,7 @@ Runtime::~Runtime() {
   for (auto& worker : impl_->workers)
     if (worker.joinable()) worker.join();
   impl_->pool->join();
+  impl_->end_roots();
   impl_->deadlines.close();
 }
 
@@ -332,6 +360,19 @@ void arm(Runtime* runtime, Deadline& deadline, std::chrono::steady_clock::time_p
   runtime->impl_->deadlines.arm(deadline, due);
 }
 void withdraw(Runtime* runtime, Deadline& deadline) { runtime->impl_->deadlines.withdraw(deadline); }
+void enlist(Runtime* runtime, Root& root) {
+  auto& impl = *runtime->impl_;
+  std::lock_guard lock(impl.roots_mutex);
+  root.next = impl.roots;
+  if (root.next) root.next->prev = &root;
+  impl.roots = &root;
+  root.listed = true;
+}
+void delist(Root& root) noexcept {
+  auto& impl = *root.owner->impl_;
+  std::lock_guard lock(impl.roots_mutex);
+  if (root.listed) impl.unlink(root);
+}
 }  // namespace detail
 
 }  // namespace tovrin::core

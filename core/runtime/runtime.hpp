@@ -26,7 +26,9 @@ class Runtime {
 
   Runtime();
   explicit Runtime(Options options);
-  ~Runtime();  // lets work in flight finish (up to the drain time), then stops
+  // Lets work in flight finish (up to the drain time), then stops, and
+  // destroys the detached tasks still waiting (their frames unwind).
+  ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
@@ -43,12 +45,15 @@ class Runtime {
 
   boost::asio::io_context& io();
 
-  // Stops the workers; pending work is dropped.
+  // Stops the workers; pending work is dropped (the tasks it would resume
+  // stay until the destructor).
   void stop();
 
  private:
   friend void detail::arm(Runtime* runtime, detail::Deadline& deadline, std::chrono::steady_clock::time_point due);
   friend void detail::withdraw(Runtime* runtime, detail::Deadline& deadline);
+  friend void detail::enlist(Runtime* runtime, detail::Root& root);
+  friend void detail::delist(detail::Root& root) noexcept;
   struct Impl;
   std::unique_ptr<Impl> impl_;
   void wait_for(std::function<void(std::function<void()>)> begin);

@@ -357,10 +357,34 @@ inline detail::SleepAwaiter sleep_for(std::chrono::nanoseconds delay) { return d
 
 namespace detail {
 
-// A coroutine that starts at once and frees itself when done.
+// A detached task's place in its runtime's list of them: the runtime's end
+// destroys the ones still waiting, with what their frames hold.
+struct Root {
+  Runtime* owner = nullptr;
+  Root* prev = nullptr;
+  Root* next = nullptr;
+  bool listed = false;
+  std::coroutine_handle<> frame;
+};
+void enlist(Runtime* runtime, Root& root);
+void delist(Root& root) noexcept;
+
+// A coroutine that starts at once and frees itself when done. Its first
+// parameter is the runtime whose list it joins.
 struct Detached {
-  struct promise_type : PromiseBase {
-    Detached get_return_object() noexcept { return {}; }
+  struct promise_type : PromiseBase, Root {
+    template <class... Rest>
+    explicit promise_type(Runtime* rt, Rest&...) noexcept {
+      owner = rt;
+    }
+    promise_type(const promise_type&) = delete;
+    promise_type& operator=(const promise_type&) = delete;
+    ~promise_type() { delist(*this); }
+    Detached get_return_object() {
+      frame = std::coroutine_handle<promise_type>::from_promise(*this);
+      enlist(owner, *this);
+      return {};
+    }
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }
     void return_void() noexcept {}

@@ -221,6 +221,58 @@ TEST(Runtime, an_async_mutex_lets_one_task_in_at_a_time) {
   EXPECT_EQ(most, 1);
 }
 
+// Tasks still waiting when the runtime ends are destroyed with it: one that
+// holds a lock and sleeps, one waiting for that lock, and one whose blocking
+// work the pool drops. Each holds the lock's owner, as a library's worker
+// does; the owner holds the waiters, so nothing else would free them.
+TEST(Runtime, its_end_destroys_the_tasks_still_waiting_and_what_they_hold) {
+  struct Library {
+    core::AsyncMutex lock;
+  };
+  auto library = std::make_shared<Library>();
+  std::weak_ptr<Library> seen = library;
+  std::atomic<int> unwound{0};
+  struct Unwinds {
+    std::atomic<int>* count;
+    ~Unwinds() { ++*count; }
+  };
+  std::atomic<bool> asleep{false}, busy{false};
+  {
+    Runtime runtime(Runtime::Options{.workers = 1, .blocking_threads = 1, .drain = 50ms});
+    auto holder = [](std::shared_ptr<Library> library, std::atomic<int>* unwound,
+                     std::atomic<bool>* asleep) -> Task<void> {
+      Unwinds unwinds{unwound};
+      auto held = co_await library->lock.lock();
+      *asleep = true;
+      co_await core::sleep_for(1h);
+    };
+    auto waiter = [](std::shared_ptr<Library> library, std::atomic<int>* unwound) -> Task<void> {
+      Unwinds unwinds{unwound};
+      auto held = co_await library->lock.lock();
+    };
+    // The pool's one thread is busy past the drain, so the next work is dropped.
+    auto dropped = [](std::shared_ptr<Library> library, std::atomic<int>* unwound,
+                      std::atomic<bool>* busy) -> Task<void> {
+      Unwinds unwinds{unwound};
+      co_await core::blocking([busy] {
+        *busy = true;
+        std::this_thread::sleep_for(300ms);
+      });
+      co_await core::blocking([] {});
+    };
+    runtime.spawn(holder(library, &unwound, &asleep));
+    for (int i = 0; i < 200 && !asleep; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(asleep);
+    runtime.spawn(waiter(library, &unwound));
+    runtime.spawn(dropped(library, &unwound, &busy));
+    for (int i = 0; i < 200 && !busy; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(busy);
+    library.reset();
+  }
+  EXPECT_EQ(unwound, 3);
+  EXPECT_TRUE(seen.expired());
+}
+
 TEST(Runtime, late_ticks_are_skipped_or_caught_up) {
   using core::MissedTicks;
   using Clock = std::chrono::steady_clock;
