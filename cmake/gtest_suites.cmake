@@ -15,7 +15,12 @@ set(TOVRIN_SUITE_SKIPPED [==[\[  PASSED  \] 0 tests\.
 )*$]==])
 
 function(tovrin_write_suite_tests)
-  cmake_parse_arguments(arg "" "PROGRAM;WORKING_DIRECTORY;CASE_TIMEOUT;OUT;LOCK" "EACH_CASE" ${ARGN})
+  cmake_parse_arguments(arg "" "PROGRAM;LAUNCHER;WORKING_DIRECTORY;CASE_TIMEOUT;OUT;LOCK" "EACH_CASE" ${ARGN})
+  # The tests run the program through the launcher, when one is given.
+  set(run "[==[${arg_PROGRAM}]==]")
+  if(arg_LAUNCHER)
+    set(run "[==[${arg_LAUNCHER}]==] ${run}")
+  endif()
   # Tests of one LOCK never run at the same time.
   set(lock "")
   if(arg_LOCK)
@@ -89,7 +94,7 @@ function(tovrin_write_suite_tests)
     foreach(test name IN ZIP_LISTS cases_${suite} names_${suite})
       if(suite MATCHES "^DISABLED_" OR test MATCHES "^DISABLED_" OR apart_${suite})
         string(APPEND script
-          "add_test([==[${name}]==] [==[${arg_PROGRAM}]==] [==[--gtest_filter=${suite}.${test}]==]"
+          "add_test([==[${name}]==] ${run} [==[--gtest_filter=${suite}.${test}]==]"
           " --gtest_also_run_disabled_tests)\n"
           "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${arg_WORKING_DIRECTORY}]==]"
           " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==] TIMEOUT ${arg_CASE_TIMEOUT}${lock})\n")
@@ -107,7 +112,7 @@ function(tovrin_write_suite_tests)
     endif()
     if(count EQUAL 1)
       string(APPEND script
-        "add_test([==[${only}]==] [==[${arg_PROGRAM}]==] [==[--gtest_filter=${suite}.${enabled}]==])\n"
+        "add_test([==[${only}]==] ${run} [==[--gtest_filter=${suite}.${enabled}]==])\n"
         "set_tests_properties([==[${only}]==] PROPERTIES WORKING_DIRECTORY [==[${arg_WORKING_DIRECTORY}]==]"
         " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==] TIMEOUT ${arg_CASE_TIMEOUT}${lock})\n")
       continue()
@@ -120,7 +125,7 @@ function(tovrin_write_suite_tests)
     endif()
     set(name "${suite}.*")
     string(APPEND script
-      "add_test([==[${name}]==] [==[${arg_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
+      "add_test([==[${name}]==] ${run} [==[--gtest_filter=${suite}.*]==])\n"
       "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${arg_WORKING_DIRECTORY}]==]"
       " SKIP_REGULAR_EXPRESSION [==[${TOVRIN_SUITE_SKIPPED}]==] TIMEOUT ${timeout} COST ${count}${lock})\n")
   endforeach()

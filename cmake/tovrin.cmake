@@ -23,6 +23,28 @@ set(TOVRIN_STD_HEADERS
   <filesystem> <functional> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string>
   <string_view> <system_error> <thread> <tuple> <unordered_map> <utility> <variant> <vector>)
 
+# tests/isolated.sh runs a test in PID and network namespaces of its own,
+# where it meets no other program's ports or processes. TOVRIN_ISOLATION
+# says whether this machine gives them (checked at configure time); the
+# locks that keep tests apart by their ports and process names are needed
+# only without.
+set(TOVRIN_ISOLATED ${CMAKE_SOURCE_DIR}/tests/isolated.sh)
+execute_process(COMMAND ${TOVRIN_ISOLATED} --check RESULT_VARIABLE isolation_missing OUTPUT_QUIET ERROR_QUIET)
+if(isolation_missing EQUAL 0)
+  set(TOVRIN_ISOLATION ON)
+else()
+  set(TOVRIN_ISOLATION OFF)
+  message(STATUS "No PID and network namespaces for the tests here: the tests that start programs run unisolated")
+endif()
+
+# tovrin_unisolated_lock(<lock> <test>...): the tests take the lock where
+# they run unisolated.
+function(tovrin_unisolated_lock lock)
+  if(NOT TOVRIN_ISOLATION)
+    set_property(TEST ${ARGN} APPEND PROPERTY RESOURCE_LOCK ${lock})
+  endif()
+endfunction()
+
 # tovrin_start_early(<test>...): the long browser and desktop tests, which
 # ctest starts before the rest (the ONE_PROCESS programs included). Those
 # that take the virtual X server (RESOURCE_LOCK x_server) run one after the
@@ -58,22 +80,31 @@ function(tovrin_unity)
   endif()
 endfunction()
 
-# tovrin_tests(<name> SOURCES ... [LIBS ...] [ONE_PROCESS] [EACH_CASE <suite>...] [LOCK <name>])
+# tovrin_tests(<name> SOURCES ... [LIBS ...] [ONE_PROCESS] [EACH_CASE <suite>...] [ISOLATED] [LOCK <name>])
 # One GoogleTest program per library, registered with CTest: each suite as
 # one test, one process for its cases (cmake/gtest_suites.cmake), or with
 # ONE_PROCESS the whole program as one test, for cases that share a costly
 # set-up (the software GPU device). The cases of the EACH_CASE suites are
 # tests of their own: cases that fork or change what the whole process shares
 # (environment, limits), and cases that may skip (without the real test data,
-# or as root), so that CTest shows each skip. The tests of programs with one
-# LOCK never run at the same time: those that start game servers each take
-# the first free port from 27015, which another such test may take between
-# the probe and the server's bind.
+# or as root), so that CTest shows each skip. ISOLATED runs each test under
+# tests/isolated.sh: programs whose tests start servers and programs (game
+# servers take the first free port from 27015, which anything else may take
+# between the probe and the server's bind). The tests of programs with one
+# LOCK never run at the same time; with ISOLATED, only where they run
+# unisolated.
 function(tovrin_tests name)
   if(NOT TOVRIN_TESTS OR TOVRIN_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(arg "ONE_PROCESS" "LOCK" "SOURCES;LIBS;EACH_CASE" ${ARGN})
+  cmake_parse_arguments(arg "ONE_PROCESS;ISOLATED" "LOCK" "SOURCES;LIBS;EACH_CASE" ${ARGN})
+  set(launcher "")
+  if(arg_ISOLATED)
+    set(launcher ${TOVRIN_ISOLATED})
+    if(TOVRIN_ISOLATION)
+      set(arg_LOCK "")
+    endif()
+  endif()
   # GoogleTest's headers are the heaviest part of most test files: one
   # precompiled header, made once, serves every test program.
   if(NOT TARGET tovrin_test_pch)
@@ -94,7 +125,7 @@ function(tovrin_tests name)
   target_link_options(${name} PRIVATE -no-pie)
   if(arg_ONE_PROCESS)
     # Started first, beside the many short cases of the other programs.
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    add_test(NAME ${name} COMMAND ${launcher} $<TARGET_FILE:${name}> WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES TIMEOUT 900 COST 10000)
     if(arg_LOCK)
       set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${arg_LOCK})
@@ -113,6 +144,7 @@ function(tovrin_tests name)
     include([==[${TOVRIN_CMAKE_DIR}/gtest_suites.cmake]==])
     tovrin_write_suite_tests(
       PROGRAM [==[$<TARGET_FILE:${name}>]==]
+      LAUNCHER [==[${launcher}]==]
       WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==]
       CASE_TIMEOUT 300
       EACH_CASE ${arg_EACH_CASE}

@@ -30,6 +30,8 @@ packages=(
   xvfb xauth xdotool x11-utils dbus dbus-daemon gnome-keyring libsecret-tools openbox
   # command-line peers the tests talk to
   zstd curl minisign
+  # the loopback of the tests' own network namespaces (tests/isolated.sh)
+  iproute2
   # cross-build of the console wrapper, and Wine to run it in its test
   gcc-mingw-w64-x86-64 wine64
   # browser tests of the page scripts: Chromium, and WebKitGTK's driver under Xvfb

@@ -18,15 +18,12 @@ if [ -z "${TOVRIN_E2E_WORK:-}" ]; then
   chmod 700 "$XDG_RUNTIME_DIR"
   screen=1920x1080x24
   [ "$case_name" = small_screen ] && screen=960x540x24
-  # The game watch reads the whole process table, and the fake service
-  # takes port 8000: the overlay's case sees only its own processes and its
-  # own loopback where namespaces can be had (X and D-Bus are reached by
-  # their socket files).
-  isolate=()
-  if [ "$case_name" = overlay ] && unshare --pid --fork --mount-proc --net true 2> /dev/null; then
-    isolate=(unshare --pid --fork --mount-proc --net --kill-child)
-  fi
-  timeout 150 xvfb-run -a -s "-screen 0 $screen -nolisten tcp" dbus-run-session -- "${isolate[@]}" "$0" "$@"
+  # The game watch and the carry-over read the whole process table, and the
+  # fakes take ports: each case sees only its own processes and its own
+  # loopback where namespaces can be had (X and D-Bus are reached by their
+  # socket files).
+  timeout 150 xvfb-run -a -s "-screen 0 $screen -nolisten tcp" dbus-run-session -- \
+    "$here/../../tests/isolated.sh" "$0" "$@"
   exit $?
 fi
 
@@ -44,7 +41,8 @@ export TOVRIN_LOG=debug
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 log_dir=$XDG_DATA_HOME/net.tovrin.launcher/logs
 
-# Waits up to $1 seconds for the command after it to succeed.
+# Waits up to $1 seconds for the command after it to succeed. The limits
+# give a loaded machine room; they measure no speed.
 wait_for() {
   local limit=$1; shift
   for _ in $(seq $((limit * 5))); do "$@" && return 0; sleep 0.2; done
@@ -54,10 +52,15 @@ log_has() { grep -qF -- "$1" "$log_dir"/launcher.*.log 2>/dev/null; }
 the_window() { xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -1; }
 window_up() { [ -n "$(the_window)" ]; }
 
+# The fake web service on a free port, for the test build that the cases
+# which start it run (it calls the address TOVRIN_TEST_API_URL gives).
 start_service() {
-  "$fake" 8000 > "$work/fake.out" 2>&1 &
+  local port
+  port=$(free_port)
+  "$fake" "$port" > "$work/fake.out" 2>&1 &
   pids+=($!)
   wait_for 10 grep -q 'sample records' "$work/fake.out" || fail "the fake web service did not start: $(cat "$work/fake.out")"
+  export TOVRIN_TEST_API_URL=http://127.0.0.1:$port
 }
 start_launcher() {
   "$launcher" "$@" > "$work/launcher.out" 2>&1 &
@@ -206,12 +209,14 @@ case $case_name in
     printf 'the new program' > "$work/package"
     minisign -S -s "$TOVRIN_FEED_KEY" -m "$work/package" -x "$work/package.minisig" -t "version:0.3.0" > /dev/null \
       || fail "the package could not be signed"
-    printf '{"version":"v0.3.0","notes":"n","pub_date":"2026-12-01T10:00:00Z","platforms":{"linux-x86_64":{"url":"https://127.0.0.1:%s/package","signature":"%s"}}}' \
-      "$TOVRIN_FEED_PORT" "$(base64 -w0 "$work/package.minisig")" > "$work/feed.json"
+    # ({base} is the feed's own address, on a port it finds free.)
+    printf '{"version":"v0.3.0","notes":"n","pub_date":"2026-12-01T10:00:00Z","platforms":{"linux-x86_64":{"url":"{base}package","signature":"%s"}}}' \
+      "$(base64 -w0 "$work/package.minisig")" > "$work/feed.json"
     rm -f "$TOVRIN_FEED_CA"
-    "$TOVRIN_FEED_HOST" "$TOVRIN_FEED_PORT" "$work/feed.json" "$TOVRIN_FEED_CA" "$work/package" > "$work/feed.out" 2>&1 &
+    "$TOVRIN_FEED_HOST" 0 "$work/feed.json" "$TOVRIN_FEED_CA" "$work/package" > "$work/feed.out" 2>&1 &
     pids+=($!)
     wait_for 10 grep -q 'release feed on' "$work/feed.out" || fail "the release feed did not start: $(cat "$work/feed.out")"
+    export TOVRIN_TEST_UPDATE_URL=$(sed -n 's/^release feed on //p' "$work/feed.out")
     # Signed in against the fake web service: the session file as the vault
     # keeps it, holding the token the service hands out.
     start_service
@@ -355,8 +360,6 @@ EOS
   overlay)
     # The overlay's shortcut is held only while a game client runs: a
     # program named cs2 ($TOVRIN_FAKE_GAME), not one started as a server.
-    # A fresh network namespace starts with its loopback down.
-    ip link set lo up 2> /dev/null
     mkdir -p "$work/game"
     cp "$TOVRIN_FAKE_GAME" "$work/game/cs2"
     # Signed in against the fake web service, so that the list shows cards.

@@ -2,7 +2,9 @@
 // (state, home, data, config) for one run, a signed-in session file and a
 // CS2 folder as the folder check wants it, the program started against
 // them, and requests through its page server with the launch cookie.
-// SERVER_TEST_PATH names the program.
+// SERVER_TEST_PATH names the program; a case's fakes give it their
+// addresses through TOVRIN_TEST_API_URL, TOVRIN_TEST_RELEASE_URL and
+// TOVRIN_TEST_UPDATE_URL before it starts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -47,6 +49,8 @@ struct HeadlessPlayer : ::testing::Test {
   raw_http::Window window;
 
   void SetUp() override {
+    // The test build's service addresses: set by the fakes a case starts.
+    for (const char* name : {"TOVRIN_TEST_API_URL", "TOVRIN_TEST_RELEASE_URL", "TOVRIN_TEST_UPDATE_URL"}) ::unsetenv(name);
     ::setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
     ::setenv("HOME", (root / "home").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);

@@ -1,8 +1,12 @@
 // The launcher without a window as a process, signed in, against the fake
 // web service and fake game servers on loopback: what a player does on the
 // set-up and game pages reaches the game-server service and its files.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -68,8 +72,9 @@ using Player = tovrin::desktop::testing::HeadlessPlayer;
 using tovrin::desktop::testing::wait_for;
 
 struct Service {
-  FakeWebService web{SERVER_TEST_API_PORT};
+  FakeWebService web;
   Service() {
+    ::setenv("TOVRIN_TEST_API_URL", web.base_url().c_str(), 1);
     tovrin::fakes::serve_samples(web);
     web.set("POST", "/v1/auth/gameserver/token",
             FakeResponse::json(200, R"({"token":"T","expires_at":"2030-01-01T00:00:00Z"})"));
@@ -128,7 +133,7 @@ TEST_F(Player, saves_a_tested_self_hosted_server_and_the_worker_delivers_the_tok
   // The session follower starts the token worker; its first round delivers.
   ASSERT_TRUE(wait_for([&] { return !console.plugin.tokens().empty(); }, 30s)) << logged();
   const std::string text = cs2_local_server::token::TokenFile::text(
-      "http://127.0.0.1:" + std::to_string(SERVER_TEST_API_PORT) + "/", "T",
+      service.web.base_url(), "T",
       std::chrono::sys_days{std::chrono::year{2030} / 1 / 1});
   EXPECT_EQ(console.plugin.tokens().front(), text);
   const auto commands = rcon.commands();
@@ -168,7 +173,27 @@ TEST_F(Player, a_refused_password_is_tried_once_and_stays_refused_across_a_resta
   EXPECT_EQ(rcon.connections(), seen);
 }
 
+// A service address where nothing answers: a loopback port held without
+// listening, so that nothing else takes it meanwhile.
+struct Down {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  Down() {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+      ADD_FAILURE() << "no port to hold";
+    ::setenv("TOVRIN_TEST_API_URL", ("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port))).c_str(), 1);
+  }
+  ~Down() { ::close(fd); }
+  Down(const Down&) = delete;
+  Down& operator=(const Down&) = delete;
+};
+
 TEST_F(Player, the_first_token_is_retried_six_times_while_the_service_is_down) {
+  Down service;
   Console console;
   FakeRconServer rcon({"x"}, [&console](const std::string& c) { return console.answer(c); });
   choose_saved(rcon.port());
@@ -214,9 +239,10 @@ namespace {
 // A plugin release signed now with the test build's own key, served slowly
 // enough that the download step shows.
 struct Feed {
-  FakeWebService web{SERVER_TEST_RELEASE_PORT};
+  FakeWebService web;
   tovrin::fakes::ReleaseSigner signer{SERVER_TEST_PLUGIN_PUBLIC, SERVER_TEST_PLUGIN_SECRET};
   explicit Feed(const fs::path& folder) {
+    ::setenv("TOVRIN_TEST_RELEASE_URL", web.base_url().c_str(), 1);
     cs2_local_server::testing::Release release;
     release.channel = release.signed_channel = release.manifest_channel = "nightly";
     release.signed_by = &signer;
@@ -352,14 +378,16 @@ TEST_F(LocalPlayer, an_update_stops_the_running_server_before_the_program_is_rep
   const tovrin::fakes::ReleaseSigner signer{SERVER_TEST_UPDATER_PUBLIC, SERVER_TEST_UPDATER_SECRET};
   const std::string signature = signer.sign(root / "package", "version:99.0.0");
   const std::string encoded = common::minisign::encode_base64_text(signature);
-  const std::string port = std::to_string(SERVER_TEST_UPDATE_PORT);
   write_text(root / "feed.json", R"({"version":"v99.0.0","notes":"n","pub_date":"2026-12-01T10:00:00Z",)"
-                                 R"("platforms":{"linux-x86_64":{"url":"https://127.0.0.1:)" + port +
-                                     R"(/package","signature":")" + encoded + R"("}}})");
+                                 R"("platforms":{"linux-x86_64":{"url":"{base}package","signature":")" + encoded +
+                                     R"("}}})");
   fs::remove(SERVER_TEST_UPDATE_CA);
-  ChildProcess feed_host(FEED_HOST, {port, (root / "feed.json").string(), SERVER_TEST_UPDATE_CA, (root / "package").string()});
+  ChildProcess feed_host(FEED_HOST, {"0", (root / "feed.json").string(), SERVER_TEST_UPDATE_CA, (root / "package").string()});
   ASSERT_TRUE(feed_host.started());
-  ASSERT_TRUE(feed_host.read_line().value_or("").starts_with("release feed on"));
+  const std::string said = feed_host.read_line().value_or("");
+  const std::string opening = "release feed on ";
+  ASSERT_TRUE(said.starts_with(opening)) << said;
+  ::setenv("TOVRIN_TEST_UPDATE_URL", said.substr(opening.size()).c_str(), 1);
 
   program_path = (root / "tovrin-launcher").string();
   fs::copy_file(SERVER_TEST_PATH, program_path);

@@ -42,10 +42,11 @@ struct Launcher : HeadlessPlayer {
   fs::path data = root / "data" / "net.tovrin.launcher";
   fs::path showcase = data / "showcase";
   fs::path helper_log = root / "helper.log";
-  FakeWebService web{SERVER_TEST_API_PORT};
+  FakeWebService web;
 
   void SetUp() override {
     HeadlessPlayer::SetUp();
+    ::setenv("TOVRIN_TEST_API_URL", web.base_url().c_str(), 1);
     ::setenv("TOVRIN_TEST_RENDER_HELPER", FAKE_RENDER_HELPER, 1);
     ::setenv("FAKE_HELPER_MODE", "render", 1);
     ::setenv("FAKE_HELPER_LOG", helper_log.c_str(), 1);
@@ -158,13 +159,16 @@ TEST_F(Launcher, a_plan_that_cannot_be_written_ends_its_helper_and_the_next_job_
   const auto done = until(second, R"("status":"ready")");
   EXPECT_NE(done.find(R"("key":"14050-r8-3")"), std::string::npos) << done;
   const auto log = logged();
-  EXPECT_NE(log.find("a showcase plan could not be written"), std::string::npos);
+  const auto failed = log.find("a showcase plan could not be written");
+  ASSERT_NE(failed, std::string::npos) << log;
   EXPECT_EQ(log.find("the render helper spoke of another job"), std::string::npos);
-  std::size_t starts = 0;
-  for (auto at = log.find("a render helper started"); at != std::string::npos;
-       at = log.find("a render helper started", at + 1))
-    ++starts;
-  EXPECT_EQ(starts, 2u) << "the first helper was ended with its job";
+  // The first helper was ended with its job: the next job had a helper of
+  // its own, started after the failure. (How many start in all is not
+  // fixed: the worker also ends its helper while a game runs, and starts
+  // another after.)
+  EXPECT_LT(log.find("a render helper started"), failed) << log;
+  EXPECT_NE(log.find("a render helper started", failed), std::string::npos) << "the first helper was ended with its job\n"
+                                                                           << log;
 }
 
 }  // namespace

@@ -2,24 +2,28 @@
 // removed at the end, and whole-file reads and writes.
 #pragma once
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 namespace tovrin::fakes::files {
 
 class TempDir {
  public:
+  // Named by mkdtemp, not by the process id: tests in PID namespaces of
+  // their own share the ids, and the temporary folder.
   TempDir() {
-    static std::atomic<int> n{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("tovrin-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    std::string name = (std::filesystem::temp_directory_path() / "tovrin-test-XXXXXX").string();
+    if (!::mkdtemp(name.data()))
+      throw std::filesystem::filesystem_error("mkdtemp", name, std::error_code(errno, std::generic_category()));
+    path_ = name;
   }
   ~TempDir() {
     std::error_code ec;

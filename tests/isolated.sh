@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs a test in a PID and a network namespace of its own where the machine
+# allows them (as root, or as a user in a user namespace mapped back to that
+# user): the test sees only its own processes, and has a loopback of its
+# own, so no port and no process of anything else on the machine (another
+# test, scripts/run.sh, a game) reaches it. Unix sockets are files: the X
+# server and the session bus outside are still reached. Where namespaces
+# cannot be had the test runs as it is, and says so.
+#   isolated.sh <program> [argument...]
+#   isolated.sh --check    exits 0 where namespaces can be had
+set -uo pipefail
+
+if [ "$(id -u)" -eq 0 ]; then
+  isolate=(unshare --pid --fork --mount-proc --net --kill-child)
+  as_self=()
+else
+  isolate=(unshare --user --map-root-user --pid --fork --mount-proc --net --kill-child)
+  # Back to the user's own id inside, so that file modes mean what they do outside.
+  as_self=(unshare --user "--map-user=$(id -u)" "--map-group=$(id -g)")
+fi
+
+can_isolate() { "${isolate[@]}" ip link set lo up 2> /dev/null; }
+
+if [ "${1:-}" = --check ]; then
+  can_isolate
+  exit $?
+fi
+
+if can_isolate; then
+  # The shell stays the namespace's first process, which reaps the orphans
+  # of the test's children as init does; a fresh network namespace starts
+  # with its loopback down.
+  exec "${isolate[@]}" bash -c 'ip link set lo up || exit 1; "$@" & wait $!' isolated "${as_self[@]}" "$@"
+fi
+echo "isolated.sh: no namespaces here: $(basename "$1") runs unisolated, beside the machine's other processes and ports" >&2
+exec "$@"
