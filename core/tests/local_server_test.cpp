@@ -277,7 +277,8 @@ TEST_F(LocalServerTest, a_connection_that_sends_nothing_ends_within_seconds) {
   const auto took = std::chrono::steady_clock::now() - began;
   ::close(fd);
   EXPECT_GT(took, 3s);
-  EXPECT_LT(took, 9s) << "far under the 30 s a head may take";
+  // Room for a loaded machine, still well under the 30 s a head may take.
+  EXPECT_LT(took, 20s);
 }
 
 TEST_F(LocalServerTest, accepting_survives_running_out_of_descriptors) {

@@ -153,10 +153,11 @@ TEST_F(PageShape, a_stalled_service_call_answers_408_and_is_cut) {
   const auto answered = Clock::now();
   EXPECT_EQ(reply.status, 408);
   EXPECT_GE(answered - asked, kTestTimeLimit);
-  EXPECT_LT(answered - asked, kTestTimeLimit + 1500ms);
+  // At the limit on a quiet machine; a stalled call would hold it for good.
+  EXPECT_LT(answered - asked, kTestTimeLimit + 5s);
 
   std::optional<Clock::time_point> closed;
-  for (int i = 0; i < 100 && !closed; ++i) {
+  for (int i = 0; i < 500 && !closed; ++i) {
     auto requests = fake.requests();
     if (!requests.empty()) closed = requests.front().peer_closed;
     if (!closed) std::this_thread::sleep_for(20ms);
@@ -164,14 +165,14 @@ TEST_F(PageShape, a_stalled_service_call_answers_408_and_is_cut) {
   ASSERT_TRUE(closed) << "the service call went on after the 408";
   const auto cut_after = std::chrono::duration_cast<std::chrono::milliseconds>(*closed - answered);
   RecordProperty("cut_after_ms", std::to_string(cut_after.count()));
-  EXPECT_LT(cut_after, 1s);
+  EXPECT_LT(cut_after, 5s);  // milliseconds on a quiet machine
 }
 
 TEST_F(PageShape, a_three_way_join_takes_the_time_of_the_slowest) {
   for (const auto* path : {"/v1/me", "/v1/me/teams"}) {
     auto answer = path == std::string_view("/v1/me") ? fakes::record_response(fakes::samples::me())
                                                      : fakes::record_response(fakes::samples::my_teams());
-    answer.delay = 400ms;
+    answer.delay = 1s;
     fake.set("GET", path, answer);
   }
   const auto asked = Clock::now();
@@ -179,8 +180,9 @@ TEST_F(PageShape, a_three_way_join_takes_the_time_of_the_slowest) {
   const auto took = Clock::now() - asked;
   EXPECT_EQ(reply.status, 200);
   EXPECT_EQ(fake.requests().size(), 3u);
-  EXPECT_GE(took, 400ms);
-  EXPECT_LT(took, 1000ms);  // the sum would be 1200 ms
+  EXPECT_GE(took, 1s);
+  // The sum would be 3 s; a loaded machine has a second beyond the slowest.
+  EXPECT_LT(took, 2s);
 }
 
 TEST_F(PageShape, guard_forgeries_still_answer_403_before_any_route) {

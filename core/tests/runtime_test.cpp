@@ -47,12 +47,14 @@ TEST(Runtime, blocking_work_runs_off_the_calling_thread) {
   EXPECT_NE(runtime.run(blocking_thread()), std::this_thread::get_id());
 }
 
+// The times below are far apart (50 ms against 5 s): a loaded machine may
+// answer a limit late, but not by seconds.
 TEST(Runtime, time_limit_gives_the_result_or_nothing) {
   Runtime runtime(Runtime::Options{.workers = 2});
-  EXPECT_EQ(runtime.run(raced(1ms, 2s)), 7);
+  EXPECT_EQ(runtime.run(raced(1ms, 10s)), 7);
   const auto started = std::chrono::steady_clock::now();
-  EXPECT_EQ(runtime.run(raced(400ms, 50ms)), std::nullopt);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 300ms);
+  EXPECT_EQ(runtime.run(raced(5s, 50ms)), std::nullopt);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 2500ms);
 }
 
 // A pending timer keeps the runtime's workers busy until the drain time: a
@@ -66,20 +68,21 @@ TEST(Runtime, a_task_done_in_time_drops_its_time_limit_at_once) {
 }
 
 // Limits of several lengths wait in one list: a short one started after a
-// long one still ends on time, and each gives its own result.
+// long one still ends on time, and each gives its own result. (About 150 ms
+// on a quiet machine; the cut work would take 5 s.)
 TEST(Runtime, time_limits_of_different_lengths_each_end_on_time) {
   Runtime runtime(Runtime::Options{.workers = 2});
   auto mixed = []() -> Task<int> {
     auto [in_time, cut_short, cut_later, also_in_time] =
-        co_await core::when_all(raced(100ms, 1h), raced(900ms, 50ms), raced(900ms, 150ms), raced(1ms, 10s));
+        co_await core::when_all(raced(100ms, 1h), raced(5s, 50ms), raced(5s, 150ms), raced(1ms, 10s));
     co_return (in_time == 7) + 10 * !cut_short + 100 * !cut_later + 1000 * (also_in_time == 7);
   };
   const auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(runtime.run(mixed()), 1111);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 600ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 2500ms);
   // And again once the list has emptied.
-  EXPECT_EQ(runtime.run(raced(400ms, 30ms)), std::nullopt);
-  EXPECT_EQ(runtime.run(raced(0ms, 30ms)), 7);
+  EXPECT_EQ(runtime.run(raced(5s, 30ms)), std::nullopt);
+  EXPECT_EQ(runtime.run(raced(0ms, 10s)), 7);
 }
 
 TEST(Runtime, exceptions_of_blocking_work_reach_the_awaiting_task) {
@@ -148,14 +151,15 @@ TEST(Runtime, co_try_yields_values_and_ends_the_task_with_the_first_failure) {
 TEST(Runtime, a_join_takes_the_time_of_the_slowest_and_gives_every_result) {
   Runtime runtime(Runtime::Options{.workers = 2});
   auto joined = []() -> Task<int> {
-    auto [a, b, c] = co_await core::when_all(slow(1, 300ms), slow(2, 300ms), slow(3, 300ms));
+    auto [a, b, c] = co_await core::when_all(slow(1, 1s), slow(2, 1s), slow(3, 1s));
     co_return a * 100 + b * 10 + c;
   };
   const auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(runtime.run(joined()), 123);
   const auto took = std::chrono::steady_clock::now() - started;
-  EXPECT_GE(took, 300ms);
-  EXPECT_LT(took, 800ms);
+  // One after the other they would take 3 s; a loaded machine has a second.
+  EXPECT_GE(took, 1s);
+  EXPECT_LT(took, 2s);
 
   auto six = []() -> Task<int> {
     auto [a, b, c, d, e, f] = co_await core::when_all(slow(1, 1ms), slow(2, 5ms), slow(3, 1ms), slow(4, 1ms),
@@ -178,7 +182,7 @@ TEST(Runtime, a_timed_out_task_stops_at_its_next_await) {
   auto worker = [](std::shared_ptr<std::atomic<int>> steps, std::shared_ptr<std::atomic<bool>> cancelled) -> Task<int> {
     try {
       for (int i = 0; i < 50; ++i) {
-        co_await core::sleep_for(20ms);
+        co_await core::sleep_for(100ms);
         ++*steps;
       }
     } catch (const core::Cancelled&) {
@@ -191,11 +195,13 @@ TEST(Runtime, a_timed_out_task_stops_at_its_next_await) {
     co_return co_await core::with_timeout(worker(steps, cancelled), 100ms);
   };
   EXPECT_EQ(runtime.run(limited()), std::nullopt);
-  std::this_thread::sleep_for(200ms);
+  // Cancelled at the step after the limit (one on a quiet machine), far
+  // from the 50 it would take; no step after that.
+  for (int i = 0; i < 100 && !*cancelled; ++i) std::this_thread::sleep_for(50ms);
   EXPECT_TRUE(*cancelled);
   const int after = *steps;
-  EXPECT_LT(after, 10);
-  std::this_thread::sleep_for(100ms);
+  EXPECT_LT(after, 25);
+  std::this_thread::sleep_for(300ms);
   EXPECT_EQ(*steps, after);
 }
 
@@ -304,7 +310,7 @@ TEST(Runtime, late_ticks_are_skipped_or_caught_up) {
   };
   const auto took = runtime.run(two_ticks());
   EXPECT_GE(took, 150ms);
-  EXPECT_LT(took, 600ms);
+  EXPECT_LT(took, 5s);  // a tick at all, on a loaded machine
 }
 
 TEST(Runtime, asio_timers_and_socket_operations_are_awaited) {

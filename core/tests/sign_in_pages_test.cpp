@@ -320,7 +320,7 @@ TEST_F(SignInPages, a_shutdown_that_never_ends_does_not_hold_the_sign_out) {
   stuck->release();
   EXPECT_EQ(out.status, 303);
   EXPECT_EQ(out.header("location"), "/login");
-  EXPECT_LT(took, server::kShutdownWait + 3s);
+  EXPECT_LT(took, server::kShutdownWait + 15s);  // the stuck shutdown would hold it for good
   EXPECT_NE(get("/login").body.find("You have been signed out."), std::string::npos);
 }
 

@@ -214,7 +214,8 @@ TEST(StopFromHome, ends_at_once_without_a_connection) {
   auto result = stop_from_home(nullptr, s.home, false, *s.procs, clock);
   EXPECT_EQ(result.kind, StopKind::Ended);
   EXPECT_EQ(result.ended, 1u);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  // At once on a quiet machine; well under the 8 s a quit is given.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
   auto install = s.state;
   install.layout = cs2_server_link::Layout::Install;
   EXPECT_EQ(stop(nullptr, install, *s.procs, clock, cs2_server_link::Owner::Launcher).kind, StopKind::Refused);

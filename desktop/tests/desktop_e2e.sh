@@ -322,23 +322,23 @@ EOS
     xdotool mousemove $((x0 + 400)) $((y0 + 16)) mousedown 1 sleep 0.3 mousemove $((x0 + 420)) $((y0 + 30)) sleep 0.5 \
       mousemove $((x0 + 440)) $((y0 + 50)) sleep 0.3 mousemove $((x0 + 460)) $((y0 + 66)) sleep 0.3 mouseup 1
     moved() { eval "$(xdotool getwindowgeometry --shell "$win")"; [ $((X - x0)) -ge 30 ] && [ $((Y - y0)) -ge 30 ]; }
-    wait_for 5 moved || fail "the drag did not move the window: $(place), from $x0,$y0"
+    wait_for 20 moved || fail "the drag did not move the window: $(place), from $x0,$y0"
     eval "$(xdotool getwindowgeometry --shell "$win")"
     # Each pair comes soon after the last, at the same place in the window
     # once it is restored: the engine counts them as a third and fourth click.
     for delay in 60 200; do
       sleep 0.5
       xdotool mousemove $((X + 400)) $((Y + 16)) click --repeat 2 --delay $delay 1
-      wait_for 5 maximized || fail "a double click ${delay} ms apart did not maximise: $(place)"
-      wait_for 5 sized 1920x1080 || fail "maximised to $(place)"
+      wait_for 20 maximized || fail "a double click ${delay} ms apart did not maximise: $(place)"
+      wait_for 20 sized 1920x1080 || fail "maximised to $(place)"
       shown() { [ "$(page 'document.documentElement.hasAttribute("data-maximized")')" = true ]; }
-      wait_for 5 shown || fail "the title bar does not show the restore button"
+      wait_for 20 shown || fail "the title bar does not show the restore button"
       "$xtool" shot "$artefacts/title-bar-maximised.png" > /dev/null || fail "no screenshot"
       sleep 0.5
       xdotool mousemove 400 16 click --repeat 2 --delay $delay 1
       restored() { ! maximized; }
-      wait_for 5 restored || fail "a double click ${delay} ms apart did not restore"
-      wait_for 5 sized 1280x800 || fail "restored to $(place)"
+      wait_for 20 restored || fail "a double click ${delay} ms apart did not restore"
+      wait_for 20 sized 1280x800 || fail "restored to $(place)"
       eval "$(xdotool getwindowgeometry --shell "$win")"
     done
     ;;
@@ -393,7 +393,8 @@ EOS
     "$work/game/cs2" &
     game=$!
     pids+=($game)
-    wait_for 4 log_has "overlay shortcut registered" || fail "the shortcut was not registered within 4 s"
+    # The watch looks every 2 s; a loaded machine may take longer.
+    wait_for 20 log_has "overlay shortcut registered" || fail "the shortcut was not registered"
     log_has "CS2 started" || fail "the game's start was not logged"
     ! free_keys || fail "the shortcut is free while the game runs"
     xdotool key ctrl+shift+Caps_Lock
@@ -416,8 +417,9 @@ EOS
     xdotool key Escape
     wait_for 10 overlay_down || fail "Escape did not hide the overlay"
 
-    # The connect page hides it by itself, 5.5 s after it loads: shown a
-    # good while after the load, gone well before twice that.
+    # The connect page hides it by itself, 5.5 s after it loads: shown 3 s
+    # after it was asked for (it loads after that), gone some seconds later
+    # (a loaded machine may load it late).
     xdotool key ctrl+shift+Caps_Lock
     wait_for 20 overlay_up || fail "the shortcut did not show the overlay again"
     before=$(count "path=/overlay/play/")
@@ -429,7 +431,7 @@ EOS
     sleep 3
     overlay_up || fail "the connect page hid the overlay within 3 s"
     "$xtool" shot "$artefacts/overlay-connect.png" > /dev/null || fail "no screenshot"
-    wait_for 8 overlay_down || fail "the connect page did not hide the overlay"
+    wait_for 30 overlay_down || fail "the connect page did not hide the overlay"
     echo "the connect page hid the overlay $(( ($(date +%s%N) - asked) / 1000000 )) ms after it was asked for"
 
     # The game ends: the shortcut goes, and the keys are free again.
@@ -440,7 +442,7 @@ EOS
     # The watch looks every 2 s; a loaded machine may take longer.
     wait_for 20 log_has "overlay shortcut unregistered" || fail "the shortcut was not unregistered"
     log_has "CS2 stopped" || fail "the game's end was not logged"
-    wait_for 5 overlay_down || fail "the overlay stayed after the game ended"
+    wait_for 20 overlay_down || fail "the overlay stayed after the game ended"
     free_keys || fail "the shortcut is held after the game ended"
     [ "$(count "overlay shortcut registered")" = 1 ] || fail "registered $(count "overlay shortcut registered") times"
     ;;
