@@ -30,7 +30,15 @@ if can_isolate; then
   # The shell stays the namespace's first process, which reaps the orphans
   # of the test's children as init does; a fresh network namespace starts
   # with its loopback down.
-  exec "${isolate[@]}" bash -c 'ip link set lo up || exit 1; "$@" & wait $!' isolated "${as_self[@]}" "$@"
+  "${isolate[@]}" bash -c 'ip link set lo up || exit 1; "$@" & wait $!' isolated "${as_self[@]}" "$@" &
+  # unshare holds off the signals that end a test (a time-out's), and the
+  # namespace's first process ignores them: they end the whole namespace.
+  trap 'kill -KILL $! 2> /dev/null' TERM INT HUP
+  while :; do
+    wait $!
+    status=$?
+    kill -0 $! 2> /dev/null || exit $status
+  done
 fi
 echo "isolated.sh: no namespaces here: $(basename "$1") runs unisolated, beside the machine's other processes and ports" >&2
 exec "$@"
