@@ -257,7 +257,8 @@ TEST(Runtime, its_end_destroys_the_tasks_still_waiting_and_what_they_hold) {
       auto held = co_await library->lock.lock();
     };
     // The pool's one thread is busy past the drain, so the next work is dropped.
-    auto dropped = [](std::shared_ptr<Library> library, std::atomic<int>* unwound,
+    // (Its frame holds the library, as the others' do.)
+    auto dropped = []([[maybe_unused]] std::shared_ptr<Library> library, std::atomic<int>* unwound,
                       std::atomic<bool>* busy) -> Task<void> {
       Unwinds unwinds{unwound};
       co_await core::blocking([busy] {

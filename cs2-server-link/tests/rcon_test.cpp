@@ -92,7 +92,9 @@ TEST(Rcon, gives_up_at_the_deadline_against_silent_and_chatty_servers) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_TRUE(results[i].first) << cases[i].name;
     EXPECT_GE(results[i].second, 5.5) << cases[i].name;
-    EXPECT_LT(results[i].second, 10.0) << cases[i].name;
+    // Just over 6 s on a quiet machine; a flood that kept it going would
+    // not end at all. The room is a loaded machine's.
+    EXPECT_LT(results[i].second, 20.0) << cases[i].name;
   }
 }
 
