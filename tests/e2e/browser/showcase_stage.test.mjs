@@ -123,7 +123,9 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
       request.on("data", (c) => chunks.push(c));
       request.on("end", () => {
         const body = Buffer.concat(chunks).toString();
-        log.push({ method: request.method, path: url.pathname, body, cache: request.headers["cache-control"] || "" });
+        // Which page asked: a request of a page left behind is not the case's.
+        const from = request.headers.referer ? new URL(request.headers.referer).pathname : "";
+        log.push({ method: request.method, path: url.pathname, body, from });
         const send = (status, type, bytes) => { response.writeHead(status, { "Content-Type": type, "Cache-Control": "no-store" }); response.end(bytes); };
         try {
           if (url.pathname === "/assets/js/showcase.js") return send(200, "text/javascript", readFileSync(path.join(source, "js/showcase.js")));
@@ -135,7 +137,7 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
               `<script src="/assets/js/showcase.js"></script></body></html>`);
           }
           if (url.pathname === "/showcase/states" && request.method === "POST") {
-            const asks = log.filter((e) => e.path === "/showcase/states").length;
+            const asks = asksMade().length;
             const [status, value] = answer(asks, JSON.parse(body));
             return send(status, "application/json", JSON.stringify(value));
           }
@@ -165,11 +167,13 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
   });
 
   let missingFrames = false;
-  const asksMade = () => log.filter((e) => e.path === "/showcase/states");
+  let current = "";
+  const asksMade = () => log.filter((e) => e.path === "/showcase/states" && e.from === current);
 
   async function open(name, page, query = "") {
     pages.set(name, page);
     log = [];
+    current = `/stage/${name}`;
     await browser.open(`${base}/stage/${name}${query}`);
   }
 
@@ -356,7 +360,7 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
       }
       assert.ok(rested, "the player rested");
       assert.equal(rested.bar, true, "its bar hidden, the poster under it shows");
-      const asks = log.map((e, i) => [e, i]).filter(([e]) => e.path === "/showcase/states");
+      const asks = log.map((e, i) => [e, i]).filter(([e]) => e.path === "/showcase/states" && e.from === current);
       assert.ok(asks.length >= 3, `asks for the missing frame: ${asks.length}`);
       const frames = log.map((e, i) => [e, i]).filter(([e]) => e.path.includes("/gameplay/"));
       const checked = frames.filter(([, i]) => i > asks[2][1]);
