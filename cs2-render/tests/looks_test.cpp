@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "cs2-render/tests/golden.hpp"
 #include "cs2-render/tests/gpu_fixture.hpp"
 #include "cs2-render/tests/map_builder.hpp"
+#include "cs2-render/tests/probe_pass.hpp"
 
 namespace cs2_render::gpu::looks_tests {
 namespace {
@@ -367,14 +369,6 @@ std::vector<V3> shader_lights(const DevicePtr& dev, const lights::Table& table, 
                               const std::vector<Vec3>& normals, const std::vector<std::array<float, 4>>& masks) {
   auto& vk = dev->vk;
   const std::uint32_t n = static_cast<std::uint32_t>(points.size());
-  VkShaderModule modules[2];
-  const std::span<const std::uint32_t> code[2] = {spirv(Stage::VsFull), kLightProbe};
-  for (int i = 0; i < 2; ++i) {
-    VkShaderModuleCreateInfo info{VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO};
-    info.codeSize = code[i].size_bytes();
-    info.pCode = code[i].data();
-    vk.vkCreateShaderModule(dev->device, &info, nullptr, &modules[i]);
-  }
   const VkShaderStageFlags fs = VK_SHADER_STAGE_FRAGMENT_BIT;
   VkDescriptorSetLayoutBinding globals_b[2] = {{0, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 1, fs, nullptr},
                                                {7, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 1, fs, nullptr}};
@@ -387,14 +381,6 @@ std::vector<V3> shader_lights(const DevicePtr& dev, const lights::Table& table, 
   li.bindingCount = 1;
   li.pBindings = &probe_b;
   vk.vkCreateDescriptorSetLayout(dev->device, &li, nullptr, &sets[1]);
-  VkPipelineLayout layout = make_pipeline_layout(*dev, {sets[0], sets[1]});
-  PipelineDesc d;
-  d.vs = modules[0];
-  d.fs = modules[1];
-  d.layout = layout;
-  d.depth = false;
-  d.color = VK_FORMAT_R32G32B32A32_SFLOAT;
-  VkPipeline pipe = make_pipeline(*dev, d);
 
   std::vector<float> globals(480 / 4, 0.0f);
   globals[(3 * 64 + 15 * 16 + 12) / 4] = float(table.count);  // post.w
@@ -409,58 +395,16 @@ std::vector<V3> shader_lights(const DevicePtr& dev, const lights::Table& table, 
     return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(v.data()), v.size() * sizeof(v[0]));
   };
   const VkBufferUsageFlags ub = VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT;
-  BufferPtr gb = buffer_with(dev, as_bytes(globals), ub);
-  BufferPtr lb = buffer_with(dev, as_bytes(table.records), ub);
-  BufferPtr pb = buffer_with(dev, as_bytes(probe), ub);
-  GroupPtr g0 = make_group(dev, sets[0], {Binding{0, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, gb}, Binding{7, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, lb}});
-  GroupPtr g1 = make_group(dev, sets[1], {Binding{0, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, pb}});
-
-  ImageDesc id;
-  id.width = n;
-  id.height = 1;
-  id.format = VK_FORMAT_R32G32B32A32_SFLOAT;
-  id.usage = VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT;
-  ImagePtr target = make_image(dev, id);
-  ViewPtr tv = make_view(target, VK_IMAGE_VIEW_TYPE_2D);
-  BufferPtr out = make_buffer(dev, std::uint64_t{n} * 16, VK_BUFFER_USAGE_TRANSFER_DST_BIT, true);
-
-  VkCommandBuffer cmd = dev->begin();
-  transition(*dev, cmd, *target, VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL);
-  VkRenderingAttachmentInfo c{VK_STRUCTURE_TYPE_RENDERING_ATTACHMENT_INFO};
-  c.imageView = tv->view;
-  c.imageLayout = VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL;
-  c.loadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
-  c.storeOp = VK_ATTACHMENT_STORE_OP_STORE;
-  VkRenderingInfo ri{VK_STRUCTURE_TYPE_RENDERING_INFO};
-  ri.renderArea = {{0, 0}, {n, 1}};
-  ri.layerCount = 1;
-  ri.colorAttachmentCount = 1;
-  ri.pColorAttachments = &c;
-  vk.vkCmdBeginRendering(cmd, &ri);
-  VkViewport vp{0, 1, float(n), -1, 0, 1};
-  VkRect2D sc{{0, 0}, {n, 1}};
-  vk.vkCmdSetViewport(cmd, 0, 1, &vp);
-  vk.vkCmdSetScissor(cmd, 0, 1, &sc);
-  vk.vkCmdBindPipeline(cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, pipe);
-  const VkDescriptorSet both[2] = {g0->set, g1->set};
-  vk.vkCmdBindDescriptorSets(cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, layout, 0, 2, both, 0, nullptr);
-  vk.vkCmdDraw(cmd, 3, 1, 0, 0);
-  vk.vkCmdEndRendering(cmd);
-  transition(*dev, cmd, *target, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL);
-  VkBufferImageCopy region{};
-  region.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
-  region.imageExtent = {n, 1, 1};
-  vk.vkCmdCopyImageToBuffer(cmd, target->image, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, out->buffer, 1, &region);
-  dev->run(cmd);
-  std::vector<V3> result;
-  const auto* texels = static_cast<const float*>(out->mapped);
-  for (std::uint32_t i = 0; i < n; ++i) result.push_back({texels[i * 4], texels[i * 4 + 1], texels[i * 4 + 2]});
+  GroupPtr g0 = make_group(dev, sets[0], {Binding{0, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, buffer_with(dev, as_bytes(globals), ub)},
+                                          Binding{7, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, buffer_with(dev, as_bytes(table.records), ub)}});
+  GroupPtr g1 = make_group(dev, sets[1], {Binding{0, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, buffer_with(dev, as_bytes(probe), ub)}});
+  const auto bytes = testing::probe_pass(dev, kLightProbe, {sets[0], sets[1]}, {g0->set, g1->set}, n, 1,
+                                         VK_FORMAT_R32G32B32A32_SFLOAT, 16);
+  std::vector<V3> result(n);
+  for (std::uint32_t i = 0; i < n; ++i) std::memcpy(result[i].data(), bytes.data() + i * 16, 12);
   g0.reset();
   g1.reset();
-  vk.vkDestroyPipeline(dev->device, pipe, nullptr);
-  vk.vkDestroyPipelineLayout(dev->device, layout, nullptr);
   for (VkDescriptorSetLayout s : sets) vk.vkDestroyDescriptorSetLayout(dev->device, s, nullptr);
-  for (VkShaderModule mod : modules) vk.vkDestroyShaderModule(dev->device, mod, nullptr);
   return result;
 }
 
