@@ -40,5 +40,5 @@ if can_isolate; then
     kill -0 $! 2> /dev/null || exit $status
   done
 fi
-echo "isolated.sh: no namespaces here: $(basename "$1") runs unisolated, beside the machine's other processes and ports" >&2
+echo "isolated.sh: no namespaces here: $(basename "$1")${2:+ $2} runs unisolated, beside the machine's other processes and ports" >&2
 exec "$@"
