@@ -27,7 +27,7 @@ packages=(
   # the desktop program's tests: a virtual screen, a session bus, window
   # queries, the credential store's daemon and its command-line client, and a
   # window manager for the title bar's moves and double clicks
-  xvfb xauth xdotool x11-utils dbus dbus-daemon gnome-keyring libsecret-tools openbox
+  xvfb xauth xdotool x11-utils dbus dbus-daemon dbus-bin gnome-keyring libsecret-tools openbox
   # the Debian package (scripts/package.sh): dpkg-shlibdeps and dpkg-deb
   dpkg-dev
   # command-line peers the tests talk to

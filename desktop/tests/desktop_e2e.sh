@@ -346,7 +346,14 @@ EOS
     # The Secret Service of gnome-keyring, with a login keyring unlocked.
     printf 'test' | gnome-keyring-daemon --foreground --unlock --components=secrets > "$work/keyring.out" 2>&1 &
     pids+=($!)
-    wait_for 20 secret-tool search --all service nothing > /dev/null 2>&1 || true
+    # Asked before this daemon holds the service's name, the bus would start
+    # another in its place (a loaded machine gives it the time), whose
+    # keyring is locked: the store then waits for a prompt and fails.
+    secrets_up() {
+      dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2> /dev/null | grep -q 'boolean true'
+    }
+    wait_for 30 secrets_up || fail "the keyring daemon did not start: $(cat "$work/keyring.out")"
     printf 'old-token-1' | timeout 20 secret-tool store --label=old service tovrin-launcher username dev \
       || fail "the old entry could not be stored: $(cat "$work/keyring.out")"
     timeout 10 secret-tool lookup service tovrin-launcher username dev > /dev/null || fail "the old entry is not there"
