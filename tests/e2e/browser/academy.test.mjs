@@ -185,7 +185,14 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
     await server.ask("clear");
     const again = await play("done", 9.2);
     assert.equal(again.done, true);
-    assert.equal(bodies(await server.saves()).filter((s) => s.completed === true).length, 1);
+    // Done at once when the completion went as the end's beacon, which may
+    // land a little later (on a loaded machine, after this first look).
+    let completions = [];
+    for (let i = 0; i < 50 && completions.length < 1; i++) {
+      completions = bodies(await server.saves()).filter((s) => s.completed === true);
+      if (completions.length < 1) await new Promise((r) => setTimeout(r, 100));
+    }
+    assert.equal(completions.length, 1, JSON.stringify(completions));
 
     // A stored position of 3 s: playing starts there.
     await browser.open(site.base + "/dashboard/academy/aim/resume");
