@@ -3,8 +3,9 @@
 # launcher's window. A build without a service address (a development
 # build) calls the service at http://localhost:8000: the development service
 # with its sample records then runs there for as long as the window is open.
-# On a machine without a default browser, the window's sign-in button opens
-# a stand-in browser that signs the sample player in.
+# On a machine without a default browser, or as root (where browsers refuse
+# to start), the window's sign-in button opens a stand-in browser that signs
+# the sample player in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,7 +34,7 @@ if [ "$fake" = 1 ]; then
   fake_pid=$!
   trap 'kill "$fake_pid" 2>/dev/null || true' EXIT
 
-  if ! has_browser; then
+  if [ "$(id -u)" -eq 0 ] || ! has_browser; then
     # The stand-in browser loads the page it is given and follows the
     # sign-in page's button as a browser hands on a tovrin:// link: to the
     # launcher, whose running window takes it. It is the desktop's browser
@@ -54,7 +55,8 @@ EOS
       | tee "$stand_in/config/mimeapps.list" > "$stand_in/applications/mimeapps.list"
     export XDG_DATA_DIRS="$stand_in:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
     export XDG_CONFIG_DIRS="$stand_in/config:${XDG_CONFIG_DIRS:-/etc/xdg}"
-    echo "No default browser: the sign-in button opens a stand-in browser that signs in as the sample player."
+    if [ "$(id -u)" -eq 0 ]; then why="Running as root, where browsers do not start"; else why="No default browser"; fi
+    echo "$why: the sign-in button opens a stand-in browser that signs in as the sample player."
   fi
 fi
 
