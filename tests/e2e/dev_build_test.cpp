@@ -135,10 +135,13 @@ std::string lang_of(std::string_view html) {
 struct Service {
   ChildProcess process{FAKE_SERVICE_PATH, {"0"}};
   int port = 0;
+  int replay_port = 0;
   Service() {
     const std::string line = process.read_line().value_or("");
     const auto at = line.find("http://127.0.0.1:");
     if (at != std::string::npos) port = std::stoi(line.substr(at + 17));
+    const auto replay = line.find("replay host on port ");
+    if (replay != std::string::npos) replay_port = std::stoi(line.substr(replay + 20));
   }
   std::string base() const { return "http://127.0.0.1:" + std::to_string(port); }
   raw_http::Reply get(const std::string& target, const std::string& token = "session-1") const {
@@ -199,6 +202,7 @@ class DevelopmentBuild : public ::testing::Test {
         .set("TOVRIN_APP_URL", service.base().c_str())
         .set("TOVRIN_DATA_DIR", (dir / "data").c_str())
         .set("TOVRIN_SUPPORT_LOGS", (dir / "logs").c_str())
+        .set("TOVRIN_REPLAY_PORT", std::to_string(service.replay_port).c_str())
         .set("LANGUAGE", nullptr)
         .set("LC_ALL", nullptr)
         .set("LC_MESSAGES", nullptr)
@@ -277,6 +281,23 @@ TEST_F(DevelopmentBuild, every_page_a_player_reaches_and_what_they_change_stays)
     }
     std::printf("pages visited: %zu\n", visited);
     for (const auto& f : failures) ADD_FAILURE() << f;
+
+    // A match's demo from the replay host, read into the library.
+    auto [list, _] = pages.visit("/dashboard/matches");
+    auto downloads = forms(list.body, "/dashboard/matches/download");
+    std::erase_if(downloads, [](const Form& f) { return f.field("match") != "12345678-1234-4234-8234-123456789abd"; });
+    ASSERT_EQ(downloads.size(), 1u) << "no download offered for the sample Valve match";
+    ASSERT_EQ(pages.post(downloads[0].action, downloads[0].body()).status, 303);
+    std::string states;
+    for (int i = 0; i < 300; ++i) {
+      const auto now = pages.visit("/dashboard/matches").first.body;
+      states.clear();
+      for (auto tag : tags(now, "li"))
+        if (auto state = attribute(tag, "data-state")) states += *state + " ";
+      if (states.find("ready") != std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_NE(states.find("ready"), std::string::npos) << "the downloaded match is not read: " << states;
 
     // The language menu: English.
     auto menu = forms(dashboard.body, "/locale");

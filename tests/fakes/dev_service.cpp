@@ -1,7 +1,5 @@
 #include "tests/fakes/dev_service.hpp"
 
-#include <bzlib.h>
-
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -19,6 +17,11 @@
 #include "tests/fakes/dev_state.hpp"
 #include "tests/fakes/fake_replay_host.hpp"
 #include "tests/fakes/fixtures.hpp"
+#include "tests/fakes/packing.hpp"
+
+#ifdef TOVRIN_DEV_DEMO
+#include "cs2-demo/tests/demo_writer.hpp"
+#endif
 
 namespace tovrin::fakes {
 
@@ -1284,16 +1287,13 @@ struct DevService::Impl {
 };
 
 std::string DevService::Impl::sample_demo() {
+#ifdef TOVRIN_DEV_DEMO
+  const auto demo = cs2_demo::testing::sample_match(false, 10772, 76561198000000000ull);
+  return packing::bzip2(std::string(demo.begin(), demo.end()));
+#else
   // Starts as a demo does; the match library reads it as an unreadable demo.
-  std::string demo = "PBDEMS2";
-  demo.push_back('\0');
-  demo += "a stand-in demo of the development service";
-  unsigned int size = static_cast<unsigned int>(demo.size() * 2 + 600);
-  std::string out(size, '\0');
-  if (BZ2_bzBuffToBuffCompress(out.data(), &size, demo.data(), static_cast<unsigned int>(demo.size()), 9, 0, 0) != BZ_OK)
-    return {};
-  out.resize(size);
-  return out;
+  return packing::bzip2(std::string("PBDEMS2\0a stand-in demo of the development service", 50));
+#endif
 }
 
 std::string DevService::Impl::site_page(const std::string& path) {
