@@ -540,7 +540,7 @@ struct DevService::Impl {
     if (method == "POST" && (action == "publish" || action == "unpublish")) {
       if (!may_change(*set)) return problem(403, "set.not_owner", "Forbidden");
       if (action == "publish") {
-        if (arena_ids_of(set->document).empty()) return problem(422, "set.empty", "Unprocessable Entity");
+        if (arena_ids_of(set->document).empty()) return problem(422, "set.invalid", "Unprocessable Entity");
         set->visibility = arenas::ArenaVisibility::published;
         set->published_at = now();
       } else {
@@ -571,13 +571,14 @@ struct DevService::Impl {
       state.sets.push_back(copy);
       return record_response(arenas::SetSaved{copy.id, copy.revision}, 201);
     }
-    if (action == "vote") return vote(*set, request);
+    if (action == "vote") return vote(*set, request, set->owner == me_steam());
     if (method == "POST" && action == "reports") return FakeResponse::empty(204);
     return not_found("fake.no_route");
   }
 
   template <class Voted>
-  FakeResponse vote(Voted& item, const RecordedRequest& request) {
+  FakeResponse vote(Voted& item, const RecordedRequest& request, bool own) {
+    if (own) return problem(403, "vote.own", "Forbidden");
     if (request.method == "PUT") {
       auto body = read_body<arenas::VoteRequest>(request.body);
       if (!body) return problem(400, "request.invalid", "Bad Request");
@@ -608,7 +609,7 @@ struct DevService::Impl {
     }
     if (parts.size() != 4) return not_found("fake.no_route");
     const std::string& action = parts[3];
-    if (action == "vote") return vote(arena->summary, request);
+    if (action == "vote") return vote(arena->summary, request, arena->summary.owner == me_steam());
     if (request.method == "POST" && action == "reports") return FakeResponse::empty(204);
     if (request.method == "POST" && action == "copy") {
       auto body = read_body<arenas::ArenaCopyRequest>(request.body);
@@ -691,7 +692,8 @@ struct DevService::Impl {
       if (!body) return problem(400, "request.invalid", "Bad Request");
       auto to = std::find_if(team->members.begin(), team->members.end(),
                              [&](const teams::TeamPerson& p) { return p.user_id == body->user_id; });
-      if (to == team->members.end() || to->user_id == state.me.id) return invalid_field("user_id", "team.not_member");
+      if (to == team->members.end()) return not_found("team.member_not_found");
+      if (to->owner) return problem(409, "team.already_owner", "Conflict");
       for (auto& p : team->members) p.owner = p.user_id == body->user_id;
       return FakeResponse::empty(204);
     }
@@ -703,7 +705,7 @@ struct DevService::Impl {
       if (parts.size() == 6 && request.method == "DELETE") {
         const bool self = person->user_id == state.me.id;
         if (!self && !owner) return problem(403, "team.not_owner", "Forbidden");
-        if (person->owner) return problem(409, "team.owner_cannot_leave", "Conflict");
+        if (person->owner) return problem(409, "team.cannot_remove_owner", "Conflict");
         team->members.erase(person);
         return FakeResponse::empty(204);
       }
@@ -788,7 +790,7 @@ struct DevService::Impl {
       auto body = read_body<support::NewSupportAttachment>(request.body);
       if (!body) return problem(400, "request.invalid", "Bad Request");
       if (body->size_bytes == 0 || body->size_bytes > 25u << 20)
-        return invalid_field("size_bytes", "support.attachment_size");
+        return problem(413, "support.attachment_too_large", "Content Too Large");
       const Uuid id = fresh_id();
       state.uploads[id] = dev::Upload{body->kind, body->content_type, body->size_bytes};
       return record_response(support::SupportUpload{
@@ -802,14 +804,17 @@ struct DevService::Impl {
       if (!body) return problem(400, "request.invalid", "Bad Request");
       std::map<std::string, std::vector<std::string>> errors;
       const auto title = common::char_count(common::trim_white_space(body->title));
-      if (title < 3 || title > 120) errors["title"].push_back("title.invalid");
+      if (title == 0) errors["title"].push_back("title.empty");
+      else if (title > 120) errors["title"].push_back("title.length");
+      else if (body->title.find('\n') != std::string::npos) errors["title"].push_back("title.line");
       const auto text_chars = common::char_count(common::trim_white_space(body->body));
-      if (text_chars < 10 || text_chars > 10000) errors["body"].push_back("body.invalid");
+      if (text_chars == 0) errors["body"].push_back("body.empty");
+      else if (text_chars > 10000) errors["body"].push_back("body.length");
       std::vector<support::SupportAttachmentInfo> attachments;
       for (const auto& id : body->attachment_ids) {
         auto upload = state.uploads.find(id);
         if (upload == state.uploads.end() || !upload->second.stored || upload->second.used) {
-          errors["attachment_ids"].push_back("attachment.invalid");
+          errors["attachment_ids"].push_back("support.attachment_invalid");
           break;
         }
         attachments.push_back({id, upload->second.kind, upload->second.size_bytes});
@@ -836,11 +841,12 @@ struct DevService::Impl {
       return FakeResponse::empty(204);
     }
     if (parts.size() == 6 && parts[5] == "messages" && request.method == "POST") {
-      if (!ticket->record.can_answer) return problem(409, "support.ticket_closed", "Conflict");
+      if (!ticket->record.can_answer) return problem(409, "support.ticket_locked", "Conflict");
       auto body = read_body<support::NewSupportMessage>(request.body);
       if (!body) return problem(400, "request.invalid", "Bad Request");
       const auto chars = common::char_count(common::trim_white_space(body->body));
-      if (chars == 0 || chars > 10000) return invalid_field("body", "body.invalid");
+      if (chars == 0) return invalid_field("body", "body.empty");
+      if (chars > 10000) return invalid_field("body", "body.length");
       const auto at = now();
       support::SupportMessage message{fresh_id(), support::SupportAuthor::player, body->body, at, at};
       ticket->record.messages.push_back(message);
@@ -1036,6 +1042,8 @@ struct DevService::Impl {
             if (!id || l.id != *id) continue;
             auto body = common::json::parse(request.body);
             if (!body || !body->is_object()) return problem(400, "request.invalid", "Bad Request");
+            if (!body->find("position_seconds") && !body->find("completed"))
+              return problem(422, "progress.empty", "Unprocessable Entity");
             if (const Value* p = body->find("position_seconds"); p && !p->is_null()) {
               const auto seconds = common::json::unsigned_of(p->text);
               if (!seconds) return invalid_field("position_seconds", "progress.invalid");
@@ -1065,7 +1073,7 @@ struct DevService::Impl {
       if (body->locale) {
         const auto offered = samples::languages();
         if (std::none_of(offered.begin(), offered.end(), [&](const auto& l) { return l.code == *body->locale; }))
-          return invalid_field("locale", "locale.invalid");
+          return invalid_field("locale", "locale.unavailable");
         state.me.locale = *body->locale;
       }
       return record_response(state.me);
@@ -1126,8 +1134,9 @@ struct DevService::Impl {
         auto body = read_body<valve::ValveLinkRequest>(request.body);
         if (!body) return problem(400, "request.invalid", "Bad Request");
         const bool auth_ok = body->auth_code.size() == 14 && body->auth_code[4] == '-' && body->auth_code[10] == '-';
-        if (!auth_ok) return invalid_field("auth_code", "valve.auth_code_invalid");
-        if (!body->share_code.starts_with("CSGO-")) return invalid_field("share_code", "valve.share_code_invalid");
+        if (!auth_ok) return invalid_field("auth_code", "valve.auth_code_format");
+        if (!body->share_code.starts_with("CSGO-") || body->share_code.size() != 34)
+          return invalid_field("share_code", "valve.share_code_format");
         state.valve = valve::ValveLink{valve::ValveLinkStatus::active, 0, std::nullopt, now()};
         return record_response(valve::ValveOverview{true, state.valve});
       }
@@ -1139,6 +1148,7 @@ struct DevService::Impl {
     if (area == "faceit") {
       if (method == "GET") return record_response(faceit::FaceitOverview{true, state.faceit});
       if (method == "POST") {
+        if (state.faceit) return problem(409, "faceit.already_linked", "Conflict");
         state.faceit = faceit::FaceitAccount{"4c1f-sample", state.me.steam.nickname,
                                              "https://www.faceit.com/en/players/" + state.me.steam.nickname, 7, 1512,
                                              faceit::FaceitSyncStatus::active, 0, std::nullopt, now()};
@@ -1193,9 +1203,10 @@ struct DevService::Impl {
     if (parts.size() == 4 && parts[3] == "application" && request.method == "POST") {
       auto body = read_body<creators::ApplyRequest>(request.body);
       if (!body) return problem(400, "request.invalid", "Bad Request");
-      if (!c.eligible) return problem(409, "creator.not_eligible", "Conflict");
+      if (!c.eligible) return problem(409, "creator.threshold_not_met", "Conflict");
+      if (c.application) return problem(409, "creator.already_applied", "Conflict");
       const auto code = common::trim_white_space(body->code);
-      if (code.size() < 3 || code.size() > 20) return invalid_field("code", "creator.code_invalid");
+      if (code.size() < 3 || code.size() > 20) return invalid_field("code", "code.invalid");
       c.application = creators::CreatorApplication{creators::CreatorStatus::pending, std::string(code), std::nullopt,
                                                    body->message, now(), std::nullopt, std::nullopt, std::nullopt,
                                                    std::nullopt};
