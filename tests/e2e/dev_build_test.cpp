@@ -158,10 +158,12 @@ struct PageServer {
     const std::string base = process.read_line().value_or("");
     const std::string boot = process.read_line().value_or("");
     window = raw_http::boot(base, boot);
-    // The pages take the player's language once the service's language
-    // registry has come, as its offer of languages shows.
-    for (int i = 0; i < 200 && visit("/").first.body.find("name=\"locale\" value=\"de\"") == std::string::npos; ++i)
+    // The service's language registry comes at start (its offer of languages
+    // shows it); then "/", where the window starts, takes the player's
+    // language from the account.
+    for (int i = 0; i < 200 && visit("/login").first.body.find("name=\"locale\" value=\"de\"") == std::string::npos; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    visit("/");
   }
   std::string origin() const { return "http://" + window.host; }
   raw_http::Reply get(const std::string& target) const {

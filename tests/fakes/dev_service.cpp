@@ -342,6 +342,15 @@ struct DevService::Impl {
             all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), from + per_page))};
   }
 
+  // One page of a list answer, and the whole list's length.
+  template <class Response, class Item>
+  static FakeResponse listed(std::vector<Item> all, const Query& query, std::uint32_t per_page_default) {
+    Response out;
+    out.total = all.size();
+    out.items = page_of(std::move(all), query, per_page_default, out.page, out.per_page);
+    return record_response(out);
+  }
+
   static std::vector<std::string> ids_param(const Query& query) {
     std::vector<std::string> out;
     if (auto ids = param(query, "ids"))
@@ -383,10 +392,7 @@ struct DevService::Impl {
     } else if (sort == "voted" || sort == "popular") {
       std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.votes_up > b.votes_up; });
     }
-    arenas::SetListResponse out;
-    out.total = found.size();
-    out.items = page_of(std::move(found), query, 24, out.page, out.per_page);
-    return record_response(out);
+    return listed<arenas::SetListResponse>(std::move(found), query, 24);
   }
 
   FakeResponse list_arenas(const Query& query) {
@@ -415,10 +421,7 @@ struct DevService::Impl {
     } else if (param(query, "sort") == "name") {
       std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     }
-    arenas::ArenaListResponse out;
-    out.total = found.size();
-    out.items = page_of(std::move(found), query, 20, out.page, out.per_page);
-    return record_response(out);
+    return listed<arenas::ArenaListResponse>(std::move(found), query, 20);
   }
 
   FakeResponse list_lineups(const Query& query) {
@@ -439,10 +442,7 @@ struct DevService::Impl {
         if (auto summary = lineup_summary(arena, l)) found.push_back(std::move(*summary));
       }
     }
-    training::LineupListResponse out;
-    out.total = found.size();
-    out.items = page_of(std::move(found), query, 30, out.page, out.per_page);
-    return record_response(out);
+    return listed<training::LineupListResponse>(std::move(found), query, 30);
   }
 
   // ---- sets ----
@@ -1115,10 +1115,7 @@ struct DevService::Impl {
     }
     if (area == "training" && parts.size() >= 4 && parts[3] == "notices") {
       if (parts.size() == 4 && method == "GET") {
-        training::OwnerNoticeListResponse out;
-        out.total = state.notices.size();
-        out.items = page_of(state.notices, query, 20, out.page, out.per_page);
-        return record_response(out);
+        return listed<training::OwnerNoticeListResponse>(state.notices, query, 20);
       }
       if (parts.size() == 5 && parts[4] == "read" && method == "POST") {
         auto body = read_body<training::NoticesReadRequest>(request.body);
