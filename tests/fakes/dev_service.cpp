@@ -1130,7 +1130,11 @@ struct DevService::Impl {
       if (method == "PUT") {
         auto body = read_body<valve::ValveLinkRequest>(request.body);
         if (!body) return problem(400, "request.invalid", "Bad Request");
-        const bool auth_ok = body->auth_code.size() == 14 && body->auth_code[4] == '-' && body->auth_code[10] == '-';
+        // XXXX-XXXXX-XXXX of capital letters and digits.
+        const auto& code = body->auth_code;
+        bool auth_ok = code.size() == 15;
+        for (std::size_t i = 0; auth_ok && i < code.size(); ++i)
+          auth_ok = i == 4 || i == 10 ? code[i] == '-' : (code[i] >= 'A' && code[i] <= 'Z') || (code[i] >= '0' && code[i] <= '9');
         if (!auth_ok) return invalid_field("auth_code", "valve.auth_code_format");
         if (!body->share_code.starts_with("CSGO-") || body->share_code.size() != 34)
           return invalid_field("share_code", "valve.share_code_format");

@@ -152,3 +152,37 @@ TEST_F(DevServiceTest, the_account_keeps_its_language_and_a_signed_out_token_is_
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DevServiceTest, notices_links_and_lesson_progress_stay_as_changed) {
+  auto notices = api.training_notices(ctx, 1);
+  ASSERT_TRUE(notices);
+  ASSERT_EQ(notices->items.size(), 2u);
+  EXPECT_FALSE(notices->items[0].read);
+  ASSERT_TRUE(api.mark_notices_read(ctx, {}));
+  const auto read = api.training_notices(ctx, 1);
+  for (const auto& n : read->items) EXPECT_TRUE(n.read) << n.subject_name;
+
+  ASSERT_TRUE(api.valve_unlink(ctx));
+  EXPECT_EQ(api.valve_overview(ctx)->link, std::nullopt);
+  EXPECT_EQ(refusal(api.valve_link(ctx, {"ABCD-1234", "CSGO-a2b3C-d4E5f-G6h7I-j8K9l-MnOpQ"})).second, "validation.failed");
+  ASSERT_TRUE(api.valve_link(ctx, {"ABCD-12345-WXYZ", "CSGO-a2b3C-d4E5f-G6h7I-j8K9l-MnOpQ"}));
+  EXPECT_EQ(api.valve_overview(ctx)->link->status, valve::ValveLinkStatus::active);
+  ASSERT_TRUE(api.faceit_unlink(ctx));
+  EXPECT_EQ(api.me_faceit(ctx)->account, std::nullopt);
+  // Without a FACEIT link its matches leave the list.
+  const auto valve_only = api.my_matches(ctx, {});
+  for (const auto& m : valve_only->items) EXPECT_EQ(m.source, matches::MatchSource::valve);
+  ASSERT_TRUE(api.faceit_link(ctx));
+  EXPECT_EQ(api.my_matches(ctx, {})->items.size(), 3u);
+
+  // Progress goes through the service's JSON as the lesson player sends it.
+  auto saved = api.send(api.request(http::Method::Put, "v1/content/lessons/00000000-0000-4000-8000-0000000000c2/progress", ctx)
+                            ->json_body(R"({"position_seconds":7,"completed":true})"));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->status, 200);
+  EXPECT_EQ(saved->body, R"({"position_seconds":7,"completed":true,"course":{"completed":2,"total":5,"last_lesson_slug":"holding-an-angle"}})");
+}
+
+}  // namespace
