@@ -21,9 +21,25 @@ class DevServiceTest : public ::testing::Test {
  protected:
   DevService service{{}};
   ApiClient api = ApiClient::public_client(service.base_url(), "0.0.1").value();
-  RequestContext ctx{.token = "any-token"};
+  RequestContext ctx = with_token("any-token");
 
-  // The problem code and the field errors of a refusal.
+  static RequestContext with_token(std::string token) {
+    RequestContext out;
+    out.token = std::move(token);
+    return out;
+  }
+  static arenas::SetListQuery in(arenas::ArenaSection section) {
+    arenas::SetListQuery out;
+    out.section = section;
+    return out;
+  }
+  static arenas::SetListQuery with_ids(std::string ids) {
+    arenas::SetListQuery out;
+    out.ids = std::move(ids);
+    return out;
+  }
+
+  // The status and the problem code of a refusal.
   using Refusal = std::pair<std::uint16_t, std::string>;
   template <class T>
   static Refusal refusal(const std::expected<T, ClientError>& result) {
@@ -63,17 +79,14 @@ TEST_F(DevServiceTest, a_team_name_outside_2_to_32_characters_is_refused_under_i
 TEST_F(DevServiceTest, sets_show_in_their_owners_lists_and_refuse_others) {
   // The player's private set is theirs alone; another player's private set
   // is no one else's to see.
-  arenas::SetListQuery official{.section = arenas::ArenaSection::official};
-  arenas::SetListQuery community{.section = arenas::ArenaSection::community};
-  arenas::SetListQuery mine{.section = arenas::ArenaSection::mine};
-  EXPECT_EQ(names(official), (std::vector<std::string>{"Aim basics", "Nuke executes"}));
-  const auto others = names(community);
+  EXPECT_EQ(names(in(arenas::ArenaSection::official)), (std::vector<std::string>{"Aim basics", "Nuke executes"}));
+  const auto others = names(in(arenas::ArenaSection::community));
   EXPECT_EQ(std::count(others.begin(), others.end(), "Warm-up"), 0);
   EXPECT_EQ(std::count(others.begin(), others.end(), "Marta's draft"), 0);
-  const auto own = names(mine);
+  const auto own = names(in(arenas::ArenaSection::mine));
   EXPECT_EQ(std::count(own.begin(), own.end(), "Warm-up"), 1);
   EXPECT_EQ(refusal(api.set(ctx, samples::id(kMartasDraft), std::nullopt)), Refusal(404, "set.not_found"));
-  EXPECT_TRUE(names({.ids = std::string(kMartasDraft)}).empty());
+  EXPECT_TRUE(names(with_ids(std::string(kMartasDraft))).empty());
 
   // Another player's published set reads, and refuses a write.
   auto kubas = api.set(ctx, samples::id(kKubasSet), std::nullopt);
@@ -103,14 +116,18 @@ TEST_F(DevServiceTest, a_set_keeps_its_edits_at_the_revision_written) {
   EXPECT_EQ(json::write(doc.document),
             R"({"Id":")" + made->id.text() + R"(","Name":"Drills","ArenaIds":["mirage-a-site","nuke-ramp-control"],)"
             R"("Kept":{"x":1},"Revision":)" + std::to_string(saved->revision) + R"(,"Owner":"76561198000000000"})");
-  auto listed = api.sets(ctx, {.ids = made->id.text(), .per_page = 1});
+  auto one = with_ids(made->id.text());
+  one.per_page = 1;
+  auto listed = api.sets(ctx, one);
   ASSERT_TRUE(listed);
   ASSERT_EQ(listed->items.size(), 1u);
   EXPECT_EQ(listed->items[0].maps, (std::vector<std::string>{"de_mirage", "de_nuke"}));
   EXPECT_TRUE(listed->items[0].may_change);
 
   ASSERT_TRUE(api.publish_set(ctx, made->id));
-  EXPECT_EQ(names({.section = arenas::ArenaSection::community, .q = "drills"}), std::vector<std::string>{"Drills"});
+  auto drills = in(arenas::ArenaSection::community);
+  drills.q = "drills";
+  EXPECT_EQ(names(drills), std::vector<std::string>{"Drills"});
   ASSERT_TRUE(api.delete_set(ctx, made->id));
   EXPECT_EQ(refusal(api.set(ctx, made->id, std::nullopt)).second, "set.not_found");
 }
@@ -119,8 +136,12 @@ TEST_F(DevServiceTest, a_ticket_holds_the_attachments_stored_for_it) {
   auto slot = api.announce_support_attachment(ctx, {support::SupportAttachmentKind::logs, "text/plain", 5});
   ASSERT_TRUE(slot) << slot.error().display();
   EXPECT_TRUE(slot->upload_url.starts_with("http://127.0.0.1:" + std::to_string(service.storage_port()) + "/"));
-  support::NewSupportTicket ticket{support::SupportKind::bug, "Logs attached", "The logs of the failed start.", {}, {slot->id}};
+  support::NewSupportTicket ticket;
+  ticket.kind = support::SupportKind::bug;
+  ticket.title = "Logs attached";
+  ticket.body = "The logs of the failed start.";
   ticket.context.launcher_version = "0.0.1";
+  ticket.attachment_ids = {slot->id};
   EXPECT_FALSE(api.create_support_ticket(ctx, ticket)) << "bytes not stored yet";
   ASSERT_TRUE(api.upload_support_attachment(*slot, "text/plain", "hello"));
   EXPECT_FALSE(api.upload_support_attachment(*slot, "text/plain", "hello")) << "a slot takes its bytes once";
@@ -139,13 +160,16 @@ TEST_F(DevServiceTest, a_ticket_holds_the_attachments_stored_for_it) {
 
 TEST_F(DevServiceTest, the_account_keeps_its_language_and_a_signed_out_token_is_refused) {
   EXPECT_EQ(api.me(ctx)->locale, "de");
-  EXPECT_EQ(refusal(api.update_me(ctx, {.locale = "xx"})), Refusal(422, "validation.failed"));
-  ASSERT_TRUE(api.update_me(ctx, {.locale = "en"}));
+  me::UpdateMeRequest language;
+  language.locale = "xx";
+  EXPECT_EQ(refusal(api.update_me(ctx, language)), Refusal(422, "validation.failed"));
+  language.locale = "en";
+  ASSERT_TRUE(api.update_me(ctx, language));
   auto redeemed = api.launcher_redeem({}, {std::string(samples::kSignInCode), std::string(43, 'v')});
   ASSERT_TRUE(redeemed);
   EXPECT_EQ(redeemed->locale, "en");
   EXPECT_FALSE(api.launcher_redeem({}, {"guessed", std::string(43, 'v')}));
-  RequestContext session{.token = redeemed->token};
+  const RequestContext session = with_token(redeemed->token);
   ASSERT_TRUE(api.logout(session));
   EXPECT_EQ(refusal(api.me(session)).first, 401);
   EXPECT_EQ(refusal(api.me({})).first, 401);
