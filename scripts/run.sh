@@ -30,9 +30,20 @@ has_browser() {
 }
 
 if [ "$fake" = 1 ]; then
-  build/release/tests/fakes/tovrin-fake-service 8000 &
+  fake_out=$(mktemp)
+  build/release/tests/fakes/tovrin-fake-service 8000 > "$fake_out" 2>&1 &
   fake_pid=$!
-  trap 'kill "$fake_pid" 2>/dev/null || true' EXIT
+  trap 'kill "$fake_pid" 2>/dev/null || true; rm -f "$fake_out"' EXIT
+  # The window must not talk to whatever else holds the port.
+  for _ in $(seq 100); do
+    grep -q 'sample records' "$fake_out" && break
+    if ! kill -0 "$fake_pid" 2>/dev/null; then
+      cat "$fake_out" >&2
+      echo "The development service could not start on port 8000 (is another program using it?)." >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
 
   if [ "$(id -u)" -eq 0 ] || ! has_browser; then
     # The stand-in browser loads the page it is given and follows the
