@@ -209,7 +209,7 @@ void Parser::Impl::drop_baselines() {
   }
 }
 
-void Parser::Impl::send_tables(std::span<const uint8_t> payload) {
+void Parser::Impl::send_tables(std::span<const uint8_t> payload, std::vector<std::shared_ptr<const Schema>>& made) {
   ProtoReader p(payload);
   while (p.next()) {
     if (p.field() == 1 && p.wire() == 2) {
@@ -217,15 +217,22 @@ void Parser::Impl::send_tables(std::span<const uint8_t> payload) {
       size_t at = 0;
       uint32_t n = 0;
       if (!varint32(data, at, n) || n > data.size() - at) bad("the send tables do not fit");
-      schema.read(data.subspan(at, n));
-      forget_kept();
-      drop_baselines();
-      for (auto& c : classes) c.serializer = schema.find(c.name);
-      new_generation();
+      auto s = std::make_shared<Schema>();
+      s->read(data.subspan(at, n));
+      made.push_back(s);
+      use_schema(std::move(s));
     } else {
       p.skip();
     }
   }
+}
+
+void Parser::Impl::use_schema(std::shared_ptr<const Schema> s) {
+  schema_in_use = std::move(s);
+  forget_kept();
+  drop_baselines();
+  for (auto& c : classes) c.serializer = schema().find(c.name);
+  new_generation();
 }
 
 void Parser::Impl::class_info(std::span<const uint8_t> msg) {
@@ -250,7 +257,7 @@ void Parser::Impl::class_info(std::span<const uint8_t> msg) {
   }
   drop_baselines();
   classes = std::move(out);
-  for (auto& c : classes) c.serializer = schema.find(c.name);
+  for (auto& c : classes) c.serializer = schema().find(c.name);
   new_generation();
   int32_t n = std::max<int32_t>(max_classes, static_cast<int32_t>(classes.size()));
   class_bits = n > 0 ? static_cast<unsigned>(std::log2(static_cast<double>(n))) + 1 : 1;
@@ -275,7 +282,7 @@ void Parser::Impl::keep_only(std::span<const std::string_view> paths) {
 }
 
 bool Parser::Impl::look_up_kept(int32_t field) {
-  auto it = kept_names.find(schema.fields[static_cast<size_t>(field)].name);
+  auto it = kept_names.find(schema().fields[static_cast<size_t>(field)].name);
   bool keep = it != kept_names.end();
   kept[static_cast<size_t>(field)] = keep ? 1 : 2;
   kept_bits[static_cast<size_t>(field)] = keep ? it->second : 0;
@@ -284,14 +291,14 @@ bool Parser::Impl::look_up_kept(int32_t field) {
 
 uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   if (ser < 0) bad("an entity of a class without a serializer");
-  uint32_t slots = schema.serializers[static_cast<size_t>(ser)].slots;
+  uint32_t slots = schema().serializers[static_cast<size_t>(ser)].slots;
   if (st.cells.size() < slots) {
     st.cells.resize(slots, Cell{});
     st.kinds.resize(slots, 0);
   }
   // The paths first, then one value per path.
   read_paths(r, paths);
-  const Serializer& top = schema.serializers[static_cast<size_t>(ser)];
+  const Serializer& top = schema().serializers[static_cast<size_t>(ser)];
   bool all = kept_names.empty();
   size_t array_hint = 0;
   // Where the path before went, when the next may go beside it: an element
@@ -352,7 +359,7 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
       }
     }
     if (!dec) {
-      Target t = locate(schema, ser, p, st);
+      Target t = locate(schema(), ser, p, st);
       dec = t.dec;
       slot = t.slot;
       array = t.array;
@@ -455,7 +462,7 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         ClassInfo& ci = classes[cls];
         if (ci.serializer < 0) bad("an entity of a class without a serializer");
         if (!ci.baseline_read) {
-          ci.baseline.reset(schema.serializers[static_cast<size_t>(ci.serializer)].slots);
+          ci.baseline.reset(schema().serializers[static_cast<size_t>(ci.serializer)].slots);
           auto b = tables.baselines.find(static_cast<int32_t>(cls));
           if (b != tables.baselines.end()) {
             BitReader br(span_of(b->second));
@@ -508,8 +515,8 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
   FieldRef out;
   if (class_id < 0 || static_cast<size_t>(class_id) >= classes.size()) return out;
   int ser = classes[static_cast<size_t>(class_id)].serializer;
-  if (ser < 0 || static_cast<size_t>(ser) >= schema.serializers.size()) return out;
-  const Serializer* s = &schema.serializers[static_cast<size_t>(ser)];
+  if (ser < 0 || static_cast<size_t>(ser) >= schema().serializers.size()) return out;
+  const Serializer* s = &schema().serializers[static_cast<size_t>(ser)];
   std::string_view rest = path;
   int64_t slot = 0;
   while (s) {
@@ -517,7 +524,7 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
     size_t hit_index = 0;
     bool whole = false;
     for (size_t i = 0; i < s->entries.size(); ++i) {
-      const Field& f = schema.fields[static_cast<size_t>(s->entries[i].field)];
+      const Field& f = schema().fields[static_cast<size_t>(s->entries[i].field)];
       if (rest == f.name) {
         hit = &f;
         hit_index = i;
@@ -544,7 +551,7 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
     rest.remove_prefix(hit->name.size() + 1);
     slot += 1;
     if (!hit->polymorphic.empty()) out.polymorphic = true;
-    s = &schema.serializers[static_cast<size_t>(hit->serializer)];
+    s = &schema().serializers[static_cast<size_t>(hit->serializer)];
   }
   return out;
 }

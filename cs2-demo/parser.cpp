@@ -228,6 +228,16 @@ void Parser::end(Observer& obs) {
 
 bool Parser::command(const CommandHead& c, std::span<const uint8_t> payload, Observer& obs) {
   Impl& m = *impl_;
+  if (c.kind == DEM_SendTables) {
+    // Every demo of a build sends the same tables: read once, then shared.
+    if (auto known = known_send_tables(payload, c.compressed)) {
+      obs.on_command(c.kind, known->unpacked());
+      for (const auto& s : known->schemas) m.use_schema(s);
+      m.send_tables_in_use = std::move(known);
+      return true;
+    }
+  }
+  std::span<const uint8_t> raw = payload;
   if (c.compressed) {
     unsnappy(payload, m.unpacked);
     payload = span_of(m.unpacked);
@@ -235,7 +245,16 @@ bool Parser::command(const CommandHead& c, std::span<const uint8_t> payload, Obs
   obs.on_command(c.kind, payload);
   switch (c.kind) {
     case DEM_Stop: return false;
-    case DEM_SendTables: m.send_tables(payload); break;
+    case DEM_SendTables: {
+      auto made = std::make_shared<SendTables>();
+      m.send_tables(payload, made->schemas);
+      made->key.assign(raw.begin(), raw.end());
+      made->compressed = c.compressed;
+      if (c.compressed) made->payload.assign(payload.begin(), payload.end());
+      m.send_tables_in_use = made;
+      keep_send_tables(std::move(made));
+      break;
+    }
     case DEM_ClassInfo: m.class_info(payload); break;
     case DEM_Packet:
     case DEM_SignonPacket:

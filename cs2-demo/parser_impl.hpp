@@ -145,7 +145,15 @@ struct ClassInfo {
 };
 
 struct Parser::Impl {
-  Schema schema;
+  // The schema in use (shared with other parsers of the same build), and
+  // the send tables it came from.
+  std::shared_ptr<const Schema> schema_in_use = no_schema();
+  std::shared_ptr<const SendTables> send_tables_in_use;
+  const Schema& schema() const { return *schema_in_use; }
+  static const std::shared_ptr<const Schema>& no_schema() {
+    static const std::shared_ptr<const Schema> none = std::make_shared<const Schema>();
+    return none;
+  }
   std::vector<ClassInfo> classes;
   unsigned class_bits = 0;
   int32_t max_classes = 0;
@@ -209,8 +217,8 @@ struct Parser::Impl {
   std::vector<uint8_t> kept;
   std::vector<uint64_t> kept_bits;
   void forget_kept() {
-    kept.assign(schema.fields.size(), 0);
-    kept_bits.assign(schema.fields.size(), 0);
+    kept.assign(schema().fields.size(), 0);
+    kept_bits.assign(schema().fields.size(), 0);
   }
 
   // Reused buffers of the run.
@@ -221,7 +229,10 @@ struct Parser::Impl {
 
   void account(size_t before, size_t after);
   // -- serializers and classes
-  void send_tables(std::span<const uint8_t> payload);
+  // Reads a send-tables command's unpacked payload; the schemas made go
+  // to `made` as they are read.
+  void send_tables(std::span<const uint8_t> payload, std::vector<std::shared_ptr<const Schema>>& made);
+  void use_schema(std::shared_ptr<const Schema> s);
   void class_info(std::span<const uint8_t> msg);
   void drop_baselines();
   FieldRef resolve(int32_t class_id, std::string_view path) const;
