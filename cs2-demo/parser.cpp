@@ -117,6 +117,11 @@ void Parser::Impl::packet(std::span<const uint8_t> data, Observer& obs, uint32_t
     uint32_t type = r.ubitvar();
     uint32_t size = r.varu32();
     if (size_t{size} * 8 > r.remaining()) bad("a message runs past its packet");
+    if (type == 55) {
+      // Entity updates, the bulk of a packet, are read where they are.
+      packet_entities(r.view(size), obs, tick, self);
+      continue;
+    }
     auto msg = r.bytes(size, message);
     switch (type) {
       case 40: {  // server info
@@ -142,7 +147,6 @@ void Parser::Impl::packet(std::span<const uint8_t> data, Observer& obs, uint32_t
         }
         tables.changed.clear();
         break;
-      case 55: packet_entities(msg, obs, tick, self); break;
       case 205: event_list(msg); break;
       case 207: game_event(msg, obs, tick); break;
       default: break;
