@@ -310,6 +310,10 @@ constexpr size_t kMaxShapeSteps = 1 << 17;
 // kept as a shape.
 constexpr size_t kMaxShapePaths = 1024;
 constexpr unsigned kShapeWord = 56;
+constexpr size_t kMaxShapeNodes = 1024;
+
+// Whether a value is passed over as a varint (by skip_value and skip_width).
+bool is_varint(const Decoder& d) { return d.kind == Dec::U32 || d.kind == Dec::S32 || d.kind == Dec::SimTime; }
 
 const FieldKey kNoKey{};
 
@@ -324,7 +328,7 @@ uint64_t low_bits(size_t n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n)
 // The step of a value whose path leads to `t`: passed over when no
 // property read reaches it, else kept where it goes; `bits` takes the
 // properties it may change.
-Step step_of(Parser::Impl& m, const Target& t, bool all, uint64_t& bits) {
+[[gnu::always_inline]] inline Step step_of(Parser::Impl& m, const Target& t, bool all, uint64_t& bits) {
   Step s;
   s.dec = t.dec;
   s.text = t.text;
@@ -366,6 +370,26 @@ Step step_of(Parser::Impl& m, const Target& t, bool all, uint64_t& bits) {
       if (end - pos < s.width) bad("bit stream ends early");
       pos += s.width;
       return;
+    case Step::Kind::SkipVarints: {
+      uint32_t n = s.width;
+      while (n && end - pos >= 64) {
+        // Up to three from one load: each takes at most five bytes of the
+        // 57 bits a load gives.
+        uint64_t w = r.word_at(pos);
+        size_t used = 0;
+        do {
+          uint64_t stops = ~(w >> used) & 0x8080808080ull;
+          used += stops ? static_cast<size_t>(__builtin_ctzll(stops) / 8 + 1) * 8 : 40;
+        } while (--n && used <= 17);
+        pos += used;
+      }
+      for (; n; --n) {
+        r.seek(pos);
+        r.varu32();
+        pos = r.position();
+      }
+      return;
+    }
     case Step::Kind::SkipValue:
       if (end - pos >= 64) {
         int width = skip_width(*s.dec, r.word_at(pos));
@@ -430,16 +454,33 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
     st.cells.resize(slots, Cell{});
     st.kinds.resize(slots, 0);
   }
-  if (const Shape* shape = find_shape(ser, r, r.position())) return read_by_shape(*shape, r, ser, st);
+  if (const Shape* shape = find_shape(ser, r, r.position(), st)) return read_by_shape(*shape, r, ser, st);
   return read_by_paths(r, ser, st);
 }
 
-const Parser::Impl::Shape* Parser::Impl::find_shape(int ser, const BitReader& r, size_t pos) {
+// Whether the encoding of shape `s` is at `pos`, where `w` holds the first
+// bits and `left` are left.
+[[gnu::always_inline]] inline bool Parser::Impl::shape_at(const Shape& s, uint64_t w, const BitReader& r, size_t pos,
+                                                          size_t left) const {
+  if (((w ^ s.head) & s.head_mask) != 0 || s.bits > left) return false;
+  for (uint32_t k = 1; k * kShapeWord < s.bits; ++k)
+    if (((r.bits_at(pos + k * kShapeWord) ^ shape_words[s.more + k - 1]) &
+         low_bits(std::min<size_t>(s.bits - k * kShapeWord, kShapeWord))) != 0)
+      return false;
+  return true;
+}
+
+const Parser::Impl::Shape* Parser::Impl::find_shape(int ser, const BitReader& r, size_t pos, EntityState& st) {
   if (static_cast<size_t>(ser) >= shape_roots.size() || shape_roots[static_cast<size_t>(ser)] < 0) return nullptr;
   const size_t left = r.size() - pos;
+  const uint64_t w = r.bits_at(pos);
+  // Most entities change the same fields as in their update before.
+  if (st.shape >= 0 && st.shape_made == shapes_made && static_cast<size_t>(st.shape) < shapes.size()) {
+    const Shape& last = shapes[static_cast<size_t>(st.shape)];
+    if (last.ser == ser && shape_at(last, w, r, pos, left)) return &last;
+  }
   int32_t* entry = nullptr;
   int32_t node = shape_roots[static_cast<size_t>(ser)];
-  const uint64_t w = r.bits_at(pos);
   uint64_t bytes = w;  // the next eight bits at the low end
   for (size_t at = 0;; at += 8, bytes >>= 8) {
     // Every shape beneath has more bits than those passed.
@@ -452,17 +493,15 @@ const Parser::Impl::Shape* Parser::Impl::find_shape(int ser, const BitReader& r,
   for (int32_t* link = entry; *link >= 0; link = &shapes[static_cast<size_t>(*link)].next) {
     int32_t i = *link;
     Shape& s = shapes[static_cast<size_t>(i)];
-    if (((w ^ s.head) & s.head_mask) != 0 || s.bits > left) continue;
-    bool same = true;
-    for (uint32_t k = 1; same && k * kShapeWord < s.bits; ++k)
-      same = ((r.bits_at(pos + k * kShapeWord) ^ shape_words[s.more + k - 1]) & low_bits(std::min<size_t>(s.bits - k * kShapeWord, kShapeWord))) == 0;
-    if (!same) continue;
+    if (!shape_at(s, w, r, pos, left)) continue;
     if (link != entry) {
       // The one used last first.
       *link = s.next;
       s.next = *entry;
       *entry = i;
     }
+    st.shape = i;
+    st.shape_made = shapes_made;
     return &s;
   }
   return nullptr;
@@ -517,12 +556,11 @@ bool Parser::Impl::place_shape(int32_t node, unsigned level, int32_t id) {
   }
 }
 
-void Parser::Impl::keep_shape(int ser, const BitReader& r, size_t start, size_t bits, uint64_t kept_of) {
-  constexpr size_t kMaxNodes = 1024;
-  if (shapes.size() >= kMaxShapes || shape_steps.size() + draft_steps.size() > kMaxShapeSteps ||
-      shape_nodes.size() + 2 > kMaxNodes)
-    forget_shapes();
-  if (draft_steps.size() > kMaxShapeSteps) return;
+// Keeps the shape whose steps (and keys and paths) were added from
+// `first_step` (`first_key`, `first_path`) on while its update was read; its
+// id, or -1 (and the steps taken back) where it cannot go.
+int32_t Parser::Impl::keep_shape(int ser, const BitReader& r, size_t start, size_t bits, uint64_t kept_of, size_t first_step,
+                                 size_t first_key, size_t first_path) {
   auto at = static_cast<size_t>(ser);
   if (shape_roots.size() <= at) shape_roots.resize(at + 1, -1);
   if (shape_roots[at] < 0) {
@@ -530,32 +568,27 @@ void Parser::Impl::keep_shape(int ser, const BitReader& r, size_t start, size_t 
     shape_nodes.push_back(new_node());
   }
   Shape s;
+  s.ser = ser;
   s.bits = static_cast<uint32_t>(bits);
   s.head_mask = low_bits(std::min<size_t>(bits, kShapeWord));
   s.head = r.bits_at(start) & s.head_mask;
   s.more = static_cast<uint32_t>(shape_words.size());
   for (size_t k = 1; k * kShapeWord < bits; ++k)
     shape_words.push_back(r.bits_at(start + k * kShapeWord) & low_bits(std::min<size_t>(bits - k * kShapeWord, kShapeWord)));
-  s.first = static_cast<uint32_t>(shape_steps.size());
-  s.count = static_cast<uint32_t>(draft_steps.size());
+  s.first = static_cast<uint32_t>(first_step);
+  s.count = static_cast<uint32_t>(shape_steps.size() - first_step);
   s.kept = kept_of;
   auto id = static_cast<int32_t>(shapes.size());
   shapes.push_back(s);
   if (!place_shape(shape_roots[at], 0, id)) {
     shapes.pop_back();
     shape_words.resize(s.more);
-    return;
+    shape_steps.resize(s.first);
+    shape_keys.resize(first_key);
+    shape_paths.resize(first_path);
+    return -1;
   }
-  for (Step st : draft_steps) {
-    if (st.kind == Step::Kind::Loose) {
-      shape_keys.push_back(draft_keys[st.extra]);
-      st.extra = static_cast<uint32_t>(shape_keys.size() - 1);
-    } else if (st.kind == Step::Kind::Locate) {
-      shape_paths.push_back(draft_paths[st.extra]);
-      st.extra = static_cast<uint32_t>(shape_paths.size() - 1);
-    }
-    shape_steps.push_back(st);
-  }
+  return id;
 }
 
 uint64_t Parser::Impl::read_by_shape(const Shape& shape, BitReader& r, int ser, EntityState& st) {
@@ -588,10 +621,13 @@ uint64_t Parser::Impl::read_by_paths(BitReader& r, int ser, EntityState& st) {
   const size_t path_bits = r.position() - start;
   const Serializer& top = schema().serializers[static_cast<size_t>(ser)];
   bool all = kept_names.empty();
+  // The steps of its shape go straight to the others' (taken back if it is
+  // not kept).
   bool keep = paths.size() <= kMaxShapePaths;
-  draft_steps.clear();
-  draft_keys.clear();
-  draft_paths.clear();
+  if (keep && (shapes.size() >= kMaxShapes || shape_steps.size() + paths.size() > kMaxShapeSteps ||
+               shape_nodes.size() + 2 > kMaxShapeNodes))
+    forget_shapes();
+  const size_t first_step = shape_steps.size(), first_key = shape_keys.size(), first_path = shape_paths.size();
   uint64_t kept_of_steps = 0;
   size_t array_hint = 0;
   // Where the path before went, when the next may go beside it: an element
@@ -641,25 +677,43 @@ uint64_t Parser::Impl::read_by_paths(BitReader& r, int ser, EntityState& st) {
       if (t.by_state) {
         Step again;
         again.kind = Step::Kind::Locate;
-        again.extra = static_cast<uint32_t>(draft_paths.size());
-        draft_paths.push_back(p);
-        draft_steps.push_back(again);
+        again.extra = static_cast<uint32_t>(shape_paths.size());
+        shape_paths.push_back(p);
+        shape_steps.push_back(again);
       } else {
         kept_of_steps |= bits;
+        Step* before = shape_steps.size() > first_step ? &shape_steps.back() : nullptr;
         if (s.kind == Step::Kind::Loose) {
-          s.extra = static_cast<uint32_t>(draft_keys.size());
-          draft_keys.push_back(key);
+          s.extra = static_cast<uint32_t>(shape_keys.size());
+          shape_keys.push_back(key);
         }
-        if (s.kind == Step::Kind::Skip && !draft_steps.empty() && draft_steps.back().kind == Step::Kind::Skip)
-          draft_steps.back().width += s.width;
-        else
-          draft_steps.push_back(s);
+        // Values side by side passed over together.
+        if (before && s.kind == Step::Kind::Skip && before->kind == Step::Kind::Skip) {
+          before->width += s.width;
+        } else if (s.kind == Step::Kind::SkipValue && is_varint(*s.dec)) {
+          if (before && before->kind == Step::Kind::SkipVarints) {
+            ++before->width;
+          } else {
+            Step v = s;
+            v.kind = Step::Kind::SkipVarints;
+            v.width = 1;
+            shape_steps.push_back(v);
+          }
+        } else {
+          shape_steps.push_back(s);
+        }
       }
     }
     read_step(*this, s, key, r, pos, st, array_hint);
   }
   r.seek(pos);
-  if (keep) keep_shape(ser, r, start, path_bits, kept_of_steps);
+  if (keep) {
+    int32_t id = keep_shape(ser, r, start, path_bits, kept_of_steps, first_step, first_key, first_path);
+    if (id >= 0) {
+      st.shape = id;
+      st.shape_made = shapes_made;
+    }
+  }
   return kept_any;
 }
 

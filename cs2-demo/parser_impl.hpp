@@ -92,6 +92,9 @@ struct EntityState {
   std::vector<Elements> arrays;
   size_t array_values = 0;
   LooseMap loose;
+  // The shape its last update took (a guess for the next), and when.
+  int32_t shape = -1;
+  uint32_t shape_made = 0;
 
   size_t values() const { return cells.size() + loose.size() + array_values; }
   void reset(uint32_t slots) {
@@ -233,10 +236,10 @@ struct Parser::Impl {
   // key; or, beneath a polymorphic pointer, found again each time by the
   // type the state holds.
   struct Step {
-    enum class Kind : uint8_t { Skip, SkipValue, Slot, Element, Loose, Locate };
+    enum class Kind : uint8_t { Skip, SkipVarints, SkipValue, Slot, Element, Loose, Locate };
     Kind kind = Kind::Skip;
     bool text = false;
-    uint32_t width = 0;  // Skip: the bits; Element: the element
+    uint32_t width = 0;  // Skip: the bits; SkipVarints: how many; Element: the element
     uint32_t slot = 0;   // Slot: the cell; Element: the slot of the array's length
     uint32_t extra = 0;  // Loose: in shape_keys; Locate: in shape_paths
     const Decoder* dec = nullptr;
@@ -248,6 +251,7 @@ struct Parser::Impl {
     uint32_t first = 0, count = 0;     // in shape_steps
     uint64_t kept = 0;                 // the kept bits of its steps but Locate
     int32_t next = -1;                 // the next of its entry
+    int32_t ser = -1;
   };
   // By serializer, a tree of shapes by their bits, eight a level: an
   // entry is empty (-1), a shape with the others that begin with the same
@@ -262,11 +266,11 @@ struct Parser::Impl {
   std::vector<uint64_t> shape_words;
   std::vector<FieldKey> shape_keys;
   std::vector<FieldPath> shape_paths;
-  // The shape of the update being read, while it is read.
-  std::vector<Step> draft_steps;
-  std::vector<FieldKey> draft_keys;
-  std::vector<FieldPath> draft_paths;
+  // Raised when the shapes are forgotten, so that an entity's last shape
+  // (its first guess) is known to be gone.
+  uint32_t shapes_made = 0;
   void forget_shapes() {
+    ++shapes_made;
     shape_roots.clear();
     shape_nodes.clear();
     shapes.clear();
@@ -275,8 +279,10 @@ struct Parser::Impl {
     shape_keys.clear();
     shape_paths.clear();
   }
-  const Shape* find_shape(int ser, const BitReader& r, size_t pos);
-  void keep_shape(int ser, const BitReader& r, size_t start, size_t bits, uint64_t kept_bits);
+  const Shape* find_shape(int ser, const BitReader& r, size_t pos, EntityState& st);
+  bool shape_at(const Shape& s, uint64_t w, const BitReader& r, size_t pos, size_t left) const;
+  int32_t keep_shape(int ser, const BitReader& r, size_t start, size_t bits, uint64_t kept_bits, size_t first_step,
+                     size_t first_key, size_t first_path);
   bool place_shape(int32_t node, unsigned level, int32_t id);
   uint32_t shape_byte(const Shape& s, unsigned level) const;
 
