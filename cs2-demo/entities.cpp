@@ -777,13 +777,32 @@ void Parser::Impl::packet_entities(const ShiftedBytes& msg, Observer& obs, uint3
   BitReader r(data);
   int64_t index = -1;
   for (int32_t u = 0; u < updates; ++u) {
-    index += int64_t{r.ubitvar()} + 1;
+    // The index step, the command and an update's two bits of visibility
+    // from one load where the stream has them (at most 38 bits).
+    uint32_t cmd, hidden = 0;
+    if (r.remaining() >= 64) [[likely]] {
+      const size_t pos = r.position();
+      const uint64_t w = r.word_at(pos);
+      unsigned used;
+      index += int64_t{BitReader::ubitvar_of(w, used)} + 1;
+      cmd = static_cast<uint32_t>(w >> used) & 3;
+      used += 2;
+      if (cmd == 0 && pvs_bits) {
+        hidden = static_cast<uint32_t>(w >> used) & 1;
+        used += 2;
+      }
+      r.seek(pos + used);
+    } else {
+      index += int64_t{r.ubitvar()} + 1;
+      if (index < 0 || static_cast<size_t>(index) >= kMaxEntities) bad("an entity index is out of range");
+      cmd = r.bits(2);
+      if (cmd == 0 && pvs_bits) hidden = r.bits(2) & 1;
+    }
     if (index < 0 || static_cast<size_t>(index) >= kMaxEntities) bad("an entity index is out of range");
     // The table grows to the highest index seen (in whole steps, as few
     // demos use more than a few thousand).
     if (static_cast<size_t>(index) >= entities.size())
       entities.resize(std::min(kMaxEntities, std::max<size_t>(static_cast<size_t>(index) + 1, entities.size() * 2)));
-    uint32_t cmd = r.bits(2);
     auto& slot = entities[static_cast<size_t>(index)];
     if ((cmd & 1) == 0) {
       if (cmd & 2) {
@@ -815,9 +834,7 @@ void Parser::Impl::packet_entities(const ShiftedBytes& msg, Observer& obs, uint3
         account(before, slot->state.values());
         obs.on_entity(Change::Created, Entity(self, slot), tick);
       } else {
-        if (pvs_bits) {
-          if (r.bits(2) & 1) continue;
-        }
+        if (hidden) continue;
         if (!slot || !slot->live) bad("an update of a missing entity");
         if (static_cast<size_t>(slot->class_id) >= classes.size()) bad("an entity of an unknown class");
         size_t before = slot->state.values();
@@ -899,6 +916,16 @@ std::string_view Entity::class_name() const {
   const auto& classes = p_->impl()->classes;
   return static_cast<size_t>(d_->class_id) < classes.size() ? std::string_view(classes[static_cast<size_t>(d_->class_id)].name)
                                                             : std::string_view();
+}
+
+bool Entity::is(const ClassName& name) const {
+  uint64_t generation = p_->impl()->generation;
+  if (name.class_ != d_->class_id || name.generation_ != generation) {
+    name.generation_ = generation;
+    name.class_ = d_->class_id;
+    name.match_ = class_name() == name.name_;
+  }
+  return name.match_;
 }
 
 const FieldRef& Entity::ref(const Prop& prop) const {
