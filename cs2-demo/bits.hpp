@@ -233,12 +233,11 @@ class BitReader {
   std::string bits_to_string(size_t nbits) {
     if (nbits > remaining()) bad("bit stream ends early");
     std::string out;
-    out.reserve(nbits / 8 + 1);
-    while (nbits >= 8) {
-      out.push_back(static_cast<char>(bits(8)));
-      nbits -= 8;
-    }
-    if (nbits) out.push_back(static_cast<char>(bits(static_cast<unsigned>(nbits))));
+    // The whole bytes in one copy (made into `out` itself at any bit).
+    auto whole = bytes(nbits / 8, out);
+    if (reinterpret_cast<const char*>(whole.data()) != out.data())
+      out.assign(reinterpret_cast<const char*>(whole.data()), whole.size());
+    if (nbits % 8) out.push_back(static_cast<char>(bits(static_cast<unsigned>(nbits % 8))));
     return out;
   }
 
