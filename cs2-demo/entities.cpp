@@ -464,7 +464,8 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   return true;
 }
 
-const Parser::Impl::Shape* Parser::Impl::find_shape(int ser, const BitReader& r, size_t pos, EntityState& st) {
+[[gnu::always_inline]] inline const Parser::Impl::Shape* Parser::Impl::find_shape(int ser, const BitReader& r, size_t pos,
+                                                                                 EntityState& st) {
   if (static_cast<size_t>(ser) >= shape_roots.size() || shape_roots[static_cast<size_t>(ser)] < 0) return nullptr;
   const size_t left = r.size() - pos;
   const uint64_t w = r.bits_at(pos);
@@ -634,7 +635,8 @@ int32_t Parser::Impl::keep_shape(int ser, const BitReader& r, size_t start, size
   return id;
 }
 
-uint64_t Parser::Impl::read_by_shape(const Shape& shape, BitReader& r, int ser, EntityState& st) {
+[[gnu::always_inline]] inline uint64_t Parser::Impl::read_by_shape(const Shape& shape, BitReader& r, int ser,
+                                                                  EntityState& st) {
   bool all = kept_names.empty();
   size_t array_hint = 0;
   uint64_t kept_any = shape.kept;
