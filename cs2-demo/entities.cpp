@@ -509,7 +509,7 @@ uint32_t Parser::Impl::shape_byte(const Shape& s, unsigned level) const {
 
 int32_t Parser::Impl::new_shape_node(uint32_t level, int32_t sample) {
   auto at = static_cast<int32_t>(shape_nodes.size());
-  ShapeNode& n = shape_nodes.emplace_back();
+  ShapeNode& n = shape_nodes.add();
   n.level = level;
   n.sample = sample;
   n.entries.fill(-1);

@@ -266,7 +266,9 @@ struct Parser::Impl {
     int32_t sample = -1;
     std::array<int32_t, 256> entries;
   };
-  std::vector<ShapeNode> shape_nodes;
+  // A node an allocation (in larger blocks the allocator gave the heap's
+  // top back at the end of every demo, and each demo faulted it in again).
+  Blocks<ShapeNode, 1> shape_nodes;
   std::vector<Shape> shapes;
   std::vector<Step> shape_steps;
   std::vector<uint64_t> shape_words;

@@ -98,19 +98,22 @@ inline Decoder decoder_of(Dec kind) {
 inline const Decoder kPresence = decoder_of(Dec::Bool), kPolyHead = decoder_of(Dec::PolyPointer),
                      kLength = decoder_of(Dec::U32);
 
-// A list in blocks of a few hundred items that never move, so that no one
-// allocation grows to the size at which the allocator maps fresh pages for
-// every demo, and pointers to items stay valid as it grows.
-template <class T>
+// A list in blocks of a few hundred items (fewer of large ones) that never
+// move, so that no one allocation grows to the size at which the allocator
+// maps fresh pages for every demo, and pointers to items stay valid as it
+// grows.
+template <class T, size_t kBlockItems = 256>
 class Blocks {
  public:
-  static constexpr size_t kBlock = 256;
+  static constexpr size_t kBlock = kBlockItems;
   size_t size() const { return size_; }
   T& operator[](size_t i) { return blocks_[i / kBlock][i % kBlock]; }
   const T& operator[](size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
-  void push_back(T v) {
+  void push_back(T v) { add() = std::move(v); }
+  // A new item as T{} gives it (blocks are made afresh after clear()).
+  T& add() {
     if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<T[]>(kBlock));
-    (*this)[size_++] = std::move(v);
+    return (*this)[size_++];
   }
   void clear() {
     blocks_.clear();
