@@ -588,6 +588,42 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     assert.equal(await loads(), before + 1);
   });
 
+  test("the lesson player sends a refused completion at most once a minute, and again when the network comes back", { timeout: 60000 }, async () => {
+    await open("player-clock.html");
+    const seen = await check(async () => {
+      const video = document.getElementById("video");
+      let time = 1800;  // 90 % of the 2000 s the page gives
+      Object.defineProperty(video, "currentTime", { get: () => time, set: (value) => { time = value; } });
+      const completions = () => window.__fetched.filter((f) => /"completed":true/.test(f.body)).map((f) => f.at);
+      const play = async (seconds) => {
+        for (let i = 0; i < seconds * 4; i++) {
+          if (i) {
+            window.__clock.advance(250);
+            time += 0.25;
+          }
+          video.dispatchEvent(new Event("timeupdate"));
+          await window.__clock.settle();
+        }
+      };
+      video.dispatchEvent(new Event("loadedmetadata"));
+      video.dispatchEvent(new Event("playing"));
+      const start = Date.now();
+      await play(180);
+      const inThreeMinutes = completions().map((at) => (at - start) / 1000);
+      const saves = window.__fetched.length;
+      window.dispatchEvent(new Event("online"));
+      await play(1);
+      return { inThreeMinutes, saves, afterOnline: completions().length, done: video.getAttribute("data-completed") };
+    });
+    // At 0, 60 and 120 s; the saves every 15 s carry the position only.
+    assert.deepEqual(seen.inThreeMinutes, [0, 60, 120]);
+    assert.ok(seen.saves >= 1 + 11, `${seen.saves} saves`);
+    assert.equal(seen.afterOnline, 4);
+    assert.equal(seen.done, "false");
+    const refused = site.requests().filter((r) => r.path === "/fake/progress" && /"completed":true/.test(r.body));
+    assert.equal(refused.length, 4);
+  });
+
   test("the lesson player asks for fresh addresses once, then shows the failure", { timeout: 30000 }, async () => {
     site.clear();
     await check(async () => { try { localStorage.removeItem("tovrin.quality"); } catch (e) {} });
