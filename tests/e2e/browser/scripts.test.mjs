@@ -63,6 +63,10 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
       out.maximized = [shown("max"), shown("restore")];
       document.documentElement.removeAttribute("data-maximized");
       out.tint = getComputedStyle($("flash")).backgroundColor;
+      // The sheet's dot grid, not the standard properties that would win over it.
+      const scroller = $("scroller");
+      out.scrollbar = [CSS.supports("selector(::-webkit-scrollbar)"), ["auto", undefined].includes(getComputedStyle(scroller).scrollbarColor),
+        scroller.offsetWidth - scroller.clientWidth];
       out.fonts = [getComputedStyle($("pl")).fontFamily.split(",")[0].replace(/"/g, ""), getComputedStyle($("ru")).fontFamily.split(",")[1].trim().replace(/"/g, "")];
       await document.fonts.ready;
       await until(() => [...document.fonts].filter((f) => f.status === "loaded").length >= 3, 5000);
@@ -71,6 +75,8 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
         .sort();
       return out;
     });
+    // Headless Chromium hides scroll bars; WebKit draws them 11px wide.
+    assert.deepEqual(seen.scrollbar, [true, true, browserName === "webkit" ? 11 : seen.scrollbar[2]]);
     assert.deepEqual(seen.normal, [true, false]);
     assert.deepEqual(seen.maximized, [false, true]);
     assert.match(seen.tint, /^(rgba\(200, 245, 60, 0\.0[78]\d*\)|oklab\(.*\/ 0\.08\)|color\(.*\/ 0\.08\))$/);
