@@ -9,6 +9,7 @@ import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
 import { startSite } from "./fake_site.mjs";
+import { fits } from "./fits.mjs";
 import { looks } from "./looks.mjs";
 import { checkShell } from "./shell_check.mjs";
 
@@ -67,6 +68,7 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
         // The update's progress reloads itself every second: not while it is measured.
         const found = await checkShell(browser, site.base + address(name) + (name === "updating" ? "?still" : ""), address(name), picture);
         found.push(...await measure(looks));
+        found.push(...(await measure(fits)).failures);
         if (signedOut.includes(name)) {
           // A short page fits the window: no scroll bar for a pixel.
           const fits = await measure(() => {
