@@ -5,8 +5,11 @@
 // of the box it is laid in, or cut by a box that clips it, unless that box
 // ends it with an ellipsis. Text in a box that scrolls sideways is reachable
 // and not counted as cut. Gives what is wrong, each naming the element, and
-// how many elements were measured.
-export function fits() {
+// how many elements were measured, once late font faces have swapped in.
+export async function fits() {
+  await document.fonts.ready;
+  await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  await document.fonts.ready;
   const failures = [];
   let measured = 0;
   const styles = new Map();

@@ -39,15 +39,7 @@ const pictured = new Set(["overview", "team", "search-long", "builder-long", "li
 let browser;
 let count = { pages: 0, elements: 0 };
 
-// Lets late font faces swap in: the page as it settles.
-const settle = () => browser.run(async () => {
-  await document.fonts.ready;
-  await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-  await document.fonts.ready;
-});
-
 async function measure(label, width, height, name) {
-  await settle();
   const seen = await browser.run(fits);
   count.pages++;
   count.elements += seen.measured;
@@ -75,11 +67,14 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
       const names = readdirSync(path.join(artefacts, `pages-${languages[0]}`)).filter((f) => f.endsWith(".html"))
         .map((f) => f.slice(0, -5)).sort();
       assert.ok(names.includes("search-long") && names.includes("builder-long"), names.join(" "));
-      for (const [width, height] of sizes) {
-        await browser.resize(width, height);
-        for (const language of languages) {
-          for (const name of names) {
-            await browser.open(`${sites[language].base}/server/${name}${name === "updating" ? "?still" : ""}`);
+      // Each page once, measured at both sizes: a resize costs less than a
+      // load, and the sizes alternate so that each page takes one.
+      let turn = 0;
+      for (const language of languages) {
+        for (const name of names) {
+          await browser.open(`${sites[language].base}/server/${name}${name === "updating" ? "?still" : ""}`);
+          for (const [width, height] of turn++ % 2 ? [...sizes].reverse() : sizes) {
+            await browser.resize(width, height);
             failures.push(...await measure(language, width, height, name));
           }
         }
