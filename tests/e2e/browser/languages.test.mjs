@@ -33,8 +33,13 @@ const programs = {
 
 const languages = ["pl", "de", "ru", "uk"];
 const sizes = [[1280, 800], [1024, 680]];
-// Pictures kept of each language at each size.
-const pictured = new Set(["overview", "team", "search-long", "builder-long", "lineups-map", "lineups-chosen", "lineup", "replay"]);
+// Pictures kept of each language at each size: the page's top, or the
+// places named, each scrolled into the middle of the window.
+const pictured = new Map([
+  ["overview", [".coach", "#news-heading"]], ["team", [".team-pair"]], ["team-long", [".team-row"]],
+  ["search-long", [null]], ["builder-long", [null]], ["my-sets-long", [null]], ["ticket-long", [null]],
+  ["lineups-map", ["li[data-lineup]"]], ["lineup", [null]], ["replay", [null]],
+]);
 
 let browser;
 let count = { pages: 0, elements: 0 };
@@ -43,8 +48,15 @@ async function measure(label, width, height, name) {
   const seen = await browser.run(fits);
   count.pages++;
   count.elements += seen.measured;
-  if (artefacts && pictured.has(name)) {
-    await browser.screenshot(path.join(artefacts, `lang-${name}-${label}-${width}x${height}-${browserName}.png`));
+  for (const [i, place] of (artefacts && pictured.get(name) || []).entries()) {
+    if (place) {
+      await browser.run((selector) => {
+        const scroll = document.querySelector(".page-scroll");
+        if (scroll) scroll.style.scrollBehavior = "auto";
+        document.querySelector(selector)?.scrollIntoView({ block: "center" });
+      }, place);
+    }
+    await browser.screenshot(path.join(artefacts, `lang-${name}${i ? "-" + i : ""}-${label}-${width}x${height}-${browserName}.png`));
   }
   return seen.failures.map((failure) => `${name} in ${label} at ${width}x${height}: ${failure}`);
 }
@@ -67,13 +79,13 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
       const names = readdirSync(path.join(artefacts, `pages-${languages[0]}`)).filter((f) => f.endsWith(".html"))
         .map((f) => f.slice(0, -5)).sort();
       assert.ok(names.includes("search-long") && names.includes("builder-long"), names.join(" "));
-      // Each page once, measured at both sizes: a resize costs less than a
-      // load, and the sizes alternate so that each page takes one.
-      let turn = 0;
-      for (const language of languages) {
-        for (const name of names) {
+      // Each page loaded once, measured at both sizes: a resize costs less
+      // than a load. The sizes take turns, so that each page is measured
+      // at each size both as loaded there and as resized to it.
+      for (const [l, language] of languages.entries()) {
+        for (const [n, name] of names.entries()) {
           await browser.open(`${sites[language].base}/server/${name}${name === "updating" ? "?still" : ""}`);
-          for (const [width, height] of turn++ % 2 ? [...sizes].reverse() : sizes) {
+          for (const [width, height] of (l + n) % 2 ? [...sizes].reverse() : sizes) {
             await browser.resize(width, height);
             failures.push(...await measure(language, width, height, name));
           }

@@ -84,6 +84,22 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
     assert.deepEqual(failures, []);
   });
 
+  test("a page laid out again when the window changes size: the sidebar gives way to the rail and comes back", { timeout: 30000 }, async () => {
+    const shown = () => measure(async () => {
+      await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+      const sidebar = document.querySelector("aside.w-64, .w-64.xl\\:flex");
+      return [innerWidth, getComputedStyle(sidebar).display];
+    });
+    await browser.resize(1280, 800);
+    await show("overview");
+    const seen = [await shown()];
+    await browser.resize(1024, 680);
+    seen.push(await shown());
+    await browser.resize(1280, 800);
+    seen.push(await shown());
+    assert.deepEqual(seen, [[1280, "flex"], [1024, "none"], [1280, "flex"]]);
+  });
+
   test("the sign-in button is 48px high and semibold, with its arrow and label on one line", { timeout: 30000 }, async () => {
     await show("login");
     const seen = await measure(() => {
