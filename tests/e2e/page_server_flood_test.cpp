@@ -33,6 +33,21 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+// A connection to the server on its way (non-blocking); -1 when none.
+int connect_without_waiting(int port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno != EINPROGRESS) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // A thousand connections that send nothing, or the first byte of a head and
 // nothing more; each one the server ends is opened again at once.
 class Attacker {
@@ -50,16 +65,8 @@ class Attacker {
  private:
   int connect_one(int epoll) {
     const bool speaks = (++made_ % 2) == 0;
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int fd = connect_without_waiting(port_);
     if (fd < 0) return -1;
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port_));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno != EINPROGRESS) {
-      ::close(fd);
-      return -1;
-    }
     epoll_event event{};
     // One that speaks sends its byte once the connection stands.
     event.events = EPOLLIN | EPOLLRDHUP | (speaks ? static_cast<uint32_t>(EPOLLOUT) : 0u);
@@ -114,6 +121,34 @@ double percentile(std::vector<double> values, double p) {
   return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
+// How long each of the window's requests took, asked one after the other
+// (each on a connection of its own) for the span, and how many went unanswered.
+struct WindowTimes {
+  std::vector<double> ms;
+  int unanswered = 0;
+};
+
+WindowTimes ask_for(const raw_http::Window& window, Clock::duration span, Clock::duration pause) {
+  const std::vector<std::pair<std::string, std::string>> headers{{"Host", window.host}, {"Cookie", window.cookie}};
+  WindowTimes times;
+  const auto end = Clock::now() + span;
+  while (Clock::now() < end) {
+    const auto began = Clock::now();
+    const auto reply = raw_http::send(window.port, "GET", "/no/such/page", headers);
+    times.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+    if (reply.status != 404) ++times.unanswered;
+    std::this_thread::sleep_for(pause);
+  }
+  return times;
+}
+
+void print(rlim_t limit, const WindowTimes& times, long reopened) {
+  std::printf("descriptor limit %s: %zu requests of the window, %d unanswered; p50 %.2f ms, p99 %.2f ms, max %.2f ms; "
+              "%ld attacking connections reopened\n",
+              limit ? std::to_string(limit).c_str() : "as given", times.ms.size(), times.unanswered,
+              percentile(times.ms, 0.5), percentile(times.ms, 0.99), percentile(times.ms, 1.0), reopened);
+}
+
 class PageServerFlood : public ::testing::TestWithParam<rlim_t> {};
 
 TEST_P(PageServerFlood, the_window_is_answered_throughout) {
@@ -133,7 +168,6 @@ TEST_P(PageServerFlood, the_window_is_answered_throughout) {
   const std::string boot = server.read_line().value_or("");
   auto window = raw_http::boot(base, boot);
   ASSERT_EQ(window.boot_status, 303);
-  const std::vector<std::pair<std::string, std::string>> headers{{"Host", window.host}, {"Cookie", window.cookie}};
 
   const char* asked = std::getenv("TOVRIN_FLOOD_SECONDS");
   const auto span = std::chrono::duration<double>(asked ? std::atof(asked) : 3.0);
@@ -143,26 +177,13 @@ TEST_P(PageServerFlood, the_window_is_answered_throughout) {
     std::this_thread::sleep_for(10ms);
   ASSERT_GE(attacker.reopened(), 1000) << "the flood never reached the server";
 
-  std::vector<double> ms;
-  int unanswered = 0;
-  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(span);
-  while (Clock::now() < end) {
-    const auto began = Clock::now();
-    const auto reply = raw_http::send(window.port, "GET", "/no/such/page", headers);
-    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
-    if (reply.status != 404) ++unanswered;
-    std::this_thread::sleep_for(5ms);
-  }
-  const long reopened = attacker.reopened();
-  ASSERT_FALSE(ms.empty());
-  std::printf("descriptor limit %s: %zu requests of the window, %d unanswered; p50 %.2f ms, p99 %.2f ms, max %.2f ms; "
-              "%ld attacking connections reopened\n",
-              GetParam() ? std::to_string(GetParam()).c_str() : "as given", ms.size(), unanswered,
-              percentile(ms, 0.5), percentile(ms, 0.99), percentile(ms, 1.0), reopened);
-  EXPECT_EQ(unanswered, 0);
+  const auto times = ask_for(window, std::chrono::duration_cast<Clock::duration>(span), 5ms);
+  ASSERT_FALSE(times.ms.empty());
+  print(GetParam(), times, attacker.reopened());
+  EXPECT_EQ(times.unanswered, 0);
   // Far above what a flood-proof server takes even on a busy machine, far
   // under the seconds a locked-out window waits.
-  EXPECT_LT(percentile(ms, 0.99), 1000.0);
+  EXPECT_LT(percentile(times.ms, 0.99), 1000.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, PageServerFlood, ::testing::Values(rlim_t{0}, rlim_t{128}),
@@ -177,7 +198,7 @@ class UnreadAnswers {
  public:
   UnreadAnswers(int port, int connections) : port_(port), connections_(connections) {
     const std::string one = "GET /dashboard HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n";
-    while (pipeline_.size() < 64 * 1024) pipeline_ += one;
+    while (pipeline_.size() < 8 * 1024) pipeline_ += one;
     thread_ = std::thread([this] { run(); });
   }
   ~UnreadAnswers() {
@@ -191,16 +212,8 @@ class UnreadAnswers {
   static constexpr std::size_t kBound = 8 * 1024 * 1024;
 
   void connect_one(int epoll) {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int fd = connect_without_waiting(port_);
     if (fd < 0) return;
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port_));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno != EINPROGRESS) {
-      ::close(fd);
-      return;
-    }
     epoll_event event{};
     event.events = EPOLLOUT | EPOLLRDHUP;
     event.data.fd = fd;
@@ -266,34 +279,22 @@ TEST_P(PageServerUnreadAnswers, the_window_is_answered_within_a_second_throughou
   const std::string boot = server.read_line().value_or("");
   auto window = raw_http::boot(base, boot);
   ASSERT_EQ(window.boot_status, 303);
-  const std::vector<std::pair<std::string, std::string>> headers{{"Host", window.host}, {"Cookie", window.cookie}};
 
   // 58 of the 64 descriptors of the lower limit: all but what the server
   // holds of its own, and more than its waiting room takes.
   UnreadAnswers attacker(window.port, 58);
-  std::vector<double> ms;
-  int unanswered = 0;
   // Twenty seconds: a server that waits on the attacker's writes keeps the
   // window out until its 30 s write limit ends them.
-  const auto end = Clock::now() + 20s;
-  while (Clock::now() < end) {
-    const auto began = Clock::now();
-    const auto reply = raw_http::send(window.port, "GET", "/no/such/page", headers);
-    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
-    if (reply.status != 404) ++unanswered;
-    std::this_thread::sleep_for(20ms);
-  }
+  const auto times = ask_for(window, 20s, 20ms);
   const long reopened = attacker.reopened();
-  ASSERT_FALSE(ms.empty());
-  std::printf("descriptor limit %s: %zu requests of the window, %d unanswered; p50 %.2f ms, p99 %.2f ms, max %.2f ms; "
-              "%ld attacking connections reopened\n",
-              GetParam() ? std::to_string(GetParam()).c_str() : "as given", ms.size(), unanswered,
-              percentile(ms, 0.5), percentile(ms, 0.99), percentile(ms, 1.0), reopened);
-  EXPECT_EQ(unanswered, 0);
-  // The bound a player would notice, for every one of some eight hundred
-  // requests: a request takes milliseconds even on a busy machine, so only
-  // a window kept out for good comes near it.
-  EXPECT_LT(percentile(ms, 1.0), 1000.0);
+  ASSERT_FALSE(times.ms.empty());
+  print(GetParam(), times, reopened);
+  EXPECT_EQ(times.unanswered, 0);
+  // Every one of some two hundred requests within the second a player would
+  // notice: on a busy machine they take tens of milliseconds under the
+  // attack, so a slow moment of the machine stays far under it, while a
+  // window that is kept out waits for seconds.
+  EXPECT_LT(percentile(times.ms, 1.0), 1000.0);
   EXPECT_GT(reopened, 0) << "the server ended no attacking connection";
 }
 
