@@ -631,10 +631,12 @@ TEST_F(GamePagesProcess, posts_from_pages_of_another_origin_change_nothing) {
       {"/dashboard/team/t-1/name", "name=x"},
       {"/team/join/abc", ""},
       {"/dashboard/game/autostart", "enabled=1"},
+      {"/dashboard/game/cs2/pick", ""},
       {"/dashboard/matches/settings", "budget_gib=10"},
       {"/dashboard/profile/email", "email=a%40b.example"},
       {"/dashboard/academy-progress/00000000-0000-4000-8000-0000000000c1", "position_seconds=3"},
       {"/dashboard/tickets/t-1/messages", "body=hi"},
+      {"/dashboard/tickets", "subject=x&body=y"},
       {"/showcase/states", ""},
       {"/logout", ""},
   };
