@@ -97,7 +97,12 @@ describe(`posts from another local server in ${browserName}`, { skip }, () => {
     for (const how of ["fetch", "fetch-no-referrer"]) {
       await browser.open(`${otherBase}/?how=${how}`);
       await settled((url) => url.origin === otherBase);
-      for (let i = 0; i < 100 && (await browser.run(() => document.title).catch(() => "")) !== "sent"; i++) await sleep(50);
+      let title = "";
+      for (let i = 0; i < 200 && title !== "sent"; i++) {
+        title = await browser.run(() => document.title).catch(() => "");
+        if (title !== "sent") await sleep(50);
+      }
+      assert.equal(title, "sent", `${how}: the post was answered`);
       assert.equal(readFileSync(sessionFile, "utf8"), "session-1\n", how);
     }
     await browser.open(`${server.base}/dashboard`);
