@@ -59,6 +59,20 @@ export function sheetClasses(css) {
   return classes;
 }
 
+// The files under dir whose names end in ext, subfolders too, in order.
+function filesUnder(dir, ext) {
+  const files = [];
+  const walk = (folder) => {
+    for (const name of readdirSync(folder).sort()) {
+      const full = path.join(folder, name);
+      if (statSync(full).isDirectory()) walk(full);
+      else if (name.endsWith(ext)) files.push(full);
+    }
+  };
+  walk(dir);
+  return files;
+}
+
 // --- templates ---------------------------------------------------------------
 
 // The arguments of a call, split at its top-level commas.
@@ -136,15 +150,7 @@ function params(source) {
 // The classes each template uses: in its class attributes, and as string
 // arguments of the components that put an argument into a class attribute.
 export function templateClasses(dir) {
-  const files = [];
-  const walk = (folder) => {
-    for (const name of readdirSync(folder).sort()) {
-      const full = path.join(folder, name);
-      if (statSync(full).isDirectory()) walk(full);
-      else if (name.endsWith(".html")) files.push(full);
-    }
-  };
-  walk(dir);
+  const files = filesUnder(dir, ".html");
   const sources = new Map(files.map((f) => [f, readFileSync(f, "utf8")]));
 
   // Which parameters of each template end in a class: used bare in a class
@@ -249,20 +255,6 @@ function expressionClasses(source, all, from, to) {
   return out;
 }
 
-// The script files under dir, subfolders too ("js/replay/panels.js").
-function scriptFiles(dir) {
-  const files = [];
-  const walk = (folder) => {
-    for (const name of readdirSync(folder).sort()) {
-      const full = path.join(folder, name);
-      if (statSync(full).isDirectory()) walk(full);
-      else if (name.endsWith(".js")) files.push(full);
-    }
-  };
-  walk(dir);
-  return files;
-}
-
 // The body of the function whose opening brace ends at `from`: its end.
 function bodyEnd(source, from) {
   let depth = 1;
@@ -276,7 +268,7 @@ function bodyEnd(source, from) {
 
 export function scriptClasses(dir) {
   const used = [];
-  const scripts = scriptFiles(dir).map((file) => {
+  const scripts = filesUnder(dir, ".js").map((file) => {
     const source = readFileSync(file, "utf8");
     const all = scriptLiterals(source);
     // Calls and assignments that set classes, with the range of their values.
