@@ -28,6 +28,8 @@ packages=(
   # queries, the credential store's daemon and its command-line client, and a
   # window manager for the title bar's moves and double clicks
   xvfb xauth xdotool x11-utils dbus dbus-daemon gnome-keyring libsecret-tools openbox
+  # the Debian package (scripts/package.sh): dpkg-shlibdeps and dpkg-deb
+  dpkg-dev
   # command-line peers the tests talk to
   zstd curl minisign
   # cross-build of the console wrapper, and Wine to run it in its test

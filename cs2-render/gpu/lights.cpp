@@ -18,6 +18,14 @@ std::optional<Vec3> unit(const Vec3& v) {
 
 float linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 
+Vec3 xyz(const std::array<float, 4>& v) { return {v[0], v[1], v[2]}; }
+
+// The shaders' smoothstep, which also runs downhill when e1 < e0.
+float smooth(float e0, float e1, float x) {
+  const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
 }  // namespace
 
 RuntimeLight RuntimeLight::from(const cs2_assets::RuntimeLight& l) {
@@ -63,6 +71,45 @@ GpuLight gpu_light(const RuntimeLight& l, std::uint32_t channels) {
   out.color_channel = {linear(l.color.x) * scale, linear(l.color.y) * scale, linear(l.color.z) * scale, channel};
   out.params = {g * g, std::clamp(l.soft_edge[0], 0.0f, 1.0f), std::clamp(l.soft_edge[1], 0.0f, 1.0f), kind};
   return out;
+}
+
+Vec3 light_at(const GpuLight& l, Vec3 p, Vec3 n) {
+  const Vec3 d = p - xyz(l.pos_range);
+  const float dist2 = std::max(dot(d, d), 0.0001f);
+  const float dist = std::sqrt(dist2);
+  const float z = dot(d, xyz(l.fwd_skirt));
+  const float kind = l.params[3];
+  float edge = 1;
+  float reach = dist;
+  if (kind < 1.5f) {
+    if (z <= 0) return {};
+    reach = z;
+  }
+  if (kind < 0.5f) {
+    const float x = std::abs(dot(d, xyz(l.right_tan))) / (z * std::max(l.right_tan[3], 0.0001f));
+    const float y = std::abs(dot(d, xyz(l.up_tan))) / (z * std::max(l.up_tan[3], 0.0001f));
+    if (x >= 1 || y >= 1) return {};
+    edge = smooth(1, 1 - std::max(l.params[1], 0.001f), x) * smooth(1, 1 - std::max(l.params[2], 0.001f), y);
+  }
+  const float range = l.pos_range[3];
+  const float skirt = l.fwd_skirt[3];
+  float fade = reach < range ? 1.0f : 0.0f;
+  if (skirt > 0) fade = smooth(0, 1, (range - reach) / (skirt * range));
+  const float facing = std::max(dot(n, d * (-1 / dist)), 0.0f);
+  return xyz(l.color_channel) * (facing * edge * fade / std::max(dist2, l.params[0]));
+}
+
+Vec3 runtime_lights(const Table& table, Vec3 p, Vec3 n, const std::array<float, 4>* mask) {
+  Vec3 sum;
+  for (std::uint32_t i = 0; i < table.count && i < kMaxLights; ++i) {
+    const GpuLight& l = table.records[i];
+    const float channel = l.color_channel[3];
+    float seen = 1;
+    if (mask && channel >= 0) seen = std::clamp(1 - (*mask)[static_cast<std::size_t>(channel)], 0.0f, 1.0f);
+    if (seen <= 0) continue;
+    sum = sum + light_at(l, p, n) * seen;
+  }
+  return sum;
 }
 
 Table gpu_lights(const std::vector<RuntimeLight>& lights, std::uint32_t channels) {

@@ -59,4 +59,10 @@ struct Table {
 Table gpu_lights(const std::vector<RuntimeLight>& lights, std::uint32_t channels);
 GpuLight gpu_light(const RuntimeLight& light, std::uint32_t channels);
 
+// What the shaders light a surface point p with normal n with (linear
+// colour): one record, and the sum over a table's real records, each light
+// with a shadow channel scaled by 1 - mask[channel] where a mask is given.
+Vec3 light_at(const GpuLight& light, Vec3 p, Vec3 n);
+Vec3 runtime_lights(const Table& table, Vec3 p, Vec3 n, const std::array<float, 4>* mask = nullptr);
+
 }  // namespace cs2_render::gpu::lights

@@ -9,9 +9,11 @@
 
 namespace cs2_render::testing {
 
-// A quad of four corners (counter-clockwise) with one tint.
+// A quad of four corners (counter-clockwise) with one tint; `blend` is the
+// vertex paint, its second byte the surface class (255 baked, 128 the 3D
+// skybox).
 inline void add_quad(load::LoadedMap& m, std::array<Vec3, 4> c, std::array<std::uint8_t, 4> tint,
-                     std::uint32_t material = 0) {
+                     std::uint32_t material = 0, std::array<std::uint8_t, 4> blend = {}) {
   if (m.chunks.empty()) m.chunks.emplace_back();
   load::Chunk& ch = m.chunks.back();
   const auto base = static_cast<std::uint32_t>(ch.vertices.size());
@@ -21,12 +23,14 @@ inline void add_quad(load::LoadedMap& m, std::array<Vec3, 4> c, std::array<std::
     v.pos = {p.x, p.y, p.z};
     v.normal = {n.x, n.y, n.z};
     v.color = tint;
+    v.blend = blend;
     v.tangent = {127, 0, 0, 127};
     ch.vertices.push_back(v);
   }
   const auto first = static_cast<std::uint32_t>(ch.indices.size());
   for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) ch.indices.push_back(base + i);
-  ch.draws.push_back({material, first, 6, 0});
+  // The draw group is the material's, as the map reader gives it.
+  ch.draws.push_back({material, first, 6, material < m.materials.size() ? m.materials[material].pass : load::Pass{0}});
 }
 
 }  // namespace cs2_render::testing

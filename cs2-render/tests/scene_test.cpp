@@ -5,8 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <png.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +19,7 @@
 #include "cs2-render/scene/pictures.hpp"
 #include "cs2-render/scene/scene.hpp"
 #include "cs2-render/tests/fake_install.hpp"
+#include "cs2-render/tests/golden.hpp"
 #include "cs2-render/tests/gpu_fixture.hpp"
 #include "cs2-render/tests/map_builder.hpp"
 #include "cs2-render/tests/synthetic_character.hpp"
@@ -371,55 +370,11 @@ TEST(gun_points, samples_about_eight_thousand_strongly_held_vertices) {
 
 // --- golden scenes ---
 
-fs::path golden_dir() { return fs::path(TOVRIN_SOURCE_DIR) / "cs2-render/tests/golden"; }
-
-std::optional<Frame> read_png(const fs::path& path) {
-  auto picture = cs2_assets::test::read_png(path);
-  if (!picture) return std::nullopt;
-  return Frame{std::move(picture->rgba), picture->width, picture->height};
-}
-
-bool write_png(const Frame& f, const fs::path& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = f.width;
-  image.height = f.height;
-  image.format = PNG_FORMAT_RGBA;
-  return png_image_write_to_file(&image, path.c_str(), 0, f.pixels.data(), 0, nullptr) != 0;
-}
-
-// Side by side, in one row.
-Frame contact_sheet(const std::vector<Frame>& frames) {
-  Frame sheet;
-  for (const Frame& f : frames) sheet.width += f.width;
-  for (const Frame& f : frames) sheet.height = std::max(sheet.height, f.height);
-  sheet.pixels.assign(std::size_t{sheet.width} * sheet.height * 4, 255);
-  std::uint32_t x0 = 0;
-  for (const Frame& f : frames) {
-    for (std::uint32_t y = 0; y < f.height; ++y)
-      std::copy_n(f.pixels.data() + std::size_t{y} * f.width * 4, std::size_t{f.width} * 4,
-                  sheet.pixels.data() + (std::size_t{y} * sheet.width + x0) * 4);
-    x0 += f.width;
-  }
-  return sheet;
-}
-
-// The stated tolerance: no channel off by more than 24, and at most 0.5 %
-// of the pixels off by more than 6 in any channel.
-void expect_matches(const Frame& got, const Frame& kept, const std::string& name) {
-  ASSERT_EQ(got.width, kept.width) << name;
-  ASSERT_EQ(got.height, kept.height) << name;
-  std::size_t off = 0;
-  int worst = 0;
-  for (std::size_t i = 0; i < got.pixels.size(); i += 4) {
-    int d = 0;
-    for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(int(got.pixels[i + k]) - int(kept.pixels[i + k])));
-    worst = std::max(worst, d);
-    if (d > 6) ++off;
-  }
-  EXPECT_LE(worst, 24) << name;
-  EXPECT_LE(off * 200, got.pixels.size() / 4) << name << ": " << off << " pixels off";
-}
+using cs2_render::testing::contact_sheet;
+using cs2_render::testing::expect_matches;
+using cs2_render::testing::golden_dir;
+using cs2_render::testing::read_png;
+using cs2_render::testing::write_png;
 
 TEST_F(scene, golden_scenes_match_their_kept_pictures) {
   Scene s = room_scene(*gpu);

@@ -9,6 +9,7 @@
 #include "cs2-render/gpu/shaders.hpp"
 #include "cs2-render/gpu/texture.hpp"
 #include "cs2-render/tests/gpu_fixture.hpp"
+#include "cs2-render/tests/probe_pass.hpp"
 
 namespace cs2_render::gpu {
 namespace {
@@ -23,14 +24,6 @@ constexpr std::uint32_t kProbe[] = {
 // Level 0 of an uploaded texture, sampled texel by texel into RGBA8.
 std::vector<std::uint8_t> sample_back(const DevicePtr& dev, const ViewPtr& view, std::uint32_t w, std::uint32_t h) {
   auto& vk = dev->vk;
-  VkShaderModule modules[2];
-  const std::span<const std::uint32_t> code[2] = {spirv(Stage::VsFull), kProbe};
-  for (int i = 0; i < 2; ++i) {
-    VkShaderModuleCreateInfo info{VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO};
-    info.codeSize = code[i].size_bytes();
-    info.pCode = code[i].data();
-    vk.vkCreateShaderModule(dev->device, &info, nullptr, &modules[i]);
-  }
   VkDescriptorSetLayoutBinding b[2] = {{0, VK_DESCRIPTOR_TYPE_SAMPLED_IMAGE, 1, VK_SHADER_STAGE_FRAGMENT_BIT, nullptr},
                                        {1, VK_DESCRIPTOR_TYPE_SAMPLER, 1, VK_SHADER_STAGE_FRAGMENT_BIT, nullptr}};
   VkDescriptorSetLayoutCreateInfo li{VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO};
@@ -38,15 +31,6 @@ std::vector<std::uint8_t> sample_back(const DevicePtr& dev, const ViewPtr& view,
   li.pBindings = b;
   VkDescriptorSetLayout set_layout;
   vk.vkCreateDescriptorSetLayout(dev->device, &li, nullptr, &set_layout);
-  VkPipelineLayout layout = make_pipeline_layout(*dev, {set_layout});
-  PipelineDesc d;
-  d.vs = modules[0];
-  d.fs = modules[1];
-  d.layout = layout;
-  d.depth = false;
-  d.color = VK_FORMAT_R8G8B8A8_UNORM;
-  VkPipeline pipe = make_pipeline(*dev, d);
-
   auto sampler = std::make_shared<Sampler>();
   sampler->dev = dev;
   VkSamplerCreateInfo si{VK_STRUCTURE_TYPE_SAMPLER_CREATE_INFO};
@@ -54,48 +38,9 @@ std::vector<std::uint8_t> sample_back(const DevicePtr& dev, const ViewPtr& view,
   GroupPtr group = make_group(dev, set_layout,
                               {Binding{0, VK_DESCRIPTOR_TYPE_SAMPLED_IMAGE, nullptr, view},
                                Binding{1, VK_DESCRIPTOR_TYPE_SAMPLER, nullptr, nullptr, VK_IMAGE_LAYOUT_UNDEFINED, sampler}});
-  ImageDesc id;
-  id.width = w;
-  id.height = h;
-  id.usage = VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT;
-  ImagePtr target = make_image(dev, id);
-  ViewPtr tv = make_view(target, VK_IMAGE_VIEW_TYPE_2D);
-  BufferPtr out = make_buffer(dev, std::uint64_t{w} * h * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT, true);
-
-  VkCommandBuffer cmd = dev->begin();
-  transition(*dev, cmd, *target, VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL);
-  VkRenderingAttachmentInfo c{VK_STRUCTURE_TYPE_RENDERING_ATTACHMENT_INFO};
-  c.imageView = tv->view;
-  c.imageLayout = VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL;
-  c.loadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
-  c.storeOp = VK_ATTACHMENT_STORE_OP_STORE;
-  VkRenderingInfo ri{VK_STRUCTURE_TYPE_RENDERING_INFO};
-  ri.renderArea = {{0, 0}, {w, h}};
-  ri.layerCount = 1;
-  ri.colorAttachmentCount = 1;
-  ri.pColorAttachments = &c;
-  vk.vkCmdBeginRendering(cmd, &ri);
-  VkViewport vp{0, float(h), float(w), -float(h), 0, 1};
-  VkRect2D sc{{0, 0}, {w, h}};
-  vk.vkCmdSetViewport(cmd, 0, 1, &vp);
-  vk.vkCmdSetScissor(cmd, 0, 1, &sc);
-  vk.vkCmdBindPipeline(cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, pipe);
-  vk.vkCmdBindDescriptorSets(cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, layout, 0, 1, &group->set, 0, nullptr);
-  vk.vkCmdDraw(cmd, 3, 1, 0, 0);
-  vk.vkCmdEndRendering(cmd);
-  transition(*dev, cmd, *target, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL);
-  VkBufferImageCopy region{};
-  region.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
-  region.imageExtent = {w, h, 1};
-  vk.vkCmdCopyImageToBuffer(cmd, target->image, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, out->buffer, 1, &region);
-  dev->run(cmd);
-  std::vector<std::uint8_t> pixels(static_cast<const std::uint8_t*>(out->mapped),
-                                   static_cast<const std::uint8_t*>(out->mapped) + std::size_t{w} * h * 4);
+  auto pixels = testing::probe_pass(dev, kProbe, {set_layout}, {group->set}, w, h, VK_FORMAT_R8G8B8A8_UNORM, 4);
   group.reset();
-  vk.vkDestroyPipeline(dev->device, pipe, nullptr);
-  vk.vkDestroyPipelineLayout(dev->device, layout, nullptr);
   vk.vkDestroyDescriptorSetLayout(dev->device, set_layout, nullptr);
-  for (VkShaderModule m : modules) vk.vkDestroyShaderModule(dev->device, m, nullptr);
   return pixels;
 }
 

@@ -217,5 +217,160 @@ TEST_F(Updates, without_a_usable_address_updates_are_off) {
   EXPECT_TRUE(service.requests().empty());
 }
 
+// A Debian-packaged program: the entry under its form's key is installed by
+// a stand-in pkexec on PATH, which records what it was given.
+class SystemPackage : public Updates {
+ protected:
+  fakes::files::TempDir bin;
+  fakes::files::TempDir record;
+  // A temporary folder whose name a shell would split and expand.
+  const std::filesystem::path temp = dir / "temp a; $(echo x) 'b' *";
+  std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+  std::string old_temp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+
+  void SetUp() override {
+    Updates::SetUp();
+    std::filesystem::create_directories(temp);
+    ::setenv("TMPDIR", temp.c_str(), 1);
+    ::setenv("PATH", (bin.path().string() + ":" + old_path).c_str(), 1);
+  }
+  void TearDown() override {
+    ::setenv("PATH", old_path.c_str(), 1);
+    if (old_temp.empty())
+      ::unsetenv("TMPDIR");
+    else
+      ::setenv("TMPDIR", old_temp.c_str(), 1);
+  }
+
+  // The stand-in: its parent, its arguments (each ended by NUL), the
+  // package's bytes and the modes of the file and its folder; then `status`.
+  void stand_in(int status) {
+    const auto r = record.path().string();
+    fakes::files::write_text(bin / "pkexec",
+                             "#!/bin/sh\n"
+                             "echo $PPID > '" + r + "/ppid'\n"
+                             "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + r + "/args'\n"
+                             "for a in \"$@\"; do last=$a; done\n"
+                             "stat -c %a \"$last\" > '" + r + "/mode'\n"
+                             "stat -c %a \"$(dirname \"$last\")\" > '" + r + "/folder_mode'\n"
+                             "cat \"$last\" > '" + r + "/package'\n"
+                             "echo 'Reading package lists...'\n"
+                             "echo 'E: the stand-in installer refused' >&2\n"
+                             "exit " + std::to_string(status) + "\n");
+    std::filesystem::permissions(bin / "pkexec", std::filesystem::perms::owner_all);
+  }
+
+  // A feed with a plain entry and one for the deb form, each its own package.
+  void offer_both(std::string_view version) {
+    auto entry = [&](std::string_view path, std::string_view package) {
+      service.set("GET", std::string(path),
+                  FakeResponse{200, {{"Content-Type", "application/octet-stream"}}, std::string(package)});
+      return R"({"url":")" + url(path) + R"(","signature":")" +
+             common::minisign::encode_base64_text(signer.sign_bytes(package, "timestamp:1")) + R"("})";
+    };
+    service.set("GET", "/latest.json",
+                FakeResponse::json(200, std::string(R"({"version":")") + std::string(version) +
+                                            R"(","platforms":{"linux-x86_64":)" + entry("/plain", "the program file") +
+                                            R"(,"linux-x86_64-deb":)" + entry("/deb", "the Debian package") + "}}"));
+  }
+
+  Settings deb_settings() {
+    auto s = settings();
+    s.package_form = PackageForm::Deb;
+    return s;
+  }
+
+  std::vector<std::string> recorded_args() {
+    std::vector<std::string> args;
+    std::string all = *common::read_file(record / "args");
+    for (std::size_t start = 0, end; (end = all.find('\0', start)) != std::string::npos; start = end + 1)
+      args.push_back(all.substr(start, end - start));
+    return args;
+  }
+
+  static std::string error_of(const common::log::Capture& from, std::string_view message) {
+    for (const auto& e : from.events())
+      if (e.message == message)
+        for (const auto& [k, v] : e.fields)
+          if (k == "error") return v;
+    return "";
+  }
+
+  bool temp_is_empty() { return std::filesystem::is_empty(temp); }
+};
+
+TEST_F(SystemPackage, the_deb_entry_goes_to_apt_get_through_pkexec_as_arguments) {
+  stand_in(0);
+  offer_both("0.3.0");
+  auto updates = started(deb_settings());
+  ASSERT_TRUE(eventually([&] { return updates->available().has_value(); }));
+  ASSERT_TRUE(updates->install().has_value());
+  ASSERT_TRUE(eventually([&] { return restarts.load() == 1; })) << error_of(log, "update install failed");
+
+  auto args = recorded_args();
+  ASSERT_EQ(args.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(args.begin(), args.begin() + 4),
+            (std::vector<std::string>{"/usr/bin/apt-get", "install", "--yes", "--no-remove"}));
+  // One argument, as written: no shell split or expanded the folder's name.
+  const std::filesystem::path package = args[4];
+  EXPECT_EQ(package.parent_path().parent_path(), temp);
+  EXPECT_TRUE(package.parent_path().filename().string().starts_with("tovrin-update-"));
+  EXPECT_EQ(package.extension(), ".deb");
+  // Started by this process itself.
+  EXPECT_EQ(*common::read_file(record / "ppid"), std::to_string(::getpid()) + "\n");
+  // The deb form's own entry, private while the installer read it, gone after.
+  EXPECT_EQ(*common::read_file(record / "package"), "the Debian package");
+  EXPECT_EQ(*common::read_file(record / "mode"), "600\n");
+  EXPECT_EQ(*common::read_file(record / "folder_mode"), "700\n");
+  EXPECT_TRUE(temp_is_empty());
+  EXPECT_EQ(program(), program_bytes);
+  EXPECT_EQ(stops.load(), 1);
+  EXPECT_TRUE(log.contains("update installed; restarting"));
+}
+
+TEST_F(SystemPackage, a_failing_or_missing_installer_fails_the_install) {
+  struct Row {
+    bool present;
+    int status;
+    const char* error_part;
+  };
+  const Row rows[] = {
+      {true, 100, "exit status 100: E: the stand-in installer refused"},
+      {true, 126, "exit status 126"},
+      {false, 0, "could not be started"},
+  };
+  offer_both("0.3.0");
+  auto updates = started(deb_settings());
+  ASSERT_TRUE(eventually([&] { return updates->available().has_value(); }));
+  for (const auto& row : rows) {
+    if (row.present) {
+      stand_in(row.status);
+    } else {  // nor the system's own
+      std::filesystem::remove(bin / "pkexec");
+      ::setenv("PATH", bin.path().c_str(), 1);
+    }
+    common::log::Capture attempt;
+    ASSERT_TRUE(updates->install().has_value());
+    ASSERT_TRUE(eventually([&] { return std::holds_alternative<Failed>(updates->progress()); })) << row.error_part;
+    const auto error = error_of(attempt, "update install failed");
+    EXPECT_NE(error.find(row.error_part), std::string::npos) << error;
+    EXPECT_EQ(restarts.load(), 0);
+    EXPECT_EQ(program(), program_bytes);
+    EXPECT_TRUE(temp_is_empty());
+    updates->clear_failure();
+  }
+}
+
+TEST_F(SystemPackage, a_program_without_a_form_takes_the_plain_entry_and_replaces_its_file) {
+  stand_in(0);
+  offer_both("0.3.0");
+  auto updates = started(settings());
+  ASSERT_TRUE(eventually([&] { return updates->available().has_value(); }));
+  ASSERT_TRUE(updates->install().has_value());
+  ASSERT_TRUE(eventually([&] { return restarts.load() == 1; }));
+  EXPECT_EQ(program(), "the program file");
+  EXPECT_FALSE(std::filesystem::exists(record / "args"));
+}
+
 }  // namespace
 }  // namespace tovrin::desktop::updates

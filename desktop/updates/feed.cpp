@@ -14,7 +14,15 @@ const common::json::Value* string_member(const common::json::Value& object, std:
 
 }  // namespace
 
-std::expected<std::optional<Offer>, std::string> read_feed(std::string_view body, std::string_view current) {
+std::vector<std::string> platform_keys(std::optional<PackageForm> form) {
+  std::vector<std::string> keys;
+  if (form) keys.push_back(std::string(kPlatformKey) + "-" + std::string(package_form_name(*form)));
+  keys.emplace_back(kPlatformKey);
+  return keys;
+}
+
+std::expected<std::optional<Offer>, std::string> read_feed(std::string_view body, std::string_view current,
+                                                           std::optional<PackageForm> form) {
   auto doc = common::json::parse(body);
   if (!doc) return std::unexpected("the release feed is not JSON" + common::json::at_line_column(body, doc.error().pos));
   if (!doc->is_object()) return std::unexpected(std::string("the release feed is not a JSON object"));
@@ -39,9 +47,15 @@ std::expected<std::optional<Offer>, std::string> read_feed(std::string_view body
 
   if (const auto* platforms = doc->find("platforms"); platforms && !platforms->is_null()) {
     if (!platforms->is_object()) return std::unexpected(std::string("the `platforms` field is not an object"));
-    const auto* entry = platforms->find(kPlatformKey);
-    if (!entry || !entry->is_object())
-      return std::unexpected("the release feed has no entry for the platform " + std::string(kPlatformKey));
+    const auto keys = platform_keys(form);
+    const common::json::Value* entry = nullptr;
+    for (const auto& key : keys)
+      if ((entry = platforms->find(key))) break;
+    if (!entry || !entry->is_object()) {
+      std::string names;
+      for (const auto& key : keys) names += (names.empty() ? "" : " or ") + key;
+      return std::unexpected("the release feed has no entry for the platform " + names);
+    }
     const auto* url = string_member(*entry, "url");
     const auto* signature = string_member(*entry, "signature");
     if (!url) return std::unexpected(std::string("the platform entry has no `url`"));

@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "desktop/updates/package_form.hpp"
 
 namespace tovrin::desktop::updates {
 
@@ -24,8 +27,13 @@ struct Offer {
 // The platform key this program looks up under "platforms".
 inline constexpr std::string_view kPlatformKey = "linux-x86_64";
 
+// The keys looked up under "platforms", in order: the key with the
+// program's package form ("linux-x86_64-deb"), then the plain key.
+std::vector<std::string> platform_keys(std::optional<PackageForm> form);
+
 // The offer in the feed when its release is newer than current; none when
 // it is not; an error text when the feed cannot be read.
-std::expected<std::optional<Offer>, std::string> read_feed(std::string_view body, std::string_view current);
+std::expected<std::optional<Offer>, std::string> read_feed(std::string_view body, std::string_view current,
+                                                           std::optional<PackageForm> form);
 
 }  // namespace tovrin::desktop::updates

@@ -14,6 +14,7 @@
 #include "core/runtime/runtime.hpp"
 #include "core/runtime/task.hpp"
 #include "desktop/updates/semver.hpp"
+#include "desktop/updates/system_package.hpp"
 
 namespace tovrin::desktop::updates {
 
@@ -70,7 +71,7 @@ std::expected<std::optional<Offer>, std::string> fetch(const ShellUpdates::State
   if (response->status < 200 || response->status > 299)
     return std::unexpected("the release feed answered " + std::to_string(response->status));
   if (response->body_error) return std::unexpected(response->body_error->text);
-  return read_feed(response->body, state.settings.current_version);
+  return read_feed(response->body, state.settings.current_version, state.settings.package_form);
 }
 
 void check(ShellUpdates::State& state) {
@@ -179,18 +180,23 @@ std::expected<std::string, std::string> download(ShellUpdates::State& state, con
 }
 
 std::expected<void, std::string> install_steps(ShellUpdates::State& state, const Offer& offer) {
+  const auto form = state.settings.package_form;
+  if (form && *form != PackageForm::Deb)
+    return std::unexpected("updates of the " + std::string(package_form_name(*form)) +
+                           " form are not installed by this program");
   auto package = TRY(download(state, offer));
   TRY(verify(state.settings, offer, package));
   state.set_progress(Installing{});
   if (state.settings.before_install) state.settings.before_install();
   TRY(verify(state.settings, offer, package));
+  if (form) return install_deb(package);
   // A new file beside the old one and a rename: a crash leaves one whole program.
   auto written = common::write_file_atomic(state.settings.program_file, package, common::Privacy::Program);
   if (!written) return std::unexpected(written.error().message);
   return {};
 }
 
-// On the blocking pool: the download, the checks and the file replacement.
+// On the blocking pool: the download, the checks and the install.
 void install_job(const std::shared_ptr<ShellUpdates::State>& state, const Offer& offer) {
   auto result = install_steps(*state, offer);
   if (!result) {

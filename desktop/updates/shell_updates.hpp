@@ -1,6 +1,8 @@
 // The self-updater: a check of the launcher's signed release feed every six
 // hours, the offer it found for the pages' banner, and the install of that
-// offer (download, signature check, program file replaced, restart).
+// offer (download, signature check, restart) the way the program was
+// packaged: a Debian package through the system's package installer, a
+// program without a package form by replacing its file.
 // Only https feeds are read; the feed and the package both have a time
 // limit and a size cap.
 #pragma once
@@ -17,6 +19,7 @@
 
 #include "core/ports/ports.hpp"
 #include "desktop/updates/feed.hpp"
+#include "desktop/updates/package_form.hpp"
 
 namespace tovrin::core {
 class Runtime;
@@ -34,8 +37,10 @@ struct Settings {
   std::string current_version;
   // The two-line minisign public key file, base64 as the build gives it.
   std::string public_key;
-  // The program file an install replaces.
+  // The program file an install replaces when it has no package form.
   std::filesystem::path program_file;
+  // Which feed entry is looked up and how its package is installed.
+  std::optional<PackageForm> package_form = recorded_package_form();
   std::chrono::seconds period{21600};
   std::chrono::milliseconds feed_timeout{30'000};
   std::size_t feed_max_bytes = 1024 * 1024;

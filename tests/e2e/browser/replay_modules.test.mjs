@@ -5,8 +5,8 @@ import assert from "node:assert/strict";
 import { createServer } from "node:http";
 
 import {
-  aliveAt, bombAt, clockAt, clockText, createMatch, grenadeAt, killsBy, firstShotFrom, nameAt, playerAt, prepareRound,
-  roundStore, scoreAt,
+  aliveAt, awayAt, blindAt, bombAt, clockAt, clockText, createMatch, grenadeAt, killsBy, firstShotFrom, nameAt, pauseEnd,
+  playerAt, prepareRound, roundStore, scoreAt, stateAt, steeredBy,
 } from "../../../js/replay/data.js";
 import { momentHref, momentOf } from "../../../js/replay/moment.js";
 import { noteError, packStroke } from "../../../js/replay/notes.js";
@@ -179,6 +179,68 @@ test("kills and shots up to a tick, and a steered bot's name", () => {
   assert.equal(nameAt(match, 1, 1500), "b0 (a0)");
   assert.equal(nameAt(match, 1, 2000), "b0");
   assert.equal(round.players[1].death, null, "a victim whose track never dies has no death place");
+});
+
+test("lookups at a moment, one row per case: blindness, state rows, away spans, pauses and takeovers", () => {
+  const h = header({ takeovers: [[1000, 2000, 1, 0], [2000, 2500, 1, 2]] });
+  h.players[3].away = [[1100, 1300], [5000, 5100]];
+  h.rounds[0].paused = [[2000, 2640], [3000, 3100]];
+  const match = createMatch(h, 0);
+  const data = roundData(h, 0, {
+    extra: {
+      // Player 0: a 2 s flash from 1064 and a 1 s one from 1128 that it outlasts; player 2 another.
+      blinds: [{ victim: 0, tick: 1064, seconds: 2 }, { victim: 2, tick: 1064, seconds: 4 }, { victim: 0, tick: 1128, seconds: 1 }],
+    },
+  });
+  const rows = [[1000, 800], [1200, 650], [1200, 600], [1500, 3000]];
+  data.players[1].state = rows;
+  data.players[2].state = [];
+  const round = prepareRound(match, 0, data);
+  const cases = [
+    ["blind before the flash", () => blindAt(match, round, 0, 1063), 0],
+    ["blind as the flash begins", () => blindAt(match, round, 0, 1064), 1],
+    ["blind a quarter through", () => blindAt(match, round, 0, 1064 + 32), 0.75],
+    ["the larger of two flashes", () => blindAt(match, round, 0, 1128 + 16), 0.75],
+    ["the second flash wins once fresher", () => blindAt(match, round, 0, 1128 + 40), 1 - 40 / 64],
+    ["blind no more at the end", () => blindAt(match, round, 0, 1128 + 64), 0],
+    ["another player's flash", () => blindAt(match, round, 2, 1064 + 128), 0.5],
+    ["a player never flashed", () => blindAt(match, round, 1, 1100), 0],
+    ["state before the first row", () => stateAt(round.players[1], 900), rows[0]],
+    ["state on a row's tick", () => stateAt(round.players[1], 1000), rows[0]],
+    ["state between rows", () => stateAt(round.players[1], 1199), rows[0]],
+    ["the last of two rows on one tick", () => stateAt(round.players[1], 1200), rows[2]],
+    ["state after the last row", () => stateAt(round.players[1], 9000), rows[3]],
+    ["state without rows", () => stateAt(round.players[2], 1200), null],
+    ["away from the span's start", () => awayAt(match, 3, 1100), true],
+    ["away inside the second span", () => awayAt(match, 3, 5099), true],
+    ["back at the span's end", () => awayAt(match, 3, 1300), false],
+    ["before any span", () => awayAt(match, 3, 1099), false],
+    ["a player without spans", () => awayAt(match, 1, 1200), false],
+    ["a pause from its start", () => pauseEnd(h.rounds[0], 2000), 2640],
+    ["inside the second pause", () => pauseEnd(h.rounds[0], 3050), 3100],
+    ["no pause at a pause's end", () => pauseEnd(h.rounds[0], 2640), null],
+    ["a round without pauses", () => pauseEnd(h.rounds[1], 2000), null],
+    ["steered from the takeover's start", () => steeredBy(match, 1, 1000), 0],
+    ["a later takeover of the same bot", () => steeredBy(match, 1, 2000), 2],
+    ["no one steers after the last", () => steeredBy(match, 1, 2500), null],
+    ["a bot never taken over", () => steeredBy(match, 3, 1500), null],
+  ];
+  for (const [name, run, want] of cases) assert.deepEqual(run(), want, name);
+});
+
+test("deaths: the first death only, and at the kill's tick; a player dead from the start has none", () => {
+  const h = header();
+  const match = createMatch(h, 0);
+  const data = roundData(h, 0, { dies: { 1: 0, 2: 4 } });
+  // Player 2 comes back at sample 6 and dies again at sample 9.
+  for (const i of [6, 7, 8]) data.players[2].f[i] = 1;
+  data.kills = [{ tick: h.rounds[0].from + 30, victim: 2, attacker: 0 }];
+  const round = prepareRound(match, 0, data);
+  assert.equal(round.players[1].death, null);
+  assert.deepEqual(round.players[2].death, { tick: h.rounds[0].from + 30, x: 200 + 4 * 8, y: 0, z: 0 });
+  // The walked distance stops while dead and goes on once alive again.
+  assert.deepEqual([...round.players[2].gone.slice(0, 8)], [0, 8, 16, 24, 24, 24, 24, 32]);
+  assert.deepEqual(aliveAt(match, round, h.rounds[0].from + 5 * 8), { alive: [1, 1], total: [2, 2] });
 });
 
 test("the addressed moment read from the query", () => {

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Builds the Debian package of the program from the release build:
+# build/release/tovrin-launcher_<version>_amd64.deb, with the package form
+# "deb" recorded in its program file, so that updates go through the
+# system's package installer. Needs what scripts/install-deps.sh installs.
+#
+#   bash scripts/package.sh [jobs]     # jobs: build jobs, 4 by default
+#
+# TOVRIN_MAINTAINER names the package's maintainer ("Name <address>").
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+jobs=${1:-4}
+build=build/release
+name=tovrin-launcher
+maintainer=${TOVRIN_MAINTAINER:-"Tovrin launcher maintainers <maintainers@users.noreply.c-seed-e2b7cdcb.example>"}
+
+cmake --preset release > /dev/null
+cmake --build "$build" --target tovrin-launcher -j"$jobs"
+
+version=$(sed -n 's/^TOVRIN_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
+# Debian sorts "~" before everything, as semantic versioning sorts a
+# pre-release before its release: 0.2.0-staging.127 becomes 0.2.0~staging.127.
+deb_version=${version/-/\~}
+arch=$(dpkg --print-architecture)
+out=$build/${name}_${deb_version}_${arch}.deb
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# dpkg-shlibdeps reads debian/control and expects the files under debian/<package>.
+root=$work/debian/$name
+DESTDIR=$root cmake --install "$build" --prefix /usr > /dev/null
+program=$root/usr/bin/$name
+# As Debian's own packages are stripped; the form's section stays.
+strip --remove-section=.comment --remove-section=.note "$program"
+python3 cmake/packaging_form.py "$program" deb
+gzip -9n "$root/usr/share/man/man1/$name.1"
+
+doc=$root/usr/share/doc/$name
+mkdir -p "$doc"
+{
+  cat cmake/packaging/copyright
+  # Each licence's text as the build embedded it, indented as the format asks.
+  for licence in "OFL-1.1 node_modules/@fontsource/inter/LICENSE" "MIT node_modules/tailwindcss/LICENSE" \
+                 "ISC node_modules/world-atlas/LICENSE"; do
+    set -- $licence
+    printf '\nLicense: %s\n' "$1"
+    sed -e 's/[[:space:]]*$//' -e 's/^$/./' -e 's/^/ /' "$2"
+  done
+} > "$doc/copyright"
+date=$(git log -1 --format=%cD 2> /dev/null || date -R)
+printf '%s (%s) unstable; urgency=medium\n\n  * Release %s.\n\n -- %s  %s\n' \
+  "$name" "$deb_version" "$version" "$maintainer" "$date" | gzip -9n > "$doc/changelog.gz"
+
+find "$root" -type d -exec chmod 0755 {} +
+find "$root" -type f -exec chmod 0644 {} +
+chmod 0755 "$program"
+
+# Depends: the shared libraries the program links, and the two it opens
+# while running (Xlib for the shortcut keys, the Vulkan loader for the
+# render helper).
+mkdir -m 0755 "$root/DEBIAN"
+printf 'Source: %s\n\nPackage: %s\nArchitecture: any\n' "$name" "$name" > "$work/debian/control"
+shlibs=$(cd "$work" && dpkg-shlibdeps -O "debian/$name/usr/bin/$name" | sed -n 's/^shlibs:Depends=//p')
+[ -n "$shlibs" ] || { echo "dpkg-shlibdeps found no libraries" >&2; exit 1; }
+
+cat > "$root/DEBIAN/control" <<CONTROL
+Package: $name
+Version: $deb_version
+Architecture: $arch
+Maintainer: $maintainer
+Installed-Size: $(du -sk --exclude=DEBIAN "$root" | cut -f1)
+Depends: $shlibs, libx11-6, libvulkan1
+Section: misc
+Priority: optional
+Description: desktop program of the Velmora training service for CS2
+ The Tovrin launcher signs players and coaches in to Velmora, an online
+ training service for Counter-Strike 2, runs its training sets on a local
+ or self-hosted game server, replays demos and shows an overlay in the
+ game. It handles tovrin:// and qorva:// links from the browser.
+CONTROL
+(cd "$root" && find usr -type f -print0 | sort -z | xargs -0 md5sum) > "$root/DEBIAN/md5sums"
+chmod 0644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
+
+dpkg-deb --root-owner-group --build "$root" "$out" > /dev/null
+echo "$out"
