@@ -7,8 +7,9 @@
 #              until it listens and its library is open and idle, beside the
 #              same start over an empty library (the difference is the
 #              library's own start-up work);
-#   list page  GET /dashboard/matches, processor time and wall time a page
-#              (the median of PAGES requests, default 20, after one warm-up);
+#   list page  GET /dashboard/matches, processor time and wall time: the
+#              first after the start, then a page of PAGES more (default 20;
+#              the mean processor time, the median wall time);
 #   filter     the same list filtered by map (GET ...?map=de_dust2);
 #   forget     POST /dashboard/matches/{id}/forget of one match;
 #   memory     the page server's peak resident memory (VmHWM) at the end.
@@ -98,10 +99,14 @@ stop_server() {
   kill "$server_pid" "$holder" 2>/dev/null || true
   wait "$server_pid" "$holder" 2>/dev/null || true
 }
-# The median processor and wall milliseconds of a request, over $pages.
+# The processor and wall milliseconds of the first request, then the mean
+# processor and the median wall milliseconds of $pages more.
 measure() {  # curl arguments...
   local c0 t0 i cpu=() wall=()
+  c0=$(cpu_ms "$server_pid")
+  t0=$(date +%s%N)
   curl -s -o "$work/page.html" -H "$cookie" "$@"
+  printf '%s %.1f ' "$(($(cpu_ms "$server_pid") - c0))" "$(echo "($(date +%s%N) - $t0) / 1000000" | bc -l)"
   for i in $(seq "$pages"); do
     c0=$(cpu_ms "$server_pid")
     t0=$(date +%s%N)
@@ -117,8 +122,8 @@ measure() {  # curl arguments...
 labels=(after)
 [ -n "$before" ] && labels=(before after)
 declare -A folder_of=([after]=build/release [before]=$before)
-printf '%-7s %-4s %17s %17s %18s %18s %17s %9s %9s\n' build run "start ms cpu/wall" "empty cpu/wall" \
-  "list ms cpu/wall" "filter ms cpu/wall" "forget ms cpu/wall" "rows" "peak MiB"
+printf '%-7s %-4s %17s %17s %17s %17s %18s %17s %6s %9s\n' build run "start ms cpu/wall" "empty cpu/wall" \
+  "first list" "list ms cpu/wall" "filter ms cpu/wall" "forget ms cpu/wall" "rows" "peak MiB"
 for round in $(seq "$runs"); do
   for label in "${labels[@]}"; do
     start_server "${folder_of[$label]}" "$work/empty"
@@ -128,9 +133,9 @@ for round in $(seq "$runs"); do
     cp -a "$work/library" "$work/data"
     start_server "${folder_of[$label]}" "$work/data"
     read -r start_cpu start_wall <<<"$started"
-    read -r list_cpu list_wall < <(measure "$base/dashboard/matches")
+    read -r first_cpu first_wall list_cpu list_wall < <(measure "$base/dashboard/matches")
     rows=$({ grep -o 'href="/dashboard/matches/[0-9a-f]\{32\}"' "$work/page.html" || true; } | sort -u | wc -l)
-    read -r filter_cpu filter_wall < <(measure "$base/dashboard/matches?map=de_dust2")
+    read -r _ _ filter_cpu filter_wall < <(measure "$base/dashboard/matches?map=de_dust2")
     id=$(sed -n "$((round * 7 % count + 1))p" "$work/ids")
     c0=$(cpu_ms "$server_pid")
     t0=$(date +%s%N)
@@ -141,8 +146,8 @@ for round in $(seq "$runs"); do
     [ "$status" = 303 ] || [ "$status" = 302 ] || echo "$label round $round: the forget answered $status" >&2
     peak=$(awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$server_pid/status")
     stop_server
-    printf '%-7s %-4s %17s %17s %18s %18s %17s %9s %9s\n' "$label" "$round" "$start_cpu / $start_wall" \
-      "$empty_cpu / $empty_wall" "$list_cpu / $list_wall" "$filter_cpu / $filter_wall" \
+    printf '%-7s %-4s %17s %17s %17s %17s %18s %17s %6s %9s\n' "$label" "$round" "$start_cpu / $start_wall" \
+      "$empty_cpu / $empty_wall" "$first_cpu / $first_wall" "$list_cpu / $list_wall" "$filter_cpu / $filter_wall" \
       "$forget_cpu / $(printf '%.1f' "$forget_wall")" "$rows" "$peak"
   done
 done
