@@ -51,14 +51,7 @@ cmake --preset release >/dev/null
 # Off the benchmark cores, as every build on this machine.
 nice -n 5 taskset -c 2-14 cmake --build build/release --target tovrin-page-server -j3 >/dev/null
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. bench/lib.sh
 
 mkfifo "$work/in"
 sleep 100000 >"$work/in" &
@@ -103,7 +96,7 @@ headers=$(tr -d '\r' <"$work/after/head.txt" | awk -F': ' 'NR > 1 && NF >= 2 {
     printf "    add_header %s \"%s\" always;\n", $1, value
   }')
 content_type=$(tr -d '\r' <"$work/after/head.txt" | awk -F': ' 'tolower($1) == "content-type" {print substr($0, length($1) + 3)}')
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+port=$(free_port)
 cat >"$work/nginx.conf" <<EOF
 worker_processes $workers;
 daemon off;

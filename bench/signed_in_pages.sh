@@ -40,21 +40,9 @@ fi
 cmake --preset release >/dev/null
 nice -n 5 cmake --build build/release --target tovrin-page-server tovrin-fake-service -j3 >/dev/null
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. bench/lib.sh
 
-free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
-fake_port=$(free_port)
-taskset -c "$fake_cpu" build/release/tests/fakes/tovrin-fake-service "$fake_port" >"$work/fake.out" 2>&1 &
-fake_pid=$!
-pids+=("$fake_pid")
-for _ in $(seq 50); do grep -q "sample records" "$work/fake.out" && break; sleep 0.1; done
+start_fake "$fake_cpu"
 
 fake_seconds="${FAKE_SECONDS:-60}"
 if [ "$fake_seconds" -gt 0 ]; then
