@@ -129,6 +129,7 @@ std::string add_match(const std::filesystem::path& data_folder, const replay::Ma
 
 std::vector<std::string> add_matches(const std::filesystem::path& data_folder, const replay::MatchFile& match,
                                      std::size_t count, std::size_t notes, const std::string& prefix) {
+  if (notes > 0 && match.header.rounds.empty()) throw std::invalid_argument("notes need a round to stand in");
   const auto incoming = data_folder / "incoming";
   std::filesystem::create_directories(incoming);
   auto library = core::matches::Matches::open(data_folder / "matches", std::make_shared<Gives>(match),
