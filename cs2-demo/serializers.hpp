@@ -146,6 +146,23 @@ struct Schema {
   }
 };
 
+// What one send-tables command gives: its payload unpacked, and the schema
+// of each serializer list in it, in their order. Made once for a command's
+// bytes while the program runs (every demo of one build sends the same) and
+// shared, read-only, by the parsers of every thread.
+struct SendTables {
+  std::vector<uint8_t> key;      // the command's payload as the file holds it
+  bool compressed = false;       // and whether it was packed
+  std::vector<uint8_t> payload;  // unpacked (empty when `key` is it)
+  std::vector<std::shared_ptr<const Schema>> schemas;
+  std::span<const uint8_t> unpacked() const { return compressed ? std::span<const uint8_t>(payload) : std::span<const uint8_t>(key); }
+};
+// The send tables made before from these bytes, or none.
+std::shared_ptr<const SendTables> known_send_tables(std::span<const uint8_t> raw, bool compressed);
+// Keeps `made` for the next demo with its bytes (a few builds' worth, the
+// least recently used going first).
+void keep_send_tables(std::shared_ptr<const SendTables> made);
+
 // A property value as one decoded cell of an entity's state: the kind, a
 // small union of numbers, and for text the index of the entity's string.
 struct Cell {
