@@ -85,14 +85,21 @@ class BitReader {
     return lo | (hi << 32);
   }
 
+  // ubitvar of the bits at the start of `w` (34 or more of the stream);
+  // `used` takes their count.
+  static uint32_t ubitvar_of(uint64_t w, unsigned& used) {
+    uint32_t v = static_cast<uint32_t>(w & 63);
+    static constexpr unsigned kMore[4] = {0, 4, 8, 28};
+    unsigned more = kMore[v >> 4];
+    used = 6 + more;
+    if (more) v = (v & 15) | static_cast<uint32_t>((w >> 6) & ((uint64_t{1} << more) - 1)) << 4;
+    return v;
+  }
   uint32_t ubitvar() {
     if (remaining() >= 34) {
-      uint64_t w = load();
-      uint32_t v = static_cast<uint32_t>(w & 63);
-      static constexpr unsigned kMore[4] = {0, 4, 8, 28};
-      unsigned more = kMore[v >> 4];
-      pos_ += 6 + more;
-      if (more) v = (v & 15) | static_cast<uint32_t>((w >> 6) & ((uint64_t{1} << more) - 1)) << 4;
+      unsigned used;
+      uint32_t v = ubitvar_of(load(), used);
+      pos_ += used;
       return v;
     }
     uint32_t v = bits(6);
@@ -153,6 +160,19 @@ class BitReader {
     return v;
   }
   uint64_t varu64() {
+    if (remaining() >= 64) {
+      // Those of at most seven bytes from one load.
+      uint64_t w = load();
+      uint64_t v = 0;
+      for (int i = 0; i < 7; ++i) {
+        uint64_t b = (w >> (8 * i)) & 0xFF;
+        v |= (b & 0x7F) << (7 * i);
+        if (!(b & 0x80)) {
+          pos_ += 8 * static_cast<size_t>(i + 1);
+          return v;
+        }
+      }
+    }
     uint64_t v = 0;
     for (int i = 0; i < 10; ++i) {
       uint64_t b = bits(8);
@@ -213,12 +233,11 @@ class BitReader {
   std::string bits_to_string(size_t nbits) {
     if (nbits > remaining()) bad("bit stream ends early");
     std::string out;
-    out.reserve(nbits / 8 + 1);
-    while (nbits >= 8) {
-      out.push_back(static_cast<char>(bits(8)));
-      nbits -= 8;
-    }
-    if (nbits) out.push_back(static_cast<char>(bits(static_cast<unsigned>(nbits))));
+    // The whole bytes in one copy (made into `out` itself at any bit).
+    auto whole = bytes(nbits / 8, out);
+    if (reinterpret_cast<const char*>(whole.data()) != out.data())
+      out.assign(reinterpret_cast<const char*>(whole.data()), whole.size());
+    if (nbits % 8) out.push_back(static_cast<char>(bits(static_cast<unsigned>(nbits % 8))));
     return out;
   }
 

@@ -317,12 +317,6 @@ bool is_varint(const Decoder& d) { return d.kind == Dec::U32 || d.kind == Dec::S
 
 const FieldKey kNoKey{};
 
-std::unique_ptr<Parser::Impl::ShapeNode> new_node() {
-  auto n = std::make_unique<Parser::Impl::ShapeNode>();
-  n->fill(-1);
-  return n;
-}
-
 uint64_t low_bits(size_t n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1; }
 
 // The step of a value whose path leads to `t`: passed over when no
@@ -470,7 +464,8 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   return true;
 }
 
-const Parser::Impl::Shape* Parser::Impl::find_shape(int ser, const BitReader& r, size_t pos, EntityState& st) {
+[[gnu::always_inline]] inline const Parser::Impl::Shape* Parser::Impl::find_shape(int ser, const BitReader& r, size_t pos,
+                                                                                 EntityState& st) {
   if (static_cast<size_t>(ser) >= shape_roots.size() || shape_roots[static_cast<size_t>(ser)] < 0) return nullptr;
   const size_t left = r.size() - pos;
   const uint64_t w = r.bits_at(pos);
@@ -480,13 +475,12 @@ const Parser::Impl::Shape* Parser::Impl::find_shape(int ser, const BitReader& r,
     if (last.ser == ser && shape_at(last, w, r, pos, left)) return &last;
   }
   int32_t* entry = nullptr;
-  int32_t node = shape_roots[static_cast<size_t>(ser)];
-  uint64_t bytes = w;  // the next eight bits at the low end
-  for (size_t at = 0;; at += 8, bytes >>= 8) {
-    // Every shape beneath has more bits than those passed.
+  for (int32_t node = shape_roots[static_cast<size_t>(ser)];;) {
+    ShapeNode& n = shape_nodes[static_cast<size_t>(node)];
+    const size_t at = size_t{n.level} * 8;
+    // Every shape beneath has more bits than those before the node's.
     if (at >= left) return nullptr;
-    if (at % kShapeWord == 0 && at) bytes = r.bits_at(pos + at);
-    entry = &(*shape_nodes[static_cast<size_t>(node)])[bytes & 255];
+    entry = &n.entries[(at < kShapeWord ? w >> at : r.bits_at(pos + at)) & 255];
     if (*entry > -2) break;
     node = -2 - *entry;
   }
@@ -513,25 +507,59 @@ uint32_t Parser::Impl::shape_byte(const Shape& s, unsigned level) const {
   return static_cast<uint32_t>(word >> (at % kShapeWord)) & 255;
 }
 
-// Puts shape `id` in the tree from `node`, at `level`; false where it cannot
-// go (a shorter one is there: the encoding of one update is never the start
-// of another's, so that is only for safety).
-bool Parser::Impl::place_shape(int32_t node, unsigned level, int32_t id) {
+int32_t Parser::Impl::new_shape_node(uint32_t level, int32_t sample) {
+  auto at = static_cast<int32_t>(shape_nodes.size());
+  ShapeNode& n = shape_nodes.add();
+  n.level = level;
+  n.sample = sample;
+  n.entries.fill(-1);
+  return at;
+}
+
+// Puts shape `id` in the tree at `node`, reached through entry `link_byte`
+// of `link_node` (none for a root) with the bits before level `from` known
+// to be the node's; false where it cannot go (its bits begin another's or
+// another's begin it: the encoding of one update is never the start of
+// another's, so that is only for safety).
+bool Parser::Impl::place_shape(int32_t node, unsigned from, int32_t link_node, uint32_t link_byte, int32_t id) {
   constexpr size_t kLongestList = 4;
-  for (;; ++level) {
-    const Shape& s = shapes[static_cast<size_t>(id)];
+  const Shape& s = shapes[static_cast<size_t>(id)];
+  for (;;) {
+    // The levels the node passes over: where the shape parts from the
+    // shapes beneath it there, a node of that level goes above it.
+    for (unsigned l = from; l < shape_nodes[static_cast<size_t>(node)].level; ++l) {
+      if (s.bits <= l * 8 || link_node < 0) return false;
+      int32_t sample = shape_nodes[static_cast<size_t>(node)].sample;
+      uint32_t theirs = shape_byte(shapes[static_cast<size_t>(sample)], l);
+      uint32_t width = std::min<uint32_t>(8, s.bits - l * 8);
+      if (((shape_byte(s, l) ^ theirs) & ((1u << width) - 1)) == 0) {
+        if (width < 8) return false;
+        continue;
+      }
+      int32_t above = new_shape_node(l, sample);
+      shape_nodes[static_cast<size_t>(above)].entries[theirs] = -2 - node;
+      shape_nodes[static_cast<size_t>(link_node)].entries[link_byte] = -2 - above;
+      node = above;
+      break;
+    }
+    const unsigned level = shape_nodes[static_cast<size_t>(node)].level;
+    if (s.bits <= level * 8) return false;
+    auto& entries = shape_nodes[static_cast<size_t>(node)].entries;
     uint32_t b = shape_byte(s, level);
     if (s.bits < (level + 1) * 8) {
       uint32_t step = 1u << (s.bits - level * 8);
       b &= step - 1;
       for (uint32_t e = b; e < 256; e += step)
-        if ((*shape_nodes[static_cast<size_t>(node)])[e] != -1) return false;
-      for (uint32_t e = b; e < 256; e += step) (*shape_nodes[static_cast<size_t>(node)])[e] = id;
+        if (entries[e] != -1) return false;
+      for (uint32_t e = b; e < 256; e += step) entries[e] = id;
       return true;
     }
-    int32_t e = (*shape_nodes[static_cast<size_t>(node)])[b];
+    int32_t e = entries[b];
     if (e <= -2) {
+      link_node = node;
+      link_byte = b;
       node = -2 - e;
+      from = level + 1;
       continue;
     }
     if (e >= 0 && shapes[static_cast<size_t>(e)].bits < (level + 1) * 8) return false;
@@ -539,20 +567,39 @@ bool Parser::Impl::place_shape(int32_t node, unsigned level, int32_t id) {
     for (int32_t i = e; i >= 0; i = shapes[static_cast<size_t>(i)].next) ++listed;
     if (listed < kLongestList) {
       shapes[static_cast<size_t>(id)].next = e;
-      (*shape_nodes[static_cast<size_t>(node)])[b] = id;
+      entries[b] = id;
       return true;
     }
-    // A list grown long becomes a node of the next eight bits.
-    auto child = static_cast<int32_t>(shape_nodes.size());
-    shape_nodes.push_back(new_node());
-    (*shape_nodes[static_cast<size_t>(node)])[b] = -2 - child;
+    // A list grown long becomes a node of the first level where its
+    // shapes part.
+    unsigned parts = level + 1;
+    for (;; ++parts) {
+      bool same = true;
+      uint32_t first = 0;
+      for (int32_t i = e; i >= 0 && same; i = shapes[static_cast<size_t>(i)].next) {
+        const Shape& t = shapes[static_cast<size_t>(i)];
+        if (t.bits < (parts + 1) * 8) {
+          same = false;
+        } else {
+          uint32_t byte = shape_byte(t, parts);
+          if (i == e) first = byte;
+          same = byte == first;
+        }
+      }
+      if (!same) break;
+    }
+    int32_t child = new_shape_node(parts, e);
+    shape_nodes[static_cast<size_t>(node)].entries[b] = -2 - child;
     for (int32_t i = e; i >= 0;) {
       int32_t next = shapes[static_cast<size_t>(i)].next;
       shapes[static_cast<size_t>(i)].next = -1;
-      place_shape(child, level + 1, i);  // a shape that cannot go is dropped
+      place_shape(child, parts, node, b, i);  // a shape that cannot go is dropped
       i = next;
     }
+    link_node = node;
+    link_byte = b;
     node = child;
+    from = level + 1;
   }
 }
 
@@ -563,10 +610,7 @@ int32_t Parser::Impl::keep_shape(int ser, const BitReader& r, size_t start, size
                                  size_t first_key, size_t first_path) {
   auto at = static_cast<size_t>(ser);
   if (shape_roots.size() <= at) shape_roots.resize(at + 1, -1);
-  if (shape_roots[at] < 0) {
-    shape_roots[at] = static_cast<int32_t>(shape_nodes.size());
-    shape_nodes.push_back(new_node());
-  }
+  if (shape_roots[at] < 0) shape_roots[at] = new_shape_node(0, -1);
   Shape s;
   s.ser = ser;
   s.bits = static_cast<uint32_t>(bits);
@@ -580,7 +624,7 @@ int32_t Parser::Impl::keep_shape(int ser, const BitReader& r, size_t start, size
   s.kept = kept_of;
   auto id = static_cast<int32_t>(shapes.size());
   shapes.push_back(s);
-  if (!place_shape(shape_roots[at], 0, id)) {
+  if (!place_shape(shape_roots[at], 0, -1, 0, id)) {
     shapes.pop_back();
     shape_words.resize(s.more);
     shape_steps.resize(s.first);
@@ -591,7 +635,8 @@ int32_t Parser::Impl::keep_shape(int ser, const BitReader& r, size_t start, size
   return id;
 }
 
-uint64_t Parser::Impl::read_by_shape(const Shape& shape, BitReader& r, int ser, EntityState& st) {
+[[gnu::always_inline]] inline uint64_t Parser::Impl::read_by_shape(const Shape& shape, BitReader& r, int ser,
+                                                                  EntityState& st) {
   bool all = kept_names.empty();
   size_t array_hint = 0;
   uint64_t kept_any = shape.kept;
@@ -734,13 +779,32 @@ void Parser::Impl::packet_entities(const ShiftedBytes& msg, Observer& obs, uint3
   BitReader r(data);
   int64_t index = -1;
   for (int32_t u = 0; u < updates; ++u) {
-    index += int64_t{r.ubitvar()} + 1;
+    // The index step, the command and an update's two bits of visibility
+    // from one load where the stream has them (at most 38 bits).
+    uint32_t cmd, hidden = 0;
+    if (r.remaining() >= 64) [[likely]] {
+      const size_t pos = r.position();
+      const uint64_t w = r.word_at(pos);
+      unsigned used;
+      index += int64_t{BitReader::ubitvar_of(w, used)} + 1;
+      cmd = static_cast<uint32_t>(w >> used) & 3;
+      used += 2;
+      if (cmd == 0 && pvs_bits) {
+        hidden = static_cast<uint32_t>(w >> used) & 1;
+        used += 2;
+      }
+      r.seek(pos + used);
+    } else {
+      index += int64_t{r.ubitvar()} + 1;
+      if (index < 0 || static_cast<size_t>(index) >= kMaxEntities) bad("an entity index is out of range");
+      cmd = r.bits(2);
+      if (cmd == 0 && pvs_bits) hidden = r.bits(2) & 1;
+    }
     if (index < 0 || static_cast<size_t>(index) >= kMaxEntities) bad("an entity index is out of range");
     // The table grows to the highest index seen (in whole steps, as few
     // demos use more than a few thousand).
     if (static_cast<size_t>(index) >= entities.size())
       entities.resize(std::min(kMaxEntities, std::max<size_t>(static_cast<size_t>(index) + 1, entities.size() * 2)));
-    uint32_t cmd = r.bits(2);
     auto& slot = entities[static_cast<size_t>(index)];
     if ((cmd & 1) == 0) {
       if (cmd & 2) {
@@ -772,9 +836,7 @@ void Parser::Impl::packet_entities(const ShiftedBytes& msg, Observer& obs, uint3
         account(before, slot->state.values());
         obs.on_entity(Change::Created, Entity(self, slot), tick);
       } else {
-        if (pvs_bits) {
-          if (r.bits(2) & 1) continue;
-        }
+        if (hidden) continue;
         if (!slot || !slot->live) bad("an update of a missing entity");
         if (static_cast<size_t>(slot->class_id) >= classes.size()) bad("an entity of an unknown class");
         size_t before = slot->state.values();
@@ -856,6 +918,16 @@ std::string_view Entity::class_name() const {
   const auto& classes = p_->impl()->classes;
   return static_cast<size_t>(d_->class_id) < classes.size() ? std::string_view(classes[static_cast<size_t>(d_->class_id)].name)
                                                             : std::string_view();
+}
+
+bool Entity::is(const ClassName& name) const {
+  uint64_t generation = p_->impl()->generation;
+  if (name.class_ != d_->class_id || name.generation_ != generation) {
+    name.generation_ = generation;
+    name.class_ = d_->class_id;
+    name.match_ = class_name() == name.name_;
+  }
+  return name.match_;
 }
 
 const FieldRef& Entity::ref(const Prop& prop) const {

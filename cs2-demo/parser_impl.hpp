@@ -253,14 +253,22 @@ struct Parser::Impl {
     int32_t next = -1;                 // the next of its entry
     int32_t ser = -1;
   };
-  // By serializer, a tree of shapes by their bits, eight a level: an
-  // entry is empty (-1), a shape with the others that begin with the same
-  // bits after it (its id), or the node of the next eight bits (-2 - its
-  // index). A shape ending within a level's eight bits fills every entry
-  // its bits begin there.
+  // By serializer, a tree of shapes by their bits, eight a level: a node
+  // looks at the eight bits of its level, those before it being the same
+  // for every shape beneath (as in its sample), so that a long stretch the
+  // shapes share takes no node. An entry is empty (-1), a shape with the
+  // others that begin with the same bits after it (its id), or a node
+  // (-2 - its index). A shape ending within a level's eight bits fills
+  // every entry its bits begin there.
   std::vector<int32_t> shape_roots;
-  using ShapeNode = std::array<int32_t, 256>;
-  std::vector<std::unique_ptr<ShapeNode>> shape_nodes;
+  struct ShapeNode {
+    uint32_t level = 0;
+    int32_t sample = -1;
+    std::array<int32_t, 256> entries;
+  };
+  // A node an allocation (in larger blocks the allocator gave the heap's
+  // top back at the end of every demo, and each demo faulted it in again).
+  Blocks<ShapeNode, 1> shape_nodes;
   std::vector<Shape> shapes;
   std::vector<Step> shape_steps;
   std::vector<uint64_t> shape_words;
@@ -283,7 +291,8 @@ struct Parser::Impl {
   bool shape_at(const Shape& s, uint64_t w, const BitReader& r, size_t pos, size_t left) const;
   int32_t keep_shape(int ser, const BitReader& r, size_t start, size_t bits, uint64_t kept_bits, size_t first_step,
                      size_t first_key, size_t first_path);
-  bool place_shape(int32_t node, unsigned level, int32_t id);
+  bool place_shape(int32_t node, unsigned from, int32_t link_node, uint32_t link_byte, int32_t id);
+  int32_t new_shape_node(uint32_t level, int32_t sample);
   uint32_t shape_byte(const Shape& s, unsigned level) const;
 
   // Reused buffers of the run.

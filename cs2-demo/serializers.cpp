@@ -260,7 +260,7 @@ void lay_out_with(const Blocks<Field>& fields, const std::vector<Serializer>& se
     const Field& f = fields[static_cast<size_t>(fi)];
     s.entries.push_back(FieldEntry{&f.dec, static_cast<uint32_t>(at), f.count, f.serializer, fi, f.model,
                                    f.dec.kind == Dec::Str || f.dec.kind == Dec::Blob, !f.polymorphic.empty(),
-                                   static_cast<int8_t>(fixed_width(f.dec))});
+                                   static_cast<int16_t>(fixed_width(f.dec))});
     switch (f.model) {
       case Model::Simple: at += 1; break;
       case Model::FixedArray: at += f.count; break;

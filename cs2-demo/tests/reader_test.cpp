@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -773,6 +774,89 @@ TEST(Parser, updates_that_change_the_same_fields_again_give_each_their_own_value
     auto parser = Parser::create(bytes);
     ASSERT_TRUE(parser);
     Reads reads(named);
+    ASSERT_TRUE((*parser)->run(reads));
+    EXPECT_EQ(reads.seen, expected) << (named ? "named" : "every value");
+  }
+}
+
+TEST(Parser, updates_of_many_sets_of_fields_give_each_their_own_values) {
+  // Updates that change many different sets of a class's fields, most of
+  // them beginning with the same fields and so with the same bits, each
+  // read again many times: on every tick three pawns change a set of eight
+  // fields that moves through all of them; each value read is the one
+  // written last, whether the observer keeps every value or only those it
+  // names.
+  const std::vector<std::string_view> fields = {"m_iHealth", "m_ArmorValue", "m_fFlags", "m_unCurrentEquipmentValue",
+                                                "m_lifeState", "m_iTeamNum", "m_bIsWalking", "m_bIsScoped"};
+  auto value = [](size_t f, uint32_t t, int i) -> testing::PropValue {
+    uint64_t v = (t * 31 + static_cast<uint32_t>(i) * 7 + f * 3) % (f == 4 || f == 5 ? 4 : 200);
+    if (f >= 6) return v % 2 == 1;
+    if (f <= 1) return static_cast<int64_t>(v);
+    return v;
+  };
+  auto text = [](const testing::PropValue& v) {
+    if (auto b = std::get_if<bool>(&v)) return std::to_string(*b ? 1 : 0);
+    if (auto n = std::get_if<int64_t>(&v)) return std::to_string(*n);
+    return std::to_string(std::get<uint64_t>(v));
+  };
+  const std::vector<int> pawns = {10, 11, 12};
+  DemoWriter w;
+  for (int i : pawns) w.create(i, testing::kPawn, 1, pawn_at(i));
+  w.tick(1);
+  constexpr uint32_t kTicks = 400;
+  std::map<std::pair<int, size_t>, std::string> last;
+  std::string expected;
+  for (uint32_t t = 2; t <= kTicks; ++t) {
+    for (int i : pawns) {
+      // The sets of a pawn go through all 255, scattered.
+      uint32_t set = (t * 97 + static_cast<uint32_t>(i) * 41) % 255 + 1;
+      Props p;
+      for (size_t f = 0; f < fields.size(); ++f) {
+        if (!(set >> f & 1)) continue;
+        p.emplace_back(std::string(fields[f]), value(f, t, i));
+        last[{i, f}] = text(value(f, t, i));
+      }
+      w.update(i, p);
+    }
+    w.tick(t);
+    expected += std::to_string(t) + ":";
+    for (int i : pawns)
+      for (size_t f = 0; f < fields.size(); ++f) {
+        auto it = last.find({i, f});
+        expected += " " + (it != last.end() ? it->second : f == 0 ? std::string("100") : f == 4 ? std::string("0") : std::string("-"));
+      }
+    expected += "\n";
+  }
+  struct Reads : Observer {
+    Reads(bool named, const std::vector<std::string_view>& fields, std::vector<int> pawns)
+        : named(named), paths(fields), pawns(std::move(pawns)) {
+      for (auto f : fields) props.emplace_back(f);
+    }
+    std::span<const std::string_view> properties() const override {
+      return named ? std::span<const std::string_view>(paths) : std::span<const std::string_view>();
+    }
+    void on_tick_end(uint32_t tick, const EntityList& list) override {
+      if (tick < 2) return;
+      seen += std::to_string(tick) + ":";
+      for (int i : pawns)
+        for (const Prop& p : props) {
+          auto e = list.at(i);
+          auto v = e ? e->get(p) : std::nullopt;
+          seen += " " + (!v ? std::string("-") : std::to_string(v->i + static_cast<int64_t>(v->u)));
+        }
+      seen += "\n";
+    }
+    bool named;
+    std::vector<std::string_view> paths;
+    std::vector<int> pawns;
+    std::deque<Prop> props;
+    std::string seen;
+  };
+  auto bytes = w.finish(kTicks / 64.0f, static_cast<int32_t>(kTicks));
+  for (bool named : {false, true}) {
+    auto parser = Parser::create(bytes);
+    ASSERT_TRUE(parser);
+    Reads reads(named, fields, pawns);
     ASSERT_TRUE((*parser)->run(reads));
     EXPECT_EQ(reads.seen, expected) << (named ? "named" : "every value");
   }
