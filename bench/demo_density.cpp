@@ -105,10 +105,10 @@ std::expected<Density, std::string> density(std::span<const uint8_t> bytes, bool
   }
   const auto& m = *(*parser)->impl();
   d.classes = m.classes.size();
-  d.serializers = m.schema.serializers.size();
+  d.serializers = m.schema().serializers.size();
   for (const auto& cls : m.classes) {
     if (cls.serializer < 0) continue;
-    uint32_t slots = m.schema.serializers[static_cast<size_t>(cls.serializer)].slots;
+    uint32_t slots = m.schema().serializers[static_cast<size_t>(cls.serializer)].slots;
     d.slots += slots;
     if (cls.name == "CCSPlayerPawn") d.pawn_slots = slots;
     if (cls.name == "CCSPlayerController") d.controller_slots = slots;

@@ -460,7 +460,8 @@ template <class T>
 void write_chars(T x, std::string& out) {
   char buf[64];
   auto result = std::to_chars(buf, buf + sizeof buf, x);
-  out.append(buf, result.ptr);
+  // By length: the iterator pair form goes through the string's replace.
+  out.append(buf, static_cast<std::size_t>(result.ptr - buf));
 }
 
 }  // namespace

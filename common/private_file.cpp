@@ -226,6 +226,54 @@ std::expected<void, FileError> make_private_dir(const std::filesystem::path& pat
   return {};
 }
 
+namespace {
+
+// `dir` is open on `path`; each entry is looked at without following links.
+void protect_entries(int dir, const std::filesystem::path& path, int depth, std::optional<FileError>& failed) {
+  DIR* listing = ::fdopendir(dir);
+  if (!listing) {
+    if (!failed) failed = os_error("could not list", path, errno);
+    ::close(dir);
+    return;
+  }
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st {};
+    if (::fstatat(dir, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone meanwhile
+    if (S_ISREG(st.st_mode)) {
+      if ((st.st_mode & 07777) != 0600 && ::fchmodat(dir, entry->d_name, 0600, 0) != 0 && !failed)
+        failed = os_error("could not protect", path / entry->d_name, errno);
+    } else if (S_ISDIR(st.st_mode) && depth > 0) {
+      const int inner = ::openat(dir, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (inner < 0) {
+        if (!failed) failed = os_error("could not open", path / entry->d_name, errno);
+        continue;
+      }
+      if ((st.st_mode & 07777) != 0700 && ::fchmod(inner, 0700) != 0 && !failed)
+        failed = os_error("could not protect", path / entry->d_name, errno);
+      protect_entries(inner, path / entry->d_name, depth - 1, failed);
+    }
+  }
+  ::closedir(listing);
+}
+
+}  // namespace
+
+std::expected<void, FileError> make_private_tree(const std::filesystem::path& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return std::unexpected(os_error("could not open", folder, errno));
+  std::optional<FileError> failed;
+  struct stat st {};
+  if (::fstat(dir, &st) == 0 && (st.st_mode & 07777) != 0700 && ::fchmod(dir, 0700) != 0)
+    failed = os_error("could not protect", folder, errno);
+  // Deeper than any data of the program's goes.
+  constexpr int kDepth = 16;
+  protect_entries(dir, folder, kDepth, failed);
+  if (failed) return std::unexpected(std::move(*failed));
+  return {};
+}
+
 void sweep_stale_temporaries(const std::filesystem::path& folder) { sweep_folder(absolute_of(folder)); }
 
 std::expected<int, FileError> open_new_private(const std::filesystem::path& path) {

@@ -62,6 +62,12 @@ std::expected<void, FileError> write_file_streamed(const std::filesystem::path& 
 // also removes the temporaries that killed writers left there.
 std::expected<void, FileError> make_private_dir(const std::filesystem::path& path);
 
+// Brings a folder and what it holds, at any depth, to the private modes:
+// folders 0700, regular files 0600; links are neither followed nor
+// changed, nor is anything else. For data written before it was private.
+// The first failure is returned; what could be changed is changed.
+std::expected<void, FileError> make_private_tree(const std::filesystem::path& folder);
+
 // A new private file (0600) open for writing, made as write_file_atomic makes
 // its temporary: exclusively, never through a link. For a temporary that
 // is not renamed into place; the caller closes the descriptor.

@@ -18,9 +18,27 @@ struct Bad : std::runtime_error {
 
 [[noreturn]] inline void bad(const std::string& what) { throw Bad(what); }
 
+// The bytes of a message that starts at any bit of a stream: byte i is the
+// eight bits from `bit + 8 i` of `data`, which holds them all.
+struct ShiftedBytes {
+  const uint8_t* data = nullptr;
+  size_t bit = 0, n = 0;
+  size_t size() const { return n; }
+  uint8_t operator[](size_t i) const {
+    size_t at = bit + 8 * i;
+    unsigned shift = at & 7;
+    const uint8_t* p = data + (at >> 3);
+    return shift ? static_cast<uint8_t>(p[0] >> shift | p[1] << (8 - shift)) : p[0];
+  }
+  ShiftedBytes subspan(size_t at, size_t len) const { return {data, bit + 8 * at, len}; }
+};
+
 class BitReader {
  public:
   explicit BitReader(std::span<const uint8_t> data) : data_(data), bits_(data.size() * 8) {}
+  // The bits of bytes at any bit of a stream (the reader's places count
+  // from the first byte that holds them).
+  explicit BitReader(const ShiftedBytes& b);
 
   size_t remaining() const { return bits_ - pos_; }
   size_t position() const { return pos_; }
@@ -32,6 +50,20 @@ class BitReader {
     uint64_t word;
     std::memcpy(&word, data_.data() + (pos >> 3), 8);
     return word >> (pos & 7);
+  }
+  // At least the 57 bits from a place (at most the end) on, zeros past the
+  // end; one eight-byte load unless the data ends within it.
+  uint64_t bits_at(size_t pos) const {
+    size_t byte = pos >> 3;
+    unsigned shift = pos & 7;
+    uint64_t word = 0;
+    if (data_.size() - byte >= 8) {
+      std::memcpy(&word, data_.data() + byte, 8);
+    } else {
+      size_t avail = data_.size() - byte;
+      for (size_t i = 0; i < avail; ++i) word |= uint64_t{data_[byte + i]} << (8 * i);
+    }
+    return word >> shift;
   }
 
   uint32_t bits(unsigned n) {
@@ -53,14 +85,21 @@ class BitReader {
     return lo | (hi << 32);
   }
 
+  // ubitvar of the bits at the start of `w` (34 or more of the stream);
+  // `used` takes their count.
+  static uint32_t ubitvar_of(uint64_t w, unsigned& used) {
+    uint32_t v = static_cast<uint32_t>(w & 63);
+    static constexpr unsigned kMore[4] = {0, 4, 8, 28};
+    unsigned more = kMore[v >> 4];
+    used = 6 + more;
+    if (more) v = (v & 15) | static_cast<uint32_t>((w >> 6) & ((uint64_t{1} << more) - 1)) << 4;
+    return v;
+  }
   uint32_t ubitvar() {
     if (remaining() >= 34) {
-      uint64_t w = load();
-      uint32_t v = static_cast<uint32_t>(w & 63);
-      static constexpr unsigned kMore[4] = {0, 4, 8, 28};
-      unsigned more = kMore[v >> 4];
-      pos_ += 6 + more;
-      if (more) v = (v & 15) | static_cast<uint32_t>((w >> 6) & ((uint64_t{1} << more) - 1)) << 4;
+      unsigned used;
+      uint32_t v = ubitvar_of(load(), used);
+      pos_ += used;
       return v;
     }
     uint32_t v = bits(6);
@@ -121,6 +160,19 @@ class BitReader {
     return v;
   }
   uint64_t varu64() {
+    if (remaining() >= 64) {
+      // Those of at most seven bytes from one load.
+      uint64_t w = load();
+      uint64_t v = 0;
+      for (int i = 0; i < 7; ++i) {
+        uint64_t b = (w >> (8 * i)) & 0xFF;
+        v |= (b & 0x7F) << (7 * i);
+        if (!(b & 0x80)) {
+          pos_ += 8 * static_cast<size_t>(i + 1);
+          return v;
+        }
+      }
+    }
     uint64_t v = 0;
     for (int i = 0; i < 10; ++i) {
       uint64_t b = bits(8);
@@ -174,16 +226,18 @@ class BitReader {
     return {reinterpret_cast<const uint8_t*>(scratch.data()), n};
   }
 
+  // The next whole bytes where they are, at any bit.
+  ShiftedBytes view(size_t n);
+
   // The next `nbits` bits as bytes, the last one partly filled.
   std::string bits_to_string(size_t nbits) {
     if (nbits > remaining()) bad("bit stream ends early");
     std::string out;
-    out.reserve(nbits / 8 + 1);
-    while (nbits >= 8) {
-      out.push_back(static_cast<char>(bits(8)));
-      nbits -= 8;
-    }
-    if (nbits) out.push_back(static_cast<char>(bits(static_cast<unsigned>(nbits))));
+    // The whole bytes in one copy (made into `out` itself at any bit).
+    auto whole = bytes(nbits / 8, out);
+    if (reinterpret_cast<const char*>(whole.data()) != out.data())
+      out.assign(reinterpret_cast<const char*>(whole.data()), whole.size());
+    if (nbits % 8) out.push_back(static_cast<char>(bits(static_cast<unsigned>(nbits % 8))));
     return out;
   }
 
@@ -222,32 +276,19 @@ class BitReader {
   float angle(unsigned n) { return static_cast<float>(bits(n)) * 360.0f / static_cast<float>(uint64_t{1} << n); }
 
  private:
-  // At least the next 57 bits from the position on, zeros past the end;
-  // one eight-byte load unless the data ends within it.
-  uint64_t load() const {
-    size_t byte = pos_ >> 3;
-    unsigned shift = pos_ & 7;
-    uint64_t word = 0;
-    if (data_.size() - byte >= 8) {
-      std::memcpy(&word, data_.data() + byte, 8);
-    } else {
-      size_t avail = data_.size() - byte;
-      for (size_t i = 0; i < avail; ++i) word |= uint64_t{data_[byte + i]} << (8 * i);
-    }
-    return word >> shift;
-  }
+  uint64_t load() const { return bits_at(pos_); }
 
   std::span<const uint8_t> data_;
   size_t bits_;
   size_t pos_ = 0;
 };
 
-// Protocol Buffers wire form, read field by field.
-class ProtoReader {
+// Protocol Buffers wire form, read field by field, from bytes in a row or
+// from a message at any bit of a stream.
+template <class Bytes>
+class BasicProtoReader {
  public:
-  explicit ProtoReader(std::span<const uint8_t> data) : d_(data) {}
-  explicit ProtoReader(std::string_view data)
-      : d_(reinterpret_cast<const uint8_t*>(data.data()), data.size()) {}
+  explicit BasicProtoReader(Bytes data) : d_(data) {}
 
   // Next field; false at the end.
   bool next() {
@@ -269,8 +310,8 @@ class ProtoReader {
   }
   uint32_t fixed32() {
     if (d_.size() - i_ < 4) bad("message ends inside a number");
-    uint32_t v;
-    std::memcpy(&v, d_.data() + i_, 4);
+    uint32_t v = 0;
+    for (unsigned k = 0; k < 4; ++k) v |= uint32_t{d_[i_ + k]} << (8 * k);
     i_ += 4;
     return v;
   }
@@ -282,21 +323,17 @@ class ProtoReader {
   }
   uint64_t fixed64() {
     if (d_.size() - i_ < 8) bad("message ends inside a number");
-    uint64_t v;
-    std::memcpy(&v, d_.data() + i_, 8);
+    uint64_t v = 0;
+    for (unsigned k = 0; k < 8; ++k) v |= uint64_t{d_[i_ + k]} << (8 * k);
     i_ += 8;
     return v;
   }
-  std::span<const uint8_t> bytes() {
+  Bytes bytes() {
     uint64_t n = varint();
     if (n > d_.size() - i_) bad("a field runs past its message");
     auto s = d_.subspan(i_, static_cast<size_t>(n));
     i_ += static_cast<size_t>(n);
     return s;
-  }
-  std::string_view string() {
-    auto b = bytes();
-    return {reinterpret_cast<const char*>(b.data()), b.size()};
   }
   // An integer field of either wire form (varint; fixed32 for floats is separate).
   int64_t int_value() {
@@ -319,7 +356,7 @@ class ProtoReader {
     }
   }
 
- private:
+ protected:
   [[gnu::noinline]] uint64_t long_varint() {
     uint64_t v = 0;
     for (int s = 0; s < 64; s += 7) {
@@ -331,10 +368,31 @@ class ProtoReader {
     bad("number too long");
   }
 
-  std::span<const uint8_t> d_;
+  Bytes d_;
   size_t i_ = 0;
   uint32_t field_ = 0, wire_ = 0;
 };
+
+class ProtoReader : public BasicProtoReader<std::span<const uint8_t>> {
+ public:
+  explicit ProtoReader(std::span<const uint8_t> data) : BasicProtoReader(data) {}
+  explicit ProtoReader(std::string_view data)
+      : BasicProtoReader({reinterpret_cast<const uint8_t*>(data.data()), data.size()}) {}
+  std::string_view string() {
+    auto b = bytes();
+    return {reinterpret_cast<const char*>(b.data()), b.size()};
+  }
+};
+
+inline BitReader::BitReader(const ShiftedBytes& b)
+    : data_(b.data + (b.bit >> 3), ((b.bit & 7) + 8 * b.n + 7) / 8), bits_((b.bit & 7) + 8 * b.n), pos_(b.bit & 7) {}
+
+inline ShiftedBytes BitReader::view(size_t n) {
+  if (n > remaining() / 8) bad("bit stream ends early");
+  ShiftedBytes b{data_.data(), pos_, n};
+  pos_ += n * 8;
+  return b;
+}
 
 inline std::span<const uint8_t> span_of(std::string_view s) {
   return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};

@@ -31,6 +31,8 @@ struct Target {
   const Serializer* table = nullptr;
   int64_t table_slot = 0;
   bool table_flat = false;
+  // Found through a polymorphic pointer, by the type the state holds.
+  bool by_state = false;
 };
 
 uint64_t selector(const EntityState& st, const FieldPath& fp, int pos, int64_t slot, bool flat) {
@@ -54,11 +56,11 @@ bool same_head(const FieldPath& a, const FieldPath& b) {
   return true;
 }
 
-Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState& st) {
+Target locate_in(const Schema& sc, int ser, const FieldPath& fp, const EntityState& st, bool& polymorphic) {
   const Serializer* s = &sc.serializers[static_cast<size_t>(ser)];
   int pos = 0;
   int64_t slot = 0;
-  bool flat = true, polymorphic = false;
+  bool flat = true;
   for (;;) {
     int32_t idx = fp.path[static_cast<size_t>(pos)];
     if (idx < 0 || static_cast<size_t>(idx) >= s->entries.size()) bad("a field path names a missing field");
@@ -117,6 +119,13 @@ Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState&
     }
     if (pos > fp.last) bad("a field path stops inside a table");
   }
+}
+
+Target locate(const Schema& sc, int ser, const FieldPath& fp, const EntityState& st) {
+  bool polymorphic = false;
+  Target t = locate_in(sc, ser, fp, st, polymorphic);
+  t.by_state = polymorphic;
+  return t;
 }
 
 Value value_of(uint8_t kind_byte, const Cell& c, std::string_view text) {
@@ -209,7 +218,7 @@ void Parser::Impl::drop_baselines() {
   }
 }
 
-void Parser::Impl::send_tables(std::span<const uint8_t> payload) {
+void Parser::Impl::send_tables(std::span<const uint8_t> payload, std::vector<std::shared_ptr<const Schema>>& made) {
   ProtoReader p(payload);
   while (p.next()) {
     if (p.field() == 1 && p.wire() == 2) {
@@ -217,15 +226,22 @@ void Parser::Impl::send_tables(std::span<const uint8_t> payload) {
       size_t at = 0;
       uint32_t n = 0;
       if (!varint32(data, at, n) || n > data.size() - at) bad("the send tables do not fit");
-      schema.read(data.subspan(at, n));
-      forget_kept();
-      drop_baselines();
-      for (auto& c : classes) c.serializer = schema.find(c.name);
-      new_generation();
+      auto s = std::make_shared<Schema>();
+      s->read(data.subspan(at, n));
+      made.push_back(s);
+      use_schema(std::move(s));
     } else {
       p.skip();
     }
   }
+}
+
+void Parser::Impl::use_schema(std::shared_ptr<const Schema> s) {
+  schema_in_use = std::move(s);
+  forget_kept();
+  drop_baselines();
+  for (auto& c : classes) c.serializer = schema().find(c.name);
+  new_generation();
 }
 
 void Parser::Impl::class_info(std::span<const uint8_t> msg) {
@@ -250,7 +266,7 @@ void Parser::Impl::class_info(std::span<const uint8_t> msg) {
   }
   drop_baselines();
   classes = std::move(out);
-  for (auto& c : classes) c.serializer = schema.find(c.name);
+  for (auto& c : classes) c.serializer = schema().find(c.name);
   new_generation();
   int32_t n = std::max<int32_t>(max_classes, static_cast<int32_t>(classes.size()));
   class_bits = n > 0 ? static_cast<unsigned>(std::log2(static_cast<double>(n))) + 1 : 1;
@@ -275,24 +291,389 @@ void Parser::Impl::keep_only(std::span<const std::string_view> paths) {
 }
 
 bool Parser::Impl::look_up_kept(int32_t field) {
-  auto it = kept_names.find(schema.fields[static_cast<size_t>(field)].name);
+  auto it = kept_names.find(schema().fields[static_cast<size_t>(field)].name);
   bool keep = it != kept_names.end();
   kept[static_cast<size_t>(field)] = keep ? 1 : 2;
   kept_bits[static_cast<size_t>(field)] = keep ? it->second : 0;
   return keep;
 }
 
+namespace {
+
+using Step = Parser::Impl::Step;
+
+// Shapes kept at most, and the steps of all of them: far above the
+// shapes of a match, and a few MiB.
+constexpr size_t kMaxShapes = 1 << 14;
+constexpr size_t kMaxShapeSteps = 1 << 17;
+// An update of more paths than this (a new entity's whole state) is not
+// kept as a shape.
+constexpr size_t kMaxShapePaths = 1024;
+constexpr unsigned kShapeWord = 56;
+constexpr size_t kMaxShapeNodes = 1024;
+
+// Whether a value is passed over as a varint (by skip_value and skip_width).
+bool is_varint(const Decoder& d) { return d.kind == Dec::U32 || d.kind == Dec::S32 || d.kind == Dec::SimTime; }
+
+const FieldKey kNoKey{};
+
+uint64_t low_bits(size_t n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1; }
+
+// The step of a value whose path leads to `t`: passed over when no
+// property read reaches it, else kept where it goes; `bits` takes the
+// properties it may change.
+[[gnu::always_inline]] inline Step step_of(Parser::Impl& m, const Target& t, bool all, uint64_t& bits) {
+  Step s;
+  s.dec = t.dec;
+  s.text = t.text;
+  bits = ~uint64_t{0};
+  if (!all && t.field >= 0 && (t.slot >= 0 || t.array >= 0)) {
+    if (!m.keeps(t.field)) {
+      bits = 0;
+      int width = fixed_width(*t.dec);
+      if (width >= 0) {
+        s.kind = Step::Kind::Skip;
+        s.width = static_cast<uint32_t>(width);
+      } else {
+        s.kind = Step::Kind::SkipValue;
+      }
+      return s;
+    }
+    bits = m.kept_bits[static_cast<size_t>(t.field)];
+  }
+  if (t.slot >= 0) {
+    s.kind = Step::Kind::Slot;
+    s.slot = static_cast<uint32_t>(t.slot);
+  } else if (t.array >= 0) {
+    s.kind = Step::Kind::Element;
+    s.slot = static_cast<uint32_t>(t.array);
+    s.width = t.element;
+  } else {
+    s.kind = Step::Kind::Loose;
+  }
+  return s;
+}
+
+// Reads the value of one step at `pos` (the place kept in a register
+// while values are read past); `key` is a loose value's.
+[[gnu::always_inline]] inline void read_step(Parser::Impl& m, const Step& s, const FieldKey& key, BitReader& r, size_t& pos,
+                                             EntityState& st, size_t& array_hint) {
+  const size_t end = r.size();
+  switch (s.kind) {
+    case Step::Kind::Skip:
+      if (end - pos < s.width) bad("bit stream ends early");
+      pos += s.width;
+      return;
+    case Step::Kind::SkipVarints: {
+      uint32_t n = s.width;
+      while (n && end - pos >= 64) {
+        // Up to three from one load: each takes at most five bytes of the
+        // 57 bits a load gives.
+        uint64_t w = r.word_at(pos);
+        size_t used = 0;
+        do {
+          uint64_t stops = ~(w >> used) & 0x8080808080ull;
+          used += stops ? static_cast<size_t>(__builtin_ctzll(stops) / 8 + 1) * 8 : 40;
+        } while (--n && used <= 17);
+        pos += used;
+      }
+      for (; n; --n) {
+        r.seek(pos);
+        r.varu32();
+        pos = r.position();
+      }
+      return;
+    }
+    case Step::Kind::SkipValue:
+      if (end - pos >= 64) {
+        int width = skip_width(*s.dec, r.word_at(pos));
+        if (width >= 0) {
+          pos += static_cast<size_t>(width);
+          return;
+        }
+      }
+      r.seek(pos);
+      skip_value(r, *s.dec, m.text_scratch);
+      pos = r.position();
+      return;
+    case Step::Kind::Slot: {
+      uint8_t n = 0;
+      r.seek(pos);
+      Cell& cell = st.cells[s.slot];
+      uint8_t& kind = st.kinds[s.slot];
+      if (s.text) {
+        size_t t = (kind & 15) == static_cast<uint8_t>(CellKind::Str) ? static_cast<size_t>(cell.n.i) : st.texts.size();
+        if (t == st.texts.size()) st.texts.emplace_back();
+        read_value(r, *s.dec, cell, st.texts[t], n);
+        cell.n.i = static_cast<int64_t>(t);
+        kind = static_cast<uint8_t>(CellKind::Str);
+      } else {
+        CellKind k = CellKind::Absent;
+        int width = end - pos >= 64 ? read_width(*s.dec, r.word_at(pos), cell, k, n) : -1;
+        if (width >= 0) r.seek(pos + static_cast<size_t>(width));
+        else k = read_value(r, *s.dec, cell, m.text_scratch, n);
+        kind = static_cast<uint8_t>(static_cast<uint8_t>(k) | n << 4);
+      }
+      pos = r.position();
+      return;
+    }
+    case Step::Kind::Element:
+    case Step::Kind::Loose: {
+      uint8_t n = 0;
+      r.seek(pos);
+      Loose& l = s.kind == Step::Kind::Element ? st.element(s.slot, s.width, array_hint) : st.loose[key];
+      if (s.text) {
+        size_t t = l.kind == CellKind::Str ? static_cast<size_t>(l.cell.n.i) : st.texts.size();
+        if (t == st.texts.size()) st.texts.emplace_back();
+        read_value(r, *s.dec, l.cell, st.texts[t], n);
+        l.cell.n.i = static_cast<int64_t>(t);
+        l.kind = CellKind::Str;
+      } else {
+        l.kind = read_value(r, *s.dec, l.cell, m.text_scratch, n);
+      }
+      l.n = n;
+      pos = r.position();
+      return;
+    }
+    case Step::Kind::Locate: break;
+  }
+}
+
+}  // namespace
+
 uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   if (ser < 0) bad("an entity of a class without a serializer");
-  uint32_t slots = schema.serializers[static_cast<size_t>(ser)].slots;
+  uint32_t slots = schema().serializers[static_cast<size_t>(ser)].slots;
   if (st.cells.size() < slots) {
     st.cells.resize(slots, Cell{});
     st.kinds.resize(slots, 0);
   }
-  // The paths first, then one value per path.
-  read_paths(r, paths);
-  const Serializer& top = schema.serializers[static_cast<size_t>(ser)];
+  if (const Shape* shape = find_shape(ser, r, r.position(), st)) return read_by_shape(*shape, r, ser, st);
+  return read_by_paths(r, ser, st);
+}
+
+// Whether the encoding of shape `s` is at `pos`, where `w` holds the first
+// bits and `left` are left.
+[[gnu::always_inline]] inline bool Parser::Impl::shape_at(const Shape& s, uint64_t w, const BitReader& r, size_t pos,
+                                                          size_t left) const {
+  if (((w ^ s.head) & s.head_mask) != 0 || s.bits > left) return false;
+  for (uint32_t k = 1; k * kShapeWord < s.bits; ++k)
+    if (((r.bits_at(pos + k * kShapeWord) ^ shape_words[s.more + k - 1]) &
+         low_bits(std::min<size_t>(s.bits - k * kShapeWord, kShapeWord))) != 0)
+      return false;
+  return true;
+}
+
+[[gnu::always_inline]] inline const Parser::Impl::Shape* Parser::Impl::find_shape(int ser, const BitReader& r, size_t pos,
+                                                                                 EntityState& st) {
+  if (static_cast<size_t>(ser) >= shape_roots.size() || shape_roots[static_cast<size_t>(ser)] < 0) return nullptr;
+  const size_t left = r.size() - pos;
+  const uint64_t w = r.bits_at(pos);
+  // Most entities change the same fields as in their update before.
+  if (st.shape >= 0 && st.shape_made == shapes_made && static_cast<size_t>(st.shape) < shapes.size()) {
+    const Shape& last = shapes[static_cast<size_t>(st.shape)];
+    if (last.ser == ser && shape_at(last, w, r, pos, left)) return &last;
+  }
+  int32_t* entry = nullptr;
+  for (int32_t node = shape_roots[static_cast<size_t>(ser)];;) {
+    ShapeNode& n = shape_nodes[static_cast<size_t>(node)];
+    const size_t at = size_t{n.level} * 8;
+    // Every shape beneath has more bits than those before the node's.
+    if (at >= left) return nullptr;
+    entry = &n.entries[(at < kShapeWord ? w >> at : r.bits_at(pos + at)) & 255];
+    if (*entry > -2) break;
+    node = -2 - *entry;
+  }
+  for (int32_t* link = entry; *link >= 0; link = &shapes[static_cast<size_t>(*link)].next) {
+    int32_t i = *link;
+    Shape& s = shapes[static_cast<size_t>(i)];
+    if (!shape_at(s, w, r, pos, left)) continue;
+    if (link != entry) {
+      // The one used last first.
+      *link = s.next;
+      s.next = *entry;
+      *entry = i;
+    }
+    st.shape = i;
+    st.shape_made = shapes_made;
+    return &s;
+  }
+  return nullptr;
+}
+
+uint32_t Parser::Impl::shape_byte(const Shape& s, unsigned level) const {
+  size_t at = size_t{level} * 8;
+  uint64_t word = at < kShapeWord ? s.head : shape_words[s.more + at / kShapeWord - 1];
+  return static_cast<uint32_t>(word >> (at % kShapeWord)) & 255;
+}
+
+int32_t Parser::Impl::new_shape_node(uint32_t level, int32_t sample) {
+  auto at = static_cast<int32_t>(shape_nodes.size());
+  ShapeNode& n = shape_nodes.add();
+  n.level = level;
+  n.sample = sample;
+  n.entries.fill(-1);
+  return at;
+}
+
+// Puts shape `id` in the tree at `node`, reached through entry `link_byte`
+// of `link_node` (none for a root) with the bits before level `from` known
+// to be the node's; false where it cannot go (its bits begin another's or
+// another's begin it: the encoding of one update is never the start of
+// another's, so that is only for safety).
+bool Parser::Impl::place_shape(int32_t node, unsigned from, int32_t link_node, uint32_t link_byte, int32_t id) {
+  constexpr size_t kLongestList = 4;
+  const Shape& s = shapes[static_cast<size_t>(id)];
+  for (;;) {
+    // The levels the node passes over: where the shape parts from the
+    // shapes beneath it there, a node of that level goes above it.
+    for (unsigned l = from; l < shape_nodes[static_cast<size_t>(node)].level; ++l) {
+      if (s.bits <= l * 8 || link_node < 0) return false;
+      int32_t sample = shape_nodes[static_cast<size_t>(node)].sample;
+      uint32_t theirs = shape_byte(shapes[static_cast<size_t>(sample)], l);
+      uint32_t width = std::min<uint32_t>(8, s.bits - l * 8);
+      if (((shape_byte(s, l) ^ theirs) & ((1u << width) - 1)) == 0) {
+        if (width < 8) return false;
+        continue;
+      }
+      int32_t above = new_shape_node(l, sample);
+      shape_nodes[static_cast<size_t>(above)].entries[theirs] = -2 - node;
+      shape_nodes[static_cast<size_t>(link_node)].entries[link_byte] = -2 - above;
+      node = above;
+      break;
+    }
+    const unsigned level = shape_nodes[static_cast<size_t>(node)].level;
+    if (s.bits <= level * 8) return false;
+    auto& entries = shape_nodes[static_cast<size_t>(node)].entries;
+    uint32_t b = shape_byte(s, level);
+    if (s.bits < (level + 1) * 8) {
+      uint32_t step = 1u << (s.bits - level * 8);
+      b &= step - 1;
+      for (uint32_t e = b; e < 256; e += step)
+        if (entries[e] != -1) return false;
+      for (uint32_t e = b; e < 256; e += step) entries[e] = id;
+      return true;
+    }
+    int32_t e = entries[b];
+    if (e <= -2) {
+      link_node = node;
+      link_byte = b;
+      node = -2 - e;
+      from = level + 1;
+      continue;
+    }
+    if (e >= 0 && shapes[static_cast<size_t>(e)].bits < (level + 1) * 8) return false;
+    size_t listed = 0;
+    for (int32_t i = e; i >= 0; i = shapes[static_cast<size_t>(i)].next) ++listed;
+    if (listed < kLongestList) {
+      shapes[static_cast<size_t>(id)].next = e;
+      entries[b] = id;
+      return true;
+    }
+    // A list grown long becomes a node of the first level where its
+    // shapes part.
+    unsigned parts = level + 1;
+    for (;; ++parts) {
+      bool same = true;
+      uint32_t first = 0;
+      for (int32_t i = e; i >= 0 && same; i = shapes[static_cast<size_t>(i)].next) {
+        const Shape& t = shapes[static_cast<size_t>(i)];
+        if (t.bits < (parts + 1) * 8) {
+          same = false;
+        } else {
+          uint32_t byte = shape_byte(t, parts);
+          if (i == e) first = byte;
+          same = byte == first;
+        }
+      }
+      if (!same) break;
+    }
+    int32_t child = new_shape_node(parts, e);
+    shape_nodes[static_cast<size_t>(node)].entries[b] = -2 - child;
+    for (int32_t i = e; i >= 0;) {
+      int32_t next = shapes[static_cast<size_t>(i)].next;
+      shapes[static_cast<size_t>(i)].next = -1;
+      place_shape(child, parts, node, b, i);  // a shape that cannot go is dropped
+      i = next;
+    }
+    link_node = node;
+    link_byte = b;
+    node = child;
+    from = level + 1;
+  }
+}
+
+// Keeps the shape whose steps (and keys and paths) were added from
+// `first_step` (`first_key`, `first_path`) on while its update was read; its
+// id, or -1 (and the steps taken back) where it cannot go.
+int32_t Parser::Impl::keep_shape(int ser, const BitReader& r, size_t start, size_t bits, uint64_t kept_of, size_t first_step,
+                                 size_t first_key, size_t first_path) {
+  auto at = static_cast<size_t>(ser);
+  if (shape_roots.size() <= at) shape_roots.resize(at + 1, -1);
+  if (shape_roots[at] < 0) shape_roots[at] = new_shape_node(0, -1);
+  Shape s;
+  s.ser = ser;
+  s.bits = static_cast<uint32_t>(bits);
+  s.head_mask = low_bits(std::min<size_t>(bits, kShapeWord));
+  s.head = r.bits_at(start) & s.head_mask;
+  s.more = static_cast<uint32_t>(shape_words.size());
+  for (size_t k = 1; k * kShapeWord < bits; ++k)
+    shape_words.push_back(r.bits_at(start + k * kShapeWord) & low_bits(std::min<size_t>(bits - k * kShapeWord, kShapeWord)));
+  s.first = static_cast<uint32_t>(first_step);
+  s.count = static_cast<uint32_t>(shape_steps.size() - first_step);
+  s.kept = kept_of;
+  auto id = static_cast<int32_t>(shapes.size());
+  shapes.push_back(s);
+  if (!place_shape(shape_roots[at], 0, -1, 0, id)) {
+    shapes.pop_back();
+    shape_words.resize(s.more);
+    shape_steps.resize(s.first);
+    shape_keys.resize(first_key);
+    shape_paths.resize(first_path);
+    return -1;
+  }
+  return id;
+}
+
+[[gnu::always_inline]] inline uint64_t Parser::Impl::read_by_shape(const Shape& shape, BitReader& r, int ser,
+                                                                  EntityState& st) {
   bool all = kept_names.empty();
+  size_t array_hint = 0;
+  uint64_t kept_any = shape.kept;
+  size_t pos = r.position() + shape.bits;
+  const Step* steps = shape_steps.data() + shape.first;
+  for (uint32_t i = 0; i < shape.count; ++i) {
+    const Step& s = steps[i];
+    if (s.kind != Step::Kind::Locate) [[likely]] {
+      read_step(*this, s, s.kind == Step::Kind::Loose ? shape_keys[s.extra] : kNoKey, r, pos, st, array_hint);
+      continue;
+    }
+    const FieldPath& p = shape_paths[s.extra];
+    Target t = locate(schema(), ser, p, st);
+    uint64_t bits = 0;
+    Step found = step_of(*this, t, all, bits);
+    kept_any |= bits;
+    read_step(*this, found, found.kind == Step::Kind::Loose ? p.key() : FieldKey{}, r, pos, st, array_hint);
+  }
+  r.seek(pos);
+  return kept_any;
+}
+
+uint64_t Parser::Impl::read_by_paths(BitReader& r, int ser, EntityState& st) {
+  // The paths first, then one value per path.
+  const size_t start = r.position();
+  read_paths(r, paths);
+  const size_t path_bits = r.position() - start;
+  const Serializer& top = schema().serializers[static_cast<size_t>(ser)];
+  bool all = kept_names.empty();
+  // The steps of its shape go straight to the others' (taken back if it is
+  // not kept).
+  bool keep = paths.size() <= kMaxShapePaths;
+  if (keep && (shapes.size() >= kMaxShapes || shape_steps.size() + paths.size() > kMaxShapeSteps ||
+               shape_nodes.size() + 2 > kMaxShapeNodes))
+    forget_shapes();
+  const size_t first_step = shape_steps.size(), first_key = shape_keys.size(), first_path = shape_paths.size();
+  uint64_t kept_of_steps = 0;
   size_t array_hint = 0;
   // Where the path before went, when the next may go beside it: an element
   // of a variable array, or a plain field of a table.
@@ -300,33 +681,14 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   Target last{nullptr, -1};
   const FieldPath* last_path = nullptr;
   uint64_t kept_any = 0;
-  // The place in the stream stays in a register while values are read past.
   size_t pos = r.position();
-  const size_t end = r.size();
   for (const auto& p : paths) {
-    const Decoder* dec = nullptr;
-    int64_t slot = -1, array = -1;
-    uint32_t element = 0;
-    int32_t field = -1;
-    bool text = false;
+    Target t{nullptr, -1};
     if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.entries.size()) {
-      // Most changed fields are plain fields of the class itself, and most
-      // of those are read past.
+      // Most changed fields are plain fields of the class itself.
       const FieldEntry& f = top.entries[static_cast<size_t>(p.path[0])];
-      if (f.model == Model::Simple && !all && kept[static_cast<size_t>(f.field)] == 2 && end - pos >= 64) {
-        int width = f.fixed_width >= 0 ? f.fixed_width : skip_width(*f.dec, r.word_at(pos));
-        if (width >= 0) {
-          pos += static_cast<size_t>(width);
-          mode = Last::None;
-          last_path = &p;
-          continue;
-        }
-      }
       if (f.model == Model::Simple) {
-        dec = f.dec;
-        slot = f.base;
-        field = f.field;
-        text = f.text;
+        t = Target{f.dec, f.base, -1, 0, f.field, f.text};
         mode = Last::None;
       }
     } else if (mode != Last::None && same_head(p, *last_path)) {
@@ -334,98 +696,77 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
       if (mode == Last::Element) {
         // The next element of the array the path before went to.
         if (idx >= kMaxArray) bad("a field path indexes past an array");
-        dec = last.dec;
-        slot = last.slot;
-        array = last.array;
-        element = idx;
-        field = last.field;
-        text = last.text;
+        t = Target{last.dec, last.slot, last.array, idx, last.field, last.text};
+        t.by_state = last.by_state;
       } else if (idx < last.table->entries.size()) {
         // Another plain field of the table the path before went into.
         const FieldEntry& f = last.table->entries[idx];
         if (f.model == Model::Simple) {
-          dec = f.dec;
-          slot = last.table_flat ? last.table_slot + f.base : -1;
-          field = f.field;
-          text = f.text;
+          t = Target{f.dec, last.table_flat ? last.table_slot + f.base : -1, -1, 0, f.field, f.text};
+          t.by_state = last.by_state;
         }
       }
     }
-    if (!dec) {
-      Target t = locate(schema, ser, p, st);
-      dec = t.dec;
-      slot = t.slot;
-      array = t.array;
-      element = t.element;
-      field = t.field;
-      text = t.text;
+    if (!t.dec) {
+      t = locate(schema(), ser, p, st);
       mode = t.var_element ? Last::Element : t.table ? Last::Table : Last::None;
       if (mode != Last::None) last = t;
     }
     last_path = &p;
-    uint8_t n = 0;
-    if (!all && field >= 0 && (slot >= 0 || array >= 0)) {
-      if (!keeps(field)) {
-        // A value no property read reaches: read past, in most cases by
-        // its width alone.
-        if (end - pos >= 64) {
-          int width = skip_width(*dec, r.word_at(pos));
-          if (width >= 0) {
-            pos += static_cast<size_t>(width);
-            continue;
-          }
+    uint64_t bits = 0;
+    Step s = step_of(*this, t, all, bits);
+    kept_any |= bits;
+    FieldKey key;
+    if (s.kind == Step::Kind::Loose) key = p.key();
+    if (keep) {
+      if (t.by_state) {
+        Step again;
+        again.kind = Step::Kind::Locate;
+        again.extra = static_cast<uint32_t>(shape_paths.size());
+        shape_paths.push_back(p);
+        shape_steps.push_back(again);
+      } else {
+        kept_of_steps |= bits;
+        Step* before = shape_steps.size() > first_step ? &shape_steps.back() : nullptr;
+        if (s.kind == Step::Kind::Loose) {
+          s.extra = static_cast<uint32_t>(shape_keys.size());
+          shape_keys.push_back(key);
         }
-        r.seek(pos);
-        skip_value(r, *dec, text_scratch);
-        pos = r.position();
-        continue;
+        // Values side by side passed over together.
+        if (before && s.kind == Step::Kind::Skip && before->kind == Step::Kind::Skip) {
+          before->width += s.width;
+        } else if (s.kind == Step::Kind::SkipValue && is_varint(*s.dec)) {
+          if (before && before->kind == Step::Kind::SkipVarints) {
+            ++before->width;
+          } else {
+            Step v = s;
+            v.kind = Step::Kind::SkipVarints;
+            v.width = 1;
+            shape_steps.push_back(v);
+          }
+        } else {
+          shape_steps.push_back(s);
+        }
       }
-      kept_any |= kept_bits[static_cast<size_t>(field)];
-    } else {
-      kept_any = ~uint64_t{0};
     }
-    r.seek(pos);
-    if (slot >= 0) {
-      auto at = static_cast<size_t>(slot);
-      Cell& cell = st.cells[at];
-      uint8_t& kind = st.kinds[at];
-      if (text) {
-        size_t t = (kind & 15) == static_cast<uint8_t>(CellKind::Str) ? static_cast<size_t>(cell.n.i) : st.texts.size();
-        if (t == st.texts.size()) st.texts.emplace_back();
-        read_value(r, *dec, cell, st.texts[t], n);
-        cell.n.i = static_cast<int64_t>(t);
-        kind = static_cast<uint8_t>(CellKind::Str);
-      } else {
-        CellKind k = CellKind::Absent;
-        int width = end - pos >= 64 ? read_width(*dec, r.word_at(pos), cell, k, n) : -1;
-        if (width >= 0) r.seek(pos + static_cast<size_t>(width));
-        else k = read_value(r, *dec, cell, text_scratch, n);
-        kind = static_cast<uint8_t>(static_cast<uint8_t>(k) | n << 4);
-      }
-    } else {
-      Loose& l = array >= 0 ? st.element(static_cast<uint32_t>(array), element, array_hint) : st.loose[p.key()];
-      if (text) {
-        size_t t = l.kind == CellKind::Str ? static_cast<size_t>(l.cell.n.i) : st.texts.size();
-        if (t == st.texts.size()) st.texts.emplace_back();
-        read_value(r, *dec, l.cell, st.texts[t], n);
-        l.cell.n.i = static_cast<int64_t>(t);
-        l.kind = CellKind::Str;
-      } else {
-        l.kind = read_value(r, *dec, l.cell, text_scratch, n);
-      }
-      l.n = n;
-    }
-    pos = r.position();
+    read_step(*this, s, key, r, pos, st, array_hint);
   }
   r.seek(pos);
+  if (keep) {
+    int32_t id = keep_shape(ser, r, start, path_bits, kept_of_steps, first_step, first_key, first_path);
+    if (id >= 0) {
+      st.shape = id;
+      st.shape_made = shapes_made;
+    }
+  }
   return kept_any;
 }
 
-void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, uint32_t tick, const Parser* self) {
+void Parser::Impl::packet_entities(const ShiftedBytes& msg, Observer& obs, uint32_t tick, const Parser* self) {
   int32_t updates = 0;
   bool pvs_bits = false;
-  std::span<const uint8_t> data;
-  ProtoReader p(msg);
+  ShiftedBytes data{msg.data, msg.bit, 0};
+  BasicProtoReader<ShiftedBytes> p(msg);
   while (p.next()) {
     switch (p.field()) {
       case 2: updates = static_cast<int32_t>(p.int_value()); break;
@@ -438,13 +779,32 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
   BitReader r(data);
   int64_t index = -1;
   for (int32_t u = 0; u < updates; ++u) {
-    index += int64_t{r.ubitvar()} + 1;
+    // The index step, the command and an update's two bits of visibility
+    // from one load where the stream has them (at most 38 bits).
+    uint32_t cmd, hidden = 0;
+    if (r.remaining() >= 64) [[likely]] {
+      const size_t pos = r.position();
+      const uint64_t w = r.word_at(pos);
+      unsigned used;
+      index += int64_t{BitReader::ubitvar_of(w, used)} + 1;
+      cmd = static_cast<uint32_t>(w >> used) & 3;
+      used += 2;
+      if (cmd == 0 && pvs_bits) {
+        hidden = static_cast<uint32_t>(w >> used) & 1;
+        used += 2;
+      }
+      r.seek(pos + used);
+    } else {
+      index += int64_t{r.ubitvar()} + 1;
+      if (index < 0 || static_cast<size_t>(index) >= kMaxEntities) bad("an entity index is out of range");
+      cmd = r.bits(2);
+      if (cmd == 0 && pvs_bits) hidden = r.bits(2) & 1;
+    }
     if (index < 0 || static_cast<size_t>(index) >= kMaxEntities) bad("an entity index is out of range");
     // The table grows to the highest index seen (in whole steps, as few
     // demos use more than a few thousand).
     if (static_cast<size_t>(index) >= entities.size())
       entities.resize(std::min(kMaxEntities, std::max<size_t>(static_cast<size_t>(index) + 1, entities.size() * 2)));
-    uint32_t cmd = r.bits(2);
     auto& slot = entities[static_cast<size_t>(index)];
     if ((cmd & 1) == 0) {
       if (cmd & 2) {
@@ -455,7 +815,7 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         ClassInfo& ci = classes[cls];
         if (ci.serializer < 0) bad("an entity of a class without a serializer");
         if (!ci.baseline_read) {
-          ci.baseline.reset(schema.serializers[static_cast<size_t>(ci.serializer)].slots);
+          ci.baseline.reset(schema().serializers[static_cast<size_t>(ci.serializer)].slots);
           auto b = tables.baselines.find(static_cast<int32_t>(cls));
           if (b != tables.baselines.end()) {
             BitReader br(span_of(b->second));
@@ -476,9 +836,7 @@ void Parser::Impl::packet_entities(std::span<const uint8_t> msg, Observer& obs, 
         account(before, slot->state.values());
         obs.on_entity(Change::Created, Entity(self, slot), tick);
       } else {
-        if (pvs_bits) {
-          if (r.bits(2) & 1) continue;
-        }
+        if (hidden) continue;
         if (!slot || !slot->live) bad("an update of a missing entity");
         if (static_cast<size_t>(slot->class_id) >= classes.size()) bad("an entity of an unknown class");
         size_t before = slot->state.values();
@@ -508,8 +866,8 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
   FieldRef out;
   if (class_id < 0 || static_cast<size_t>(class_id) >= classes.size()) return out;
   int ser = classes[static_cast<size_t>(class_id)].serializer;
-  if (ser < 0 || static_cast<size_t>(ser) >= schema.serializers.size()) return out;
-  const Serializer* s = &schema.serializers[static_cast<size_t>(ser)];
+  if (ser < 0 || static_cast<size_t>(ser) >= schema().serializers.size()) return out;
+  const Serializer* s = &schema().serializers[static_cast<size_t>(ser)];
   std::string_view rest = path;
   int64_t slot = 0;
   while (s) {
@@ -517,7 +875,7 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
     size_t hit_index = 0;
     bool whole = false;
     for (size_t i = 0; i < s->entries.size(); ++i) {
-      const Field& f = schema.fields[static_cast<size_t>(s->entries[i].field)];
+      const Field& f = schema().fields[static_cast<size_t>(s->entries[i].field)];
       if (rest == f.name) {
         hit = &f;
         hit_index = i;
@@ -544,7 +902,7 @@ FieldRef Parser::Impl::resolve(int32_t class_id, std::string_view path) const {
     rest.remove_prefix(hit->name.size() + 1);
     slot += 1;
     if (!hit->polymorphic.empty()) out.polymorphic = true;
-    s = &schema.serializers[static_cast<size_t>(hit->serializer)];
+    s = &schema().serializers[static_cast<size_t>(hit->serializer)];
   }
   return out;
 }
@@ -560,6 +918,16 @@ std::string_view Entity::class_name() const {
   const auto& classes = p_->impl()->classes;
   return static_cast<size_t>(d_->class_id) < classes.size() ? std::string_view(classes[static_cast<size_t>(d_->class_id)].name)
                                                             : std::string_view();
+}
+
+bool Entity::is(const ClassName& name) const {
+  uint64_t generation = p_->impl()->generation;
+  if (name.class_ != d_->class_id || name.generation_ != generation) {
+    name.generation_ = generation;
+    name.class_ = d_->class_id;
+    name.match_ = class_name() == name.name_;
+  }
+  return name.match_;
 }
 
 const FieldRef& Entity::ref(const Prop& prop) const {

@@ -117,6 +117,11 @@ void Parser::Impl::packet(std::span<const uint8_t> data, Observer& obs, uint32_t
     uint32_t type = r.ubitvar();
     uint32_t size = r.varu32();
     if (size_t{size} * 8 > r.remaining()) bad("a message runs past its packet");
+    if (type == 55) {
+      // Entity updates, the bulk of a packet, are read where they are.
+      packet_entities(r.view(size), obs, tick, self);
+      continue;
+    }
     auto msg = r.bytes(size, message);
     switch (type) {
       case 40: {  // server info
@@ -142,7 +147,6 @@ void Parser::Impl::packet(std::span<const uint8_t> data, Observer& obs, uint32_t
         }
         tables.changed.clear();
         break;
-      case 55: packet_entities(msg, obs, tick, self); break;
       case 205: event_list(msg); break;
       case 207: game_event(msg, obs, tick); break;
       default: break;
@@ -228,6 +232,16 @@ void Parser::end(Observer& obs) {
 
 bool Parser::command(const CommandHead& c, std::span<const uint8_t> payload, Observer& obs) {
   Impl& m = *impl_;
+  if (c.kind == DEM_SendTables) {
+    // Every demo of a build sends the same tables: read once, then shared.
+    if (auto known = known_send_tables(payload, c.compressed)) {
+      obs.on_command(c.kind, known->unpacked());
+      for (const auto& s : known->schemas) m.use_schema(s);
+      m.send_tables_in_use = std::move(known);
+      return true;
+    }
+  }
+  std::span<const uint8_t> raw = payload;
   if (c.compressed) {
     unsnappy(payload, m.unpacked);
     payload = span_of(m.unpacked);
@@ -235,7 +249,16 @@ bool Parser::command(const CommandHead& c, std::span<const uint8_t> payload, Obs
   obs.on_command(c.kind, payload);
   switch (c.kind) {
     case DEM_Stop: return false;
-    case DEM_SendTables: m.send_tables(payload); break;
+    case DEM_SendTables: {
+      auto made = std::make_shared<SendTables>();
+      m.send_tables(payload, made->schemas);
+      made->key.assign(raw.begin(), raw.end());
+      made->compressed = c.compressed;
+      if (c.compressed) made->payload.assign(payload.begin(), payload.end());
+      m.send_tables_in_use = made;
+      keep_send_tables(std::move(made));
+      break;
+    }
     case DEM_ClassInfo: m.class_info(payload); break;
     case DEM_Packet:
     case DEM_SignonPacket:

@@ -96,11 +96,27 @@ class Prop {
   mutable FieldRef last_;
 };
 
+// A class name, compared with an entity's class once for each class it
+// meets while the classes stay the same. One reader owns its names, as
+// its properties.
+class ClassName {
+ public:
+  explicit ClassName(std::string_view name) : name_(name) {}
+
+ private:
+  friend class Entity;
+  std::string_view name_;
+  mutable uint64_t generation_ = 0;
+  mutable int32_t class_ = -1;
+  mutable bool match_ = false;
+};
+
 class Entity {
  public:
   int32_t index() const;
   uint32_t serial() const;
   std::string_view class_name() const;
+  bool is(const ClassName& name) const;  // class_name() == the name
   // Changes whenever a value the observer keeps may have changed (and when
   // the entity is made anew or the schema changes), and is never given to
   // another entity: the same version means the same values.

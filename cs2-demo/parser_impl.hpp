@@ -92,6 +92,9 @@ struct EntityState {
   std::vector<Elements> arrays;
   size_t array_values = 0;
   LooseMap loose;
+  // The shape its last update took (a guess for the next), and when.
+  int32_t shape = -1;
+  uint32_t shape_made = 0;
 
   size_t values() const { return cells.size() + loose.size() + array_values; }
   void reset(uint32_t slots) {
@@ -145,7 +148,15 @@ struct ClassInfo {
 };
 
 struct Parser::Impl {
-  Schema schema;
+  // The schema in use (shared with other parsers of the same build), and
+  // the send tables it came from.
+  std::shared_ptr<const Schema> schema_in_use = no_schema();
+  std::shared_ptr<const SendTables> send_tables_in_use;
+  const Schema& schema() const { return *schema_in_use; }
+  static const std::shared_ptr<const Schema>& no_schema() {
+    static const std::shared_ptr<const Schema> none = std::make_shared<const Schema>();
+    return none;
+  }
   std::vector<ClassInfo> classes;
   unsigned class_bits = 0;
   int32_t max_classes = 0;
@@ -209,9 +220,80 @@ struct Parser::Impl {
   std::vector<uint8_t> kept;
   std::vector<uint64_t> kept_bits;
   void forget_kept() {
-    kept.assign(schema.fields.size(), 0);
-    kept_bits.assign(schema.fields.size(), 0);
+    kept.assign(schema().fields.size(), 0);
+    kept_bits.assign(schema().fields.size(), 0);
+    forget_shapes();
   }
+
+  // Update shapes. Most updates of a class change the same fields as one
+  // before them and so begin with the same bits: the paths' encoding of
+  // such a shape is kept with the steps its values take, and an update
+  // that begins with those bits is read by the steps alone.
+  //
+  // How one changed field's value is read: passed over by its width (the
+  // widths of fields side by side summed) or by its decoder; kept in its
+  // slot, in an element of a fixed-place array or as a loose value by its
+  // key; or, beneath a polymorphic pointer, found again each time by the
+  // type the state holds.
+  struct Step {
+    enum class Kind : uint8_t { Skip, SkipVarints, SkipValue, Slot, Element, Loose, Locate };
+    Kind kind = Kind::Skip;
+    bool text = false;
+    uint32_t width = 0;  // Skip: the bits; SkipVarints: how many; Element: the element
+    uint32_t slot = 0;   // Slot: the cell; Element: the slot of the array's length
+    uint32_t extra = 0;  // Loose: in shape_keys; Locate: in shape_paths
+    const Decoder* dec = nullptr;
+  };
+  struct Shape {
+    uint64_t head = 0, head_mask = 0;  // the first 56 bits of its encoding
+    uint32_t bits = 0;                 // the encoding's length
+    uint32_t more = 0;                 // in shape_words: its next bits, 56 a word
+    uint32_t first = 0, count = 0;     // in shape_steps
+    uint64_t kept = 0;                 // the kept bits of its steps but Locate
+    int32_t next = -1;                 // the next of its entry
+    int32_t ser = -1;
+  };
+  // By serializer, a tree of shapes by their bits, eight a level: a node
+  // looks at the eight bits of its level, those before it being the same
+  // for every shape beneath (as in its sample), so that a long stretch the
+  // shapes share takes no node. An entry is empty (-1), a shape with the
+  // others that begin with the same bits after it (its id), or a node
+  // (-2 - its index). A shape ending within a level's eight bits fills
+  // every entry its bits begin there.
+  std::vector<int32_t> shape_roots;
+  struct ShapeNode {
+    uint32_t level = 0;
+    int32_t sample = -1;
+    std::array<int32_t, 256> entries;
+  };
+  // A node an allocation (in larger blocks the allocator gave the heap's
+  // top back at the end of every demo, and each demo faulted it in again).
+  Blocks<ShapeNode, 1> shape_nodes;
+  std::vector<Shape> shapes;
+  std::vector<Step> shape_steps;
+  std::vector<uint64_t> shape_words;
+  std::vector<FieldKey> shape_keys;
+  std::vector<FieldPath> shape_paths;
+  // Raised when the shapes are forgotten, so that an entity's last shape
+  // (its first guess) is known to be gone.
+  uint32_t shapes_made = 0;
+  void forget_shapes() {
+    ++shapes_made;
+    shape_roots.clear();
+    shape_nodes.clear();
+    shapes.clear();
+    shape_steps.clear();
+    shape_words.clear();
+    shape_keys.clear();
+    shape_paths.clear();
+  }
+  const Shape* find_shape(int ser, const BitReader& r, size_t pos, EntityState& st);
+  bool shape_at(const Shape& s, uint64_t w, const BitReader& r, size_t pos, size_t left) const;
+  int32_t keep_shape(int ser, const BitReader& r, size_t start, size_t bits, uint64_t kept_bits, size_t first_step,
+                     size_t first_key, size_t first_path);
+  bool place_shape(int32_t node, unsigned from, int32_t link_node, uint32_t link_byte, int32_t id);
+  int32_t new_shape_node(uint32_t level, int32_t sample);
+  uint32_t shape_byte(const Shape& s, unsigned level) const;
 
   // Reused buffers of the run.
   std::vector<FieldPath> paths;
@@ -221,7 +303,10 @@ struct Parser::Impl {
 
   void account(size_t before, size_t after);
   // -- serializers and classes
-  void send_tables(std::span<const uint8_t> payload);
+  // Reads a send-tables command's unpacked payload; the schemas made go
+  // to `made` as they are read.
+  void send_tables(std::span<const uint8_t> payload, std::vector<std::shared_ptr<const Schema>>& made);
+  void use_schema(std::shared_ptr<const Schema> s);
   void class_info(std::span<const uint8_t> msg);
   void drop_baselines();
   FieldRef resolve(int32_t class_id, std::string_view path) const;
@@ -234,7 +319,9 @@ struct Parser::Impl {
   [[gnu::noinline]] bool look_up_kept(int32_t field);
   // Returns the bits of the properties whose values were kept (0 none).
   uint64_t read_fields(BitReader& r, int ser, EntityState& state);
-  void packet_entities(std::span<const uint8_t> msg, Observer& obs, uint32_t tick, const Parser* self);
+  uint64_t read_by_paths(BitReader& r, int ser, EntityState& state);
+  uint64_t read_by_shape(const Shape& shape, BitReader& r, int ser, EntityState& state);
+  void packet_entities(const ShiftedBytes& msg, Observer& obs, uint32_t tick, const Parser* self);
   // -- messages
   void event_list(std::span<const uint8_t> msg);
   void game_event(std::span<const uint8_t> msg, Observer& obs, uint32_t tick);

@@ -68,7 +68,7 @@ std::string_view text_of(const Entity& e, const Prop& p) {
 std::optional<int64_t> Reader::bomb_carrier(const EntityList& list) {
   if (!bomb_entity_) return std::nullopt;
   auto b = list.at(*bomb_entity_);
-  if (!b || b->class_name() != "CC4") return std::nullopt;
+  if (!b || !b->is(bomb_class_)) return std::nullopt;
   if (bomb_owner_.first != b->version()) bomb_owner_ = {b->version(), u(*b, props_.owner)};
   auto owner = bomb_owner_.second;
   if (owner && (*owner & 0x3FFF) != kNoHandle && list.at(handle_index(*owner))) return handle_index(*owner);
@@ -90,25 +90,30 @@ size_t Reader::player_of(uint64_t steam, std::string_view name, size_t hint) {
     if (it != name_map_.end()) found = it->second;
   }
   if (found) {
-    if (!name.empty() && demo.players[*found].name != name) demo.players[*found].name = name;
+    if (!name.empty() && demo.players[*found].name != name) {
+      demo.players[*found].name = name;
+      ++players_changed_;
+    }
     return *found;
   }
   Player p;
   p.name = name;
   p.steam_id = steam;
   demo.players.push_back(std::move(p));
+  ++players_changed_;
   size_t pi = demo.players.size() - 1;
   if (steam) steam_map_[steam] = pi;
   else name_map_.emplace(std::string(name), pi);
   return pi;
 }
 
-const ControllerView& Reader::controller_view(const Entity& c) {
+ControllerView& Reader::controller_view(const Entity& c) {
   auto ci = static_cast<size_t>(c.index());
   if (controller_views_.size() <= ci) controller_views_.resize(ci + 1);
   ControllerView& v = controller_views_[ci];
   if (v.version == c.version()) return v;
   v.version = c.version();
+  v.players_seen = 0;
   v.team = u8_of(f(c, props_.team));
   v.steam_id = u(c, props_.steam_id).value_or(0);
   v.name = text_of(c, props_.name);
@@ -128,12 +133,17 @@ void Reader::sample_players(Tick tick, const EntityList& list, std::optional<int
   away_now_.clear();
   for (int32_t ci : controllers_) {
     auto c = list.at(ci);
-    if (!c || c->class_name() != "CCSPlayerController") continue;
-    const ControllerView& cv = controller_view(*c);
+    if (!c || !c->is(controller_class_)) continue;
+    ControllerView& cv = controller_view(*c);
     if (cv.team != 2 && cv.team != 3) continue;
     if (controller_player_.size() <= static_cast<size_t>(ci)) controller_player_.resize(static_cast<size_t>(ci) + 1, SIZE_MAX);
     size_t& last = controller_player_[static_cast<size_t>(ci)];
-    size_t pi = last = player_of(cv.steam_id, cv.name, last);
+    // The same values give the same player while no player changed.
+    if (cv.players_seen != players_changed_ || cv.player != last) {
+      cv.player = player_of(cv.steam_id, cv.name, last);
+      cv.players_seen = players_changed_;
+    }
+    size_t pi = last = cv.player;
     controller_map_.put(ci, pi);
     if (cv.connected) away_now_.push_back(pi);
     if (cv.controlling_bot) {
@@ -143,7 +153,7 @@ void Reader::sample_players(Tick tick, const EntityList& list, std::optional<int
     auto ph = cv.player_pawn;
     if (!ph || (*ph & 0x3FFF) == kNoHandle) continue;
     auto pawn = list.at(handle_index(*ph));
-    if (!pawn || pawn->class_name() != "CCSPlayerPawn" || pawn->serial() != static_cast<uint32_t>(*ph >> 14)) continue;
+    if (!pawn || !pawn->is(pawn_class_) || pawn->serial() != static_cast<uint32_t>(*ph >> 14)) continue;
     pawn_map_.put(pawn->index(), pi);
     Sample s;
     if (sample(cv, *pawn, list, pi, carrier, tick, s)) samples_.push_back(s);
@@ -269,7 +279,7 @@ void Reader::takeovers_at_tick_end(Tick tick) {
 void Reader::teams_at_tick_end(Tick tick, const EntityList& list) {
   for (int32_t ti : teams_) {
     auto t = list.at(ti);
-    if (!t || t->class_name() != "CCSTeam") continue;
+    if (!t || !t->is(team_class_)) continue;
     auto ti_at = static_cast<size_t>(ti);
     if (team_views_.size() <= ti_at) team_views_.resize(ti_at + 1);
     TeamView& v = team_views_[ti_at];

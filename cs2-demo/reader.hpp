@@ -154,28 +154,28 @@ struct Rounds {
   void finish(Tick last, std::vector<Round>& out);
 };
 
-// Entity index -> player index, emptied at every tick end without giving
-// its storage back.
+// Entity index -> player index, emptied at every tick end: an entry holds
+// the count of emptyings it was put after.
 class IndexMap {
  public:
-  void clear() {
-    for (int64_t k : keys_) v_[static_cast<size_t>(k)] = -1;
-    keys_.clear();
-  }
+  void clear() { ++round_; }
   void put(int64_t k, size_t player) {
     if (k < 0 || k > 0xFFFF) return;
-    if (v_.size() <= static_cast<size_t>(k)) v_.resize(static_cast<size_t>(k) + 1, -1);
-    if (v_[static_cast<size_t>(k)] < 0) keys_.push_back(k);
-    v_[static_cast<size_t>(k)] = static_cast<int64_t>(player);
+    if (v_.size() <= static_cast<size_t>(k)) v_.resize(static_cast<size_t>(k) + 1);
+    v_[static_cast<size_t>(k)] = {round_, player};
   }
   std::optional<size_t> find(int64_t k) const {
-    if (k < 0 || static_cast<size_t>(k) >= v_.size() || v_[static_cast<size_t>(k)] < 0) return std::nullopt;
-    return static_cast<size_t>(v_[static_cast<size_t>(k)]);
+    if (k < 0 || static_cast<size_t>(k) >= v_.size() || v_[static_cast<size_t>(k)].round != round_) return std::nullopt;
+    return v_[static_cast<size_t>(k)].player;
   }
 
  private:
-  std::vector<int64_t> v_;
-  std::vector<int64_t> keys_;
+  struct Entry {
+    uint64_t round = 0;
+    size_t player = 0;
+  };
+  std::vector<Entry> v_;
+  uint64_t round_ = 1;
 };
 
 // What the tick end read from an entity, kept with the entity's version:
@@ -188,6 +188,10 @@ struct ControllerView {
   bool connected = false, controlling_bot = false;
   std::optional<uint64_t> pawn, player_pawn;
   uint32_t money = 0;
+  // The player these values gave, while no player has been made or
+  // renamed since (the reader's count of such changes then; 0 for none).
+  size_t player = 0;
+  uint64_t players_seen = 0;
 };
 struct PawnView {
   uint64_t version = 0;
@@ -242,7 +246,7 @@ class Reader : public Observer {
   // -- tick end, in its order (players.cpp unless said otherwise)
   std::optional<int64_t> bomb_carrier(const EntityList& list);
   void sample_players(Tick tick, const EntityList& list, std::optional<int64_t> carrier);
-  const ControllerView& controller_view(const Entity& controller);
+  ControllerView& controller_view(const Entity& controller);
   bool sample(const ControllerView& controller, const Entity& pawn, const EntityList& list, size_t player,
               std::optional<int64_t> carrier, Tick tick, Sample& s);
   void read_pawn(const Entity& pawn, const EntityList& list, PawnView& v);
@@ -269,6 +273,8 @@ class Reader : public Observer {
   uint16_t weapon_id(std::string_view name);
 
   Props props_;
+  const ClassName controller_class_{"CCSPlayerController"}, pawn_class_{"CCSPlayerPawn"}, team_class_{"CCSTeam"},
+      rules_class_{"CCSGameRulesProxy"}, bomb_class_{"CC4"};
   std::array<std::string_view, Props::kCount> prop_paths_ = props_.paths();
   // The bits of properties in the parser's changes (one per path, in the
   // order of prop_paths_).
@@ -300,6 +306,7 @@ class Reader : public Observer {
     size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
   };
   std::unordered_map<std::string, size_t, TextHash, std::equal_to<>> name_map_;
+  uint64_t players_changed_ = 1;  // raised when a player is made or renamed
   IndexMap controller_map_, pawn_map_;
   std::vector<size_t> controller_player_;  // by controller index: the player found last there
   std::unordered_map<std::string, uint16_t, TextHash, std::equal_to<>> weapon_map_;

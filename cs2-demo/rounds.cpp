@@ -110,7 +110,7 @@ void Rounds::finish(Tick last, std::vector<Round>& out) {
 void Reader::rules_at_tick_end(Tick tick, const EntityList& list) {
   if (!rules_) return;
   auto r = list.at(*rules_);
-  if (!r || r->class_name() != "CCSGameRulesProxy") return;
+  if (!r || !r->is(rules_class_)) return;
   RulesView& v = rules_view_;
   if (v.version != r->version()) {
     v.version = r->version();

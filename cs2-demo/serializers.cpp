@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 #include "common/ascii.hpp"
 
@@ -259,7 +260,7 @@ void lay_out_with(const Blocks<Field>& fields, const std::vector<Serializer>& se
     const Field& f = fields[static_cast<size_t>(fi)];
     s.entries.push_back(FieldEntry{&f.dec, static_cast<uint32_t>(at), f.count, f.serializer, fi, f.model,
                                    f.dec.kind == Dec::Str || f.dec.kind == Dec::Blob, !f.polymorphic.empty(),
-                                   static_cast<int8_t>(fixed_width(f.dec))});
+                                   static_cast<int16_t>(fixed_width(f.dec))});
     switch (f.model) {
       case Model::Simple: at += 1; break;
       case Model::FixedArray: at += f.count; break;
@@ -442,6 +443,48 @@ void Schema::read(std::span<const uint8_t> data) {
     serializers.push_back(std::move(s));
   }
   std::stable_sort(by_name.begin(), by_name.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+namespace {
+
+// Schemas of a few builds: a program reads the demos of one build or two,
+// and each schema takes a few MiB.
+constexpr size_t kKeptSendTables = 4;
+
+struct KnownSendTables {
+  std::mutex mutex;
+  std::vector<std::shared_ptr<const SendTables>> recent;  // the most recently used last
+};
+
+KnownSendTables& known() {
+  static KnownSendTables k;
+  return k;
+}
+
+}  // namespace
+
+std::shared_ptr<const SendTables> known_send_tables(std::span<const uint8_t> raw, bool compressed) {
+  KnownSendTables& k = known();
+  std::lock_guard lock(k.mutex);
+  for (auto it = k.recent.begin(); it != k.recent.end(); ++it) {
+    const SendTables& t = **it;
+    if (t.compressed != compressed || t.key.size() != raw.size() || !std::equal(raw.begin(), raw.end(), t.key.begin()))
+      continue;
+    auto hit = *it;
+    k.recent.erase(it);
+    k.recent.push_back(hit);
+    return hit;
+  }
+  return nullptr;
+}
+
+void keep_send_tables(std::shared_ptr<const SendTables> made) {
+  KnownSendTables& k = known();
+  std::lock_guard lock(k.mutex);
+  for (const auto& t : k.recent)
+    if (t->compressed == made->compressed && t->key == made->key) return;  // another thread's, the same
+  if (k.recent.size() >= kKeptSendTables) k.recent.erase(k.recent.begin());
+  k.recent.push_back(std::move(made));
 }
 
 CellKind read_value(BitReader& r, const Decoder& d, Cell& c, std::string& text, uint8_t& n) {

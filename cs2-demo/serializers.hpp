@@ -77,7 +77,7 @@ struct FieldEntry {
   bool polymorphic = false;
   // The bits its value takes whatever they hold, as skip_width gives them;
   // -1 where they tell.
-  int8_t fixed_width = -1;
+  int16_t fixed_width = -1;
 };
 
 struct Serializer {
@@ -98,19 +98,22 @@ inline Decoder decoder_of(Dec kind) {
 inline const Decoder kPresence = decoder_of(Dec::Bool), kPolyHead = decoder_of(Dec::PolyPointer),
                      kLength = decoder_of(Dec::U32);
 
-// A list in blocks of a few hundred items that never move, so that no one
-// allocation grows to the size at which the allocator maps fresh pages for
-// every demo, and pointers to items stay valid as it grows.
-template <class T>
+// A list in blocks of a few hundred items (fewer of large ones) that never
+// move, so that no one allocation grows to the size at which the allocator
+// maps fresh pages for every demo, and pointers to items stay valid as it
+// grows.
+template <class T, size_t kBlockItems = 256>
 class Blocks {
  public:
-  static constexpr size_t kBlock = 256;
+  static constexpr size_t kBlock = kBlockItems;
   size_t size() const { return size_; }
   T& operator[](size_t i) { return blocks_[i / kBlock][i % kBlock]; }
   const T& operator[](size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
-  void push_back(T v) {
+  void push_back(T v) { add() = std::move(v); }
+  // A new item as T{} gives it (blocks are made afresh after clear()).
+  T& add() {
     if (size_ == blocks_.size() * kBlock) blocks_.push_back(std::make_unique<T[]>(kBlock));
-    (*this)[size_++] = std::move(v);
+    return (*this)[size_++];
   }
   void clear() {
     blocks_.clear();
@@ -146,6 +149,23 @@ struct Schema {
   }
 };
 
+// What one send-tables command gives: its payload unpacked, and the schema
+// of each serializer list in it, in their order. Made once for a command's
+// bytes while the program runs (every demo of one build sends the same) and
+// shared, read-only, by the parsers of every thread.
+struct SendTables {
+  std::vector<uint8_t> key;      // the command's payload as the file holds it
+  bool compressed = false;       // and whether it was packed
+  std::vector<uint8_t> payload;  // unpacked (empty when `key` is it)
+  std::vector<std::shared_ptr<const Schema>> schemas;
+  std::span<const uint8_t> unpacked() const { return compressed ? std::span<const uint8_t>(payload) : std::span<const uint8_t>(key); }
+};
+// The send tables made before from these bytes, or none.
+std::shared_ptr<const SendTables> known_send_tables(std::span<const uint8_t> raw, bool compressed);
+// Keeps `made` for the next demo with its bytes (a few builds' worth, the
+// least recently used going first).
+void keep_send_tables(std::shared_ptr<const SendTables> made);
+
 // A property value as one decoded cell of an entity's state: the kind, a
 // small union of numbers, and for text the index of the entity's string.
 struct Cell {
@@ -172,8 +192,9 @@ void skip_other(BitReader& r, const Decoder& d, std::string& scratch);
 // popcount instruction is not in the base instruction set built for).
 inline int three_bits_set(uint64_t w) { return static_cast<int>((w & 1) + (w >> 1 & 1) + (w >> 2 & 1)); }
 
-// How many bits the value at the start of `w` (57 bits of the stream)
-// takes, for the kinds whose width those bits tell; -1 for the others.
+// How many bits (at most 64) the value at the start of `w` (57 bits of the
+// stream) takes, for the kinds whose width those bits tell; -1 for the
+// others.
 inline int skip_width(const Decoder& d, uint64_t w) {
   auto varint = [](uint64_t x, unsigned bytes) {
     uint64_t stops = ~x & (0x8080808080808080ull >> (8 * (8 - bytes)));
@@ -190,34 +211,53 @@ inline int skip_width(const Decoder& d, uint64_t w) {
     }
     return used + static_cast<int>(q.bits);
   };
+  // A coordinate's flags for a whole and a fraction, then a sign, the
+  // whole's 14 bits and the fraction's 5 where there are any.
+  auto coords = [](uint64_t x, unsigned n) {
+    int used = 0;
+    for (unsigned k = 0; k < n; ++k) {
+      if (used + 2 > 57) return -1;
+      int whole = static_cast<int>(x >> used & 1), fraction = static_cast<int>(x >> (used + 1) & 1);
+      used += 2 + (whole | fraction) + 14 * whole + 5 * fraction;
+      if (used > 57) return -1;
+    }
+    return used;
+  };
   switch (d.kind) {
     case Dec::Bool: return 1;
     case Dec::U32:
     case Dec::S32:
     case Dec::SimTime: return varint(w, 5);
+    case Dec::U64: {
+      // Those of at most seven bytes; the 57 bits show no more.
+      int width = varint(w, 7);
+      return ~w >> (width - 1) & 1 ? width : -1;
+    }
     case Dec::F32: return 32;
     case Dec::QFloat: return qfloat(d.q, w);
-    case Dec::QAnglePrecise: {
-      int set = three_bits_set(w);
-      return set <= 2 ? 3 + 20 * set : -1;
-    }
+    case Dec::QAnglePrecise: return 3 + 20 * three_bits_set(w);
     case Dec::Vec:
-      if (d.elem == Dec::F32 && d.n <= 1) return 32 * d.n;
-      if (d.elem == Dec::QFloat && (d.q.noscale || d.q.flags == 0) && d.n * (d.q.noscale ? 32 : d.q.bits) <= 57)
+      if (d.elem == Dec::F32 && d.n <= 2) return 32 * d.n;
+      if (d.elem == Dec::QFloat && (d.q.noscale || d.q.flags == 0) && d.n * (d.q.noscale ? 32 : d.q.bits) <= 64)
         return static_cast<int>(d.n * (d.q.noscale ? 32 : d.q.bits));
+      if (d.elem == Dec::Coord) return coords(w, d.n);
       return -1;
     default: return -1;
   }
 }
 
-// skip_width of the kinds whose width does not depend on the bits; -1 for
+// The bits a value takes for the kinds whose width does not depend on
+// the bits (as skip_width gives it, and for vectors of any length); -1 for
 // the others.
 inline int fixed_width(const Decoder& d) {
   switch (d.kind) {
     case Dec::Bool:
     case Dec::F32: return skip_width(d, 0);
     case Dec::QFloat: return d.q.noscale || d.q.flags == 0 ? skip_width(d, 0) : -1;
-    case Dec::Vec: return skip_width(d, 0);
+    case Dec::Vec:
+      if (d.elem == Dec::F32) return 32 * d.n;
+      if (d.elem == Dec::QFloat && (d.q.noscale || d.q.flags == 0)) return static_cast<int>(d.n * (d.q.noscale ? 32 : d.q.bits));
+      return -1;
     default: return -1;
   }
 }

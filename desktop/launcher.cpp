@@ -179,7 +179,7 @@ class ShellOverlay final : public game::overlay::Window {
   std::expected<std::optional<shell::Area>, std::string> primary_monitor() override { return shell::primary_monitor(); }
 };
 
-// "overlay:show-main", from either window's pages.
+// "overlay:show-main", from the overlay's pages.
 void show_main(Program& program) {
   common::log::debug(kTarget, "the overlay asks for the launcher window");
   if (program.overlay) program.overlay->overlay->hide();
@@ -198,6 +198,7 @@ void start_overlay(Program& program, const core::AppState& state, const std::str
                                     std::move(events.close_requested), std::move(events.emit)};
     settings.base_url = url.substr(0, url.size() - std::string_view("/overlay").size());
     TRY(shell::open_overlay_window(std::move(settings)));
+    common::log::debug(kTarget, "the overlay window is made");
     return std::make_shared<ShellOverlay>();
   };
   args.keys = {shell::grab_shortcut, shell::release_shortcut};
@@ -340,10 +341,6 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
     ready->set();
   };
   window.destroyed = [] { shell::quit(); };
-  window.emit = [&program](const std::string& event) {
-    if (event == "overlay:show-main") show_main(program);
-    else if (event == "overlay:hide" && program.overlay) program.overlay->overlay->hide_to_game();
-  };
   window.files_dropped = [&program](std::vector<fs::path> files) {
     if (!program.running) return;
     matches::take_drop({program.runtime.get(), program.running->state, program.running->base, program.running->ready,
@@ -352,14 +349,16 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   };
   TRY(shell::open_main_window(std::move(window)));
 
-  // The overlay window, and its shortcut while the game runs.
-  start_overlay(program, state, server->base_url);
+  matches::keep_scanning(*program.runtime, state);
+  // The overlay window, and its shortcut while the game runs, once the main
+  // window shows its first page (on the main thread, which sets the flag):
+  // never while the window is still loading, nor after it closed first.
+  ready->when_set([&program, state, base = server->base_url] { start_overlay(program, state, base); });
 
   follow_editor_sign_in(*program.runtime, state, ready, server->base_url, shell::load);
   check_cs2(*program.runtime, state, ready);
   follow_session_for_server(*program.runtime, state, ready);
   keep_tickets_fresh(*program.runtime, state, ready);
-  matches::keep_scanning(*program.runtime, state);
 
   program.links = DeepLinkTarget{program.runtime.get(), state, server->base_url, ready, shell::navigate};
   for (const auto& link : args) open_deep_link(&*program.links, link);

@@ -8,7 +8,9 @@
 
 #include <charconv>
 #include <limits>
+#include <map>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace tovrin::i18n {
 namespace {
@@ -125,8 +127,14 @@ std::string Formats::date(zone::UtcTime utc) const {
 
 namespace format {
 
+// Texts of numbers already written: a page writes the same few counts over
+// and over, and ICU's formatting is the dearest part of a message.
+constexpr std::size_t kNumberTextsKept = 4096;
+
 struct FluentDecimal::Impl {
   number::LocalizedNumberFormatter formatter;
+  std::map<int, number::LocalizedNumberFormatter> by_fraction;
+  std::unordered_map<std::string, std::string> texts;  // by the decimal's text
 };
 
 FluentDecimal::FluentDecimal(std::string language_id) : language_id_(std::move(language_id)) {}
@@ -154,25 +162,38 @@ std::optional<std::string> fluent_number(const fluent::Number& value, FluentDeci
   }
   if (fraction > static_cast<int>(kIcuMaxFraction)) return std::nullopt;
 
-  std::lock_guard lock(cache.mutex_);
-  if (cache.failed_) return std::nullopt;
-  if (!cache.impl_) {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale locale = icu::Locale::forLanguageTag(cache.language_id_, status);
-    if (U_FAILURE(status) || locale.isBogus()) {
-      cache.failed_ = true;
-      return std::nullopt;
+  const number::LocalizedNumberFormatter* formatter = nullptr;
+  {
+    std::lock_guard lock(cache.mutex_);
+    if (cache.failed_) return std::nullopt;
+    if (!cache.impl_) {
+      UErrorCode status = U_ZERO_ERROR;
+      icu::Locale locale = icu::Locale::forLanguageTag(cache.language_id_, status);
+      if (U_FAILURE(status) || locale.isBogus()) {
+        cache.failed_ = true;
+        return std::nullopt;
+      }
+      cache.impl_ = std::make_unique<FluentDecimal::Impl>();
+      cache.impl_->formatter = number::NumberFormatter::withLocale(locale);
     }
-    cache.impl_ = std::make_unique<FluentDecimal::Impl>();
-    cache.impl_->formatter = number::NumberFormatter::withLocale(locale);
+    if (auto it = cache.impl_->texts.find(decimal); it != cache.impl_->texts.end()) return it->second;
+    auto it = cache.impl_->by_fraction.find(fraction);
+    if (it == cache.impl_->by_fraction.end())
+      it = cache.impl_->by_fraction
+               .emplace(fraction, cache.impl_->formatter.precision(number::Precision::minMaxFraction(fraction, fraction)))
+               .first;
+    // Kept until the bundle goes; a formatter is immutable and safe to share.
+    formatter = &it->second;
   }
   // The decimal keeps every digit it was given: no rounding to the default six.
   UErrorCode status = U_ZERO_ERROR;
-  auto text = cache.impl_->formatter.precision(number::Precision::minMaxFraction(fraction, fraction))
-                  .formatDecimal(icu::StringPiece(decimal.data(), static_cast<int32_t>(decimal.size())), status)
+  auto text = formatter->formatDecimal(icu::StringPiece(decimal.data(), static_cast<int32_t>(decimal.size())), status)
                   .toString(status);
   if (U_FAILURE(status)) return std::nullopt;
-  return utf8(text);
+  std::string written = utf8(text);
+  std::lock_guard lock(cache.mutex_);
+  if (cache.impl_->texts.size() < kNumberTextsKept) cache.impl_->texts.emplace(std::move(decimal), written);
+  return written;
 }
 
 }  // namespace format

@@ -76,17 +76,31 @@ std::shared_ptr<const Localizer> Localizer::with_overrides(const Catalog& catalo
 }
 
 const fluent::Entry* Localizer::find(std::string_view key, const fluent::Bundle** bundle) const {
+  {
+    std::shared_lock lock(found_lock_);
+    if (auto it = found_.find(key); it != found_.end()) {
+      *bundle = it->second.bundle;
+      return it->second.entry;
+    }
+  }
   for (const auto& candidate : bundles_) {
     const fluent::Entry* entry = candidate->message(key);
     if (entry != nullptr && entry->value) {
       *bundle = candidate.get();
+      std::unique_lock lock(found_lock_);
+      found_.try_emplace(std::string(key), Found{entry, candidate.get(), std::nullopt});
       return entry;
     }
   }
+  // A missing message is not kept: it is warned about at every use.
   return nullptr;
 }
 
 std::string Localizer::format(std::string_view key, const fluent::Args* args) const {
+  if (args == nullptr) {
+    std::shared_lock lock(found_lock_);
+    if (auto it = found_.find(key); it != found_.end() && it->second.text) return *it->second.text;
+  }
   const fluent::Bundle* bundle = nullptr;
   const fluent::Entry* entry = find(key, &bundle);
   if (entry == nullptr) {
@@ -98,6 +112,10 @@ std::string Localizer::format(std::string_view key, const fluent::Args* args) co
   if (!errors.empty()) {
     common::log::warn(kTarget, "Fluent message failed to format",
                       {{"key", std::string(key)}, {"locale", code_}, {"errors", debug_list(errors)}});
+  } else if (args == nullptr) {
+    // Without arguments a message always writes the same text.
+    std::unique_lock lock(found_lock_);
+    if (auto it = found_.find(key); it != found_.end()) it->second.text = text;
   }
   return text;
 }

@@ -10,9 +10,13 @@
 #include "i18n/zone.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,11 +45,26 @@ class Localizer {
   Localizer(std::string code, std::vector<std::unique_ptr<fluent::Bundle>> bundles, Formats formats);
 
  private:
+  // A message found along the chain, and its text once written without
+  // arguments (when that gave no errors).
+  struct Found {
+    const fluent::Entry* entry = nullptr;
+    const fluent::Bundle* bundle = nullptr;
+    std::optional<std::string> text;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+  };
+
   const fluent::Entry* find(std::string_view key, const fluent::Bundle** bundle) const;
 
   std::string code_;
   std::vector<std::unique_ptr<fluent::Bundle>> bundles_;
   Formats formats_;
+  // Messages resolved so far; the bundles never change, so neither do they.
+  mutable std::shared_mutex found_lock_;
+  mutable std::unordered_map<std::string, Found, KeyHash, std::equal_to<>> found_;
 };
 
 namespace localizer {

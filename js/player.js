@@ -1,11 +1,14 @@
 // The lesson player: resume point, progress saves, completion at 90 %,
 // quality choice kept in local storage, and recovery from expired addresses.
+// A completion that fails goes again at most once a minute, or at once when
+// the network comes back.
 (function () {
   var video = document.querySelector("video[data-player]");
   if (!video) return;
   var SAVE_MS = 15000;
   var DONE_SHARE = 0.9;
   var END_GUARD = 5;
+  var RETRY_MS = 60000;
   var STORE_KEY = "tovrin.quality";
 
   var progressUrl = video.getAttribute("data-progress-url");
@@ -20,6 +23,7 @@
   var quality = sources.length ? sources[0].quality : "";
   var completed = video.getAttribute("data-completed") === "true";
   var attempted = false;
+  var retryAt = 0;
   var played = false;
   var retried = false;
   var startAt = Number(video.getAttribute("data-position"));
@@ -80,11 +84,20 @@
     }
   }
 
+  function mayComplete() {
+    return !completed && !attempted && Date.now() >= retryAt;
+  }
+
+  function refused() {
+    attempted = false;
+    retryAt = Date.now() + RETRY_MS;
+  }
+
   function body() {
     var data = { position_seconds: Math.floor(position()) };
     var total = length();
     var completing = false;
-    if (!completed && !attempted && total > 0 && position() / total >= DONE_SHARE) {
+    if (mayComplete() && total > 0 && position() / total >= DONE_SHARE) {
       data.completed = true;
       attempted = true;
       completing = true;
@@ -101,11 +114,10 @@
       credentials: "same-origin",
     }).then(function (response) {
       if (!save.completing) return;
-      // A refused completion is tried again, as after a network failure.
       if (response.ok) markDone();
-      else attempted = false;
+      else refused();
     }, function () {
-      if (save.completing) attempted = false;
+      if (save.completing) refused();
     });
   }
 
@@ -136,8 +148,11 @@
   video.addEventListener("timeupdate", function () {
     if (video.currentTime > 0) lastPosition = video.currentTime;
     var total = length();
-    if (played && !completed && !attempted && total > 0 && video.currentTime / total >= DONE_SHARE) save(false);
+    if (played && mayComplete() && total > 0 && video.currentTime / total >= DONE_SHARE) save(false);
   });
+  function networkChanged() { retryAt = 0; }
+  window.addEventListener("online", networkChanged);
+  if (navigator.connection && navigator.connection.addEventListener) navigator.connection.addEventListener("change", networkChanged);
   video.addEventListener("playing", function () {
     played = true;
     retried = false;

@@ -1,6 +1,24 @@
 // Window buttons of the page-drawn title bar, through the program window's
 // page bridge; in a plain browser they do nothing.
 (function () {
+  // WebKitGTK keeps a page's media-query styles as they were before the
+  // window changed size when the page has container queries, until its
+  // layout changes again: one change a frame after each resize.
+  var nudging = false;
+  window.addEventListener("resize", function () {
+    if (nudging) return;
+    nudging = true;
+    requestAnimationFrame(function () {
+      nudging = false;
+      var style = document.documentElement.style;
+      style.paddingRight = "0.01px";
+      void document.documentElement.offsetWidth;
+      style.paddingRight = "";
+    });
+  });
+})();
+
+(function () {
   var handlers = window.webkit && window.webkit.messageHandlers;
   var bridge = handlers && handlers.tovrin;
   var bar = document.querySelector(".titlebar");

@@ -8,6 +8,7 @@
 #include "common/record.hpp"
 #include "common/try.hpp"
 #include "replay/record_dialect.hpp"
+#include "replay/record_direct.hpp"
 
 namespace replay::file {
 
@@ -243,7 +244,30 @@ void write(std::string& out, const MatchHeader& v) {
   Writer w(out);
   put_value(w, v);
 }
+namespace {
+
+// Somewhat more than the round's text takes, so that it is written into
+// one buffer without growing it: bytes per value at their usual widths
+// (coordinates of four or five digits, a comma after each value).
+size_t room_for(const RoundData& v) {
+  size_t n = 64;
+  for (const auto& track : v.players) {
+    if (!track) {
+      n += 5;
+      continue;
+    }
+    n += 64 + 6 * (track->x.size() + track->y.size() + track->z.size()) + 5 * track->yaw.size() +
+         4 * track->hp.size() + 3 * (track->w.size() + track->f.size()) + 56 * track->state.size();
+  }
+  n += 240 * v.kills.size() + 100 * v.blinds.size() + 30 * v.shots.size() + 100 * v.bomb.size();
+  for (const auto& g : v.grenades) n += 200 + 36 * g.path.size() + 24 * g.burn.size();
+  return n;
+}
+
+}  // namespace
+
 void write(std::string& out, const RoundData& v) {
+  out.reserve(out.size() + room_for(v));
   Writer w(out);
   put_value(w, v);
 }
@@ -344,8 +368,14 @@ std::expected<MatchHeader, Fault> read_header(std::string_view text) {
 }
 
 std::expected<RoundData, Fault> read_round(std::string_view text) {
+  // The writer's own form needs no tree; any other is read through one,
+  // which also words the fault.
+  RoundData direct;
+  if (replay::record::direct::read_text<Forms>(text, direct)) return direct;
   auto v = TRY(json::parse(text));
   return read_as<RoundData>(v);
 }
+
+std::expected<RoundData, Fault> read_round_value(const Value& v) { return read_as<RoundData>(v); }
 
 }  // namespace replay::file

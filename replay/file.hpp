@@ -259,6 +259,8 @@ std::expected<Marker, json::Fault> read_marker(const json::Value& v);
 std::expected<Point, json::Fault> read_point(const json::Value& v);
 std::expected<GrenadePoint, json::Fault> read_grenade_point(const json::Value& v);
 std::expected<Points, json::Fault> read_points(const json::Value& v);
+// The same reading of a round as read_round gives, from a parsed value.
+std::expected<RoundData, json::Fault> read_round_value(const json::Value& v);
 
 // Reads a whole text with a row reader (for tests and the pages).
 template <typename F>

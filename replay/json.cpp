@@ -16,21 +16,20 @@ void Writer::f32(float v) {
     null();
     return;
   }
-  std::string text;
-  common::json::write_shortest(v, text);
-  auto e = text.find('e');
+  const size_t start = out_.size();
+  common::json::write_shortest(v, out_);
+  const size_t e = out_.find('e', start);
   if (e == std::string::npos) {
-    if (text.find('.') == std::string::npos) text += ".0";
-  } else {
-    // 1e+20 -> 1e20, 1e-07 -> 1e-7
-    std::string mant = text.substr(0, e);
-    std::string exp = text.substr(e + 1);
-    bool neg = !exp.empty() && exp[0] == '-';
-    if (!exp.empty() && (exp[0] == '+' || exp[0] == '-')) exp.erase(0, 1);
-    while (exp.size() > 1 && exp[0] == '0') exp.erase(0, 1);
-    text = mant + "e" + (neg ? "-" : "") + exp;
+    if (out_.find('.', start) == std::string::npos) out_.append(".0");
+    return;
   }
-  out_.append(text);
+  // 1e+20 -> 1e20, 1e-07 -> 1e-7: the exponent's sign unless '-', and its leading zeros, go
+  size_t from = e + 1;
+  if (from < out_.size() && out_[from] == '-') ++from;
+  size_t digits = from;
+  if (digits < out_.size() && out_[digits] == '+') ++digits;
+  while (digits + 1 < out_.size() && out_[digits] == '0') ++digits;
+  out_.erase(from, digits - from);
 }
 
 void Writer::str(std::string_view text) { common::json::write_string(text, out_); }

@@ -227,7 +227,7 @@ std::expected<void, WriteError> write(const std::filesystem::path& path, const M
   put_u32(head, static_cast<uint32_t>(index.size()));
   std::vector<std::string_view> pieces{head, index};
   for (const auto& f : frames) pieces.push_back(f);
-  auto done = common::write_file_atomic(path, pieces, common::Privacy::Shared);
+  auto done = common::write_file_atomic(path, pieces, common::Privacy::Private);
   if (!done) return std::unexpected(WriteError{K::Io, std::move(done.error().message)});
   return {};
 }

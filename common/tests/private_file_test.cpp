@@ -73,6 +73,34 @@ TEST(PrivateFile, private_dir_gets_0700) {
   EXPECT_EQ(mode_of(dir), 0700u);
 }
 
+TEST(PrivateFile, a_tree_written_shared_is_made_private_without_following_links) {
+  const TempDir folder;
+  const TempDir outside;
+  const auto root = folder / "library";
+  std::filesystem::create_directories(root / "match" / "deeper");
+  std::ofstream(root / "index.json") << "{}";
+  std::ofstream(root / "match" / "match.json.zst") << "x";
+  std::ofstream(root / "match" / "deeper" / "f") << "x";
+  std::ofstream(outside / "theirs") << "x";
+  ::mkfifo((root / "pipe").c_str(), 0644);
+  for (auto dir : {root, root / "match", root / "match" / "deeper"}) ::chmod(dir.c_str(), 0755);
+  for (auto file : {root / "index.json", root / "match" / "match.json.zst", root / "match" / "deeper" / "f",
+                    outside / "theirs"})
+    ::chmod(file.c_str(), 0644);
+  ::chmod(outside.path().c_str(), 0755);
+  std::filesystem::create_symlink(outside / "theirs", root / "file-link");
+  std::filesystem::create_directory_symlink(outside.path(), root / "folder-link");
+
+  ASSERT_TRUE(common::make_private_tree(root));
+  for (auto dir : {root, root / "match", root / "match" / "deeper"}) EXPECT_EQ(mode_of(dir), 0700u) << dir;
+  for (auto file : {root / "index.json", root / "match" / "match.json.zst", root / "match" / "deeper" / "f"})
+    EXPECT_EQ(mode_of(file), 0600u) << file;
+  EXPECT_EQ(mode_of(outside / "theirs"), 0644u);
+  EXPECT_EQ(mode_of(outside.path()), 0755u);
+  EXPECT_EQ(mode_of(root / "pipe"), 0644u);
+  EXPECT_FALSE(common::make_private_tree(folder / "missing"));
+}
+
 std::set<std::string> names_in(const std::filesystem::path& dir) {
   std::set<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename().string());

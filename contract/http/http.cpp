@@ -193,17 +193,49 @@ void Abort::request() {
   Sockets::get().shut(this);
 }
 
+// Easy handles kept between requests, each with the connections it keeps
+// alive: a request takes the one used last, so it mostly finds its peer's
+// connection open and skips the connect and the handle's set-up.
+constexpr std::size_t kHandlesKept = 16;
+
 struct Client::Impl {
   Settings settings;
   CURLSH* share = nullptr;
   std::array<std::mutex, CURL_LOCK_DATA_LAST> locks;
+  std::mutex idle_lock;
+  std::vector<CURL*> idle;
 
   static void lock(CURL*, curl_lock_data data, curl_lock_access, void* user) {
     static_cast<Impl*>(user)->locks[data].lock();
   }
   static void unlock(CURL*, curl_lock_data data, void* user) { static_cast<Impl*>(user)->locks[data].unlock(); }
 
+  // A handle with every option at its default and its connections kept.
+  CURL* take() {
+    {
+      std::lock_guard lock(idle_lock);
+      if (!idle.empty()) {
+        CURL* h = idle.back();
+        idle.pop_back();
+        curl_easy_reset(h);
+        return h;
+      }
+    }
+    return curl_easy_init();
+  }
+  void give_back(CURL* h) {
+    {
+      std::lock_guard lock(idle_lock);
+      if (idle.size() < kHandlesKept) {
+        idle.push_back(h);
+        return;
+      }
+    }
+    curl_easy_cleanup(h);
+  }
+
   ~Impl() {
+    for (CURL* h : idle) curl_easy_cleanup(h);
     if (share) curl_share_cleanup(share);
   }
 };
@@ -227,7 +259,6 @@ std::expected<std::shared_ptr<const Client>, TransportError> Client::create(Sett
   curl_share_setopt(impl->share, CURLSHOPT_LOCKFUNC, &Impl::lock);
   curl_share_setopt(impl->share, CURLSHOPT_UNLOCKFUNC, &Impl::unlock);
   curl_share_setopt(impl->share, CURLSHOPT_USERDATA, impl.get());
-  curl_share_setopt(impl->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
   curl_share_setopt(impl->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
   return std::shared_ptr<const Client>(new Client(std::move(impl)));
 }
@@ -240,7 +271,12 @@ const std::string* Response::header(std::string_view name) const {
 
 std::expected<Response, TransportError> Client::perform(const Request& request) const {
   const Settings& s = impl_->settings;
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), &curl_easy_cleanup);
+  // The error text lives on this stack frame only.
+  auto give_back = [this](CURL* handle) {
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, nullptr);
+    impl_->give_back(handle);
+  };
+  std::unique_ptr<CURL, decltype(give_back)> easy(impl_->take(), give_back);
   if (!easy) return std::unexpected(TransportError{TransportError::Kind::Builder, "the request could not be built"});
   CURL* h = easy.get();
 

@@ -2,6 +2,8 @@
 
 #include <boost/url/parse.hpp>
 
+#include "common/ascii.hpp"
+
 namespace tovrin::contract::support {
 namespace {
 
@@ -21,7 +23,9 @@ std::optional<std::string> host_of(std::string_view url, std::string& scheme) {
 bool is_loopback_url(std::string_view url) {
   std::string scheme;
   const auto host = host_of(url, scheme);
-  return host && (*host == "127.0.0.1" || *host == "::1" || *host == "[::1]");
+  if (!host) return false;
+  const std::string lower = common::ascii_lower(*host);
+  return lower == "127.0.0.1" || lower == "::1" || lower == "[::1]" || lower == "localhost";
 }
 
 bool is_safe_upload_url(std::string_view url, bool loopback) {

@@ -100,7 +100,8 @@ constexpr auto describe(Tag<SupportUpload>) {
 // address is refused rather than sending a player's logs in the clear or to
 // a local address.
 bool is_safe_upload_url(std::string_view url, bool loopback = false);
-// True when the address's host is 127.0.0.1 or ::1.
+// True when the address's host is 127.0.0.1, ::1 or localhost (the name a
+// development build calls its service by).
 bool is_loopback_url(std::string_view url);
 
 // The summary's members stand at the top level, beside the ticket's own.

@@ -473,6 +473,10 @@ TEST_F(Client, support_uploads_go_to_https_or_to_loopback_beside_a_loopback_serv
        })
     EXPECT_EQ(support::is_safe_upload_url(row.url, row.loopback), row.safe) << row.url << " " << row.loopback;
   EXPECT_TRUE(support::is_loopback_url(fake.base_url()));
+  // A development build's service: uploads beside it may go to 127.0.0.1.
+  EXPECT_TRUE(support::is_loopback_url("http://localhost:8000"));
+  EXPECT_TRUE(support::is_loopback_url("http://LocalHost:8000/"));
+  EXPECT_FALSE(support::is_loopback_url("http://localhost.example:8000"));
   EXPECT_FALSE(support::is_loopback_url("https://api.example"));
 }
 

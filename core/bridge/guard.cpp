@@ -7,7 +7,37 @@
 namespace tovrin::core::bridge {
 namespace {
 
+constexpr std::string_view kTarget = "tovrin_launcher_core::bridge";
+
 http::Response refuse() { return http::Response::empty(403); }
+
+// A header's value as the log shows it: printable and short.
+std::string shown(std::string_view value) {
+  if (!http::is_visible_ascii(value)) return "(not text)";
+  return std::string(value.substr(0, 100));
+}
+
+// Every port of 127.0.0.1 is one site, so the cookie's SameSite lets a page
+// of another local server post here: a request that may change something
+// must come from this server's own pages (or from no page, as the browser
+// tells). Origin is "null" for opaque origins.
+std::optional<http::Response> refuse_foreign(GuardState& state, const http::Request& request) {
+  if (request.method == "GET" || request.method == "HEAD") return std::nullopt;
+  constexpr std::string_view kScheme = "http://";
+  for (auto origin : request.headers.get_all("origin")) {
+    if (origin.starts_with(kScheme) && origin.substr(kScheme.size()) == state.host) continue;
+    state.foreign_origin_log.warn(kTarget, "refused a request from a page of another origin",
+                                  {{"method", shown(request.method)}, {"origin", shown(origin)}});
+    return refuse();
+  }
+  for (auto site : request.headers.get_all("sec-fetch-site")) {
+    if (site == "same-origin" || site == "none") continue;
+    state.foreign_site_log.warn(kTarget, "refused a request the browser sent for a page of another origin",
+                                {{"method", shown(request.method)}, {"sec-fetch-site", shown(site)}});
+    return refuse();
+  }
+  return std::nullopt;
+}
 
 bool has_launch_cookie(const GuardState& state, const http::Request& request) {
   const std::string& token = state.token.text();
@@ -97,7 +127,7 @@ std::optional<http::Response> judge(GuardState& state, const http::Request& requ
   auto host = request.headers.get("host");
   if (!host || !http::is_visible_ascii(*host) || *host != state.host) return refuse();
   if (!has_launch_cookie(state, request)) return refuse();
-  return std::nullopt;
+  return refuse_foreign(state, request);
 }
 
 }  // namespace tovrin::core::bridge

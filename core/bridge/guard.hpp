@@ -1,5 +1,7 @@
 // The request guard of the local page server: the one-time boot address
-// and, for every other path, the exact Host header and the launch cookie.
+// and, for every other path, the exact Host header and the launch cookie;
+// a request that would change something must also not come from a page of
+// another origin.
 #pragma once
 
 #include <atomic>
@@ -9,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "common/log.hpp"
 #include "core/http/message.hpp"
 
 namespace tovrin::core::bridge {
@@ -31,6 +34,9 @@ struct GuardState {
   LaunchToken token;
   std::string host;  // "127.0.0.1:<port>"
   std::atomic<bool> booted{false};
+  // One line a minute for each cause of a cross-origin refusal.
+  common::log::Limited foreign_origin_log;
+  common::log::Limited foreign_site_log;
 
   GuardState(LaunchToken t, std::string h) : token(std::move(t)), host(std::move(h)) {}
 };

@@ -315,10 +315,29 @@ Reply to_message(http::Response response, unsigned version, bool head, bool keep
   return message;
 }
 
+// Marks a connection not yet admitted as waiting on its peer while it
+// lives: such a connection may give way, whether it waits to read or to write.
+class OnPeer {
+ public:
+  explicit OnPeer(WaitingRoom::Place* waiting) : waiting_(waiting) {
+    if (waiting_) waiting_->idle(true);
+  }
+  ~OnPeer() {
+    if (waiting_) waiting_->idle(false);
+  }
+  OnPeer(const OnPeer&) = delete;
+  OnPeer& operator=(const OnPeer&) = delete;
+
+ private:
+  WaitingRoom::Place* waiting_;
+};
+
 // Writes one answer: its head and body in one gathered write. The body of
-// an answer to HEAD is left out.
+// an answer to HEAD is left out. `waiting`: the connection's place while it
+// has none admitted, so that a peer that stops reading gives way.
 asio::awaitable<void> write(tcp::socket& socket, Watchdog& watchdog, std::string& head_buffer,
-                            http::Response& response, unsigned version, bool head, bool keep_alive) {
+                            http::Response& response, unsigned version, bool head, bool keep_alive,
+                            WaitingRoom::Place* waiting) {
   watchdog.limit(kWriteTime);
   if (write_answer_head(head_buffer, response, version, keep_alive)) {
     std::array<asio::const_buffer, 2> buffers{asio::buffer(head_buffer),
@@ -330,27 +349,34 @@ asio::awaitable<void> write(tcp::socket& socket, Watchdog& watchdog, std::string
     if (ec && ec != asio::error::would_block) throw boost::system::system_error(ec);
     beast::buffers_suffix<std::array<asio::const_buffer, 2>> rest(buffers);
     rest.consume(ec ? 0 : sent);
-    if (beast::buffer_bytes(rest) > 0) co_await asio::async_write(socket, rest, asio::use_awaitable);
+    if (beast::buffer_bytes(rest) > 0) {
+      OnPeer on_peer(waiting);
+      co_await asio::async_write(socket, rest, asio::use_awaitable);
+    }
   } else {
     auto reply = to_message(std::move(response), version, head, keep_alive);
+    OnPeer on_peer(waiting);
     co_await bhttp::async_write(socket, reply, asio::use_awaitable);
   }
 }
 
+// A refusal ends the connection.
 asio::awaitable<void> refuse(tcp::socket& socket, Watchdog& watchdog, std::string& head_buffer, int status,
-                             unsigned version) {
+                             unsigned version, WaitingRoom::Place* waiting) {
   auto response = http::Response::empty(status);
-  co_await write(socket, watchdog, head_buffer, response, version, false, false);
+  co_await write(socket, watchdog, head_buffer, response, version, false, false, waiting);
 }
 
 // Ends the sending side, then drops what the peer still sends for a short
 // while: closing with unread bytes would reset the connection, and the peer
-// could lose the answer it has not read yet.
-asio::awaitable<void> linger(tcp::socket& socket, Watchdog& watchdog) {
+// could lose the answer it has not read yet. A connection with nothing
+// admitted may give way meanwhile: it has had its answer.
+asio::awaitable<void> linger(tcp::socket& socket, Watchdog& watchdog, WaitingRoom::Place* waiting) {
   beast::error_code ec;
   socket.shutdown(tcp::socket::shutdown_send, ec);
   if (ec) co_return;
   watchdog.limit_soon(kLingerTime);
+  OnPeer on_peer(waiting);
   char sink[4096];
   while (!ec) co_await socket.async_read_some(asio::buffer(sink), asio::redirect_error(asio::use_awaitable, ec));
 }
@@ -460,11 +486,13 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
   bool unread = false;  // bytes of a request are left on the connection
   try {
     while (true) {
+      // Until a request is admitted: the connection's place, which it may give up.
+      WaitingRoom::Place* const place = admitted ? nullptr : waiting.get();
       std::size_t head_length = 0;
-      const int got = co_await read_head_bytes(socket, buffer, *watchdog, admitted ? nullptr : waiting.get(), head_length);
+      const int got = co_await read_head_bytes(socket, buffer, *watchdog, place, head_length);
       if (got == kGone) break;
       if (got != kRead) {
-        co_await refuse(socket, *watchdog, head_buffer, got, 11);
+        co_await refuse(socket, *watchdog, head_buffer, got, 11, place);
         unread = true;
         break;
       }
@@ -472,7 +500,7 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
       const bool parsed = parse_head(parser, bytes_of(buffer).substr(0, head_length));
       buffer.consume(head_length);
       if (!parsed) {
-        co_await refuse(socket, *watchdog, head_buffer, 400, 11);
+        co_await refuse(socket, *watchdog, head_buffer, 400, 11, place);
         unread = true;
         break;
       }
@@ -481,17 +509,21 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
       const bool is_head = head.method() == bhttp::verb::head;
       http::Request request = head_request(head);
       if (bad_framing(request.headers)) {
-        co_await refuse(socket, *watchdog, head_buffer, 400, version);
+        co_await refuse(socket, *watchdog, head_buffer, 400, version, place);
         unread = true;
         break;
       }
 
-      // The guard judges the head: no body byte of a refused request is read.
-      if (auto refused = judge(*served->guard, request)) {
-        const bool keep_alive = parser.is_done() && parser.keep_alive();
-        co_await write(socket, *watchdog, head_buffer, *refused, version, is_head, keep_alive);
+      // The guard judges the head: no body byte of a refused request is
+      // read, and a refusal ends the connection, so a peer that sends
+      // request after request and reads no answer holds nothing for long.
+      // The boot address's redirect keeps it, for the window's next request.
+      if (auto answered = judge(*served->guard, request)) {
+        const bool refused = answered->status >= 400;
+        const bool keep_alive = !refused && parser.is_done() && parser.keep_alive();
+        co_await write(socket, *watchdog, head_buffer, *answered, version, is_head, keep_alive, place);
         if (keep_alive) continue;
-        unread = !parser.is_done();
+        unread = refused || !parser.is_done();
         break;
       }
       if (!admitted) {
@@ -518,7 +550,7 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
         if (body == kTooLarge) {
           too_large = true;
         } else if (body != kRead) {
-          co_await refuse(socket, *watchdog, head_buffer, body, version);
+          co_await refuse(socket, *watchdog, head_buffer, body, version, nullptr);
           unread = true;
           break;
         } else {
@@ -532,7 +564,7 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
       answering.start(*served->runtime, route(std::move(request)));
       std::optional<http::Response> answer = answering.ready();
       if (!answer) answer = co_await answering.wait(asio::use_awaitable);
-      co_await write(socket, *watchdog, head_buffer, *answer, version, is_head, keep_alive);
+      co_await write(socket, *watchdog, head_buffer, *answer, version, is_head, keep_alive, nullptr);
       http::recycle_body(std::move(answer->body));
       if (!keep_alive) {
         unread = !parser.is_done();
@@ -543,7 +575,7 @@ asio::awaitable<void> serve_connection(tcp::socket socket, std::shared_ptr<Serve
     // The peer went away or was too slow.
     unread = false;
   }
-  if (unread) co_await linger(socket, *watchdog);
+  if (unread) co_await linger(socket, *watchdog, admitted ? nullptr : waiting.get());
   // Neither the room nor the watchdog touches the descriptor after this.
   waiting->leave();
   watchdog->stop();

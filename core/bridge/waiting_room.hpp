@@ -1,9 +1,9 @@
 // The page server's connections that have not had a request admitted yet.
-// They have a budget of their own: when it is full, the oldest one with
-// nothing to read gives way to a newcomer, so a local process that holds
-// connections open, or reopens them as fast as they are dropped, cannot keep
-// the window out. A connection leaves once the guard admits a request on it,
-// and is never dropped for a newcomer after that.
+// They have a budget of their own: when it is full, the oldest one that
+// waits on its peer gives way to a newcomer, so a local process that holds
+// connections open, reads no answers, or reopens connections as fast as they
+// are dropped, cannot keep the window out. A connection leaves once the
+// guard admits a request on it, and is never dropped for a newcomer after that.
 #pragma once
 
 #include <cstddef>
@@ -23,9 +23,10 @@ class WaitingRoom {
     Place(const Place&) = delete;
     Place& operator=(const Place&) = delete;
     void leave();
-    // Only a connection whose task waits for bytes with nothing in hand may
-    // give way: not a newcomer its task has not looked at yet, nor one whose
-    // bytes are being read or judged.
+    // Only a connection whose task waits on its peer may give way: for
+    // bytes, with nothing in hand, or for room to write an answer (or while
+    // it lingers after one). Not a newcomer its task has not looked at yet,
+    // nor one whose bytes are being read or judged.
     void idle(bool now);
 
    private:

@@ -338,9 +338,8 @@ std::expected<void, std::string> write_whole(const std::filesystem::path& folder
 
 std::expected<void, std::string> save(const std::filesystem::path& folder, const Index& index) {
   auto bytes = TRY(encode(index));
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) return std::unexpected("the library folder could not be made: " + ec.message());
+  if (auto made = common::make_private_dir(folder); !made)
+    return std::unexpected("the library folder could not be made: " + made.error().message);
   return write_whole(folder, "index.json", bytes);
 }
 

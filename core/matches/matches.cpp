@@ -185,10 +185,9 @@ bool Shared::save_marked() {
   lock.unlock();
   std::expected<void, std::string> written = std::unexpected(std::string());
   if (bytes) {
-    std::error_code ec;
-    std::filesystem::create_directories(*folder_, ec);
-    written = ec ? std::unexpected("the library folder could not be made: " + ec.message())
-                 : index::write_whole(*folder_, "index.json", *bytes);
+    auto made = common::make_private_dir(*folder_);
+    written = !made ? std::unexpected("the library folder could not be made: " + made.error().message)
+                    : index::write_whole(*folder_, "index.json", *bytes);
   } else {
     written = std::unexpected(bytes.error());
   }
@@ -218,6 +217,9 @@ Locked Shared::lock() { return Locked(*this, std::unique_lock(mutex_)); }
 void Shared::open() {
   if (!folder_) return;
   const path& folder = *folder_;
+  // A library written before it was private is made so.
+  if (auto made = common::make_private_tree(folder); !made && made.error().code != std::errc::no_such_file_or_directory)
+    common::log::warn(kTarget, "the match library could not be made private", {{"error", made.error().message}});
   bool changed = false;
   index::Index idx = index::load(folder);
   practise::clear_unpacked(folder);
@@ -642,11 +644,10 @@ bool Shared::read_next() {
     summary = Summary::of(h);
     close(job.id);
     if (folder_ && replay::fingerprint::is_id(job.id)) {
-      std::error_code ec;
-      std::filesystem::create_directories(*folder_ / job.id, ec);
-      auto written = ec ? std::expected<void, replay::store::WriteError>(std::unexpected(
-                              replay::store::WriteError{replay::store::WriteError::Kind::Io, ec.message()}))
-                        : replay::store::write(*folder_ / job.id / "match.json.zst", *read);
+      auto made = common::make_private_dir(*folder_ / job.id);
+      auto written = !made ? std::expected<void, replay::store::WriteError>(std::unexpected(
+                                 replay::store::WriteError{replay::store::WriteError::Kind::Io, made.error().message}))
+                           : replay::store::write(*folder_ / job.id / "match.json.zst", *read);
       if (!written)
         read = std::unexpected(replay::ReadError{replay::ReadError::Kind::Io,
                                                  "the match file was not written: " + written.error().message});
@@ -751,8 +752,7 @@ std::expected<Copied, std::string> copy_in(const path& source, const path& match
       break;
     }
   }
-  std::filesystem::create_directories(match_folder, ec);
-  if (ec) return std::unexpected(ec.message());
+  if (auto made = common::make_private_dir(match_folder); !made) return std::unexpected(made.error().message);
   int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return std::unexpected(std::string(std::strerror(errno)));
   auto fill = [&](common::FileSink& sink) -> std::expected<void, common::FileError> {

@@ -81,7 +81,10 @@ std::vector<http::Layer> global_layers(const LauncherConfig& config) {
       http::request_id(),
       http::trace_requests(),
       http::set_response_headers({
-          {"referrer-policy", "no-referrer"},
+          // No referrer leaves for other sites; the pages' own form posts
+          // carry their origin, which the guard asks for ("no-referrer"
+          // would make it "null").
+          {"referrer-policy", "same-origin"},
           {"x-content-type-options", "nosniff"},
           {"content-security-policy", csp::content_security_policy(config.api_url, config.app_url)},
       }),

@@ -1,6 +1,10 @@
 #include "core/support/bundle.hpp"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <fstream>
 #include <string_view>
@@ -81,7 +85,19 @@ std::size_t literal_size(std::string_view text) {
 
 }  // namespace
 
-Scrubber scrubber(session::Session& session, const ports::SetupStore& setup, const ports::SupportSources& sources) {
+std::optional<std::string> account_home() {
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+    buffer.resize(buffer.size() * 2);
+  if (!found || !found->pw_dir || !*found->pw_dir) return std::nullopt;
+  return std::string(found->pw_dir);
+}
+
+Scrubber scrubber(session::Session& session, const ports::SetupStore& setup, const ports::SupportSources& sources,
+                  std::optional<std::string> home) {
   std::vector<std::string> secrets;
   if (auto token = session.token()) secrets.push_back(std::move(*token));
   if (auto remote = setup.rcon_secret()) {
@@ -89,7 +105,9 @@ Scrubber scrubber(session::Session& session, const ports::SetupStore& setup, con
     if (remote->join_password) secrets.push_back(*remote->join_password);
   }
   for (auto& secret : sources.secrets()) secrets.push_back(std::move(secret));
-  return Scrubber(std::move(secrets));
+  std::vector<std::string> homes;
+  if (home) homes.push_back(std::move(*home));
+  return Scrubber(std::move(secrets), std::move(homes));
 }
 
 std::vector<std::filesystem::path> log_files_in(const std::filesystem::path& folder) {

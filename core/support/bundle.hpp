@@ -1,7 +1,8 @@
 // What a support ticket may carry from this computer: the scrubbed tail of
 // the launcher's log files and a diagnostics report, and the scrubber that
 // both pass through (the session token, the saved server secrets and the
-// desktop's secrets are its known secrets). Blocking; for the blocking pool.
+// desktop's secrets are its known secrets, the account's home folder its
+// known home). Blocking; for the blocking pool.
 #pragma once
 
 #include <filesystem>
@@ -35,9 +36,15 @@ namespace bundle {
 inline constexpr std::size_t kLogBudget = 2 * 1024 * 1024;
 inline constexpr std::size_t kDiagnosticsBudget = 204'800;
 
+// The home folder of the account this process runs as; none when the
+// system names none.
+std::optional<std::string> account_home();
+
 // The session token when signed in, the remote server's saved passwords,
-// then every secret of the support sources.
-Scrubber scrubber(session::Session& session, const ports::SetupStore& setup, const ports::SupportSources& sources);
+// then every secret of the support sources; and the account's home folder,
+// wherever it lies.
+Scrubber scrubber(session::Session& session, const ports::SetupStore& setup, const ports::SupportSources& sources,
+                  std::optional<std::string> home = account_home());
 
 // The launcher's log files in the folder, in ascending path order (the
 // newest daily file last): regular files, not links, named "launcher.log" or

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/json.hpp"
+#include "common/url_encoding.hpp"
 #include "common/utf8.hpp"
 
 namespace tovrin::core::support {
@@ -98,6 +99,41 @@ std::string known_secrets(std::string text, const std::vector<std::string>& form
   }
   out.append(text, copied, std::string::npos);
   return out;
+}
+
+// Where a user name of the home-folder pattern ends: what follows a
+// folder's name in a path, in quotes or in prose.
+bool ends_a_name(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return true;
+  if (std::string_view("\\/\"'<>|:*?").find(text[at]) != std::string_view::npos) return true;
+  const auto d = common::decode_utf8(text, at);
+  return d.valid && u_hasBinaryProperty(static_cast<UChar32>(d.cp), UCHAR_WHITE_SPACE);
+}
+
+// A path that continues before `at` (a letter, digit or one of "._-~"
+// there) does not begin with the home folder.
+bool begins_a_path(std::string_view text, std::size_t at) {
+  if (at == 0) return true;
+  const unsigned char c = static_cast<unsigned char>(text[at - 1]);
+  const bool letter = (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+  return !(c >= 0x80 || letter || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-' || c == '~');
+}
+
+std::string known_homes(std::string text, const std::vector<std::string>& homes) {
+  for (const auto& home : homes) {
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t at = text.find(home); at != std::string::npos; at = text.find(home, at + 1)) {
+      if (at < copied || !begins_a_path(text, at) || !ends_a_name(text, at + home.size())) continue;
+      out.append(text, copied, at - copied);
+      out += "~";
+      copied = at + home.size();
+    }
+    if (copied == 0) continue;
+    out.append(text, copied, std::string::npos);
+    text = std::move(out);
+  }
+  return text;
 }
 
 bool is_lower_hex(std::string_view run) {
@@ -219,21 +255,34 @@ std::string json_escaped(std::string_view text) {
   return out.substr(1, out.size() - 2);
 }
 
-Scrubber::Scrubber(std::vector<std::string> secrets) {
+std::string percent_encoded(std::string_view text) { return common::percent_encode(text, common::is_url_unreserved); }
+
+Scrubber::Scrubber(std::vector<std::string> secrets, std::vector<std::string> homes) {
   for (const auto& secret : secrets) {
     for (auto form : {secret, debug_escaped(secret), json_escaped(secret)})
       if (common::char_count(form) > 5) forms_.push_back(std::move(form));
+    // A short secret stays left alone in every spelling a URL gives it.
+    if (common::char_count(secret) > 5) forms_.push_back(percent_encoded(secret));
   }
   std::sort(forms_.begin(), forms_.end(), [](const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return a.size() > b.size();
     return a < b;
   });
   forms_.erase(std::unique(forms_.begin(), forms_.end()), forms_.end());
+  for (auto& home : homes) {
+    while (home.size() > 1 && home.back() == '/') home.pop_back();
+    if (home.size() > 1 && home.front() == '/') homes_.push_back(std::move(home));
+  }
+  // A folder inside another known one goes first.
+  std::sort(homes_.begin(), homes_.end(), [](const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() > b.size() : a < b;
+  });
+  homes_.erase(std::unique(homes_.begin(), homes_.end()), homes_.end());
 }
 
 std::string Scrubber::scrub(std::string_view input) const {
   const Patterns& p = patterns();
-  std::string text = known_secrets(std::string(input), forms_);
+  std::string text = known_homes(known_secrets(std::string(input), forms_), homes_);
   text = replace_all(std::move(text), p.bearer, 1, [](std::string& out, std::string_view, std::size_t, std::size_t,
                                                        const std::vector<Piece>& g) {
     out += view(g[1]);

@@ -1,8 +1,9 @@
 // The scrubber of support bundles: takes secrets and personal data out of
 // text before it leaves the computer (log tails, the diagnostics report).
-// Known secrets go first, then credentials by their form, long tokens, the
-// user names of home and media folders, e-mail and IP addresses, each
-// replaced by a fixed marker. Pure text work; safe on several threads.
+// Known secrets go first, then known home folders, credentials by their
+// form, long tokens, the user names of home and media folders, e-mail and
+// IP addresses, each replaced by a fixed marker. Pure text work; safe on
+// several threads.
 #pragma once
 
 #include <string>
@@ -14,8 +15,11 @@ namespace tovrin::core::support {
 class Scrubber {
  public:
   // The secrets in any order, repeats allowed; each is also looked for in
-  // its debug-escaped and JSON-escaped forms.
-  explicit Scrubber(std::vector<std::string> secrets = {});
+  // its debug-escaped and JSON-escaped forms, and one of more than five
+  // characters in its percent-encoded form. `homes`: absolute folders that
+  // become "~" as the home-folder pattern makes /home/<user>, wherever
+  // they are.
+  explicit Scrubber(std::vector<std::string> secrets = {}, std::vector<std::string> homes = {});
 
   std::string scrub(std::string_view text) const;
 
@@ -24,11 +28,15 @@ class Scrubber {
 
  private:
   std::vector<std::string> forms_;
+  std::vector<std::string> homes_;  // longest first
 };
 
 // The text as a debug-formatted string literal shows it, without quotes.
 std::string debug_escaped(std::string_view text);
 // The text as a JSON string literal, without quotes.
 std::string json_escaped(std::string_view text);
+// The text as a URL or a form body carries it: RFC 3986's unreserved
+// characters as they are, every other byte as %XX (upper-case hex).
+std::string percent_encoded(std::string_view text);
 
 }  // namespace tovrin::core::support

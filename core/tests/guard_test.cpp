@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/log.hpp"
+
 namespace {
 
 using namespace tovrin::core;
@@ -73,6 +75,64 @@ TEST(Guard, other_paths_need_the_exact_host_and_the_cookie) {
       {{{"cookie", good}}, 403},
   };
   for (const auto& c : cases) EXPECT_EQ(status_of(*s, request("GET", "/assets/app.css", c.headers)), c.status);
+}
+
+
+TEST(Guard, a_request_that_may_change_something_must_come_from_its_own_pages) {
+  auto s = state();
+  const std::string cookie = "tovrin_launch=" + std::string(kToken);
+  struct Case {
+    std::string method;
+    std::vector<std::pair<std::string, std::string>> headers;
+    int status;
+  };
+  const Case cases[] = {
+      {"POST", {}, 0},
+      {"POST", {{"origin", "http://127.0.0.1:4000"}}, 0},
+      {"POST", {{"origin", "http://127.0.0.1:4000"}, {"sec-fetch-site", "same-origin"}}, 0},
+      {"POST", {{"sec-fetch-site", "none"}}, 0},
+      {"POST", {{"origin", "http://evil.example"}}, 403},
+      {"POST", {{"origin", "null"}}, 403},
+      {"POST", {{"origin", "http://127.0.0.1:4001"}}, 403},
+      {"POST", {{"origin", "https://127.0.0.1:4000"}}, 403},
+      {"POST", {{"origin", "http://localhost:4000"}}, 403},
+      {"POST", {{"origin", "http://127.0.0.1:4000/"}}, 403},
+      {"POST", {{"origin", "http://127.0.0.1"}}, 403},
+      {"POST", {{"origin", "http://127.0.0.1:4000"}, {"origin", "null"}}, 403},
+      {"POST", {{"sec-fetch-site", "cross-site"}}, 403},
+      {"POST", {{"sec-fetch-site", "same-site"}}, 403},
+      {"POST", {{"origin", "http://127.0.0.1:4000"}, {"sec-fetch-site", "same-site"}}, 403},
+      {"POST", {{"sec-fetch-site", "Same-Origin"}}, 403},
+      {"PUT", {{"origin", "null"}}, 403},
+      {"DELETE", {{"sec-fetch-site", "cross-site"}}, 403},
+      {"post", {{"origin", "null"}}, 403},
+      // Reading changes nothing: the pages' own links and pictures stay.
+      {"GET", {{"origin", "http://evil.example"}, {"sec-fetch-site", "cross-site"}}, 0},
+      {"HEAD", {{"origin", "null"}}, 0},
+  };
+  for (const auto& c : cases) {
+    auto headers = c.headers;
+    headers.insert(headers.begin(), {{"host", "127.0.0.1:4000"}, {"cookie", cookie}});
+    EXPECT_EQ(status_of(*s, request(c.method, "/logout", headers)), c.status)
+        << c.method << " " << (c.headers.empty() ? "" : c.headers.back().second);
+  }
+}
+
+TEST(Guard, logs_each_cause_of_a_cross_origin_refusal_once_a_minute) {
+  common::log::Capture capture;
+  auto s = state();
+  const std::string cookie = "tovrin_launch=" + std::string(kToken);
+  for (int i = 0; i < 3; ++i) {
+    status_of(*s, request("POST", "/logout", {{"host", "127.0.0.1:4000"}, {"cookie", cookie}, {"origin", "null"}}));
+    status_of(*s, request("POST", "/locale",
+                          {{"host", "127.0.0.1:4000"}, {"cookie", cookie}, {"sec-fetch-site", "cross-site"}}));
+  }
+  // Without the cookie a request is refused as before, without a line.
+  status_of(*s, request("POST", "/logout", {{"host", "127.0.0.1:4000"}, {"origin", "null"}}));
+  const auto events = capture.events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].message, "refused a request from a page of another origin");
+  EXPECT_EQ(events[1].message, "refused a request the browser sent for a page of another origin");
 }
 
 }  // namespace

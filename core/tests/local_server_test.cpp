@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -171,6 +172,30 @@ TEST_F(LocalServerTest, the_guard_answers_on_the_head_and_reads_no_body) {
   EXPECT_EQ(runs, 0);
 }
 
+TEST_F(LocalServerTest, a_refused_request_ends_its_connection_and_what_came_after_it_goes_unanswered) {
+  struct Row {
+    const char* name;
+    std::string first;
+  };
+  const std::vector<Row> rows = {
+      {"no cookie", "GET /x HTTP/1.1\r\nHost: " + host + "\r\n\r\n"},
+      {"from another origin", head("POST", "/small") + "Origin: null\r\nContent-Length: 5\r\n\r\nhello"},
+      {"a bad head", "GET /x HTTP/1.1\r\nHost: " + host + "\r\nBad Header\r\n\r\n"},
+  };
+  for (const auto& row : rows) {
+    int fd = raw_http::connect_to(port);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(raw_http::send_all(fd, row.first + head("GET", "/after") + "\r\n"));
+    const std::string answers = raw_http::read_all(fd);
+    ::close(fd);
+    const auto reply = raw_http::parse(answers);
+    EXPECT_GE(reply.status, 400) << row.name;
+    EXPECT_EQ(reply.header("connection"), "close") << row.name;
+    EXPECT_EQ(answers.find("HTTP/1.1", 1), std::string::npos) << row.name << ": one answer only";
+  }
+  EXPECT_EQ(runs, 0);
+}
+
 // Bytes from the peer up to the end of the first head.
 std::string read_head_of(int fd) {
   std::string in;
@@ -221,6 +246,31 @@ TEST_F(LocalServerTest, a_client_expecting_continue_gets_it_once_the_head_is_adm
   EXPECT_EQ(answer.body, "5");
 }
 
+// Whether the server has read all that the client of this connection sent:
+// its socket's receive queue, as the kernel lists it, is empty (waits up to
+// ten seconds).
+bool read_by_server(int server_port, int client) {
+  sockaddr_in mine{};
+  socklen_t size = sizeof mine;
+  if (::getsockname(client, reinterpret_cast<sockaddr*>(&mine), &size) != 0) return false;
+  char ends[32];
+  std::snprintf(ends, sizeof ends, ":%04X 0100007F:%04X", server_port, ntohs(mine.sin_port));
+  for (auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;) {
+    std::ifstream table("/proc/net/tcp");
+    for (std::string line; std::getline(table, line);) {
+      const auto at = line.find(ends);
+      if (at == std::string::npos) continue;
+      // "st tx_queue:rx_queue" follow the two addresses.
+      std::istringstream rest(line.substr(at + std::strlen(ends)));
+      std::string state, queues;
+      rest >> state >> queues;
+      if (queues.size() > 9 && std::stoul(queues.substr(9), nullptr, 16) == 0) return true;
+    }
+    std::this_thread::sleep_for(1ms);
+  }
+  return false;
+}
+
 TEST_F(LocalServerTest, idle_connections_give_way_to_new_ones_and_never_to_the_window) {
   rlimit limit{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
@@ -237,16 +287,16 @@ TEST_F(LocalServerTest, idle_connections_give_way_to_new_ones_and_never_to_the_w
   EXPECT_EQ(read_head_of(window).substr(0, 12), "HTTP/1.1 404");
 
   common::log::Capture log;
-  // Each has had a request refused (no cookie) and then waits with nothing
-  // to read: a connection that sends nothing only reaches the server after
-  // the kernel has held it for seconds, and then waits the same way.
+  // Each has sent the start of a head and waits with nothing more to read
+  // (a refused request would end its connection, and one that sends nothing
+  // reaches the server only after the kernel has held it for seconds).
   std::vector<int> idle;
   for (int i = 0; i < 300; ++i) {
     int fd = raw_http::connect_to(port);
     ASSERT_GE(fd, 0);
     idle.push_back(fd);
-    ASSERT_TRUE(raw_http::send_all(fd, "GET /x HTTP/1.1\r\nHost: " + host + "\r\n\r\n"));
-    ASSERT_EQ(read_head_of(fd).substr(0, 12), "HTTP/1.1 403");
+    ASSERT_TRUE(raw_http::send_all(fd, "GET /x HTTP/1.1\r\nHost: " + host + "\r\n"));
+    ASSERT_TRUE(read_by_server(port, fd)) << "connection " << i;
   }
   // The oldest gave way, in order, as newcomers came; the newest still wait.
   std::vector<bool> ended;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 
 #include "tests/fakes/testdata.hpp"
 #include "common/log.hpp"
@@ -274,6 +275,54 @@ TEST(MatchLibraryOpen, folders_the_index_does_not_know_come_back_and_leftovers_g
   for (const auto& f : fs::directory_iterator(dir / ready)) left.insert(f.path().filename().string());
   EXPECT_EQ(left, (std::set<std::string>{"match.json.zst", "notes.json.tmp-", "notes.json.tmp-12a", "other.tmp-1",
                                          "notes.json.tmp-12-", "notes.json.tmp-12-x"}));
+}
+
+// Every folder and file under the library, with its mode.
+std::map<std::string, unsigned> modes_under(const fs::path& root) {
+  std::map<std::string, unsigned> out;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    struct stat st {};
+    ::lstat(e.path().c_str(), &st);
+    out[fs::relative(e.path(), root).string()] = st.st_mode & 07777;
+  }
+  return out;
+}
+
+TEST(MatchLibraryOpen, the_library_is_private_as_written_and_an_older_shared_one_is_made_so_at_start) {
+  TempDir dir;
+  write(dir / "in" / "a.dem", "demo a bytes");
+  const fs::path root = dir / "data" / "matches";
+  {
+    auto lib = library(root);
+    auto& s = lib->shared();
+    auto id = s.add(dir / "in" / "a.dem", std::nullopt).value();
+    ASSERT_TRUE(s.read_next());
+    ASSERT_TRUE(s.add_note(id, notes::read_new_note(R"({"round":1,"tick":1000,"text":"x"})").value()));
+    ASSERT_TRUE(fs::exists(root / id / "match.json.zst"));
+    ASSERT_TRUE(fs::exists(root / id / "notes.json"));
+    ASSERT_TRUE(fs::exists(root / id / "demo.dem.zst"));
+  }
+  struct stat st {};
+  ::stat(root.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  auto written = modes_under(root);
+  ASSERT_EQ(written.size(), 5u);  // index, the match's folder and its three files
+  for (const auto& [name, mode] : written)
+    EXPECT_EQ(mode, fs::is_directory(root / name) ? 0700u : 0600u) << name;
+
+  // As an older program left it: everything readable by all.
+  ::chmod(root.c_str(), 0755);
+  for (const auto& [name, mode] : written) ::chmod((root / name).c_str(), fs::is_directory(root / name) ? 0755 : 0644);
+  fs::create_directories(root / "downloads");
+  write(root / "downloads" / "valve-1.json", "{}");
+  ::chmod((root / "downloads").c_str(), 0755);
+  ::chmod((root / "downloads" / "valve-1.json").c_str(), 0644);
+  auto lib = library(root);
+  ::stat(root.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  for (const auto& [name, mode] : modes_under(root))
+    EXPECT_EQ(mode, fs::is_directory(root / name) ? 0700u : 0600u) << name;
+  EXPECT_EQ(lib->entries().size(), 1u);
 }
 
 // ---- scanning ----

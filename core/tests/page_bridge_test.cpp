@@ -66,5 +66,15 @@ TEST(PageBridge, refuses_any_other_message) {
   for (const char* json : refused) EXPECT_FALSE(parse_message(json)) << json;
 }
 
+TEST(PageBridge, each_window_takes_only_its_own_commands) {
+  for (Command command : {Command::Minimize, Command::ToggleMaximize, Command::Close, Command::IsMaximized,
+                          Command::StartDragging}) {
+    EXPECT_TRUE(allowed(Window::Main, command)) << command_name(command);
+    EXPECT_FALSE(allowed(Window::Overlay, command)) << command_name(command);
+  }
+  EXPECT_FALSE(allowed(Window::Main, Command::Emit));
+  EXPECT_TRUE(allowed(Window::Overlay, Command::Emit));
+}
+
 }  // namespace
 }  // namespace tovrin::core::web::page_bridge

@@ -66,7 +66,7 @@ TEST_F(PageServer, unmatched_path_gets_the_fallback_with_every_header) {
   EXPECT_EQ(reply.status, 404);
   EXPECT_EQ(reply.header("cache-control"), "no-store");
   EXPECT_EQ(reply.header("x-content-type-options"), "nosniff");
-  EXPECT_EQ(reply.header("referrer-policy"), "no-referrer");
+  EXPECT_EQ(reply.header("referrer-policy"), "same-origin");
   EXPECT_EQ(reply.header("content-security-policy"),
             "default-src 'self'; script-src 'self'; style-src 'self'; img-src 'self' data: "
             "https://avatars.steamstatic.com https://*.steamstatic.com https://svc.example.test; media-src 'self' "

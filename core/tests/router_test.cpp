@@ -151,7 +151,7 @@ TEST_F(RouterTest, a_panicking_handler_still_gets_the_security_headers_and_reque
   auto response = call(router, make("GET", "/panic"));
   EXPECT_EQ(response.status, 500);
   EXPECT_EQ(response.headers.get("x-content-type-options"), "nosniff");
-  EXPECT_EQ(response.headers.get("referrer-policy"), "no-referrer");
+  EXPECT_EQ(response.headers.get("referrer-policy"), "same-origin");
   EXPECT_TRUE(response.headers.get("content-security-policy"));
   EXPECT_TRUE(response.headers.get("x-request-id"));
 }

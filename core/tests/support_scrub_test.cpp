@@ -95,7 +95,39 @@ TEST(Scrubber, known_secrets_of_more_than_five_characters_go_in_every_form) {
   expect_rows(Scrubber({"aaaaaaa"}), {{"xaaaaaaaaay", "x<secret>y"}});
   // A value of five characters is dropped while its longer escaped form stays.
   EXPECT_EQ(Scrubber({"a\"b\"c"}).forms(), (std::vector<std::string>{"a\\\"b\\\"c"}));
-  EXPECT_EQ(Scrubber({"tab\there", "tab\there"}).forms(), (std::vector<std::string>{"tab\\there", "tab\there"}));
+  EXPECT_EQ(Scrubber({"tab\there", "tab\there"}).forms(),
+            (std::vector<std::string>{"tab%09here", "tab\\there", "tab\there"}));
+}
+
+TEST(Scrubber, secrets_of_more_than_five_characters_go_also_percent_encoded) {
+  const Scrubber scrubber({"p@ss w0rd/!", "a b~c", "plain-pass"});
+  expect_rows(scrubber, {
+      {"rcon=p%40ss%20w0rd%2F%21&next", "rcon=<secret>&next"},
+      {"raw p@ss w0rd/! too", "raw <secret> too"},
+      {"p%40ss%20w0rd%2F%21 p%40ss%20w0rd%2F%21x", "<secret> <secret>x"},
+      {"a%20b~c", "a%20b~c"},
+      {"plain-pass", "<secret>"},
+  });
+  EXPECT_EQ(Scrubber({"a b~c"}).forms(), std::vector<std::string>{});
+  // Where the encoded form is the raw one it is there once.
+  EXPECT_EQ(Scrubber({"plain-pass"}).forms(), std::vector<std::string>{"plain-pass"});
+  EXPECT_EQ(percent_encoded("a-._~ /\u00e9"), "a-._~%20%2F%C3%A9");
+}
+
+TEST(Scrubber, known_home_folders_become_a_tilde_wherever_they_are) {
+  const Scrubber scrubber({}, {"/root", "/var/lib/player/", "/", "relative/dir"});
+  expect_rows(scrubber, {
+      {"/root/.local/share/app/launcher.log", "~/.local/share/app/launcher.log"},
+      {"home is /root", "home is ~"},
+      {"dir=\"/root\" and '/root/x' or file:///root/y", "dir=\"~\" and '~/x' or file://~/y"},
+      {"/var/lib/player/x:/root:/tmp", "~/x:~:/tmp"},
+      {"/root\u00A0x", "~\u00A0x"},
+      {"/rootfs/x /mnt/root/x /root.old x/root", "/rootfs/x /mnt/root/x /root.old x/root"},
+      {"/var/lib/player", "~"},
+      {"relative/dir/x", "relative/dir/x"},
+  });
+  // Folders under /home as the pattern makes them.
+  expect_rows(Scrubber({}, {"/home/player"}), {{"/home/player/x and /home/other/y", "~/x and ~/y"}});
 }
 
 TEST(Scrubber, an_address_half_replaced_still_becomes_one_email_marker) {

@@ -3,6 +3,7 @@
 // Generated template code includes this header; page handlers use `render`.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <expected>
@@ -145,13 +146,21 @@ void write_raw(HtmlBuffer&, const T&) {
 
 // ---- rendering ------------------------------------------------------------------
 
+namespace detail {
+// Room for a page a little longer than the last of its kind.
+constexpr std::size_t room_after(std::size_t last) noexcept { return last + last / 8 + 256; }
+}  // namespace detail
+
 // Runs the compiled template `T` (a generated struct with `size_hint` and
-// `render`) into a fresh buffer. A template error, a throwing formatter or a
-// failed allocation gives the error, and nothing of the partial output.
+// `render`) into a fresh buffer, sized from the last page the template wrote
+// so that the page is written without growing it. A template error, a
+// throwing formatter or a failed allocation gives the error, and nothing of
+// the partial output.
 template <class T, class... Args>
 std::expected<std::string, TemplateError> render(Args&&... args) {
+  static std::atomic<std::size_t> room{T::size_hint};
   HtmlBuffer out;
-  out.reserve(T::size_hint);
+  out.reserve(room.load(std::memory_order_relaxed));
   try {
     T::render(out, std::forward<Args>(args)...);
   } catch (const std::exception& e) {
@@ -160,6 +169,7 @@ std::expected<std::string, TemplateError> render(Args&&... args) {
   if (out.failed()) {
     return std::unexpected(out.error());
   }
+  room.store(detail::room_after(out.view().size()), std::memory_order_relaxed);
   return std::move(out).take();
 }
 

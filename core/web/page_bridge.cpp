@@ -24,6 +24,10 @@ constexpr std::array<std::pair<Event, std::string_view>, 2> kEvents{{
 
 }  // namespace
 
+bool allowed(Window window, Command command) {
+  return (command == Command::Emit) == (window == Window::Overlay);
+}
+
 std::string_view command_name(Command command) {
   for (const auto& [c, name] : kCommands) {
     if (c == command) return name;

@@ -18,7 +18,9 @@
 //   {"command": "emit", "event": "overlay:show-main"}   payload is empty
 //
 // The window commands act on the window that holds the page. Any other
-// command, event or member, or a member of another type, is refused.
+// command, event or member, or a member of another type, is refused, and so
+// is a command the window does not take: the main window takes the window
+// commands only, the overlay window "emit" only.
 #pragma once
 
 #include <expected>
@@ -40,6 +42,11 @@ struct Message {
 
   friend bool operator==(const Message&, const Message&) = default;
 };
+
+enum class Window { Main, Overlay };
+
+// Whether a page in that window may send the command.
+bool allowed(Window window, Command command);
 
 // The wire names: "minimize", ..., "overlay:hide".
 std::string_view command_name(Command command);

@@ -827,13 +827,13 @@ EventKey who(const char* key, int controller, int pawn_index, uint32_t serial) {
 }
 }  // namespace
 
-std::vector<uint8_t> sample_match(bool snappy, int32_t build) {
+std::vector<uint8_t> sample_match(bool snappy, int32_t build, uint64_t alice) {
   DemoWriter w("de_sample", "Valve Sample Server", build, 14155);
   w.snappy = snappy;
   w.baselines[kPawn] = Props{{"m_ArmorValue", int64_t{100}}, {"m_lifeState", uint64_t{0}}};
   // Tick 1: everything is created.
   w.create(1, kController, 1,
-           Props{{"m_iTeamNum", uint64_t{3}}, {"m_steamID", kAlice}, {"m_iszPlayerName", std::string("Alice")},
+           Props{{"m_iTeamNum", uint64_t{3}}, {"m_steamID", alice}, {"m_iszPlayerName", std::string("Alice")},
                  {"m_hPlayerPawn", handle(10, 5)}, {"m_pInGameMoneyServices.m_iAccount", int64_t{800}},
                  {"m_vecExtras", uint64_t{2}}, {"m_vecExtras#0", uint64_t{7}}, {"m_vecExtras#1", uint64_t{9}},
                  {"m_vecStats", uint64_t{1}}, {"m_vecStats.0.m_nValue", int64_t{-3}}});

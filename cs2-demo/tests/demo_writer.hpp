@@ -158,10 +158,11 @@ class DemoWriter {
 
 namespace cs2_demo::testing {
 
-// A short two-round match between Alice (CT, Steam id kAlice) and the bot
-// Bob (T): a smoke, a kill, a defused-free bomb plant and explosion.
+// A short two-round match between Alice (CT, Steam id `alice`, kAlice unless
+// told) and the bot Bob (T): a smoke, a kill, a defused-free bomb plant and
+// explosion.
 inline constexpr uint64_t kAlice = 76561198000000001ull;
-std::vector<uint8_t> sample_match(bool snappy = false, int32_t build = 10772);
+std::vector<uint8_t> sample_match(bool snappy = false, int32_t build = 10772, uint64_t alice = kAlice);
 
 // A match as dense as real play, for benchmarks: a schema of real size, ten
 // players who move and look around on every tick with the other entities

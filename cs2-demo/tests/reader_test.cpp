@@ -2,15 +2,19 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <set>
 #include <sstream>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <random>
+#include <thread>
 
 #include "tests/fakes/testdata.hpp"
 #include "cs2-demo/demo.hpp"
@@ -712,6 +716,196 @@ TEST(Parser, one_property_read_from_entities_of_several_classes_gives_each_its_o
   Teams teams;
   ASSERT_TRUE((*parser)->run(teams));
   EXPECT_EQ(teams.seen, "1: 3/3 2/2 1/1 2/2 3/3 1/1\n2: 3/3 3/3 1/1 3/3 3/3 1/1\n");
+}
+
+TEST(Parser, updates_that_change_the_same_fields_again_give_each_their_own_values) {
+  // Most updates of a class change the fields an update before changed,
+  // and are read again as that one was: on every tick two pawns change
+  // their health and flags, one its armour too on every third tick, and a
+  // controller its name on every fifth; each value read is the one written,
+  // whether the observer keeps every value or only those it names.
+  auto health = [](uint32_t t, int i) { return int64_t{(t * 7 + static_cast<uint32_t>(i) * 13) % 100 + 1}; };
+  auto name = [](uint32_t t) { return "name " + std::to_string(t / 5); };
+  DemoWriter w;
+  w.create(1, testing::kController, 1, Props{{"m_iTeamNum", uint64_t{3}}, {"m_iszPlayerName", name(1)}});
+  w.create(10, testing::kPawn, 1, pawn_at(10));
+  w.create(11, testing::kPawn, 1, pawn_at(20));
+  w.tick(1);
+  constexpr uint32_t kTicks = 60;
+  for (uint32_t t = 2; t <= kTicks; ++t) {
+    if (t % 5 == 0) w.update(1, Props{{"m_iszPlayerName", name(t)}});
+    for (int i : {10, 11}) {
+      Props p{{"m_iHealth", health(t, i)}, {"m_fFlags", uint64_t{t % 4}}};
+      if (i == 11 && t % 3 == 0) p.emplace_back("m_ArmorValue", int64_t{t});
+      w.update(i, p);
+    }
+    w.tick(t);
+  }
+  struct Reads : Observer {
+    explicit Reads(bool named) : named(named) {}
+    std::span<const std::string_view> properties() const override {
+      return named ? std::span<const std::string_view>(paths) : std::span<const std::string_view>();
+    }
+    void on_tick_end(uint32_t tick, const EntityList& list) override {
+      auto at = [&](int i, const Prop& p) {
+        auto e = list.at(i);
+        auto v = e ? e->get(p) : std::nullopt;
+        return !v ? std::string("-") : v->kind == Value::Kind::Str ? std::string(v->s) : std::to_string(v->i + static_cast<int64_t>(v->u));
+      };
+      seen += std::to_string(tick) + ": " + at(10, health) + " " + at(10, flags) + " " + at(11, health) + " " + at(11, flags) +
+              " " + at(11, armour) + " " + at(1, name) + "\n";
+    }
+    bool named;
+    std::vector<std::string_view> paths = {"m_iHealth", "m_fFlags", "m_ArmorValue", "m_iszPlayerName"};
+    Prop health{"m_iHealth"}, flags{"m_fFlags"}, armour{"m_ArmorValue"}, name{"m_iszPlayerName"};
+    std::string seen;
+  };
+  std::string expected;
+  int64_t armour = 0;
+  for (uint32_t t = 1; t <= kTicks; ++t) {
+    auto h = [&](int i) { return t == 1 ? int64_t{100} : health(t, i); };
+    auto f = [&] { return t == 1 ? std::string("-") : std::to_string(t % 4); };
+    if (t % 3 == 0 && t > 1) armour = t;
+    expected += std::to_string(t) + ": " + std::to_string(h(10)) + " " + f() + " " + std::to_string(h(11)) + " " + f() + " " +
+                (armour ? std::to_string(armour) : std::string("-")) + " " + name(t < 5 ? 1 : t - t % 5) + "\n";
+  }
+  auto bytes = w.finish(kTicks / 64.0f, static_cast<int32_t>(kTicks));
+  for (bool named : {false, true}) {
+    auto parser = Parser::create(bytes);
+    ASSERT_TRUE(parser);
+    Reads reads(named);
+    ASSERT_TRUE((*parser)->run(reads));
+    EXPECT_EQ(reads.seen, expected) << (named ? "named" : "every value");
+  }
+}
+
+TEST(Parser, updates_of_many_sets_of_fields_give_each_their_own_values) {
+  // Updates that change many different sets of a class's fields, most of
+  // them beginning with the same fields and so with the same bits, each
+  // read again many times: on every tick three pawns change a set of eight
+  // fields that moves through all of them; each value read is the one
+  // written last, whether the observer keeps every value or only those it
+  // names.
+  const std::vector<std::string_view> fields = {"m_iHealth", "m_ArmorValue", "m_fFlags", "m_unCurrentEquipmentValue",
+                                                "m_lifeState", "m_iTeamNum", "m_bIsWalking", "m_bIsScoped"};
+  auto value = [](size_t f, uint32_t t, int i) -> testing::PropValue {
+    uint64_t v = (t * 31 + static_cast<uint32_t>(i) * 7 + f * 3) % (f == 4 || f == 5 ? 4 : 200);
+    if (f >= 6) return v % 2 == 1;
+    if (f <= 1) return static_cast<int64_t>(v);
+    return v;
+  };
+  auto text = [](const testing::PropValue& v) {
+    if (auto b = std::get_if<bool>(&v)) return std::to_string(*b ? 1 : 0);
+    if (auto n = std::get_if<int64_t>(&v)) return std::to_string(*n);
+    return std::to_string(std::get<uint64_t>(v));
+  };
+  const std::vector<int> pawns = {10, 11, 12};
+  DemoWriter w;
+  for (int i : pawns) w.create(i, testing::kPawn, 1, pawn_at(i));
+  w.tick(1);
+  constexpr uint32_t kTicks = 400;
+  std::map<std::pair<int, size_t>, std::string> last;
+  std::string expected;
+  for (uint32_t t = 2; t <= kTicks; ++t) {
+    for (int i : pawns) {
+      // The sets of a pawn go through all 255, scattered.
+      uint32_t set = (t * 97 + static_cast<uint32_t>(i) * 41) % 255 + 1;
+      Props p;
+      for (size_t f = 0; f < fields.size(); ++f) {
+        if (!(set >> f & 1)) continue;
+        p.emplace_back(std::string(fields[f]), value(f, t, i));
+        last[{i, f}] = text(value(f, t, i));
+      }
+      w.update(i, p);
+    }
+    w.tick(t);
+    expected += std::to_string(t) + ":";
+    for (int i : pawns)
+      for (size_t f = 0; f < fields.size(); ++f) {
+        auto it = last.find({i, f});
+        expected += " " + (it != last.end() ? it->second : f == 0 ? std::string("100") : f == 4 ? std::string("0") : std::string("-"));
+      }
+    expected += "\n";
+  }
+  struct Reads : Observer {
+    Reads(bool named, const std::vector<std::string_view>& fields, std::vector<int> pawns)
+        : named(named), paths(fields), pawns(std::move(pawns)) {
+      for (auto f : fields) props.emplace_back(f);
+    }
+    std::span<const std::string_view> properties() const override {
+      return named ? std::span<const std::string_view>(paths) : std::span<const std::string_view>();
+    }
+    void on_tick_end(uint32_t tick, const EntityList& list) override {
+      if (tick < 2) return;
+      seen += std::to_string(tick) + ":";
+      for (int i : pawns)
+        for (const Prop& p : props) {
+          auto e = list.at(i);
+          auto v = e ? e->get(p) : std::nullopt;
+          seen += " " + (!v ? std::string("-") : std::to_string(v->i + static_cast<int64_t>(v->u)));
+        }
+      seen += "\n";
+    }
+    bool named;
+    std::vector<std::string_view> paths;
+    std::vector<int> pawns;
+    std::deque<Prop> props;
+    std::string seen;
+  };
+  auto bytes = w.finish(kTicks / 64.0f, static_cast<int32_t>(kTicks));
+  for (bool named : {false, true}) {
+    auto parser = Parser::create(bytes);
+    ASSERT_TRUE(parser);
+    Reads reads(named, fields, pawns);
+    ASSERT_TRUE((*parser)->run(reads));
+    EXPECT_EQ(reads.seen, expected) << (named ? "named" : "every value");
+  }
+}
+
+TEST(Reading, demos_of_several_builds_read_at_once_give_what_each_gives_alone) {
+  // Each build's send tables are read once and their schema shared by the
+  // reads of every thread: demos of more builds than are kept, read side by
+  // side on several threads, each give what they gave read one at a time.
+  std::vector<std::vector<uint8_t>> demos;
+  for (int build = 0; build < 7; ++build) {
+    auto schema = DemoWriter::base_schema();
+    DemoWriter::Field only;
+    only.type = "int32";
+    only.name = "m_nOnly" + std::to_string(build);
+    schema.sers.push_back({"CBuildOnly" + std::to_string(build), {only}});
+    DemoWriter w(schema, "de_test", "Test Server", 10772 - build, 14155);
+    w.create(1, testing::kController, 1,
+             Props{{"m_iTeamNum", uint64_t{2}}, {"m_steamID", uint64_t{42}}, {"m_iszPlayerName", std::string("A")},
+                   {"m_hPlayerPawn", handle(10, 1)}});
+    w.create(10, testing::kPawn, 1, pawn_at(10 * build));
+    w.tick(1);
+    for (uint32_t t = 2; t <= 8; ++t) {
+      w.update(10, Props{{"m_iHealth", int64_t{100 - build - static_cast<int>(t)}}});
+      w.tick(t);
+    }
+    demos.push_back(w.finish(8.0f / 64, 8));
+  }
+  demos.push_back(testing::full_match(200));
+  demos.push_back(sample_match(true));
+  std::vector<std::string> alone;
+  for (const auto& bytes : demos) {
+    auto d = read(bytes);
+    ASSERT_TRUE(d) << d.error().message();
+    alone.push_back(testing::digest(*d));
+  }
+  EXPECT_EQ(std::set<std::string>(alone.begin(), alone.end()).size(), demos.size());
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (size_t k = 0; k < 6; ++k)
+    threads.emplace_back([&, k] {
+      for (size_t n = 0; n < 2 * demos.size(); ++n) {
+        size_t i = (k * 5 + n * 3) % demos.size();
+        auto d = read(demos[i]);
+        if (!d || testing::digest(*d) != alone[i]) ++wrong;
+      }
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(Parser, an_entity_version_changes_with_its_kept_values_only) {

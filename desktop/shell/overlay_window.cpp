@@ -69,7 +69,7 @@ gboolean on_overlay_message(WebKitUserContentManager*, JSCValue* value, WebKitSc
   auto message = bridge::parse_message(json ? json : "");
   g_free(json);
   if (!current || !core::nav::is_internal(current, o->settings.base_url) || !message ||
-      message->command != bridge::Command::Emit) {
+      !bridge::allowed(bridge::Window::Overlay, message->command)) {
     webkit_script_message_reply_return_error_message(reply, "refused");
     return TRUE;
   }

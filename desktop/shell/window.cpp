@@ -121,7 +121,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
   gchar* json = jsc_value_to_json(value, 0);
   auto message = bridge::parse_message(json ? json : "");
   g_free(json);
-  if (!message) {
+  if (!message || !bridge::allowed(bridge::Window::Main, message->command)) {
     webkit_script_message_reply_return_error_message(reply, "refused");
     return TRUE;
   }
@@ -134,9 +134,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
     case bridge::Command::Close: gtk_window_close(window); break;
     case bridge::Command::StartDragging: start_dragging(w->window); break;
     case bridge::Command::IsMaximized: answer = jsc_value_new_boolean(context, gtk_window_is_maximized(window)); break;
-    case bridge::Command::Emit:
-      if (w->settings.emit) w->settings.emit(std::string(bridge::event_name(message->event)));
-      break;
+    case bridge::Command::Emit: break;  // refused above
   }
   if (!answer) answer = jsc_value_new_null(context);
   webkit_script_message_reply_return_value(reply, answer);

@@ -36,8 +36,6 @@ struct MainWindow {
   std::function<void()> page_loaded;
   // The window is gone.
   std::function<void()> destroyed;
-  // A page asked for an event ("overlay:show-main", ...).
-  std::function<void(const std::string& event)> emit;
   // Files of this computer were dropped on the window (on the main thread).
   std::function<void(std::vector<std::filesystem::path> files)> files_dropped;
 };

@@ -342,6 +342,32 @@ EOS
       eval "$(xdotool getwindowgeometry --shell "$win")"
     done
     ;;
+  first_page)
+    # The overlay window is made only once the main window shows its first
+    # page; and the main window's pages may not send events.
+    port=$(free_port)
+    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_for 60 log_has "the overlay window is made" || fail "no overlay window"
+    line_of() { grep -nF -- "$1" "$log_dir"/launcher.*.log | head -1 | cut -d: -f1; }
+    shown=$(line_of "the launcher window shows its first page")
+    made=$(line_of "the overlay window is made")
+    [ -n "$shown" ] && [ "$shown" -lt "$made" ] || fail "the overlay window was made at log line $made, the first page shown at ${shown:-none}"
+    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    post() {
+      page "(() => { window.__answer = null;
+        window.webkit.messageHandlers.tovrin.postMessage($1).then(
+          (v) => { window.__answer = 'answered ' + JSON.stringify(v); },
+          (e) => { window.__answer = 'refused ' + e.message; });
+        return true; })()" > /dev/null || fail "no message posted"
+      answered() { answer=$(page 'window.__answer'); [ "$answer" != null ]; }
+      wait_for 10 answered || fail "no answer to $1"
+    }
+    post '{command: "is_maximized"}'
+    [ "$answer" = '"answered false"' ] || fail "is_maximized: $answer"
+    post '{command: "emit", event: "overlay:show-main"}'
+    [ "$answer" = '"refused refused"' ] || fail "emit from the main window: $answer"
+    ! log_has "the overlay asks for the launcher window" || fail "the main window's event reached the program"
+    ;;
   vault_move)
     # The Secret Service of gnome-keyring, with a login keyring unlocked.
     printf 'test' | gnome-keyring-daemon --foreground --unlock --components=secrets > "$work/keyring.out" 2>&1 &

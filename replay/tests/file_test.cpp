@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace replay::file {
 namespace {
 
@@ -139,6 +142,93 @@ TEST(Records, round_lines_read_back_and_refuse_bad_tracks) {
   bool_as_one.replace(bool_as_one.find("true"), 4, "1");
   EXPECT_FALSE(read_round(bool_as_one));
   EXPECT_FALSE(read_round(text + " x"));
+}
+
+
+// A round of every kind of row, in the writer's form and in forms that are
+// read through the JSON tree: both readings agree, on the value and on the
+// fault's message.
+TEST(Records, round_lines_read_alike_with_and_without_the_tree) {
+  RoundData r;
+  r.t0 = 4294967295u;
+  r.n = 2;
+  PlayerTrack t{{-2147483647 - 1, 5}, {2, 0}, {3, -3}, {-180, 32767}, {100, 0}, {65535, 1}, {ALIVE, 0},
+                {StateRow{10, 800, 100, true, false, true, 1, 2, 0, 0, 0, 650}}};
+  r.players = {std::nullopt, t};
+  KillRow k{11, 76561198000000000ull, 3, std::nullopt, "weapon_ak47", true, false, true, false, true, false};
+  r.kills = {k};
+  r.blinds = {BlindRow{12, 1, std::nullopt, 2.5f}, BlindRow{13, 2, 4, 1.1754944e-38f}};
+  r.shots = {{11, 0}, {12, 18446744073709551615ull}};
+  GrenadeRow g;
+  g.index = 3;
+  g.kind = GrenadeKind::smoke;
+  g.thrower = 1;
+  g.thrown = 20;
+  g.from = ThrowFrom{1, 2, 3, -90, 12};
+  g.path = {{21, -352, 1024, -8}, {22, 0, 0, 0}};
+  g.detonated = PathPoint{30, 1, 2, 3};
+  g.end = 99;
+  g.burn = {{-5, 6}};
+  r.grenades = {g, GrenadeRow{}};
+  r.bomb = {BombRow{5, BombKind::plant_start, 1, -1, 2, 3}, BombRow{6, BombKind::exploded, std::nullopt, 0, 0, 0}};
+  const std::string text = to_json(r);
+  auto edited = [&](std::string_view from, std::string_view to) {
+    std::string s = text;
+    auto at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return s;
+  };
+  const std::vector<std::string> texts = {
+      text,
+      "\n " + text + " \r\n",
+      edited("\"t0\":4294967295,\"n\":2", "\"n\":2,\"t0\":4294967295"),  // keys in another order
+      edited("\"n\":2", "\"n\" : 2"),
+      edited("weapon_ak47", "weapon_\\u0061k47"),
+      edited("weapon_ak47", "weapon_\xc3\xa4k47"),
+      edited("\"kind\":\"smoke\"", "\"kind\":{\"smoke\":null}"),
+      edited("\"seconds\":2.5", "\"seconds\":25e-1"),
+      edited("\"seconds\":2.5", "\"seconds\":1e-50"),
+      edited("\"seconds\":2.5", "\"seconds\":1e50"),
+      edited("\"seconds\":2.5", "\"seconds\":02.5"),
+      edited("\"seconds\":2.5", "\"seconds\":null"),
+      edited("\"t0\":4294967295", "\"t0\":4294967296"),
+      edited("\"t0\":4294967295", "\"t0\":-0"),
+      edited("\"t0\":4294967295", "\"t0\":1.0"),
+      edited("\"t0\":4294967295", "\"t0\":1e3"),
+      edited("\"t0\":4294967295", "\"t0\":01"),
+      edited("\"hp\":[100,0]", "\"hp\":[100,-0]"),
+      edited("\"hp\":[100,0]", "\"hp\":[100,256]"),
+      edited("\"yaw\":[-180,32767]", "\"yaw\":[-180,32768]"),
+      edited("\"t0\":4294967295,\"n\":2", "\"t0\":4294967295,\"t0\":1,\"n\":2"),  // a repeated key
+      edited("\"n\":2,", ""),
+      edited("\"bomb\":[", "\"bomb\":[],\"more\":["),
+      edited("\"headshot\":true", "\"headshot\":1"),
+      edited("\"headshot\":true", "\"headshot\":truex"),
+      edited("\"kind\":\"smoke\"", "\"kind\":\"smoky\""),
+      edited("[-5,6]", "[-5,6,7]"),
+      edited("\"from\":[1,2,3,-90,12]", "\"from\":[1,2,3,-90]"),
+      text.substr(0, text.size() - 1),
+      text + ",",
+      "",
+  };
+  for (const auto& line : texts) {
+    auto direct = read_round(line);
+    auto tree = json::parse(line);
+    auto by_tree = tree ? read_round_value(*tree) : std::unexpected(tree.error());
+    ASSERT_EQ(direct.has_value(), by_tree.has_value()) << line;
+    if (direct) {
+      EXPECT_EQ(*direct, *by_tree) << line;
+    } else {
+      EXPECT_EQ(direct.error().message, by_tree.error().message) << line;
+    }
+  }
+  auto back = read_round(text);
+  ASSERT_TRUE(back) << back.error().message;
+  EXPECT_EQ(*back, r);
+  EXPECT_EQ(to_json(*back), text);
+  EXPECT_EQ(*read_round(texts[2]), r);
+  EXPECT_EQ(read_round(texts[4])->kills[0].weapon, "weapon_ak47");
 }
 
 }  // namespace

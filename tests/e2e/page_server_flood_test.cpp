@@ -7,6 +7,8 @@
 //
 // TOVRIN_FLOOD_SECONDS sets how long the window asks (default 3); the bench
 // script bench/page_server_flood.sh asks for longer runs in the release build.
+// And connections that read no answers, at the server's descriptor limit as
+// it comes and at 64.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -29,6 +32,21 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+
+// A connection to the server on its way (non-blocking); -1 when none.
+int connect_without_waiting(int port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno != EINPROGRESS) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
 
 // A thousand connections that send nothing, or the first byte of a head and
 // nothing more; each one the server ends is opened again at once.
@@ -47,16 +65,8 @@ class Attacker {
  private:
   int connect_one(int epoll) {
     const bool speaks = (++made_ % 2) == 0;
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int fd = connect_without_waiting(port_);
     if (fd < 0) return -1;
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port_));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno != EINPROGRESS) {
-      ::close(fd);
-      return -1;
-    }
     epoll_event event{};
     // One that speaks sends its byte once the connection stands.
     event.events = EPOLLIN | EPOLLRDHUP | (speaks ? static_cast<uint32_t>(EPOLLOUT) : 0u);
@@ -111,6 +121,34 @@ double percentile(std::vector<double> values, double p) {
   return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
+// How long each of the window's requests took, asked one after the other
+// (each on a connection of its own) for the span, and how many went unanswered.
+struct WindowTimes {
+  std::vector<double> ms;
+  int unanswered = 0;
+};
+
+WindowTimes ask_for(const raw_http::Window& window, Clock::duration span, Clock::duration pause) {
+  const std::vector<std::pair<std::string, std::string>> headers{{"Host", window.host}, {"Cookie", window.cookie}};
+  WindowTimes times;
+  const auto end = Clock::now() + span;
+  while (Clock::now() < end) {
+    const auto began = Clock::now();
+    const auto reply = raw_http::send(window.port, "GET", "/no/such/page", headers);
+    times.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+    if (reply.status != 404) ++times.unanswered;
+    std::this_thread::sleep_for(pause);
+  }
+  return times;
+}
+
+void print(rlim_t limit, const WindowTimes& times, long reopened) {
+  std::printf("descriptor limit %s: %zu requests of the window, %d unanswered; p50 %.2f ms, p99 %.2f ms, max %.2f ms; "
+              "%ld attacking connections reopened\n",
+              limit ? std::to_string(limit).c_str() : "as given", times.ms.size(), times.unanswered,
+              percentile(times.ms, 0.5), percentile(times.ms, 0.99), percentile(times.ms, 1.0), reopened);
+}
+
 class PageServerFlood : public ::testing::TestWithParam<rlim_t> {};
 
 TEST_P(PageServerFlood, the_window_is_answered_throughout) {
@@ -130,7 +168,6 @@ TEST_P(PageServerFlood, the_window_is_answered_throughout) {
   const std::string boot = server.read_line().value_or("");
   auto window = raw_http::boot(base, boot);
   ASSERT_EQ(window.boot_status, 303);
-  const std::vector<std::pair<std::string, std::string>> headers{{"Host", window.host}, {"Cookie", window.cookie}};
 
   const char* asked = std::getenv("TOVRIN_FLOOD_SECONDS");
   const auto span = std::chrono::duration<double>(asked ? std::atof(asked) : 3.0);
@@ -140,29 +177,128 @@ TEST_P(PageServerFlood, the_window_is_answered_throughout) {
     std::this_thread::sleep_for(10ms);
   ASSERT_GE(attacker.reopened(), 1000) << "the flood never reached the server";
 
-  std::vector<double> ms;
-  int unanswered = 0;
-  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(span);
-  while (Clock::now() < end) {
-    const auto began = Clock::now();
-    const auto reply = raw_http::send(window.port, "GET", "/no/such/page", headers);
-    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
-    if (reply.status != 404) ++unanswered;
-    std::this_thread::sleep_for(5ms);
-  }
-  const long reopened = attacker.reopened();
-  ASSERT_FALSE(ms.empty());
-  std::printf("descriptor limit %s: %zu requests of the window, %d unanswered; p50 %.2f ms, p99 %.2f ms, max %.2f ms; "
-              "%ld attacking connections reopened\n",
-              GetParam() ? std::to_string(GetParam()).c_str() : "as given", ms.size(), unanswered,
-              percentile(ms, 0.5), percentile(ms, 0.99), percentile(ms, 1.0), reopened);
-  EXPECT_EQ(unanswered, 0);
+  const auto times = ask_for(window, std::chrono::duration_cast<Clock::duration>(span), 5ms);
+  ASSERT_FALSE(times.ms.empty());
+  print(GetParam(), times, attacker.reopened());
+  EXPECT_EQ(times.unanswered, 0);
   // Far above what a flood-proof server takes even on a busy machine, far
   // under the seconds a locked-out window waits.
-  EXPECT_LT(percentile(ms, 0.99), 1000.0);
+  EXPECT_LT(percentile(times.ms, 0.99), 1000.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, PageServerFlood, ::testing::Values(rlim_t{0}, rlim_t{128}),
+                         [](const auto& info) { return info.param ? "ulimit_" + std::to_string(info.param) : std::string("as_given"); });
+
+// Connections that send request after request without the cookie and never
+// read an answer: the server's answers fill their buffers, and a server that
+// kept them would wait on each one's write. Each one the server ends is
+// opened again at once. Sends stop at a bound per connection, so the attack
+// costs the machine little more than the descriptors it holds.
+class UnreadAnswers {
+ public:
+  UnreadAnswers(int port, int connections) : port_(port), connections_(connections) {
+    const std::string one = "GET /dashboard HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n";
+    while (pipeline_.size() < 8 * 1024) pipeline_ += one;
+    thread_ = std::thread([this] { run(); });
+  }
+  ~UnreadAnswers() {
+    stop_ = true;
+    thread_.join();
+  }
+  long reopened() const { return reopened_.load(); }
+
+ private:
+  // How much one connection sends before it only holds on.
+  static constexpr std::size_t kBound = 8 * 1024 * 1024;
+
+  void connect_one(int epoll) {
+    const int fd = connect_without_waiting(port_);
+    if (fd < 0) return;
+    epoll_event event{};
+    event.events = EPOLLOUT | EPOLLRDHUP;
+    event.data.fd = fd;
+    ::epoll_ctl(epoll, EPOLL_CTL_ADD, fd, &event);
+    sent_[fd] = 0;
+  }
+
+  void run() {
+    int epoll = ::epoll_create1(EPOLL_CLOEXEC);
+    for (int i = 0; i < connections_; ++i) connect_one(epoll);
+    epoll_event events[256];
+    while (!stop_) {
+      const int n = ::epoll_wait(epoll, events, 256, 20);
+      for (int i = 0; i < n; ++i) {
+        const int fd = events[i].data.fd;
+        bool ended = (events[i].events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0;
+        if (!ended && (events[i].events & EPOLLOUT)) {
+          std::size_t& sent = sent_[fd];
+          const auto offset = sent % pipeline_.size();
+          const auto n_sent = ::send(fd, pipeline_.data() + offset, pipeline_.size() - offset, MSG_NOSIGNAL);
+          if (n_sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK) ended = true;
+          if (n_sent > 0) sent += static_cast<std::size_t>(n_sent);
+          if (sent >= kBound) {
+            epoll_event hold{};
+            hold.events = EPOLLRDHUP;
+            hold.data.fd = fd;
+            ::epoll_ctl(epoll, EPOLL_CTL_MOD, fd, &hold);
+          }
+        }
+        if (!ended) continue;
+        // Ended by the server (it has shut its side, or reset): opened again.
+        sent_.erase(fd);
+        ::close(fd);
+        connect_one(epoll);
+        ++reopened_;
+      }
+    }
+    for (const auto& [fd, sent] : sent_) ::close(fd);
+    ::close(epoll);
+  }
+
+  const int port_;
+  const int connections_;
+  std::string pipeline_;
+  std::unordered_map<int, std::size_t> sent_;
+  std::atomic<bool> stop_{false};
+  std::atomic<long> reopened_{0};
+  std::thread thread_;
+};
+
+class PageServerUnreadAnswers : public ::testing::TestWithParam<rlim_t> {};
+
+TEST_P(PageServerUnreadAnswers, the_window_is_answered_within_a_second_throughout) {
+  rlimit mine{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &mine), 0);
+  rlimit server_limit = mine;
+  if (GetParam() != 0) server_limit.rlim_cur = GetParam();
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &server_limit), 0);
+  ChildProcess server(PAGE_SERVER_PATH);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &mine), 0);
+  ASSERT_TRUE(server.started());
+  const std::string base = server.read_line().value_or("");
+  const std::string boot = server.read_line().value_or("");
+  auto window = raw_http::boot(base, boot);
+  ASSERT_EQ(window.boot_status, 303);
+
+  // 58 of the 64 descriptors of the lower limit: all but what the server
+  // holds of its own, and more than its waiting room takes.
+  UnreadAnswers attacker(window.port, 58);
+  // Twenty seconds: a server that waits on the attacker's writes keeps the
+  // window out until its 30 s write limit ends them.
+  const auto times = ask_for(window, 20s, 20ms);
+  const long reopened = attacker.reopened();
+  ASSERT_FALSE(times.ms.empty());
+  print(GetParam(), times, reopened);
+  EXPECT_EQ(times.unanswered, 0);
+  // Every one of some two hundred requests within the second a player would
+  // notice: on a busy machine they take tens of milliseconds under the
+  // attack, so a slow moment of the machine stays far under it, while a
+  // window that is kept out waits for seconds.
+  EXPECT_LT(percentile(times.ms, 1.0), 1000.0);
+  EXPECT_GT(reopened, 0) << "the server ended no attacking connection";
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, PageServerUnreadAnswers, ::testing::Values(rlim_t{0}, rlim_t{64}),
                          [](const auto& info) { return info.param ? "ulimit_" + std::to_string(info.param) : std::string("as_given"); });
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(PageServerProcess, prints_its_addresses_and_admits_only_its_window) {
   EXPECT_EQ(fallback.status, 404);
   EXPECT_EQ(fallback.header("cache-control"), "no-store");
   EXPECT_EQ(fallback.header("x-content-type-options"), "nosniff");
-  EXPECT_EQ(fallback.header("referrer-policy"), "no-referrer");
+  EXPECT_EQ(fallback.header("referrer-policy"), "same-origin");
   EXPECT_TRUE(fallback.header("content-security-policy").value_or("").starts_with("default-src 'self'; "));
   EXPECT_EQ(fallback.header("x-request-id").value_or("").size(), 36u);
   auto echoed = raw_http::send(s.port, "GET", "/x", {{"Host", s.host}, {"Cookie", cookie}, {"x-request-id", "r-1"}});

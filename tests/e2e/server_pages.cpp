@@ -1,9 +1,10 @@
 // Writes the pages a player meets as the page server answers them, against
 // the fake web service on loopback: the signed-out pages first, then the
-// signed-in ones. The browser tests open them to measure what a player sees
-// and to keep screenshots of them.
+// signed-in ones, in the page language given (English without one), with
+// the service's labels in that language. The browser tests open them to
+// measure what a player sees and to keep screenshots of them.
 //
-//   server_pages <folder>
+//   server_pages <folder> [<language>]
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "core/tests/raw_http.hpp"
 #include "core/tests/recording_game_server.hpp"
 #include "desktop/game_art.hpp"
+#include "i18n/texts.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 #include "tests/fakes/fixtures.hpp"
 #include "tests/fakes/radar_art.hpp"
@@ -76,6 +78,39 @@ std::string level_picture(std::string_view level, std::uint32_t size) {
   return tovrin::desktop::game_art::png_of(size, size, rgba).value_or("");
 }
 
+// The service's dictionaries of grenades and throws in a page language; the
+// keys are those of the lineups.
+tovrin::contract::training::TrainingFilters filters_in(std::string_view language) {
+  struct Labels {
+    std::string_view language, aim, smoke, flash, molotov, he, decoy, stand, walk, run, jump, run_jump;
+  };
+  static constexpr Labels kLabels[] = {
+      {"en", "Aim", "Smoke", "Flash", "Molotov", "HE grenade", "Decoy", "Standing throw", "Walking throw",
+       "Running throw", "Jump throw", "Running jump throw"},
+      {"pl", "Celowanie", "Granat dymny", "Granat hukowy", "Mołotow", "Granat odłamkowy", "Wabik", "Rzut z miejsca",
+       "Rzut w marszu", "Rzut w biegu", "Rzut z wyskoku", "Rzut z wyskoku w biegu"},
+      {"de", "Zielen", "Rauchgranate", "Blendgranate", "Molotowcocktail", "Splittergranate", "Täuschkörper",
+       "Wurf im Stand", "Wurf im Gehen", "Wurf im Laufen", "Sprungwurf", "Sprungwurf aus dem Lauf"},
+      {"ru", "Стрельба", "Дымовая граната", "Светошумовая граната", "Коктейль Молотова", "Осколочная граната",
+       "Ложная граната", "Бросок с места", "Бросок при ходьбе", "Бросок на бегу", "Бросок в прыжке",
+       "Бросок в прыжке с разбега"},
+      {"uk", "Стрільба", "Димова граната", "Світлошумова граната", "Коктейль Молотова", "Осколкова граната",
+       "Граната-приманка", "Кидок з місця", "Кидок під час ходьби", "Кидок на бігу", "Кидок у стрибку",
+       "Кидок у стрибку з розбігу"},
+  };
+  const Labels* l = &kLabels[0];
+  for (const auto& labels : kLabels)
+    if (labels.language == language) l = &labels;
+  auto filters = tovrin::fakes::samples::filters();
+  auto s = [](std::string_view text) { return std::string(text); };
+  filters.categories = {{"aim", s(l->aim)}};
+  filters.grenades = {{"smoke", s(l->smoke)}, {"flash", s(l->flash)}, {"molotov", s(l->molotov)}, {"he", s(l->he)},
+                      {"decoy", s(l->decoy)}};
+  filters.techniques = {{"Stand", s(l->stand)}, {"Walk", s(l->walk)}, {"Run", s(l->run)}, {"Jump", s(l->jump)},
+                        {"RunJump", s(l->run_jump)}};
+  return filters;
+}
+
 struct PageAsk {
   std::string name;    // the file, "<name>.html"
   std::string target;  // the page's address
@@ -86,16 +121,25 @@ struct PageAsk {
 
 int main(int argc, char** argv) {
   namespace fakes = tovrin::fakes;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: server_pages <folder>\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: server_pages <folder> [<language>]\n");
     return 2;
   }
   const std::filesystem::path out = argv[1];
+  const std::string language = argc == 3 ? argv[2] : "en";
   std::filesystem::create_directories(out);
 
   fakes::FakeWebService fake;
   fakes::serve_samples(fake);
   fakes::serve_official_sets(fake);
+  fake.set("GET", "/v1/training/filters", fakes::record_response(filters_in(language)));
+  {
+    // The sample lineup with a technique the dictionaries name.
+    auto lineup = fakes::samples::lineup();
+    lineup.technique = "Jump";
+    fake.set("GET", "/v1/lineups",
+             fakes::record_response(tovrin::contract::training::LineupListResponse{{lineup}, 1, 30, 1}));
+  }
   // A set page with one arena row beside the missing ones.
   fake.set("GET", "/v1/sets/" + std::string(fakes::samples::kSetId),
            fakes::FakeResponse::json(200, R"({"Name":"Warm-up","ArenaIds":[")" + std::string(fakes::samples::kArenaSlug) +
@@ -111,6 +155,11 @@ int main(int argc, char** argv) {
            fakes::FakeResponse::json(200, R"({"Name":"New set","ArenaIds":[],"Revision":1,"Owner":")" + player + "\"}"));
   fake.set("GET", "/v1/sets/" + team,
            fakes::FakeResponse::json(200, R"({"Name":"Team drills","ArenaIds":["a1"],"Revision":4,"Owner":"someone"})"));
+  // A name of 80 letters without a space, as the name field allows.
+  const std::string long_named = "3e4f5a6b-7c8d-4e9f-a0b1-c2d3e4f5a6b7", long_name(80, 'W');
+  fake.set("GET", "/v1/sets/" + long_named,
+           fakes::FakeResponse::json(200, R"({"Name":")" + long_name + R"(","Description":")" + std::string(300, 'd') +
+                                              R"(","ArenaIds":["a1"],"Revision":2,"Owner":")" + player + "\"}"));
   auto summary_of = [&](const std::string& id, bool of_team) {
     auto set = fakes::samples::set();
     set.id = fakes::samples::id(id);
@@ -123,6 +172,7 @@ int main(int argc, char** argv) {
   summary_of(four, false);
   summary_of(empty, false);
   summary_of(team, true);
+  summary_of(long_named, false);
   std::vector<tovrin::contract::arenas::ArenaSummary> arenas;
   for (auto [id, name, map] : {std::tuple{"a1", "Mirage A flicks", "de_mirage"}, {"a2", "Dust2 long peeks", "de_dust2"},
                                {"a3", "Mirage B holds", "de_mirage"}}) {
@@ -184,20 +234,25 @@ int main(int argc, char** argv) {
     fake.set_query("GET", "/v1/arenas", "section=published&sort=voted&page=1&per_page=24",
                    fakes::record_response(contract::arenas::ArenaListResponse{listed, 1, 24, 30}));
     std::vector<contract::training::LineupSummary> throws;
+    // As the arena's document below has them.
     const struct {
       const char* id;
       const char* name;
+      const char* grenade;
+      const char* technique;
       contract::Point stand, target;
     } points[] = {
-        {"outside-smoke", "Outside smoke from the ramp", {-1000, 500, -600}, {-500, 0, -600}},
-        {"roof-flash", "Roof flash", {500, -900, 0}, {900, -1200, 0}},
-        {"yard-molly", "Yard molotov", {-200, -300, 0}, {300, 200, 0}},
+        {"outside-smoke", "Outside smoke from the ramp", "smoke", "RunJump", {-1000, 500, -600}, {-500, 0, -600}},
+        {"roof-flash", "Roof flash", "flash", "Stand", {500, -900, 0}, {900, -1200, 0}},
+        {"yard-molly", "Yard molotov", "molotov", "Run", {-200, -300, 0}, {300, 200, 0}},
     };
     for (const auto& p : points) {
       auto l = s::lineup();
       l.arena_id = "nuke-outside";
       l.lineup_id = p.id;
       l.name = p.name;
+      l.grenade = p.grenade;
+      l.technique = p.technique;
       l.map = "de_nuke";
       l.arena_name = nuke.name;
       l.official = false;
@@ -232,7 +287,9 @@ int main(int argc, char** argv) {
   }
   auto game_server = std::make_shared<testing::RecordingGameServer>();
   AppState state = std::move(*made).with_game_server(game_server);
-  state.set_locale("en");
+  // The service's list of languages, as the registry task would have read it.
+  state.texts->set_locales(tovrin::i18n::Locales(fakes::samples::languages()));
+  state.set_locale(language);
   state.game_art = std::make_shared<game_art::GameArt>(std::make_shared<fakes::NukeArt>(level_picture), std::nullopt);
   // Set-up put off: the set-up gate lets the signed-in pages through.
   state.setup->update([](setup::SetupFile& setup) { setup.later = true; });
@@ -313,6 +370,8 @@ int main(int argc, char** argv) {
       {"builder", "/dashboard/my-sets/" + four},
       {"builder-empty", "/dashboard/my-sets/" + empty},
       {"builder-team", "/dashboard/my-sets/" + team},
+      {"builder-long", "/dashboard/my-sets/" + long_named},
+      {"search-long", "/dashboard/search?q=" + std::string(500, 'q')},
       {"game", "/dashboard/game"},
       {"setup-cs2", "/setup/cs2"},
   });
@@ -411,6 +470,36 @@ int main(int argc, char** argv) {
         {"connections", "/dashboard/connections"},
         {"creator", "/dashboard/creator"},
         {"profile", "/dashboard/profile"},
+    });
+  }
+  // A player's own words at their longest, without a space: a ticket's
+  // title and message, a team's and its members' names, a set's name in a list.
+  {
+    namespace s = fakes::samples;
+    namespace teams = tovrin::contract::teams;
+    auto ticket = s::ticket();
+    ticket.summary.title = std::string(120, 'T');
+    ticket.messages.front().body = std::string(400, 'm');
+    fake.set("GET", "/v1/me/support/tickets",
+             fakes::record_response(tovrin::contract::support::SupportTicketList{1, {ticket.summary}}));
+    fake.set("GET", "/v1/me/support/tickets/" + std::string(s::kTicketId), fakes::record_response(ticket));
+    const auto at = s::instant();
+    teams::Team owned{s::id(s::kTeamId), std::string(32, 'N'), 2, 5, teams::TeamState::active, teams::TeamRole::coach, true,
+                      {{s::id(s::kUserId), std::string(32, 'O'), std::nullopt, teams::TeamRole::coach, true, at},
+                       {s::id("e0000000-0000-4000-8000-000000000005"), std::string(32, 'V'), std::nullopt,
+                        teams::TeamRole::player, false, at}},
+                      std::string(s::kInviteCode), {12, 4}};
+    fake.set("GET", "/v1/me/teams", fakes::record_response(teams::MyTeams{{owned}}));
+    auto built = s::set();
+    built.owner = player;
+    built.name = long_name;
+    fake.set_query("GET", "/v1/sets", "section=mine&sort=name&page=1&per_page=200",
+                   fakes::record_response(tovrin::contract::arenas::SetListResponse{{built}, 1, 200, 1}));
+    write({
+        {"tickets-long", "/dashboard/tickets"},
+        {"ticket-long", "/dashboard/tickets/" + std::string(s::kTicketId)},
+        {"team-long", "/dashboard/team"},
+        {"my-sets-long", "/dashboard/my-sets"},
     });
   }
   // The in-game overlay's pages, signed in, then signed out.

@@ -610,6 +610,85 @@ TEST_F(GamePagesProcess, map_art_answers_only_the_signed_in_and_is_never_gated) 
   EXPECT_TRUE(refused.body.empty());
 }
 
+// Every port of 127.0.0.1 is one site, so the cookie reaches the server from
+// a page of another local server too: what that page posts is refused by the
+// guard, before any handler, and changes nothing.
+TEST_F(GamePagesProcess, posts_from_pages_of_another_origin_change_nothing) {
+  seed(put_off());
+  auto server = english();
+  const std::string own = "http://" + server->host;
+  const std::string other_port = "http://127.0.0.1:" + std::to_string(server->port == 65535 ? 1 : server->port + 1);
+  struct Post {
+    std::string target, body;
+  };
+  // One of each area's forms.
+  const std::vector<Post> posts = {
+      {"/locale", "locale=pl&next=/licences"},
+      {"/login/steam/cancel", ""},
+      {"/setup/later", ""},
+      {"/dashboard/notices/read", ""},
+      {"/dashboard/sets/s-1/save", ""},
+      {"/dashboard/team/t-1/name", "name=x"},
+      {"/team/join/abc", ""},
+      {"/dashboard/game/autostart", "enabled=1"},
+      {"/dashboard/game/cs2/pick", ""},
+      {"/dashboard/matches/settings", "budget_gib=10"},
+      {"/dashboard/profile/email", "email=a%40b.example"},
+      {"/dashboard/academy-progress/00000000-0000-4000-8000-0000000000c1", "position_seconds=3"},
+      {"/dashboard/tickets/t-1/messages", "body=hi"},
+      {"/dashboard/tickets", "subject=x&body=y"},
+      {"/showcase/states", ""},
+      {"/logout", ""},
+  };
+  using Headers = std::vector<std::pair<std::string, std::string>>;
+  auto send = [&](const Post& post, const Headers& from) {
+    Headers headers{
+        {"Host", server->host}, {"Cookie", server->cookie}, {"Content-Type", "application/x-www-form-urlencoded"}};
+    headers.insert(headers.end(), from.begin(), from.end());
+    return raw_http::send(server->port, "POST", post.target, headers, post.body);
+  };
+  const std::vector<Headers> foreign = {
+      {{"Origin", "http://evil.example"}},
+      {{"Origin", "null"}},
+      {{"Origin", other_port}, {"Sec-Fetch-Site", "same-site"}},
+      {{"Sec-Fetch-Site", "cross-site"}},
+  };
+  for (const auto& post : posts) {
+    for (const auto& from : foreign) {
+      const auto refused = send(post, from);
+      EXPECT_EQ(refused.status, 403) << post.target << " from " << from[0].second;
+      EXPECT_EQ(refused.body, "") << post.target;
+      EXPECT_FALSE(refused.header("x-request-id")) << post.target << ": no layer of the router ran";
+      EXPECT_EQ(refused.header("connection"), "close") << post.target;
+    }
+  }
+  EXPECT_EQ(fakes::files::read_text(session_file()), "session-1\n");
+  EXPECT_EQ(server->lang_of("/licences"), "en");
+  for (const auto& r : fake.requests()) EXPECT_EQ(r.method, "GET") << r.path << ": the service was asked to change something";
+
+  // From the window's own pages, or from no page: as before.
+  for (const auto& post : posts) {
+    if (post.target == "/logout" || post.target == "/locale") continue;
+    const auto window = send(post, {{"Origin", own}, {"Sec-Fetch-Site", "same-origin"}});
+    const auto plain = send(post, {});
+    EXPECT_NE(window.status, 403) << post.target;
+    EXPECT_TRUE(window.header("x-request-id")) << post.target;
+    EXPECT_EQ(window.status, plain.status) << post.target;
+    EXPECT_EQ(window.header("location"), plain.header("location")) << post.target;
+  }
+  const auto english_again = send(posts[0], {});
+  EXPECT_EQ(english_again.status, 303);
+  EXPECT_EQ(english_again.header("location"), "/licences");
+  EXPECT_EQ(server->lang_of("/licences"), "pl");
+  const auto switched = send({"/locale", "locale=en&next=/licences"}, {{"Origin", own}, {"Sec-Fetch-Site", "same-origin"}});
+  EXPECT_EQ(switched.status, 303);
+  EXPECT_EQ(server->lang_of("/licences"), "en");
+  const auto out = send(posts.back(), {{"Origin", own}, {"Sec-Fetch-Site", "same-origin"}});
+  EXPECT_EQ(out.status, 303);
+  EXPECT_EQ(out.header("location"), "/login");
+  EXPECT_FALSE(std::filesystem::exists(session_file()));
+}
+
 TEST_F(GamePagesProcess, forms_are_read_before_the_handlers_run) {
   seed(put_off());
   auto server = english();

@@ -145,6 +145,7 @@ struct FakeWebService::Impl {
   std::map<std::tuple<std::string, std::string, std::string>, FakeResponse> query_routes;
   std::vector<RecordedRequest> recorded;
   bool recording = true;
+  std::shared_ptr<const Handler> handler;
 
   void accept_loop() {
     while (!stopping) {
@@ -283,14 +284,22 @@ struct FakeWebService::Impl {
   bool answer(int fd, const RecordedRequest& request, bool keep_open) {
     FakeResponse response = FakeResponse::problem(404, "fake.no_route", "Not Found");
     std::size_t index = 0;
+    std::shared_ptr<const Handler> handle;
     {
       std::lock_guard lock(mutex);
       index = recorded.size();
       if (recording) recorded.push_back(request);
       auto it = routes.find({request.method, request.path});
-      if (it != routes.end()) response = it->second;
       auto exact = query_routes.find({request.method, request.path, request.query});
-      if (exact != query_routes.end()) response = exact->second;
+      if (exact != query_routes.end())
+        response = exact->second;
+      else if (it != routes.end())
+        response = it->second;
+      else
+        handle = handler;
+    }
+    if (handle && *handle) {
+      if (auto answered = (*handle)(request)) response = std::move(*answered);
     }
     serve_range(request, response);
     if (response.delay.count() > 0) {
@@ -381,6 +390,11 @@ void FakeWebService::set(std::string method, std::string path, FakeResponse resp
 void FakeWebService::set_query(std::string method, std::string path, std::string query, FakeResponse response) {
   std::lock_guard lock(impl_->mutex);
   impl_->query_routes.insert_or_assign({std::move(method), std::move(path), std::move(query)}, std::move(response));
+}
+
+void FakeWebService::set_handler(Handler handler) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->handler = std::make_shared<const Handler>(std::move(handler));
 }
 
 void FakeWebService::set_file(std::string method, std::string path, std::uint16_t status,

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,11 @@ class FakeWebService {
   // The answer to requests with exactly this query (after "?"); it wins
   // over the answer of `set` for the same method and path.
   void set_query(std::string method, std::string path, std::string query, FakeResponse response);
+  // Answers the requests that no answer of `set` or `set_query` names; none
+  // from it gives the 404 of an unknown route. Called on the connection's
+  // worker, several at a time, outside the fake's lock.
+  using Handler = std::function<std::optional<FakeResponse>(const RecordedRequest&)>;
+  void set_handler(Handler handler);
   // The answer body read from a fixture file.
   void set_file(std::string method, std::string path, std::uint16_t status, const std::filesystem::path& file);
 

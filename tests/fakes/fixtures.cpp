@@ -162,11 +162,6 @@ std::vector<i18n::LocaleInfo> languages() {
   return out;
 }
 
-}  // namespace samples
-
-namespace {
-
-// The web site's sign-in page, as a developer meets it in the system browser.
 std::string sign_in_page() {
   const std::string link = "tovrin://auth?code=" + std::string(samples::kSignInCode);
   return R"(<!doctype html>
@@ -189,7 +184,7 @@ Steam account and then hands the launcher a one-time code.</p>
 )";
 }
 
-}  // namespace
+}  // namespace samples
 
 void serve_samples(FakeWebService& fake) {
   using namespace contract;
@@ -202,7 +197,7 @@ void serve_samples(FakeWebService& fake) {
   const FakeResponse none = FakeResponse::empty(204);
 
   fake.set("GET", "/launcher/auth",
-           FakeResponse{200, {{"Content-Type", "text/html; charset=utf-8"}}, sign_in_page()});
+           FakeResponse{200, {{"Content-Type", "text/html; charset=utf-8"}}, s::sign_in_page()});
   fake.set("GET", "/v1/i18n/locales", FakeResponse::json(200, i18n::write_registry(s::languages())));
 
   fake.set("GET", "/v1/me", record_response(s::me()));

@@ -58,6 +58,9 @@ std::vector<i18n::LocaleInfo> languages();
 
 // The one-time code the sample sign-in page hands back.
 inline constexpr std::string_view kSignInCode = "sample-sign-in-code";
+// The web site's sign-in page, as a developer meets it in the system browser:
+// its button (id "sign-in") is the "tovrin://auth" link with that code.
+std::string sign_in_page();
 
 }  // namespace samples
 

@@ -103,14 +103,20 @@ replay::MatchFile eight_rounds() {
   return m;
 }
 
+namespace {
+
+void write_stand_in(const std::filesystem::path& file, const std::string& name) {
+  std::ofstream out(file, std::ios::binary);
+  out << "PBDEMS2" << '\0' << "stand-in demo " << name;
+}
+
+}  // namespace
+
 std::string add_match(const std::filesystem::path& data_folder, const replay::MatchFile& match,
                       const std::string& name, bool read) {
   const auto incoming = data_folder / "incoming";
   std::filesystem::create_directories(incoming);
-  {
-    std::ofstream out(incoming / name, std::ios::binary);
-    out << "PBDEMS2" << '\0' << "stand-in demo " << name;
-  }
+  write_stand_in(incoming / name, name);
   auto library = core::matches::Matches::open(data_folder / "matches", std::make_shared<Gives>(match),
                                               std::make_shared<core::matches::NoFolders>());
   auto& shared = library->shared();
@@ -119,6 +125,36 @@ std::string add_match(const std::filesystem::path& data_folder, const replay::Ma
   if (read) shared.read_next();
   if (!shared.flush()) throw std::runtime_error("the index could not be written");
   return *id;
+}
+
+std::vector<std::string> add_matches(const std::filesystem::path& data_folder, const replay::MatchFile& match,
+                                     std::size_t count, std::size_t notes, const std::string& prefix) {
+  if (notes > 0 && match.header.rounds.empty()) throw std::invalid_argument("notes need a round to stand in");
+  const auto incoming = data_folder / "incoming";
+  std::filesystem::create_directories(incoming);
+  auto library = core::matches::Matches::open(data_folder / "matches", std::make_shared<Gives>(match),
+                                              std::make_shared<core::matches::NoFolders>());
+  auto& shared = library->shared();
+  std::vector<std::string> ids;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::string name = prefix + std::to_string(k) + ".dem";
+    write_stand_in(incoming / name, name);
+    auto id = shared.add(incoming / name, kPlayer);
+    if (!id) throw std::runtime_error(id.error().text());
+    ids.push_back(*id);
+  }
+  while (shared.read_next()) {
+  }
+  for (const auto& id : ids)
+    for (std::size_t n = 0; n < notes; ++n) {
+      core::matches::notes::NewNote note;
+      note.round = 1 + static_cast<std::uint32_t>(n % match.header.rounds.size());
+      note.tick = match.header.rounds[note.round - 1].live;
+      note.text = "note " + std::to_string(n + 1) + " on " + id;
+      if (auto added = shared.add_note(id, note); !added) throw std::runtime_error("a note could not be added");
+    }
+  if (!shared.flush()) throw std::runtime_error("the index could not be written");
+  return ids;
 }
 
 }  // namespace tovrin::fakes::sample_matches

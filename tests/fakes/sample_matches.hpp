@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "replay/store.hpp"
 
@@ -23,5 +24,11 @@ replay::MatchFile eight_rounds();
 // data folder; gives the match id. `read` false leaves it queued.
 std::string add_match(const std::filesystem::path& data_folder, const replay::MatchFile& match,
                       const std::string& name = "sample.dem", bool read = true);
+
+// A library of many matches: `count` stand-in demos named "<prefix><k>.dem",
+// each holding `match`, read into the library of the data folder with
+// `notes` notes on each; gives the match ids in the order added.
+std::vector<std::string> add_matches(const std::filesystem::path& data_folder, const replay::MatchFile& match,
+                                     std::size_t count, std::size_t notes, const std::string& prefix = "match-");
 
 }  // namespace tovrin::fakes::sample_matches

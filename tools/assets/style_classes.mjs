@@ -20,11 +20,12 @@ export const HOOKS = new Map([
   ["app-nav", "the sidebar's navigation, drawn by its utilities"],
   ["app-rail", "the navigation rail, drawn by its utilities"],
   ["titlebar-version", "the title bar's version tag, drawn by its utilities"],
+  ["rp-game", "the replay's game dialog, drawn as the keys dialog (rp-keys)"],
+  ["rp-idle", "the replay page while its match is read: its empty placeholders keep the viewer's layout"],
+  ["rp-sb-right", "the scoreboard's right team, mirrored in the markup's order"],
+  ["rp-pl-item", "js/replay/panels.js: a player row's list item, drawn by the row's button (rp-pl)"],
+  ["rp-me", "js/replay/panels.js: the signed-in player's row, marked by its 'you' tag (rp-you)"],
 ]);
-
-// Markup that no page shows yet, so no rule of the sheet draws it: the
-// replay layout (the replay page is not built).
-export const NOT_SHOWN = [/^rp-/];
 
 // CSS identifier escapes: "\:" and hexadecimal ones ("\31 ").
 function unescape(text) {
@@ -56,6 +57,20 @@ export function sheetClasses(css) {
     }
   }
   return classes;
+}
+
+// The files under dir whose names end in ext, subfolders too, in order.
+function filesUnder(dir, ext) {
+  const files = [];
+  const walk = (folder) => {
+    for (const name of readdirSync(folder).sort()) {
+      const full = path.join(folder, name);
+      if (statSync(full).isDirectory()) walk(full);
+      else if (name.endsWith(ext)) files.push(full);
+    }
+  };
+  walk(dir);
+  return files;
 }
 
 // --- templates ---------------------------------------------------------------
@@ -135,15 +150,7 @@ function params(source) {
 // The classes each template uses: in its class attributes, and as string
 // arguments of the components that put an argument into a class attribute.
 export function templateClasses(dir) {
-  const files = [];
-  const walk = (folder) => {
-    for (const name of readdirSync(folder).sort()) {
-      const full = path.join(folder, name);
-      if (statSync(full).isDirectory()) walk(full);
-      else if (name.endsWith(".html")) files.push(full);
-    }
-  };
-  walk(dir);
+  const files = filesUnder(dir, ".html");
   const sources = new Map(files.map((f) => [f, readFileSync(f, "utf8")]));
 
   // Which parameters of each template end in a class: used bare in a class
@@ -248,12 +255,22 @@ function expressionClasses(source, all, from, to) {
   return out;
 }
 
+// The body of the function whose opening brace ends at `from`: its end.
+function bodyEnd(source, from) {
+  let depth = 1;
+  let end = from;
+  for (; end < source.length && depth; end++) {
+    if (source[end] === "{") depth++;
+    else if (source[end] === "}") depth--;
+  }
+  return end;
+}
+
 export function scriptClasses(dir) {
   const used = [];
-  for (const name of readdirSync(dir).filter((n) => n.endsWith(".js")).sort()) {
-    const source = readFileSync(path.join(dir, name), "utf8");
+  const scripts = filesUnder(dir, ".js").map((file) => {
+    const source = readFileSync(file, "utf8");
     const all = scriptLiterals(source);
-    const add = (cls) => used.push({ file: path.join(path.basename(dir), name), name: cls });
     // Calls and assignments that set classes, with the range of their values.
     const spans = [];
     for (const m of source.matchAll(/classList\.(?:add|remove|toggle|contains|replace)\(/g)) {
@@ -266,6 +283,26 @@ export function scriptClasses(dir) {
       const end = source.slice(m.index).search(/[;\n]/);
       spans.push([m.index + m[0].length, end < 0 ? source.length : m.index + end]);
     }
+    return { file: path.join(path.basename(dir), path.relative(dir, file)), source, all, spans };
+  });
+  // Functions that put one of their parameters into a class, by name, with
+  // the places of those parameters; an exported one serves every module.
+  const setters = new Map();
+  for (const script of scripts) {
+    for (const f of script.source.matchAll(/function\s+(\w+)\s*\(([^)]*)\)\s*\{/g)) {
+      const names = f[2].split(",").map((p) => p.trim().replace(/\s*=.*$/, ""));
+      const start = f.index + f[0].length;
+      const end = bodyEnd(script.source, start);
+      const body = script.spans.filter(([from, to]) => from >= start && to <= end).map(([from, to]) => script.source.slice(from, to));
+      const places = names.map((n, i) => (n && body.some((b) => new RegExp(`\\b${n}\\b`).test(b)) ? i : -1)).filter((i) => i >= 0);
+      if (!places.length) continue;
+      const exported = /export\s+$/.test(script.source.slice(Math.max(0, f.index - 12), f.index));
+      setters.set(`${exported ? "" : script.file + " "}${f[1]}`, { places, at: f.index + f[0].indexOf(f[1]), file: script.file });
+    }
+  }
+  for (const script of scripts) {
+    const { source, all, spans } = script;
+    const add = (cls) => used.push({ file: script.file, name: cls });
     for (const [from, to] of spans) expressionClasses(source, all, from, to).forEach(add);
     // Selectors the script looks for.
     for (const m of source.matchAll(/\.(?:querySelector|querySelectorAll|closest|matches)\(/g)) {
@@ -274,25 +311,16 @@ export function scriptClasses(dir) {
         for (const c of literal.value.matchAll(/\.(-?[_a-zA-Z][\w-]*)/g)) add(c[1]);
       }
     }
-    // A function of the script that puts one of its parameters into a class:
-    // the string literals its calls give in that place.
-    for (const f of source.matchAll(/function\s+(\w+)\s*\(([^)]*)\)\s*\{/g)) {
-      const names = f[2].split(",").map((p) => p.trim());
-      const bodyStart = f.index + f[0].length;
-      let depth = 1;
-      let bodyEnd = bodyStart;
-      for (; bodyEnd < source.length && depth; bodyEnd++) {
-        if (source[bodyEnd] === "{") depth++;
-        else if (source[bodyEnd] === "}") depth--;
-      }
-      const body = spans.filter(([from, to]) => from >= bodyStart && to <= bodyEnd).map(([from, to]) => source.slice(from, to));
-      const places = names.map((n, i) => (n && body.some((b) => new RegExp(`\\b${n}\\b`).test(b)) ? i : -1)).filter((i) => i >= 0);
-      if (!places.length) continue;
-      for (const call of source.matchAll(new RegExp(`(?<![\\w.])${f[1]}\\(`, "g"))) {
-        if (call.index === f.index + f[0].indexOf(f[1])) continue;
+    // The string literals that calls of such a function give in those places.
+    for (const [key, setter] of setters) {
+      const local = key.includes(" ");
+      if (local && !key.startsWith(script.file + " ")) continue;
+      const name = local ? key.slice(key.indexOf(" ") + 1) : key;
+      for (const call of source.matchAll(new RegExp(`(?<![\\w.])${name}\\(`, "g"))) {
+        if (setter.file === script.file && call.index === setter.at) continue;
         const to = closing(source, call.index + call[0].length - 1);
         const args = splitArgs(source.slice(call.index + call[0].length, to));
-        for (const index of places) {
+        for (const index of setter.places) {
           if (/^["'][^"']*["']$/.test(args[index] || "")) words(args[index].slice(1, -1)).forEach(add);
         }
       }
@@ -308,7 +336,7 @@ export function undefinedClasses({ sheet, templates, scripts }) {
   const missing = [];
   for (const use of [...templateClasses(templates), ...scriptClasses(scripts)]) {
     const key = use.file + " " + use.name;
-    if (defined.has(use.name) || HOOKS.has(use.name) || NOT_SHOWN.some((r) => r.test(use.name)) || seen.has(key)) continue;
+    if (defined.has(use.name) || HOOKS.has(use.name) || seen.has(key)) continue;
     seen.add(key);
     missing.push(use);
   }

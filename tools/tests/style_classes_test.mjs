@@ -115,3 +115,17 @@ test("scripts: classes set, looked for, and handed to a function that sets them;
     rmSync(dir, { recursive: true, force: true });
   }
 });
+
+test("scripts in subfolders: a helper exported by one module sets the classes that other modules hand it", () => {
+  const dir = folder({
+    "js/replay/shapes.js": "export function el(tag, className, text) { const n = document.createElement(tag); n.className = className; return n; }\n" +
+      "function local(node, cls) { node.classList.add(cls); }\nlocal(x, \"own\");",
+    "js/replay/panels.js": 'import { el } from "./shapes.js";\nel("li", "row-item");\nel("span", "a b", "text");\nlocal(y, "not-its");',
+  });
+  try {
+    const used = scriptClasses(path.join(dir, "js")).map((u) => `${u.file}: ${u.name}`).sort();
+    assert.deepEqual(used, ["js/replay/panels.js: a", "js/replay/panels.js: b", "js/replay/panels.js: row-item", "js/replay/shapes.js: own"]);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});

@@ -112,9 +112,8 @@ std::filesystem::path meta_path(const std::filesystem::path& folder, std::string
 
 std::expected<void, std::string> write_meta(const std::filesystem::path& folder, std::string_view game_id,
                                             const Meta& meta) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) return std::unexpected("the downloads folder could not be made: " + ec.message());
+  if (auto made = common::make_private_dir(folder); !made)
+    return std::unexpected("the downloads folder could not be made: " + made.error().message);
   auto written = common::write_file_atomic(meta_path(folder, game_id), encode_meta(meta), common::Privacy::Private,
                                            "valve-" + std::string(game_id) + ".json.tmp");
   if (!written) return std::unexpected(written.error().message);

@@ -2,8 +2,8 @@
 // against the fake web service (tests/e2e/academy_server.cpp), in a real
 // browser (TOVRIN_BROWSER: chromium or webkit), with screenshots; then the
 // lesson player playing a short H.264 clip made here with ffmpeg: whole
-// seconds saved, one completing save past 90 %, a refused completion tried
-// again, and a stored position played from.
+// seconds saved, one completing save past 90 %, a refused completion not
+// sent again in that minute, and a stored position played from.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
@@ -144,7 +144,7 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
   const clipPath = "/v1/content/lessons/00000000-0000-4000-8000-0000000000c1/progress";
   const bodies = (saves) => saves.filter((s) => s.path === clipPath).map((s) => JSON.parse(s.body));
 
-  test("the lesson player saves whole seconds, completes once past 90 %, tries a refused completion again, and resumes", { timeout: 180000 }, async (t) => {
+  test("the lesson player saves whole seconds, completes once past 90 %, sends a refused completion once, and resumes", { timeout: 180000 }, async (t) => {
     await browser.open(site.base + "/dashboard/academy/aim/clip");
     const h264 = await browser.run(() => document.querySelector("video[data-player]").canPlayType('video/mp4; codecs="avc1.42E01E"'));
     if (browserName !== "webkit" && !h264) {
@@ -172,7 +172,8 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
     assert.ok(completing[0].position_seconds >= 9, JSON.stringify(completing));
     if (artefacts) await browser.screenshot(path.join(artefacts, `academy-lesson-played-${browserName}.png`));
 
-    // The service refuses: the completion is sent again and the lesson stays open.
+    // The service refuses: the lesson stays open, and the completion is not
+    // sent again within the minute; the next visit sends it.
     await server.ask("answer 502");
     await browser.open(site.base + "/dashboard/academy/aim/clip");
     await server.ask("clear");
@@ -180,8 +181,9 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
     assert.ok(refused.ended);
     assert.equal(refused.done, false);
     saves = bodies(await server.saves());
-    assert.ok(saves.filter((s) => s.completed === true).length >= 2, JSON.stringify(saves));
+    assert.equal(saves.filter((s) => s.completed === true).length, 1, JSON.stringify(saves));
     await server.ask("answer 200");
+    await browser.open(site.base + "/dashboard/academy/aim/clip");
     await server.ask("clear");
     const again = await play("done", 9.2);
     assert.equal(again.done, true);

@@ -73,7 +73,8 @@ export async function startSite(roots) {
         json(response, 200, { id: `shot-${body.length}` });
       }
     },
-    "/fake/progress": (url, response) => { response.writeHead(204); response.end(); },
+    // Progress saves: 204, or the status "answer" asks for.
+    "/fake/progress": (url, response) => { response.writeHead(Number(url.searchParams.get("answer")) || 204); response.end(); },
     "/fake/sources": (url, response) => {
       json(response, 200, { sources: [{ quality: "720p", url: "/fake/video-fresh.mp4" }], poster: "/assets/img/mark.svg" });
     },

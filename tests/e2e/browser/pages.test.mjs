@@ -9,6 +9,7 @@ import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
 import { startSite } from "./fake_site.mjs";
+import { fits } from "./fits.mjs";
 import { looks } from "./looks.mjs";
 import { checkShell } from "./shell_check.mjs";
 
@@ -67,6 +68,7 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
         // The update's progress reloads itself every second: not while it is measured.
         const found = await checkShell(browser, site.base + address(name) + (name === "updating" ? "?still" : ""), address(name), picture);
         found.push(...await measure(looks));
+        found.push(...(await measure(fits)).failures);
         if (signedOut.includes(name)) {
           // A short page fits the window: no scroll bar for a pixel.
           const fits = await measure(() => {
@@ -80,6 +82,22 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
     }
     await browser.resize(1280, 800);
     assert.deepEqual(failures, []);
+  });
+
+  test("a page laid out again when the window changes size: the sidebar gives way to the rail and comes back", { timeout: 30000 }, async () => {
+    const shown = () => measure(async () => {
+      await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+      const sidebar = document.querySelector("aside.w-64, .w-64.xl\\:flex");
+      return [innerWidth, getComputedStyle(sidebar).display];
+    });
+    await browser.resize(1280, 800);
+    await show("overview");
+    const seen = [await shown()];
+    await browser.resize(1024, 680);
+    seen.push(await shown());
+    await browser.resize(1280, 800);
+    seen.push(await shown());
+    assert.deepEqual(seen, [[1280, "flex"], [1024, "none"], [1280, "flex"]]);
   });
 
   test("the sign-in button is 48px high and semibold, with its arrow and label on one line", { timeout: 30000 }, async () => {

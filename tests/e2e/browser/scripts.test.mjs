@@ -63,6 +63,10 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
       out.maximized = [shown("max"), shown("restore")];
       document.documentElement.removeAttribute("data-maximized");
       out.tint = getComputedStyle($("flash")).backgroundColor;
+      // The sheet's dot grid, not the standard properties that would win over it.
+      const scroller = $("scroller");
+      out.scrollbar = [CSS.supports("selector(::-webkit-scrollbar)"), ["auto", undefined].includes(getComputedStyle(scroller).scrollbarColor),
+        scroller.offsetWidth - scroller.clientWidth];
       out.fonts = [getComputedStyle($("pl")).fontFamily.split(",")[0].replace(/"/g, ""), getComputedStyle($("ru")).fontFamily.split(",")[1].trim().replace(/"/g, "")];
       await document.fonts.ready;
       await until(() => [...document.fonts].filter((f) => f.status === "loaded").length >= 3, 5000);
@@ -71,6 +75,8 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
         .sort();
       return out;
     });
+    // Headless Chromium hides scroll bars; WebKit draws them 11px wide.
+    assert.deepEqual(seen.scrollbar, [true, true, browserName === "webkit" ? 11 : seen.scrollbar[2]]);
     assert.deepEqual(seen.normal, [true, false]);
     assert.deepEqual(seen.maximized, [false, true]);
     assert.match(seen.tint, /^(rgba\(200, 245, 60, 0\.0[78]\d*\)|oklab\(.*\/ 0\.08\)|color\(.*\/ 0\.08\))$/);
@@ -586,6 +592,42 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     const before = await loads();
     await new Promise((r) => setTimeout(r, 1800));
     assert.equal(await loads(), before + 1);
+  });
+
+  test("the lesson player sends a refused completion at most once a minute, and again when the network comes back", { timeout: 60000 }, async () => {
+    await open("player-clock.html");
+    const seen = await check(async () => {
+      const video = document.getElementById("video");
+      let time = 1800;  // 90 % of the 2000 s the page gives
+      Object.defineProperty(video, "currentTime", { get: () => time, set: (value) => { time = value; } });
+      const completions = () => window.__fetched.filter((f) => /"completed":true/.test(f.body)).map((f) => f.at);
+      const play = async (seconds) => {
+        for (let i = 0; i < seconds * 4; i++) {
+          if (i) {
+            window.__clock.advance(250);
+            time += 0.25;
+          }
+          video.dispatchEvent(new Event("timeupdate"));
+          await window.__clock.settle();
+        }
+      };
+      video.dispatchEvent(new Event("loadedmetadata"));
+      video.dispatchEvent(new Event("playing"));
+      const start = Date.now();
+      await play(180);
+      const inThreeMinutes = completions().map((at) => (at - start) / 1000);
+      const saves = window.__fetched.length;
+      window.dispatchEvent(new Event("online"));
+      await play(1);
+      return { inThreeMinutes, saves, afterOnline: completions().length, done: video.getAttribute("data-completed") };
+    });
+    // At 0, 60 and 120 s; the saves every 15 s carry the position only.
+    assert.deepEqual(seen.inThreeMinutes, [0, 60, 120]);
+    assert.ok(seen.saves >= 1 + 11, `${seen.saves} saves`);
+    assert.equal(seen.afterOnline, 4);
+    assert.equal(seen.done, "false");
+    const refused = site.requests().filter((r) => r.path === "/fake/progress" && /"completed":true/.test(r.body));
+    assert.equal(refused.length, 4);
   });
 
   test("the lesson player asks for fresh addresses once, then shows the failure", { timeout: 30000 }, async () => {

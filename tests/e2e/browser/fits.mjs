@@ -1,0 +1,185 @@
+// Measures, in the page, whether its text fits where it is shown: the page
+// no wider than the window; every button, tab, pill, chip, badge and tile
+// within the window and within the box it sits in, its label inside it (a
+// tab's or a pill's on one line); and no piece of text anywhere running out
+// of the box it is laid in, or cut by a box that clips it, unless that box
+// ends it with an ellipsis. Text in a box that scrolls sideways is reachable
+// and not counted as cut. Gives what is wrong, each naming the element, and
+// how many elements were measured, once late font faces have swapped in.
+export async function fits() {
+  await document.fonts.ready;
+  await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  await document.fonts.ready;
+  const failures = [];
+  let measured = 0;
+  const styles = new Map();
+  const style = (element) => {
+    let s = styles.get(element);
+    if (!s) styles.set(element, (s = getComputedStyle(element)));
+    return s;
+  };
+  const name = (element) => {
+    const text = (element.textContent || element.getAttribute("aria-label") || "").trim().replace(/\s+/g, " ");
+    return `${element.tagName.toLowerCase()}${[...element.classList].map((c) => "." + c).join("")} "${text.slice(0, 40)}"`;
+  };
+  const shown = (element) => {
+    if (element.closest("details:not([open]) > :not(summary), [hidden], template, dialog:not([open])")) return false;
+    const box = element.getBoundingClientRect();
+    return box.width > 1 && box.height > 1 && style(element).visibility !== "hidden";
+  };
+  const boxes = new Map();
+  const rect = (element) => {
+    let r = boxes.get(element);
+    if (!r) boxes.set(element, (r = element.getBoundingClientRect()));
+    return r;
+  };
+  const px = (value) => parseFloat(value) || 0;
+  // The inside of an element's border, or of its padding too.
+  const inside = (element, padding) => {
+    const box = element.getBoundingClientRect();
+    const s = style(element);
+    const left = box.left + px(s.borderLeftWidth) + (padding ? px(s.paddingLeft) : 0);
+    const right = box.right - px(s.borderRightWidth) - (padding ? px(s.paddingRight) : 0);
+    return { left, right };
+  };
+  const clips = (element) => style(element).overflowX !== "visible";
+  const scrolls = (element) => ["auto", "scroll"].includes(style(element).overflowX);
+  const ellipsis = (element) => style(element).textOverflow === "ellipsis";
+  // Hidden for the eye and kept for screen readers.
+  const visuallyHidden = (element) => {
+    const s = style(element);
+    return s.position === "absolute" && (s.clip !== "auto" && s.clip !== "" || s.clipPath !== "none") && element.getBoundingClientRect().width <= 1;
+  };
+  const tolerance = 1;
+
+  const root = document.documentElement;
+  if (root.scrollWidth > innerWidth) failures.push(`the document is ${root.scrollWidth}px wide in ${innerWidth}px`);
+  for (const scroll of document.querySelectorAll(".page-scroll")) {
+    if (scroll.scrollWidth > scroll.clientWidth) failures.push(`the page is ${scroll.scrollWidth - scroll.clientWidth}px wider than the window`);
+  }
+
+  // Every piece of text: inside each box that clips it, up to the first
+  // that scrolls or gives an ellipsis.
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  const cut = new Set();
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const parent = node.parentElement;
+    if (!node.textContent.trim() || !parent || ["SCRIPT", "STYLE", "OPTION", "TEXTAREA"].includes(parent.tagName)) continue;
+    if (!shown(parent)) continue;
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    const rects = [...range.getClientRects()].filter((r) => r.width > 0);
+    if (!rects.length) continue;
+    measured++;
+    const left = Math.min(...rects.map((r) => r.left));
+    const right = Math.max(...rects.map((r) => r.right));
+    // The boxes it is laid in, up to one that clips it or is placed on its
+    // own: the text stays inside each, over no neighbour.
+    for (let box = parent; box && box !== document.body; box = box.parentElement) {
+      const s = style(box);
+      if (visuallyHidden(box) || clips(box)) break;
+      if (!["inline", "contents"].includes(s.display)) {
+        const edge = rect(box);
+        if (left < edge.left - tolerance || right > edge.right + tolerance) {
+          if (!cut.has(box)) failures.push(`the text "${node.textContent.trim().slice(0, 30)}" runs out of ${name(box)} (${Math.round(left)}..${Math.round(right)} in ${Math.round(edge.left)}..${Math.round(edge.right)})`);
+          cut.add(box);
+          break;
+        }
+      }
+      if (["absolute", "fixed"].includes(s.position)) break;
+    }
+    for (let box = parent; box && box !== document.body; box = box.parentElement) {
+      if (visuallyHidden(box)) break;
+      if (!clips(box)) continue;
+      if (scrolls(box) || ellipsis(box)) break;
+      const edge = inside(box, false);
+      if ((left < edge.left - tolerance || right > edge.right + tolerance) && !cut.has(box)) {
+        cut.add(box);
+        failures.push(`${name(box)} cuts its text "${node.textContent.trim().slice(0, 30)}" (${Math.round(left)}..${Math.round(right)} in ${Math.round(edge.left)}..${Math.round(edge.right)})`);
+      }
+    }
+  }
+
+  // The controls and tiles: inside the window and the box they sit in, and
+  // their own text inside their padding, unless it ends in an ellipsis.
+  const controls = document.querySelectorAll(
+    "button, summary, [role=tab], .app-btn, .btn-primary, .btn-secondary, .btn-danger, .page-tab, .coach-tab, .chip, " +
+    ".badge, .soon-pill, .conn-pill, .nav-item, .menu-item, .card-tile, .map-tile, .combo-trigger, [class*=tile]");
+  for (const control of controls) {
+    if (!shown(control) || visuallyHidden(control) || control.closest(".sr-only")) continue;
+    measured++;
+    const box = control.getBoundingClientRect();
+    // In a box that scrolls sideways the control is reached by scrolling.
+    let holder = control.parentElement;
+    let scrolled = false;
+    for (let b = holder; b && b !== document.body; b = b.parentElement) {
+      if (scrolls(b) && !b.classList.contains("page-scroll")) scrolled = true;
+    }
+    if (scrolled) continue;
+    if (box.left < -tolerance || box.right > innerWidth + tolerance) {
+      failures.push(`${name(control)} reaches out of the window (${Math.round(box.left)}..${Math.round(box.right)})`);
+      continue;
+    }
+    // The nearest box drawn around it: a border or a fill of its own.
+    for (; holder && holder !== document.body; holder = holder.parentElement) {
+      const s = style(holder);
+      const framed = px(s.borderLeftWidth) > 0 || px(s.borderRightWidth) > 0 ||
+        !/^(transparent|rgba\(0, 0, 0, 0\))$/.test(s.backgroundColor);
+      if (framed && s.position !== "fixed") break;
+    }
+    // Within that box, and within every box of the layout between them
+    // (a column it would run out of into its neighbour).
+    if (holder && holder !== document.body && !["absolute", "fixed"].includes(style(control).position)) {
+      let out = null;
+      for (let b = control.parentElement; b && !out; b = b.parentElement) {
+        if (!["inline", "contents"].includes(style(b).display)) {
+          const edge = b === holder ? inside(b, false) : b.getBoundingClientRect();
+          if (box.left < edge.left - tolerance || box.right > edge.right + tolerance) out = [b, edge];
+        }
+        if (b === holder || ["absolute", "fixed"].includes(style(b).position)) break;
+      }
+      if (out) {
+        const [b, edge] = out;
+        failures.push(`${name(control)} reaches out of ${name(b)} (${Math.round(box.left)}..${Math.round(box.right)} in ${Math.round(edge.left)}..${Math.round(edge.right)})`);
+        continue;
+      }
+    }
+    if (control.scrollWidth > control.clientWidth + tolerance && !ellipsis(control)) {
+      failures.push(`${name(control)} is ${control.scrollWidth}px of content in ${control.clientWidth}px`);
+      continue;
+    }
+    // A tab's or a pill's label stays on one line.
+    if (control.matches("[role=tab], .page-tab, .rp-tab, .badge, .soon-pill, .conn-pill, .chip")) {
+      const lines = [];
+      const texts = document.createTreeWalker(control, NodeFilter.SHOW_TEXT);
+      for (let node = texts.nextNode(); node; node = texts.nextNode()) {
+        if (!node.textContent.trim() || !shown(node.parentElement)) continue;
+        const range = document.createRange();
+        range.selectNodeContents(node);
+        lines.push(...[...range.getClientRects()].filter((r) => r.width > 0 && r.height > 0));
+      }
+      const middle = (r) => r.top + r.height / 2;
+      if (lines.some((r) => Math.abs(middle(r) - middle(lines[0])) > 3)) {
+        failures.push(`${name(control)} breaks its label over lines`);
+        continue;
+      }
+    }
+    const edge = inside(control, true);
+    const walk = document.createTreeWalker(control, NodeFilter.SHOW_TEXT);
+    for (let node = walk.nextNode(); node; node = walk.nextNode()) {
+      const parent = node.parentElement;
+      if (!node.textContent.trim() || !shown(parent)) continue;
+      let ended = false;
+      for (let b = parent; b && b !== control.parentElement; b = b.parentElement) if (clips(b) && ellipsis(b)) ended = true;
+      if (ended) continue;
+      const range = document.createRange();
+      range.selectNodeContents(node);
+      const rects = [...range.getClientRects()].filter((r) => r.width > 0);
+      if (rects.some((r) => r.left < edge.left - tolerance || r.right > edge.right + tolerance)) {
+        failures.push(`${name(control)}: its text "${node.textContent.trim().slice(0, 30)}" runs out of it`);
+        break;
+      }
+    }
+  }
+  return { failures, measured };
+}

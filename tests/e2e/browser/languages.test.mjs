@@ -1,0 +1,139 @@
+// The program's pages in Polish, German, Russian and Ukrainian, in a real
+// browser (TOVRIN_BROWSER: chromium or webkit), at the window's first size
+// and at its minimum: every page the page server wrote in each language
+// (tests/e2e/server_pages.cpp, with a search for 500 letters and the builder
+// of a set with an 80-letter name), and the replay viewer and the overlays
+// view of a match on the page server itself. No page is wider than its
+// window, and no control cuts its label (fits.mjs). Screenshots of the pages
+// that long words and long labels strain.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { available, launch } from "./drivers.mjs";
+import { startSite } from "./fake_site.mjs";
+import { fits } from "./fits.mjs";
+import { startPageServer } from "./page_server.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const source = path.resolve(here, "../../..");
+const browserName = process.env.TOVRIN_BROWSER || "chromium";
+const assets = process.env.TOVRIN_ASSETS_DIR || path.join(source, "build/sanitize/assets");
+const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
+const built = (name, file) => process.env[name] || path.join(source, "build/sanitize", file);
+const programs = {
+  pageServer: built("TOVRIN_PAGE_SERVER", "core/tovrin-page-server"),
+  fakeService: built("TOVRIN_FAKE_SERVICE", "tests/fakes/tovrin-fake-service"),
+  library: built("TOVRIN_REPLAY_LIBRARY", "tests/e2e/replay-library"),
+};
+
+const languages = ["pl", "de", "ru", "uk"];
+const sizes = [[1280, 800], [1024, 680]];
+// Pictures kept of each language at each size: the page's top, or the
+// places named, each scrolled into the middle of the window.
+const pictured = new Map([
+  ["overview", [".coach", "#news-heading"]], ["team", [".team-pair"]], ["team-long", [".team-row"]],
+  ["search-long", [null]], ["builder-long", [null]], ["my-sets-long", [null]], ["ticket-long", [null]],
+  ["lineups-map", ["li[data-lineup]"]], ["lineup", [null]], ["replay", [null]],
+]);
+
+let browser;
+let count = { pages: 0, elements: 0 };
+
+async function measure(label, width, height, name) {
+  const seen = await browser.run(fits);
+  count.pages++;
+  count.elements += seen.measured;
+  for (const [i, place] of (artefacts && pictured.get(name) || []).entries()) {
+    if (place) {
+      await browser.run((selector) => {
+        const scroll = document.querySelector(".page-scroll");
+        if (scroll) scroll.style.scrollBehavior = "auto";
+        document.querySelector(selector)?.scrollIntoView({ block: "center" });
+      }, place);
+    }
+    await browser.screenshot(path.join(artefacts, `lang-${name}${i ? "-" + i : ""}-${label}-${width}x${height}-${browserName}.png`));
+  }
+  return seen.failures.map((failure) => `${name} in ${label} at ${width}x${height}: ${failure}`);
+}
+
+const skip = (!available(browserName) && `${browserName} is not installed`) || (!artefacts && "no rendered pages");
+describe(`the pages in four languages in ${browserName}`, { skip }, () => {
+  before(async () => { browser = await launch(browserName); });
+  after(async () => {
+    if (browser) await browser.close();
+    console.log(`${browserName}: ${count.pages} pages and ${count.elements} elements measured`);
+  });
+
+  test("every page the page server wrote fits its window in each language at both window sizes", { timeout: 600000 }, async () => {
+    const failures = [];
+    const sites = {};
+    try {
+      for (const language of languages) {
+        sites[language] = await startSite({ source, assets, pages: path.join(here, "pages"), server: path.join(artefacts, `pages-${language}`) });
+      }
+      const names = readdirSync(path.join(artefacts, `pages-${languages[0]}`)).filter((f) => f.endsWith(".html"))
+        .map((f) => f.slice(0, -5)).sort();
+      assert.ok(names.includes("search-long") && names.includes("builder-long"), names.join(" "));
+      // Each page loaded once, measured at both sizes: a resize costs less
+      // than a load. The sizes take turns, so that each page is measured
+      // at each size both as loaded there and as resized to it.
+      for (const [l, language] of languages.entries()) {
+        for (const [n, name] of names.entries()) {
+          await browser.open(`${sites[language].base}/server/${name}${name === "updating" ? "?still" : ""}`);
+          for (const [width, height] of (l + n) % 2 ? [...sizes].reverse() : sizes) {
+            await browser.resize(width, height);
+            failures.push(...await measure(language, width, height, name));
+          }
+        }
+      }
+    } finally {
+      for (const site of Object.values(sites)) await site.close();
+    }
+    assert.deepEqual(failures, []);
+  });
+
+  const missing = Object.values(programs).find((file) => !existsSync(file));
+  test("the replay viewer and the overlays view fit their window in each language at both window sizes", { timeout: 240000, skip: missing && `${missing} is not built` }, async () => {
+    const folder = mkdtempSync(path.join(tmpdir(), "replay-languages-"));
+    let server;
+    const failures = [];
+    try {
+      const state = path.join(folder, "state");
+      const data = path.join(folder, "data");
+      const [match] = execFileSync(programs.library, [state, data], { encoding: "utf8" }).trim().split("\n");
+      server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data });
+      await browser.open(server.boot);
+      for (const language of languages) {
+        // The language switch, as the page's menu sends it.
+        await browser.run(async (code) => {
+          const body = new URLSearchParams({ locale: code, next: "/dashboard/matches" });
+          await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
+        }, language);
+        for (const [width, height] of sizes) {
+          await browser.resize(width, height);
+          await browser.open(`${server.base}/dashboard/matches/${match}?round=2&t=12.5`);
+          const lang = await browser.run(async () => {
+            const end = Date.now() + 15000;
+            const loading = document.querySelector("[data-replay-loading]");
+            while (Date.now() < end && loading && !loading.hidden) await new Promise((r) => setTimeout(r, 25));
+            return document.documentElement.lang;
+          });
+          assert.equal(lang, language);
+          failures.push(...await measure(language, width, height, "replay"));
+          await browser.open(`${server.base}/dashboard/matches/overlays`);
+          failures.push(...await measure(language, width, height, "overlays"));
+        }
+      }
+    } finally {
+      if (server) await server.close();
+      rmSync(folder, { recursive: true, force: true });
+      await browser.resize(1280, 800);
+    }
+    assert.deepEqual(failures, []);
+  });
+});

@@ -1,0 +1,138 @@
+// Pages of another local server in a real browser (TOVRIN_BROWSER: chromium
+// or webkit) that holds the window's launch cookie: every port of 127.0.0.1
+// is one site, so the cookie goes with what they post, and the page server
+// must refuse it. The window's own forms go on working.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import http from "node:http";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { available, launch } from "./drivers.mjs";
+import { startPageServer } from "./page_server.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const source = path.resolve(here, "../../..");
+const browserName = process.env.TOVRIN_BROWSER || "chromium";
+const built = (name, file) => process.env[name] || path.join(source, "build/sanitize", file);
+const programs = {
+  pageServer: built("TOVRIN_PAGE_SERVER", "core/tovrin-page-server"),
+  fakeService: built("TOVRIN_FAKE_SERVICE", "tests/fakes/tovrin-fake-service"),
+  library: built("TOVRIN_REPLAY_LIBRARY", "tests/e2e/replay-library"),
+};
+const missing = Object.values(programs).find((file) => !existsSync(file));
+
+let browser;
+let server;
+let other;
+let folder;
+let sessionFile;
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The page's address once the browser has gone on to one that passes the
+// check (navigations end the scripts that started them).
+async function settled(check) {
+  let address = "";
+  for (let i = 0; i < 200; i++) {
+    address = await browser.run(() => (document.readyState === "complete" ? location.href : "")).catch(() => "");
+    if (address && check(new URL(address))) return new URL(address);
+    await sleep(50);
+  }
+  throw new Error(`the browser stayed at ${address}`);
+}
+
+// A page of the other server that posts to the page server as it loads:
+// a form, or a fetch that sends the cookie.
+function foreignPage(target, how) {
+  how = how || "";
+  const noReferrer = how.endsWith("-no-referrer") ? '<meta name="referrer" content="no-referrer">' : "";
+  const post = how.startsWith("form")
+    ? `<form id="f" method="post" action="${target}"><input name="next" value="/login"></form>
+       <script>addEventListener("load", function () { setTimeout(function () { document.getElementById("f").submit(); }, 10); });</script>`
+    : `<script>fetch(${JSON.stringify(target)}, { method: "POST", mode: "no-cors", credentials: "include", body: "next=/login",
+         headers: { "Content-Type": "application/x-www-form-urlencoded" } })
+         .then(function () { document.title = "sent"; }, function () { document.title = "sent"; });</script>`;
+  return `<!doctype html><html><head>${noReferrer}<title>other</title></head><body>${post}</body></html>`;
+}
+
+const skip = (!available(browserName) && `${browserName} is not installed`) || (missing && `${missing} is not built`);
+describe(`posts from another local server in ${browserName}`, { skip }, () => {
+  before(async () => {
+    folder = mkdtempSync(path.join(tmpdir(), "page-origin-"));
+    const state = path.join(folder, "state");
+    const data = path.join(folder, "data");
+    execFileSync(programs.library, [state, data], { encoding: "utf8" });
+    sessionFile = path.join(state, "qorva", "session-dev");
+    server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data });
+    other = http.createServer((request, response) => {
+      const how = new URL(request.url, "http://x").searchParams.get("how");
+      response.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
+      response.end(foreignPage(`${server.base}/logout`, how));
+    });
+    await new Promise((resolve) => other.listen(0, "127.0.0.1", resolve));
+    browser = await launch(browserName);
+    await browser.open(server.boot);
+    await settled((url) => url.origin === server.base && url.pathname.startsWith("/dashboard"));
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (server) await server.close();
+    if (other) other.close();
+    if (folder) rmSync(folder, { recursive: true, force: true });
+  });
+
+  test("a form or a fetch of a page on another port leaves the player signed in", { timeout: 90000 }, async () => {
+    const otherBase = `http://127.0.0.1:${other.address().port}`;
+    for (const how of ["form", "form-no-referrer"]) {
+      await browser.open(`${otherBase}/?how=${how}`);
+      // The form was sent: the browser shows the refusal at the page server's
+      // address (Chromium its own page for an error without a body).
+      await settled((url) => (url.origin === server.base && url.pathname === "/logout") || url.protocol === "chrome-error:");
+      assert.equal(readFileSync(sessionFile, "utf8"), "session-1\n", how);
+    }
+    for (const how of ["fetch", "fetch-no-referrer"]) {
+      await browser.open(`${otherBase}/?how=${how}`);
+      await settled((url) => url.origin === otherBase);
+      let title = "";
+      for (let i = 0; i < 200 && title !== "sent"; i++) {
+        title = await browser.run(() => document.title).catch(() => "");
+        if (title !== "sent") await sleep(50);
+      }
+      assert.equal(title, "sent", `${how}: the post was answered`);
+      assert.equal(readFileSync(sessionFile, "utf8"), "session-1\n", how);
+    }
+    await browser.open(`${server.base}/dashboard`);
+    const shown = await settled((url) => url.origin === server.base);
+    assert.equal(shown.pathname, "/dashboard");
+    assert.ok(await browser.run(() => !!document.querySelector('form[action$="/logout"]')), "the signed-in shell");
+  });
+
+  test("the window's own forms still post: the language switch, then signing out", { timeout: 90000 }, async () => {
+    await browser.open(`${server.base}/dashboard`);
+    await settled((url) => url.pathname === "/dashboard");
+    const before = await browser.run(() => document.documentElement.lang);
+    const picked = await browser.run(() => {
+      const choice = document.querySelector('form[action="/locale"] button[name="locale"]:not([aria-current])');
+      if (!choice) return null;
+      setTimeout(() => choice.click(), 10);
+      return choice.value;
+    });
+    assert.ok(picked, "a second language to switch to");
+    assert.notEqual(picked, before);
+    for (let i = 0; i < 200 && (await browser.run(() => document.documentElement.lang).catch(() => "")) !== picked; i++)
+      await sleep(50);
+    assert.equal(await browser.run(() => document.documentElement.lang), picked);
+    assert.equal(new URL(await browser.run(() => location.href)).pathname, "/dashboard");
+
+    await browser.run(() => {
+      const out = document.querySelector('form[action$="/logout"] button');
+      setTimeout(() => out.click(), 10);
+    });
+    await settled((url) => url.pathname === "/login");
+    assert.equal(existsSync(sessionFile), false);
+  });
+});

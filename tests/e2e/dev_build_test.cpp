@@ -1,0 +1,402 @@
+// The development build as a player meets it: the page server against the
+// development service (both as their own processes, on ports the system
+// chooses), signed in through the service's sign-in page, set-up put off.
+// Every link of the dashboard (its sidebar, account menu and own links) and
+// every link on those pages answers a page of the shell; what the pages
+// change stays with the service across restarts of the page server.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "common/url_encoding.hpp"
+#include "contract/records/support.hpp"
+#include "core/tests/env_guard.hpp"
+#include "core/tests/raw_http.hpp"
+#include "tests/e2e/child_process.hpp"
+#include "tests/fakes/temp_dir.hpp"
+
+namespace {
+
+namespace fakes = tovrin::fakes;
+
+std::string unescape(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '&') {
+      out += text[i];
+      continue;
+    }
+    static const std::pair<std::string_view, char> kNamed[] = {
+        {"&amp;", '&'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&#x27;", '\''}, {"&lt;", '<'}, {"&gt;", '>'}};
+    bool done = false;
+    for (const auto& [name, c] : kNamed)
+      if (!done && text.substr(i).starts_with(name)) {
+        out += c;
+        i += name.size() - 1;
+        done = true;
+      }
+    if (!done) out += '&';
+  }
+  return out;
+}
+
+// The value of an attribute in one tag's text, unescaped.
+std::optional<std::string> attribute(std::string_view tag, std::string_view name) {
+  const std::string key = " " + std::string(name) + "=\"";
+  const auto at = tag.find(key);
+  if (at == std::string_view::npos) return std::nullopt;
+  const auto start = at + key.size();
+  return unescape(tag.substr(start, tag.find('"', start) - start));
+}
+
+// The tags of one name, each as its text from "<" to ">".
+std::vector<std::string_view> tags(std::string_view html, std::string_view name) {
+  std::vector<std::string_view> out;
+  const std::string open = "<" + std::string(name);
+  for (auto at = html.find(open); at != std::string_view::npos; at = html.find(open, at + 1)) {
+    const char after = at + open.size() < html.size() ? html[at + open.size()] : '>';
+    if (after != ' ' && after != '>') continue;
+    out.push_back(html.substr(at, html.find('>', at) - at + 1));
+  }
+  return out;
+}
+
+// The page server's own addresses among a page's links, without fragments.
+std::vector<std::string> local_links(std::string_view html) {
+  std::vector<std::string> out;
+  for (auto tag : tags(html, "a")) {
+    auto href = attribute(tag, "href");
+    if (!href || !href->starts_with("/") || href->starts_with("//") || href->starts_with("/assets/")) continue;
+    href = href->substr(0, href->find('#'));
+    if (!href->empty()) out.push_back(*href);
+  }
+  return out;
+}
+
+struct Form {
+  std::string action;
+  std::vector<std::pair<std::string, std::string>> fields;  // hidden and text inputs with a value, in order
+
+  std::optional<std::string> field(std::string_view name) const {
+    for (const auto& [k, v] : fields)
+      if (k == name) return v;
+    return std::nullopt;
+  }
+  void set(const std::string& name, const std::string& value) {
+    for (auto& [k, v] : fields)
+      if (k == name) {
+        v = value;
+        return;
+      }
+    fields.emplace_back(name, value);
+  }
+  std::string body() const {
+    std::string out;
+    for (const auto& [k, v] : fields) {
+      if (!out.empty()) out += '&';
+      out += common::form_encode(k) + "=" + common::form_encode(v);
+    }
+    return out;
+  }
+};
+
+// The page's post forms whose action ends with `suffix`.
+std::vector<Form> forms(std::string_view html, std::string_view suffix) {
+  std::vector<Form> out;
+  for (auto at = html.find("<form "); at != std::string_view::npos; at = html.find("<form ", at + 1)) {
+    const auto head = html.substr(at, html.find('>', at) - at + 1);
+    const auto action = attribute(head, "action");
+    if (attribute(head, "method") != "post" || !action || !action->ends_with(suffix)) continue;
+    Form form{*action, {}};
+    const auto inner = html.substr(at, html.find("</form>", at) - at);
+    for (auto input : tags(inner, "input")) {
+      const auto name = attribute(input, "name");
+      const auto type = attribute(input, "type").value_or("text");
+      if (!name || type == "checkbox" || type == "radio" || type == "file") continue;
+      form.fields.emplace_back(*name, attribute(input, "value").value_or(""));
+    }
+    for (auto area : tags(inner, "textarea"))
+      if (auto name = attribute(area, "name")) form.fields.emplace_back(*name, "");
+    out.push_back(std::move(form));
+  }
+  return out;
+}
+
+std::string lang_of(std::string_view html) {
+  for (auto tag : tags(html, "html")) return attribute(tag, "lang").value_or("");
+  return {};
+}
+
+// The development service as a program on a port the system chooses.
+struct Service {
+  ChildProcess process{FAKE_SERVICE_PATH, {"0"}};
+  int port = 0;
+  int replay_port = 0;
+  Service() {
+    const std::string line = process.read_line().value_or("");
+    const auto at = line.find("http://127.0.0.1:");
+    if (at != std::string::npos) port = std::stoi(line.substr(at + 17));
+    const auto replay = line.find("replay host on port ");
+    if (replay != std::string::npos) replay_port = std::stoi(line.substr(replay + 20));
+  }
+  std::string base() const { return "http://127.0.0.1:" + std::to_string(port); }
+  raw_http::Reply get(const std::string& target, const std::string& token = "session-1") const {
+    return raw_http::send(port, "GET", target, {{"Host", "127.0.0.1:" + std::to_string(port)},
+                                                 {"Authorization", "Bearer " + token}});
+  }
+};
+
+// The page server as a program, booted as its window boots it.
+struct PageServer {
+  ChildProcess process{PAGE_SERVER_PATH};
+  raw_http::Window window;
+  PageServer() {
+    const std::string base = process.read_line().value_or("");
+    const std::string boot = process.read_line().value_or("");
+    window = raw_http::boot(base, boot);
+    // The service's language registry comes at start (its offer of languages
+    // shows it); then "/", where the window starts, takes the player's
+    // language from the account.
+    for (int i = 0; i < 200 && visit("/login").first.body.find("name=\"locale\" value=\"de\"") == std::string::npos; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    visit("/");
+  }
+  std::string origin() const { return "http://" + window.host; }
+  raw_http::Reply get(const std::string& target) const {
+    return raw_http::send(window.port, "GET", target, {{"Host", window.host}, {"Cookie", window.cookie}});
+  }
+  raw_http::Reply post(const std::string& target, const std::string& body) const {
+    return raw_http::send(window.port, "POST", target,
+                          {{"Host", window.host},
+                           {"Cookie", window.cookie},
+                           {"Origin", origin()},
+                           {"Content-Type", "application/x-www-form-urlencoded"}},
+                          body);
+  }
+  // Follows the page server's own redirects; the last answer and its path.
+  std::pair<raw_http::Reply, std::string> visit(std::string target) const {
+    for (int hops = 0; hops < 5; ++hops) {
+      auto reply = get(target);
+      const auto location = reply.header("location");
+      if (reply.status < 300 || reply.status > 399 || !location) return {reply, target};
+      target = location->starts_with("http") ? location->substr(location->find('/', 8)) : *location;
+    }
+    return {get(target), target};
+  }
+};
+
+// The title bar every layout of the shell draws (the error page's too, which
+// answers with its error's status).
+constexpr std::string_view kShell = "<div class=\"titlebar\"";
+
+class DevelopmentBuild : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(service.port, 0) << "the development service did not start";
+    std::filesystem::create_directories(dir / "logs");
+    fakes::files::write_text(dir / "logs" / "launcher.2025-06-01.log", "2025-06-01 12:00:00 INFO the launcher started\n");
+    env.set("XDG_STATE_HOME", (dir / "state").c_str())
+        .set("TOVRIN_API_URL", service.base().c_str())
+        .set("TOVRIN_APP_URL", service.base().c_str())
+        .set("TOVRIN_DATA_DIR", (dir / "data").c_str())
+        .set("TOVRIN_SUPPORT_LOGS", (dir / "logs").c_str())
+        .set("TOVRIN_REPLAY_PORT", std::to_string(service.replay_port).c_str())
+        .set("LANGUAGE", nullptr)
+        .set("LC_ALL", nullptr)
+        .set("LC_MESSAGES", nullptr)
+        .set("LANG", nullptr);
+  }
+
+  // Signs in through the sign-in page in the "browser" and puts set-up off.
+  void sign_in(PageServer& pages) {
+    auto started = pages.post("/login/steam", "");
+    ASSERT_EQ(started.status, 303);
+    const std::string opened = pages.process.read_line().value_or("");
+    const std::string prefix = "open " + service.base() + "/launcher/auth?";
+    ASSERT_TRUE(opened.starts_with(prefix)) << opened;
+    auto sign_in_page = service.get(opened.substr(5 + service.base().size()), "");
+    ASSERT_EQ(sign_in_page.status, 200);
+    std::optional<std::string> link;
+    for (auto tag : tags(sign_in_page.body, "a"))
+      if (attribute(tag, "id") == "sign-in") link = attribute(tag, "href");
+    ASSERT_TRUE(link && link->starts_with("tovrin://auth?code=")) << sign_in_page.body;
+    pages.process.write_line(*link);
+    ASSERT_EQ(pages.process.read_line(), "show /dashboard");
+    ASSERT_NO_FATAL_FAILURE(put_off_setup(pages));
+  }
+
+  // The page server keeps set-up in memory only: each start shows the
+  // wizard, whose button puts it off.
+  static void put_off_setup(PageServer& pages) {
+    auto [setup, path] = pages.visit("/dashboard");
+    ASSERT_TRUE(path.starts_with("/setup")) << path;
+    auto later = forms(setup.body, "/setup/later");
+    ASSERT_EQ(later.size(), 1u) << setup.body;
+    ASSERT_EQ(pages.post(later[0].action, later[0].body()).status, 303);
+  }
+
+  fakes::files::TempDir dir;
+  Service service;
+  EnvGuard env;
+};
+
+TEST_F(DevelopmentBuild, every_page_a_player_reaches_and_what_they_change_stays) {
+  std::string set_id;
+  {
+    PageServer pages;
+    ASSERT_NO_FATAL_FAILURE(sign_in(pages));
+    auto [dashboard, at] = pages.visit("/dashboard");
+    ASSERT_EQ(dashboard.status, 200) << at;
+    EXPECT_EQ(lang_of(dashboard.body), "de") << "the sample player reads German";
+
+    // The dashboard's links (its sidebar and account menu among them), then
+    // every link on those pages.
+    std::map<std::string, std::string> found_on;  // page, the page that links it
+    std::deque<std::pair<std::string, int>> queue;
+    std::set<std::string> seen{"/dashboard"};
+    for (const auto& link : local_links(dashboard.body))
+      if (seen.insert(link).second) {
+        queue.emplace_back(link, 1);
+        found_on[link] = "/dashboard";
+      }
+    std::size_t visited = 1;
+    std::vector<std::string> failures;
+    while (!queue.empty()) {
+      auto [target, depth] = queue.front();
+      queue.pop_front();
+      auto [reply, landed] = pages.visit(target);
+      ++visited;
+      const bool shell = reply.body.find(kShell) != std::string::npos;
+      if (reply.status != 200 || !shell)
+        failures.push_back(target + " (linked on " + found_on[target] + ") answered " + std::to_string(reply.status) +
+                           " at " + landed + (shell ? "" : " without the shell"));
+      if (depth == 2) continue;
+      for (const auto& link : local_links(reply.body))
+        if (seen.insert(link).second) {
+          queue.emplace_back(link, depth + 1);
+          found_on[link] = target;
+        }
+    }
+    std::printf("pages visited: %zu\n", visited);
+    for (const auto& f : failures) ADD_FAILURE() << f;
+
+    // A match's demo from the replay host, read into the library.
+    auto [list, _] = pages.visit("/dashboard/matches");
+    auto downloads = forms(list.body, "/dashboard/matches/download");
+    std::erase_if(downloads, [](const Form& f) { return f.field("match") != "12345678-1234-4234-8234-123456789abd"; });
+    ASSERT_EQ(downloads.size(), 1u) << "no download offered for the sample Valve match";
+    ASSERT_EQ(pages.post(downloads[0].action, downloads[0].body()).status, 303);
+    std::string states;
+    for (int i = 0; i < 300; ++i) {
+      const auto now = pages.visit("/dashboard/matches").first.body;
+      states.clear();
+      for (auto tag : tags(now, "li"))
+        if (auto state = attribute(tag, "data-state")) states += *state + " ";
+      if (states.find("ready") != std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_NE(states.find("ready"), std::string::npos) << "the downloaded match is not read: " << states;
+
+    // The language menu: English.
+    auto menu = forms(dashboard.body, "/locale");
+    ASSERT_FALSE(menu.empty());
+    menu[0].set("locale", "en");
+    ASSERT_EQ(pages.post(menu[0].action, menu[0].body()).status, 303);
+    EXPECT_EQ(lang_of(pages.visit("/dashboard").first.body), "en");
+  }
+  {
+    PageServer pages;
+    ASSERT_NO_FATAL_FAILURE(put_off_setup(pages));
+    auto [dashboard, at] = pages.visit("/dashboard");
+    ASSERT_EQ(dashboard.status, 200) << at;
+    EXPECT_EQ(lang_of(dashboard.body), "en") << "the language picked stays after a restart";
+
+    // A new set, and two arenas added from the builder's finder.
+    auto [my_sets, _] = pages.visit("/dashboard/my-sets");
+    auto create = forms(my_sets.body, "/dashboard/my-sets");
+    ASSERT_EQ(create.size(), 1u);
+    create[0].set("name", "Evening drills");
+    auto created = pages.post(create[0].action, create[0].body());
+    ASSERT_EQ(created.status, 303);
+    const std::string builder = created.header("location").value_or("");
+    ASSERT_TRUE(builder.starts_with("/dashboard/my-sets/")) << builder;
+    set_id = builder.substr(19, 36);
+    std::vector<std::string> added;
+    for (int i = 0; i < 2; ++i) {
+      auto page = pages.visit(builder).first;
+      ASSERT_EQ(page.status, 200);
+      auto offered = forms(page.body, "/add");
+      std::erase_if(offered, [&](const Form& f) {
+        return std::find(added.begin(), added.end(), f.field("arena").value_or("")) != added.end();
+      });
+      ASSERT_FALSE(offered.empty()) << "no arena to add";
+      added.push_back(offered[0].field("arena").value_or(""));
+      auto answer = pages.post(offered[0].action, offered[0].body());
+      ASSERT_EQ(answer.status, 303);
+    }
+    ASSERT_EQ(added.size(), 2u);
+  }
+  {
+    PageServer pages;
+    ASSERT_NO_FATAL_FAILURE(put_off_setup(pages));
+    const auto my_sets = pages.visit("/dashboard/my-sets").first;
+    EXPECT_NE(my_sets.body.find("Evening drills"), std::string::npos) << "the new set on My sets";
+    EXPECT_NE(my_sets.body.find(set_id), std::string::npos);
+    const auto builder = pages.visit("/dashboard/my-sets/" + set_id).first;
+    ASSERT_EQ(builder.status, 200);
+    auto removable = forms(builder.body, "/remove");
+    EXPECT_EQ(removable.size(), 2u) << "the builder holds both arenas";
+
+    // A ticket with the logs and the diagnostics.
+    const auto form_page = pages.visit("/dashboard/tickets/new").first;
+    auto ticket_forms = forms(form_page.body, "/dashboard/tickets");
+    ASSERT_EQ(ticket_forms.size(), 1u);
+    auto ticket = ticket_forms[0];
+    ticket.set("kind", "bug");
+    ticket.set("title", "The builder lost an arena");
+    ticket.set("body", "I added two arenas and one of them went missing after a restart.");
+    ticket.set("logs", "1");
+    ticket.set("diagnostics", "1");
+    auto sent = pages.post(ticket.action, ticket.body());
+    ASSERT_EQ(sent.status, 303) << sent.body;
+    const std::string thread = sent.header("location").value_or("");
+    ASSERT_TRUE(thread.starts_with("/dashboard/tickets/")) << thread;
+    auto record = service.get("/v1/me/support/tickets/" + thread.substr(19));
+    ASSERT_EQ(record.status, 200);
+    auto kept = tovrin::contract::read_body<tovrin::contract::support::SupportTicket>(record.body);
+    ASSERT_TRUE(kept) << record.body;
+    std::vector<tovrin::contract::support::SupportAttachmentKind> kinds;
+    for (const auto& a : kept->attachments) kinds.push_back(a.kind);
+    EXPECT_EQ(kinds, (std::vector{tovrin::contract::support::SupportAttachmentKind::logs,
+                                  tovrin::contract::support::SupportAttachmentKind::diagnostics}));
+    const auto shown = pages.visit(thread).first;
+    EXPECT_NE(shown.body.find("Launcher logs"), std::string::npos);
+    EXPECT_NE(shown.body.find("Diagnostics"), std::string::npos);
+
+    // A reply in its thread.
+    auto answer = forms(shown.body, "/messages");
+    ASSERT_EQ(answer.size(), 1u) << "no answer form";
+    answer[0].set("body", "Here is one more detail for you.");
+    EXPECT_EQ(pages.post(answer[0].action, answer[0].body()).status, 303);
+    EXPECT_NE(pages.visit(thread).first.body.find("Here is one more detail for you."), std::string::npos);
+
+    // A team name of one character: the service's refusal under the field.
+    const auto team = pages.visit("/dashboard/team").first;
+    auto rename = forms(team.body, "/name");
+    ASSERT_FALSE(rename.empty());
+    rename[0].set("name", "a");
+    auto refused = pages.post(rename[0].action, rename[0].body());
+    EXPECT_EQ(refused.status, 200);
+    EXPECT_NE(refused.body.find("<p class=\"field-error\">A team&#39;s name has 2 to 32 characters.</p>"),
+              std::string::npos)
+        << refused.body.substr(0, 400);
+    EXPECT_NE(pages.visit("/dashboard/team").first.body.find("Velmora Crew"), std::string::npos)
+        << "the name stays";
+  }
+}
+
+}  // namespace
