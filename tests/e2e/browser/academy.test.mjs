@@ -143,6 +143,17 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
 
   const clipPath = "/v1/content/lessons/00000000-0000-4000-8000-0000000000c1/progress";
   const bodies = (saves) => saves.filter((s) => s.path === clipPath).map((s) => JSON.parse(s.body));
+  // The completing saves the service has had, once there is one: a save the
+  // page has made (or sent as the end's beacon, which marks it done at once)
+  // may land a little later on a loaded machine.
+  async function completions() {
+    let found = [];
+    for (let i = 0; i < 50 && found.length < 1; i++) {
+      found = bodies(await server.saves()).filter((s) => s.completed === true);
+      if (found.length < 1) await new Promise((r) => setTimeout(r, 100));
+    }
+    return found;
+  }
 
   test("the lesson player saves whole seconds, completes once past 90 %, sends a refused completion once, and resumes", { timeout: 180000 }, async (t) => {
     await browser.open(site.base + "/dashboard/academy/aim/clip");
@@ -180,21 +191,15 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
     const refused = await play("ended");
     assert.ok(refused.ended);
     assert.equal(refused.done, false);
-    saves = bodies(await server.saves());
-    assert.equal(saves.filter((s) => s.completed === true).length, 1, JSON.stringify(saves));
+    const refusedOnes = await completions();
+    assert.equal(refusedOnes.length, 1, JSON.stringify(refusedOnes));
     await server.ask("answer 200");
     await browser.open(site.base + "/dashboard/academy/aim/clip");
     await server.ask("clear");
     const again = await play("done", 9.2);
     assert.equal(again.done, true);
-    // Done at once when the completion went as the end's beacon, which may
-    // land a little later (on a loaded machine, after this first look).
-    let completions = [];
-    for (let i = 0; i < 50 && completions.length < 1; i++) {
-      completions = bodies(await server.saves()).filter((s) => s.completed === true);
-      if (completions.length < 1) await new Promise((r) => setTimeout(r, 100));
-    }
-    assert.equal(completions.length, 1, JSON.stringify(completions));
+    const accepted = await completions();
+    assert.equal(accepted.length, 1, JSON.stringify(accepted));
 
     // A stored position of 3 s: playing starts there.
     await browser.open(site.base + "/dashboard/academy/aim/resume");
