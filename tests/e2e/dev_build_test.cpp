@@ -265,12 +265,15 @@ TEST_F(DevelopmentBuild, every_page_a_player_reaches_and_what_they_change_stays)
       }
     std::size_t visited = 1;
     std::vector<std::string> failures;
+    std::set<std::string> german_labels, english_labels;  // pages showing the filters' labels so
     while (!queue.empty()) {
       auto [target, depth] = queue.front();
       queue.pop_front();
       auto [reply, landed] = pages.visit(target);
       ++visited;
       const bool shell = reply.body.find(kShell) != std::string::npos;
+      if (reply.body.find("Rauchgranate") != std::string::npos) german_labels.insert(target);
+      if (reply.body.find("Jump throw") != std::string::npos) english_labels.insert(target);
       if (reply.status != 200 || !shell)
         failures.push_back(target + " (linked on " + found_on[target] + ") answered " + std::to_string(reply.status) +
                            " at " + landed + (shell ? "" : " without the shell"));
@@ -283,6 +286,8 @@ TEST_F(DevelopmentBuild, every_page_a_player_reaches_and_what_they_change_stays)
     }
     std::printf("pages visited: %zu\n", visited);
     for (const auto& f : failures) ADD_FAILURE() << f;
+    EXPECT_FALSE(german_labels.empty()) << "no page shows the catalogue's filters in German";
+    for (const auto& page : english_labels) ADD_FAILURE() << page << " shows a filter label in English";
 
     // A match's demo from the replay host, read into the library.
     auto [list, _] = pages.visit("/dashboard/matches");

@@ -266,7 +266,7 @@ class UnreadAnswers {
 
 class PageServerUnreadAnswers : public ::testing::TestWithParam<rlim_t> {};
 
-TEST_P(PageServerUnreadAnswers, the_window_is_answered_within_a_second_throughout) {
+TEST_P(PageServerUnreadAnswers, the_window_is_answered_in_time_throughout) {
   rlimit mine{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &mine), 0);
   rlimit server_limit = mine;

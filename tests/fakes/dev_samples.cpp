@@ -432,6 +432,24 @@ State sample_state() {
   f.grenades = {{"smoke", "Smoke"}, {"flash", "Flashbang"}, {"molotov", "Molotov"}, {"he", "HE grenade"}};
   f.techniques = {{"Stand", "Standing"}, {"Walk", "Walking"}, {"Run", "Running"}, {"Jump", "Jump throw"},
                   {"RunJump", "Running jump throw"}};
+  state.filter_labels = {
+      {"pl",
+       {{"Aim", "Celowanie"}, {"Utility", "Granaty"}, {"Smoke", "Granat dymny"}, {"Flashbang", "Granat błyskowy"},
+        {"Molotov", "Mołotow"}, {"HE grenade", "Granat HE"}, {"Standing", "Z miejsca"}, {"Walking", "W marszu"},
+        {"Running", "W biegu"}, {"Jump throw", "Rzut z wyskoku"}, {"Running jump throw", "Rzut z rozbiegu i wyskoku"}}},
+      {"de",
+       {{"Aim", "Zielen"}, {"Utility", "Granaten"}, {"Smoke", "Rauchgranate"}, {"Flashbang", "Blendgranate"},
+        {"Molotov", "Molotow"}, {"HE grenade", "Splittergranate"}, {"Standing", "Im Stehen"},
+        {"Walking", "Im Gehen"}, {"Running", "Im Laufen"}, {"Jump throw", "Sprungwurf"},
+        {"Running jump throw", "Sprungwurf aus dem Lauf"}}},
+      {"ru",
+       {{"Aim", "Стрельба"}, {"Utility", "Гранаты"}, {"Smoke", "Дымовая граната"}, {"Flashbang", "Светошумовая граната"},
+        {"Molotov", "Коктейль Молотова"}, {"HE grenade", "Осколочная граната"}, {"Standing", "Стоя"}, {"Walking", "Шагом"},
+        {"Running", "Бегом"}, {"Jump throw", "В прыжке"}, {"Running jump throw", "В прыжке с разбега"}}},
+      {"uk",
+       {{"Aim", "Стрільба"}, {"Utility", "Гранати"}, {"Smoke", "Димова граната"}, {"Flashbang", "Світлошумова граната"},
+        {"Molotov", "Коктейль Молотова"}, {"HE grenade", "Осколкова граната"}, {"Standing", "Стоячи"}, {"Walking", "Кроком"},
+        {"Running", "Бігом"}, {"Jump throw", "У стрибку"}, {"Running jump throw", "У стрибку з розбігу"}}}};
 
   state.notices = {{id("8a000000-0000-4000-8000-000000000001"), training::SubjectKind::set,
                     std::string(kWithdrawnSet), "Old warm-up", training::NoticeAction::unpublished,

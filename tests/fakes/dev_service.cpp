@@ -1288,11 +1288,22 @@ struct DevService::Impl {
     if (area == "lineups" && request.method == "GET") return list_lineups(query);
     if (area == "team-invites") return invites_route(request, parts);
     if (area == "content") return content_route(request, parts, query);
-    if (request.path == "/v1/training/filters" && request.method == "GET") {
-      if (request.header("if-none-match") == "\"f1\"") return FakeResponse::empty(304).with_header("ETag", "\"f1\"");
-      return record_response(state.filters).with_header("ETag", "\"f1\"");
-    }
+    if (request.path == "/v1/training/filters" && request.method == "GET") return filters_in(language_of(request), request);
     return not_found("fake.no_route");
+  }
+
+  // The filter dictionaries with their labels in the language asked (English
+  // where the samples have none); each language has its own entity tag.
+  FakeResponse filters_in(const std::string& language, const RecordedRequest& request) const {
+    const auto labels = state.filter_labels.find(language);
+    const std::string tag = "\"f1-" + (labels == state.filter_labels.end() ? std::string("en") : language) + "\"";
+    if (request.header("if-none-match") == tag) return FakeResponse::empty(304).with_header("ETag", tag);
+    auto filters = state.filters;
+    if (labels != state.filter_labels.end())
+      for (auto* list : {&filters.categories, &filters.tags, &filters.grenades, &filters.techniques})
+        for (auto& entry : *list)
+          if (auto found = labels->second.find(entry.label); found != labels->second.end()) entry.label = found->second;
+    return record_response(filters).with_header("ETag", tag);
   }
 
   static std::string site_page(const std::string& path);

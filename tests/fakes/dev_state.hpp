@@ -127,7 +127,9 @@ struct State {
   std::vector<Set> sets;
   std::set<Uuid> saved_sets;
   std::vector<contract::arenas::RunSummary> runs;
-  contract::training::TrainingFilters filters;
+  contract::training::TrainingFilters filters;  // labels in English
+  // The dictionaries' labels in the other languages: language, then English label.
+  std::map<std::string, std::map<std::string, std::string>> filter_labels;
   std::vector<contract::training::OwnerNotice> notices;
   std::vector<contract::teams::Team> teams;
   // Teams the player may join: invite code, then team id.

@@ -403,14 +403,15 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
 
     site.clear();
     await open("server-pill.html?poll=1000&mode=redirect");
-    const kept = await check(async () => {
-      await sleep(2600);
-      return [document.querySelector("[data-server-pill]").textContent, document.querySelector("[data-game-card]").textContent];
-    });
+    // The redirect is not the end: it asks again after the next wait. The
+    // second request comes after the first answer was taken; a loaded
+    // machine's timers may run seconds late.
+    const statusRequests = () => site.requests().filter((r) => r.path === "/fake/status").length;
+    for (const end = Date.now() + 15000; statusRequests() < 2 && Date.now() < end;) await new Promise((r) => setTimeout(r, 50));
+    assert.ok(statusRequests() >= 2, `${statusRequests()} status requests`);
+    const kept = await check(async () =>
+      [document.querySelector("[data-server-pill]").textContent, document.querySelector("[data-game-card]").textContent]);
     assert.deepEqual(kept, ["old", "old card"]);
-    // The redirect is not the end: it asks again after the next wait.
-    const redirected = site.requests().filter((r) => r.path === "/fake/status");
-    assert.ok(redirected.length >= 2, `${redirected.length} status requests`);
   });
 
   test("dropping a builder row on another posts the move form, and on itself nothing", { timeout: 30000 }, async () => {

@@ -175,6 +175,33 @@ TEST_F(DevServiceTest, the_account_keeps_its_language_and_a_signed_out_token_is_
   EXPECT_EQ(refusal(api.me({})).first, 401);
 }
 
+TEST_F(DevServiceTest, the_filter_labels_come_in_the_language_asked_each_with_its_own_tag) {
+  const auto read = [&](std::optional<std::string> language, std::optional<std::string> tag) {
+    RequestContext asked = ctx;
+    asked.accept_language = std::move(language);
+    return api.training_filters(asked, std::move(tag));
+  };
+  const auto german = read("de-DE,de;q=0.9", std::nullopt);
+  ASSERT_TRUE(german) << german.error().display();
+  const auto& de = std::get<client::FiltersRead>(*german);
+  EXPECT_EQ(de.filters.grenades.at(0).label, "Rauchgranate");
+  EXPECT_EQ(de.filters.techniques.at(3).key, "Jump");
+  EXPECT_EQ(de.filters.techniques.at(3).label, "Sprungwurf");
+  EXPECT_EQ(de.filters.maps.at(2).label, "Dust II");
+  // A language without labels of its own is answered in English, under its tag.
+  const auto swedish = read("sv", std::nullopt);
+  ASSERT_TRUE(swedish);
+  const auto& sv = std::get<client::FiltersRead>(*swedish);
+  EXPECT_EQ(sv.filters.grenades.at(0).label, "Smoke");
+  EXPECT_NE(sv.tag, de.tag);
+  EXPECT_TRUE(std::holds_alternative<client::FiltersNotModified>(*read("de", de.tag)));
+  // The German copy's tag does not stand for the Russian labels.
+  const auto russian = read("ru", de.tag);
+  ASSERT_TRUE(russian);
+  ASSERT_TRUE(std::holds_alternative<client::FiltersRead>(*russian));
+  EXPECT_EQ(std::get<client::FiltersRead>(*russian).filters.techniques.at(0).label, "Стоя");
+}
+
 }  // namespace
 
 namespace {
