@@ -13,7 +13,7 @@ for tool in zstd gzip bzip2 /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 2; }
 done
 cmake --preset release -DTOVRIN_TESTS=ON >/dev/null
-cmake --build build/release --target demo-bench demo-info >/dev/null
+nice -n 5 cmake --build build/release -j3 --target demo-bench demo-info >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 build/release/bench/demo-bench --write-match "$work/match.dem" "$ticks" >/dev/null

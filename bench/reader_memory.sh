@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [ $# -gt 0 ] || set -- 40
 cmake --preset release >/dev/null
-cmake --build build/release --target asset-info kv-reader-memory >/dev/null
+nice -n 5 cmake --build build/release -j3 --target asset-info kv-reader-memory >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf '%-14s %9s %10s %7s %10s %7s\n' shape input-KiB reader-KiB ratio info-KiB ratio
