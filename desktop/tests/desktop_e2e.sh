@@ -62,11 +62,17 @@ start_service() {
   wait_for 10 grep -q 'sample records' "$work/fake.out" || fail "the fake web service did not start: $(cat "$work/fake.out")"
   export TOVRIN_TEST_API_URL=http://127.0.0.1:$port
 }
+# What the case sees of its X server, for a failure's message.
+x_seen() {
+  echo "DISPLAY=$DISPLAY; X sockets: $(ls /tmp/.X11-unix 2> /dev/null | tr '\n' ' ')"
+  if xdpyinfo > /dev/null 2>&1; then echo "the display answers"; else echo "the display does not answer"; fi
+}
 start_launcher() {
   "$launcher" "$@" > "$work/launcher.out" 2>&1 &
   launcher_pid=$!
   pids+=($launcher_pid)
-  wait_for 60 window_up || fail "no window; the program wrote: $(tail -n 20 "$work/launcher.out")"
+  wait_for 60 window_up || fail "no window; the program wrote: $(tail -n 20 "$work/launcher.out")
+$(x_seen)"
 }
 # Closes the window as a window manager would; sets exit_code.
 close_and_wait() {

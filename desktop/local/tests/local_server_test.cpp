@@ -366,9 +366,10 @@ TEST(LocalServer, a_running_server_writes_the_token_and_stops_at_sign_out) {
   EXPECT_NE(token_file.find("\"api_url\":\"http://127.0.0.1:9\""), std::string::npos) << token_file;
 
   m.tokens->signed_in = false;
+  // The stop is logged before its state is shown and its token file goes.
   ASSERT_TRUE(eventually([&] { return logged(log, "server.stop: the server was stopped", "why", "signed_out"); }, 20s));
-  EXPECT_TRUE(std::holds_alternative<srv::state::Stopped>(m.server->state()));
-  EXPECT_FALSE(fs::exists(record->token_file()));
+  EXPECT_TRUE(eventually([&] { return std::holds_alternative<srv::state::Stopped>(m.server->state()); }, 20s));
+  EXPECT_TRUE(eventually([&] { return !fs::exists(record->token_file()); }, 20s));
   EXPECT_FALSE(fs::exists(m.state_file));
 }
 
