@@ -22,7 +22,10 @@ if [ -z "${TOVRIN_E2E_WORK:-}" ]; then
   # fakes take ports: each case sees only its own processes and its own
   # loopback where namespaces can be had (X and D-Bus are reached by their
   # socket files).
-  timeout 150 xvfb-run -a -s "-screen 0 $screen -nolisten tcp" dbus-run-session -- \
+  # -noreset: an X server whose last client leaves resets, and refuses the
+  # connections that come meanwhile; the cases' short xdotool clients leave
+  # while the program starts.
+  timeout 150 xvfb-run -a -s "-screen 0 $screen -nolisten tcp -noreset" dbus-run-session -- \
     "$here/../../tests/isolated.sh" "$0" "$@"
   exit $?
 fi
