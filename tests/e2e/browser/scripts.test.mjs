@@ -650,11 +650,11 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     const stored = await check(async () => document.getElementById("quality").value);
     assert.equal(stored, "720p");
     const videos = site.requests().filter((r) => r.path.startsWith("/fake/missing-")).map((r) => r.path);
-    // While the page waits for its script, the browser may start on the
-    // markup's first source; from the script's first load on, only 720p.
-    const first = videos.indexOf("/fake/missing-720.mp4");
-    assert.ok(first >= 0, videos.join(" "));
-    assert.ok(videos.slice(0, first).every((p) => p === "/fake/missing-1080.mp4"), videos.join(" "));
-    assert.ok(videos.slice(first).every((p) => p === "/fake/missing-720.mp4"), videos.join(" "));
+    // While the page waits for its script, the browser may start once on the
+    // markup's first source, a request that can reach the site after the
+    // script's; the script itself asks for 720p only.
+    assert.ok(videos.includes("/fake/missing-720.mp4"), videos.join(" "));
+    assert.ok(videos.filter((p) => p === "/fake/missing-1080.mp4").length <= 1, videos.join(" "));
+    assert.ok(videos.every((p) => p === "/fake/missing-720.mp4" || p === "/fake/missing-1080.mp4"), videos.join(" "));
   });
 });
