@@ -244,8 +244,14 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
       const paused = bar();
       await sleep(400);
       const still = bar();
+      // The clip loops, so where it paused depends on the machine: the
+      // steps are measured from the start.
       const seek = stage.querySelector("[data-showcase-seek]");
       seek.focus();
+      key(seek, "ArrowLeft");
+      key(seek, "ArrowLeft");
+      key(seek, "ArrowLeft");
+      const back = bar();
       const movedBySeek = key(seek, "ArrowRight");
       const afterSeek = bar();
       const button = stage.querySelector("[data-showcase-toggle]");
@@ -253,11 +259,6 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
       const movedByButton = key(button, "ArrowRight");
       const spacedOnButton = key(button, " ");
       const afterButton = bar();
-      seek.focus();
-      key(seek, "ArrowLeft");
-      key(seek, "ArrowLeft");
-      key(seek, "ArrowLeft");
-      const back = bar();
       return { playing, spaced, paused, still, movedBySeek, afterSeek, movedByButton, spacedOnButton, afterButton, back };
     }, bar.toString());
     assert.equal(seen.playing.canvas, true);
@@ -267,13 +268,14 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
     assert.equal(seen.spaced, true);
     assert.equal(seen.paused.big, true, "the big play button shows while paused");
     assert.equal(seen.still.seek, seen.paused.seek, "paused");
+    assert.equal(seen.back.seek, 0, "held at the start");
+    assert.equal(seen.back.time, "0:00 / 0:10");
     assert.equal(seen.movedBySeek, true);
-    assert.equal(seen.afterSeek.seek - seen.paused.seek, 500, "5 s of 10 s, not a step of the input");
+    assert.equal(seen.afterSeek.seek, 500, "5 s of 10 s, not a step of the input");
+    assert.equal(seen.afterSeek.time, "0:05 / 0:10");
     assert.equal(seen.movedByButton, false);
     assert.equal(seen.spacedOnButton, false);
     assert.equal(seen.afterButton.seek, seen.afterSeek.seek);
-    assert.equal(seen.back.seek, 0, "held at the start");
-    assert.equal(seen.back.time, "0:00 / 0:10");
   });
 
   test("a pause is kept across views of the same page until Play", { timeout: 60000 }, async () => {
