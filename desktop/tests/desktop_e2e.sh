@@ -328,9 +328,17 @@ EOS
     eval "$(xdotool getwindowgeometry --shell "$win")"
     x0=$X y0=$Y
     # A press that does not move is no drag; the move starts once it does.
-    xdotool mousemove $((x0 + 400)) $((y0 + 16)) mousedown 1 sleep 0.3 mousemove $((x0 + 420)) $((y0 + 30)) sleep 0.5 \
-      mousemove $((x0 + 440)) $((y0 + 50)) sleep 0.3 mousemove $((x0 + 460)) $((y0 + 66)) sleep 0.3 mouseup 1
+    # The window manager moves the window by the pointer's travel after the
+    # page has asked for the move, which a loaded machine may ask late: the
+    # pointer goes on until the window has moved or 15 s have passed.
     moved() { eval "$(xdotool getwindowgeometry --shell "$win")"; [ $((X - x0)) -ge 30 ] && [ $((Y - y0)) -ge 30 ]; }
+    xdotool mousemove $((x0 + 400)) $((y0 + 16)) mousedown 1 sleep 0.3 mousemove $((x0 + 420)) $((y0 + 30))
+    for step in $(seq 60); do
+      sleep 0.25
+      xdotool mousemove $((x0 + 420 + step * 4)) $((y0 + 30 + step * 4))
+      moved && break
+    done
+    xdotool mouseup 1
     wait_for 20 moved || fail "the drag did not move the window: $(place), from $x0,$y0"
     eval "$(xdotool getwindowgeometry --shell "$win")"
     # Each pair comes soon after the last, at the same place in the window
