@@ -77,13 +77,33 @@ function posterHtml(asks) {
 }
 
 // Before the stage script: the page's timers `fast` times as fast (with its
-// clock), the waits the stage script asked for kept in __waits, and on
-// request the reduced-motion preference.
+// clock), the waits the stage script asked for kept in __waits, animation
+// frames held until the page's load event, and on request the
+// reduced-motion preference. A playing clip asks for a frame each frame,
+// and on a loaded machine those asks overlap and keep the load event (that
+// a case's open waits for) from coming.
 const SHIM = `<script>
 (function () {
   var query = new URLSearchParams(location.search);
   var fast = Number(query.get("fast") || "1");
   window.__waits = [];
+  var realFrame = window.requestAnimationFrame.bind(window);
+  var realCancel = window.cancelAnimationFrame.bind(window);
+  var held = new Map();
+  var nextHeld = -1;
+  window.requestAnimationFrame = function (fn) {
+    if (document.readyState === "complete") return realFrame(fn);
+    held.set(nextHeld, fn);
+    return nextHeld--;
+  };
+  window.cancelAnimationFrame = function (id) {
+    if (id < 0) held.delete(id); else realCancel(id);
+  };
+  window.addEventListener("load", function () {
+    var waiting = Array.from(held.values());
+    held.clear();
+    waiting.forEach(function (fn) { realFrame(fn); });
+  });
   var realTimeout = window.setTimeout.bind(window);
   var realNow = Date.now;
   var start = realNow();
