@@ -593,6 +593,20 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     const before = await loads();
     await new Promise((r) => setTimeout(r, 1800));
     assert.equal(await loads(), before + 1);
+    // Here each load reloads again at its next poll, which can cancel the
+    // next case's navigation: the case leaves it for a blank page, which
+    // such a reload may cancel too.
+    for (let attempt = 1; ; attempt++) {
+      let where;
+      try {
+        await browser.open("about:blank");
+        where = await check(() => location.href);
+      } catch (error) {
+        where = String(error);
+      }
+      if (where === "about:blank") break;
+      assert.ok(attempt < 5, `the page did not leave: ${where}`);
+    }
   });
 
   test("the lesson player sends a refused completion at most once a minute, and again when the network comes back", { timeout: 60000 }, async () => {
