@@ -177,7 +177,10 @@
       var all = video.querySelectorAll("source");
       if (all.length && all[all.length - 1] !== target) return;
     }
-    var code = video.error ? video.error.code : 4;
+    failed(video.error ? video.error.code : 4);
+  }, true);
+
+  function failed(code) {
     if (code === 1) return;
     stopTimer();
     if (retried) {
@@ -199,7 +202,7 @@
     }).catch(function () {
       showMessage(video.getAttribute("data-text-failed"));
     });
-  }, true);
+  }
 
   if (qualitySelect && sources.length) {
     qualitySelect.hidden = false;
@@ -221,5 +224,8 @@
     load(startAt, false);
   } else if (video.readyState >= 1) {
     applyPending();
+  } else if (video.networkState === HTMLMediaElement.NETWORK_NO_SOURCE && video.querySelector("source")) {
+    // Every source of the markup failed before this script ran.
+    failed(4);
   }
 })();

@@ -645,7 +645,7 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     assert.equal(refused.length, 4);
   });
 
-  test("the lesson player asks for fresh addresses once, then shows the failure", { timeout: 30000 }, async () => {
+  test("the lesson player asks for fresh addresses once, then shows the failure, also of sources that failed before it ran", { timeout: 30000 }, async () => {
     site.clear();
     await check(async () => { try { localStorage.removeItem("tovrin.quality"); } catch (e) {} });
     await open("player.html");
@@ -657,6 +657,18 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     assert.equal(seen.hidden, false);
     assert.deepEqual(seen.quality, [false, "1080p"]);
     assert.equal(site.requests().filter((r) => r.path === "/fake/sources").length, 1);
+
+    // Sources that failed before the script ran are a failure too.
+    site.clear();
+    await open("player-late.html");
+    const late = await check(async () => {
+      const message = document.getElementById("message");
+      await until(() => !message.hidden, 8000);
+      return message.hidden;
+    });
+    assert.equal(late, false, "the late script shows the failure");
+    assert.equal(site.requests().filter((r) => r.path === "/fake/sources").length, 1);
+    assert.ok(site.requests().some((r) => r.path === "/fake/video-fresh.mp4"), "and tried the fresh address");
 
     await check(async () => { localStorage.setItem("tovrin.quality", "720p"); });
     site.clear();
