@@ -1,0 +1,153 @@
+// Measures, in the page, the shell's header and the panels it opens: the
+// menu button and each header menu's button are what a click at their
+// centre reaches; the opened drawer covers the window below the header and
+// each of its links is shown inside it and reached at its centre; and, with
+// the page as loaded, with the drawer open and with each header menu open
+// in turn, no run of text is drawn over a run of text of another element.
+// Gives what is wrong, each naming the element and the state.
+export async function menus() {
+  await document.fonts.ready;
+  await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  const failures = [];
+  const name = (element) => {
+    const text = (element.textContent || element.getAttribute("aria-label") || "").trim().replace(/\s+/g, " ");
+    return `${element.tagName.toLowerCase()}${[...element.classList].slice(0, 3).map((c) => "." + c).join("")} "${text.slice(0, 30)}"`;
+  };
+  const shown = (element) => {
+    if (element.closest("details:not([open]) > :not(summary), [hidden], template, dialog:not([open]), .sr-only")) return false;
+    const box = element.getBoundingClientRect();
+    const s = getComputedStyle(element);
+    return box.width > 1 && box.height > 1 && s.visibility !== "hidden" && s.display !== "none";
+  };
+  const centre = (box) => [box.left + box.width / 2, box.top + box.height / 2];
+  // Whether a click at the element's centre reaches it.
+  const reached = (element) => {
+    const hit = document.elementFromPoint(...centre(element.getBoundingClientRect()));
+    return !!hit && (hit === element || element.contains(hit));
+  };
+  const header = document.querySelector("header.top-bar");
+  if (!header) return failures;
+  const drawer = header.querySelector("details.app-drawer");
+  const menuList = [...header.querySelectorAll("details[data-header-menu]")];
+  const buttons = [drawer, ...menuList].filter(Boolean).map((d) => d.querySelector(":scope > summary")).filter(shown);
+  for (const button of buttons) {
+    if (!reached(button)) {
+      const hit = document.elementFromPoint(...centre(button.getBoundingClientRect()));
+      failures.push(`${name(button)} lies under ${hit ? name(hit) : "nothing"}`);
+    }
+  }
+
+  // Every run of text the eye can see: its line boxes, cut to the boxes
+  // that clip them and to the window.
+  const clipOf = (element) => {
+    let box = { left: 0, top: 0, right: innerWidth, bottom: innerHeight };
+    for (let b = element.parentElement; b; b = b.parentElement) {
+      const s = getComputedStyle(b);
+      if (s.overflowX !== "visible" || s.overflowY !== "visible") {
+        const r = b.getBoundingClientRect();
+        box = { left: Math.max(box.left, r.left), top: Math.max(box.top, r.top),
+          right: Math.min(box.right, r.right), bottom: Math.min(box.bottom, r.bottom) };
+      }
+      if (s.position === "fixed") break;
+    }
+    return box;
+  };
+  const runs = () => {
+    const found = [];
+    const clips = new Map();
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const parent = node.parentElement;
+      if (!node.textContent.trim() || !parent || ["SCRIPT", "STYLE", "OPTION", "TEXTAREA"].includes(parent.tagName)) continue;
+      if (!shown(parent) || parseFloat(getComputedStyle(parent).opacity) === 0) continue;
+      let clip = clips.get(parent);
+      if (!clip) clips.set(parent, (clip = clipOf(parent)));
+      const range = document.createRange();
+      range.selectNodeContents(node);
+      for (const r of range.getClientRects()) {
+        const box = { left: Math.max(r.left, clip.left), top: Math.max(r.top, clip.top),
+          right: Math.min(r.right, clip.right), bottom: Math.min(r.bottom, clip.bottom) };
+        if (box.right - box.left > 2 && box.bottom - box.top > 2) found.push({ node, parent, box });
+      }
+    }
+    return found;
+  };
+  const filled = (s) => {
+    const colour = s.backgroundColor;
+    const m = /rgba?\(([^)]*)\)/.exec(colour);
+    if (!m) return colour !== "transparent";
+    const parts = m[1].split(/[ ,/]+/).filter(Boolean);
+    return parts.length < 4 || parseFloat(parts[3]) >= 0.9;
+  };
+  // A box filled by itself, or by a layer drawn behind it (the header's).
+  const opaque = (element) => {
+    if (["IMG", "VIDEO", "CANVAS", "IFRAME"].includes(element.tagName)) return true;
+    if (filled(getComputedStyle(element))) return true;
+    return ["::before", "::after"].some((pseudo) => {
+      const s = getComputedStyle(element, pseudo);
+      return s.content !== "none" && s.position === "absolute" && filled(s);
+    });
+  };
+  // Of two runs whose boxes cross, the one painted lower is hidden when a
+  // filled box lies between them at the crossing.
+  const drawnOver = (a, b, x, y) => {
+    const stack = document.elementsFromPoint(x, y);
+    const ia = stack.findIndex((e) => e.contains(a.parent));
+    const ib = stack.findIndex((e) => e.contains(b.parent));
+    if (ia < 0 || ib < 0 || ia === ib) return true;
+    const [low, from, to] = ia < ib ? [b, ia, ib] : [a, ib, ia];
+    for (let i = from; i < to; i++) {
+      if (!stack[i].contains(low.parent) && opaque(stack[i])) return false;
+    }
+    return true;
+  };
+  const overlaps = (state) => {
+    const found = runs().sort((p, q) => p.box.top - q.box.top);
+    const seen = new Set();
+    for (let i = 0; i < found.length; i++) {
+      const a = found[i];
+      for (let j = i + 1; j < found.length && found[j].box.top < a.box.bottom - 2; j++) {
+        const b = found[j];
+        if (a.node === b.node) continue;
+        const left = Math.max(a.box.left, b.box.left);
+        const right = Math.min(a.box.right, b.box.right);
+        const top = Math.max(a.box.top, b.box.top);
+        const bottom = Math.min(a.box.bottom, b.box.bottom);
+        if (right - left <= 2 || bottom - top <= 2) continue;
+        if (!drawnOver(a, b, (left + right) / 2, (top + bottom) / 2)) continue;
+        const key = `${name(a.parent)}|${name(b.parent)}`;
+        if (seen.has(key)) continue;
+        seen.add(key);
+        failures.push(`${state}: the text "${a.node.textContent.trim().slice(0, 30)}" of ${name(a.parent)} ` +
+          `is drawn over "${b.node.textContent.trim().slice(0, 30)}" of ${name(b.parent)}`);
+      }
+    }
+  };
+
+  overlaps("as loaded");
+  if (drawer && shown(drawer.querySelector(":scope > summary"))) {
+    drawer.open = true;
+    const panel = drawer.querySelector(":scope > :not(summary)");
+    const box = panel.getBoundingClientRect();
+    const below = header.getBoundingClientRect().bottom;
+    const off = [box.left, box.top - below, innerWidth - box.right, innerHeight - box.bottom].map(Math.abs);
+    if (off.some((d) => d > 1)) {
+      failures.push(`the drawer covers ${Math.round(box.left)},${Math.round(box.top)}..${Math.round(box.right)},${Math.round(box.bottom)}, ` +
+        `not the window below the header (0,${Math.round(below)}..${innerWidth},${innerHeight})`);
+    }
+    for (const link of panel.querySelectorAll("a")) {
+      const r = link.getBoundingClientRect();
+      const inside = r.left >= box.left - 1 && r.right <= box.right + 1 && r.top >= box.top - 1 && r.bottom <= box.bottom + 1;
+      if (!inside || !reached(link)) failures.push(`drawer: ${name(link)} is ${inside ? "under another element" : "outside the drawer"}`);
+    }
+    overlaps("drawer open");
+    drawer.open = false;
+  }
+  for (const menu of menuList) {
+    if (!shown(menu.querySelector(":scope > summary"))) continue;
+    menu.open = true;
+    overlaps(`${name(menu.querySelector(":scope > summary"))} open`);
+    menu.open = false;
+  }
+  return failures;
+}
