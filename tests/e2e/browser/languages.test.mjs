@@ -3,9 +3,12 @@
 // and at its minimum: every page the page server wrote in each language
 // (tests/e2e/server_pages.cpp, with a search for 500 letters and the builder
 // of a set with an 80-letter name), and the replay viewer and the overlays
-// view of a match on the page server itself. No page is wider than its
-// window, and no control cuts its label (fits.mjs). Screenshots of the pages
-// that long words and long labels strain.
+// view of a match and the match list on the page server itself. No page is
+// wider than its window, and no control cuts its label (fits.mjs); the
+// header's buttons are reached, the drawer covers the window, and no text
+// is drawn over other text with the drawer or a header menu open
+// (menus.mjs). Screenshots of the pages that long words and long labels
+// strain, and of the open drawer.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -17,6 +20,7 @@ import { fileURLToPath } from "node:url";
 import { available, launch } from "./drivers.mjs";
 import { startSite } from "./fake_site.mjs";
 import { fits } from "./fits.mjs";
+import { menus } from "./menus.mjs";
 import { startPageServer } from "./page_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -38,14 +42,17 @@ const sizes = [[1280, 800], [1024, 680]];
 const pictured = new Map([
   ["overview", [".coach", "#news-heading"]], ["team", [".team-pair"]], ["team-long", [".team-row"]],
   ["search-long", [null]], ["builder-long", [null]], ["my-sets-long", [null]], ["ticket-long", [null]],
-  ["lineups-map", ["li[data-lineup]"]], ["lineup", [null]], ["replay", [null]],
+  ["lineups-map", ["li[data-lineup]"]], ["lineup", [null]], ["replay", [null]], ["matches", [null]],
 ]);
+// Pages also pictured with the drawer open, where the window has one.
+const drawerPictured = ["overview", "builder", "matches"];
 
 let browser;
 let count = { pages: 0, elements: 0 };
 
 async function measure(label, width, height, name) {
   const seen = await browser.run(fits);
+  seen.failures.push(...await browser.run(menus));
   count.pages++;
   count.elements += seen.measured;
   for (const [i, place] of (artefacts && pictured.get(name) || []).entries()) {
@@ -57,6 +64,15 @@ async function measure(label, width, height, name) {
       }, place);
     }
     await browser.screenshot(path.join(artefacts, `lang-${name}${i ? "-" + i : ""}-${label}-${width}x${height}-${browserName}.png`));
+  }
+  if (artefacts && drawerPictured.includes(name) && await browser.run(() => {
+    const drawer = document.querySelector("details.app-drawer");
+    if (!drawer || !drawer.getBoundingClientRect().width) return false;
+    drawer.open = true;
+    return true;
+  })) {
+    await browser.screenshot(path.join(artefacts, `lang-${name}-drawer-${label}-${width}x${height}-${browserName}.png`));
+    await browser.run(() => { document.querySelector("details.app-drawer").open = false; });
   }
   return seen.failures.map((failure) => `${name} in ${label} at ${width}x${height}: ${failure}`);
 }
@@ -98,7 +114,7 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
   });
 
   const missing = Object.values(programs).find((file) => !existsSync(file));
-  test("the replay viewer and the overlays view fit their window in each language at both window sizes", { timeout: 240000, skip: missing && `${missing} is not built` }, async () => {
+  test("the match list, the replay viewer and the overlays view fit their window in each language at both window sizes", { timeout: 240000, skip: missing && `${missing} is not built` }, async () => {
     const folder = mkdtempSync(path.join(tmpdir(), "replay-languages-"));
     let server;
     const failures = [];
@@ -116,6 +132,8 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
         }, language);
         for (const [width, height] of sizes) {
           await browser.resize(width, height);
+          await browser.open(`${server.base}/dashboard/matches`);
+          failures.push(...await measure(language, width, height, "matches"));
           await browser.open(`${server.base}/dashboard/matches/${match}?round=2&t=12.5`);
           const lang = await browser.run(async () => {
             const end = Date.now() + 15000;

@@ -1,7 +1,8 @@
 // The program's pages as a player sees them, in a real browser
 // (TOVRIN_BROWSER: chromium or webkit): every page the page server wrote,
-// at the window's first size and at its minimum, with a screenshot of each;
-// then the measures of single controls.
+// at the window's first size and at its minimum, with a screenshot of each,
+// its header's menus and drawer opened in turn (menus.mjs); then the
+// measures of single controls.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import path from "node:path";
@@ -10,6 +11,7 @@ import { fileURLToPath } from "node:url";
 import { available, launch } from "./drivers.mjs";
 import { startSite } from "./fake_site.mjs";
 import { fits } from "./fits.mjs";
+import { menus } from "./menus.mjs";
 import { looks } from "./looks.mjs";
 import { checkShell } from "./shell_check.mjs";
 
@@ -69,6 +71,7 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
         const found = await checkShell(browser, site.base + address(name) + (name === "updating" ? "?still" : ""), address(name), picture);
         found.push(...await measure(looks));
         found.push(...(await measure(fits)).failures);
+        found.push(...await measure(menus));
         if (signedOut.includes(name)) {
           // A short page fits the window: no scroll bar for a pixel.
           const fits = await measure(() => {
