@@ -101,6 +101,9 @@ TEST_F(Builder, the_page_reads_the_set_and_its_summary_then_the_finder_and_the_f
                                 "role=\"search\" aria-label=\"Add arenas\" data-auto-submit",
                                 "/assets/js/builder.js"})
     EXPECT_TRUE(has(page.body, text)) << text;
+  // The script that keeps unsaved settings across the other actions finds them so.
+  EXPECT_TRUE(has(page.body, "<form method=\"post\" action=\"" + path +
+                                 "\" class=\"card flex flex-col gap-4\" data-settings>"));
   EXPECT_FALSE(has(page.body, "data-set-items"));
   EXPECT_FALSE(has(page.body, "data-move"));
   EXPECT_FALSE(has(page.body, "group-by-map"));
