@@ -1,6 +1,7 @@
 // Dialogs below the title bar: `window.qorvaDialog.show(dialog)` opens a
 // dialog without making the title bar inert, so the window stays usable;
-// and drop-down panels of details.dialog that never cover the rail.
+// and drop-down panels of details.dialog that never cover the rail and
+// open where the player sees them.
 (function () {
   var shown = [];  // open dialogs in the order shown: {dialog, focus, inert, backdrop, onClose}
   var focusable = "button, [href], input, select, textarea, [tabindex]:not([tabindex='-1'])";
@@ -62,6 +63,18 @@
     if (dialog.dispatchEvent(cancel)) dialog.close();
   });
 
+  // The part of the window the page shows: the scrolling area below the
+  // title bar, less the header that sticks at its top.
+  function seen(details) {
+    var scroll = details.closest(".page-scroll");
+    var area = scroll ? scroll.getBoundingClientRect() : { top: 0, bottom: window.innerHeight };
+    var top = area.top;
+    var header = scroll && scroll.querySelector(".top-bar");
+    if (header && !header.contains(details)) top = Math.max(top, header.getBoundingClientRect().bottom);
+    return { top: top, bottom: area.bottom };
+  }
+
+  var raised = [];  // panels this script opened upwards (others are drawn so)
   document.addEventListener("toggle", function (event) {
     var details = event.target;
     if (!(details instanceof HTMLDetailsElement) || !details.open || !details.classList.contains("dialog")) return;
@@ -70,11 +83,27 @@
       if (details.children[i].tagName === "DIV") { panel = details.children[i]; break; }
     }
     details.classList.remove("dialog-start");
+    var at = raised.indexOf(details);
+    if (at >= 0) {
+      raised.splice(at, 1);
+      details.classList.remove("dialog-up");
+    }
     if (!panel) return;
     var bound = details.closest("main") || document.body;
     if (panel.getBoundingClientRect().left < bound.getBoundingClientRect().left) {
       details.classList.add("dialog-start");
     }
+    // A panel that would open below the window's edge opens upwards when it
+    // fits there: below, the player would not see it, and past the page's
+    // end it would lengthen the scrolling area under the sticky sidebar.
+    var area = seen(details);
+    if (!details.classList.contains("dialog-up") && panel.getBoundingClientRect().bottom > area.bottom) {
+      details.classList.add("dialog-up");
+      if (panel.getBoundingClientRect().top >= area.top) raised.push(details);
+      else details.classList.remove("dialog-up");
+    }
+    var box = panel.getBoundingClientRect();
+    if (box.bottom > area.bottom || box.top < area.top) panel.scrollIntoView({ block: "nearest" });
   }, true);
 
   window.qorvaDialog = { show: show };

@@ -404,4 +404,44 @@ TEST_F(DevelopmentBuild, every_page_a_player_reaches_and_what_they_change_stays)
   }
 }
 
+// Staff unpublished the sample player's "Old warm-up" and told them so;
+// the player deletes the set instead of changing it.
+TEST_F(DevelopmentBuild, deleting_a_set_leaves_no_notice_that_leads_to_an_error_page) {
+  const std::string set = "77777777-8888-4999-8aaa-bbbbbbbbbbbb";
+  const std::string builder = "/dashboard/my-sets/" + set;
+  const std::string notice = "data-notice=\"8a000000-0000-4000-8000-000000000001\"";
+  PageServer pages;
+  ASSERT_NO_FATAL_FAILURE(sign_in(pages));
+  auto [dashboard, at] = pages.visit("/dashboard");
+  ASSERT_EQ(dashboard.status, 200) << at;
+  ASSERT_NE(dashboard.body.find(notice), std::string::npos) << "the sample notice is listed";
+  auto links_builder = [&](std::string_view html) { return std::ranges::count(local_links(html), builder) > 0; };
+  ASSERT_TRUE(links_builder(dashboard.body)) << "the notice links the set's builder";
+
+  auto [page, shown] = pages.visit(builder);
+  ASSERT_EQ(page.status, 200) << shown;
+  auto remove = forms(page.body, "/delete");
+  ASSERT_EQ(remove.size(), 1u);
+  auto deleted = pages.post(remove[0].action, remove[0].body());
+  ASSERT_EQ(deleted.status, 303);
+  EXPECT_EQ(deleted.header("location"), "/dashboard/my-sets");
+
+  // The notice is gone from the bell's menu, on every page.
+  for (const std::string target : {"/dashboard", "/dashboard/my-sets", "/dashboard/sets"}) {
+    auto [after, landed] = pages.visit(target);
+    EXPECT_EQ(after.status, 200) << landed;
+    EXPECT_EQ(after.body.find(notice), std::string::npos) << target << " lists the notice";
+    EXPECT_FALSE(links_builder(after.body)) << target << " still links the deleted set";
+  }
+  // Its old link, kept by the window's history: My sets says the set is
+  // gone, within the app's frame and its navigation.
+  auto [old, landed] = pages.visit(builder);
+  EXPECT_EQ(old.status, 200);
+  EXPECT_EQ(landed, "/dashboard/my-sets");
+  EXPECT_NE(old.body.find(kShell), std::string::npos);
+  EXPECT_NE(old.body.find("Dieses Set gibt es nicht oder es ist nicht mehr verfügbar."), std::string::npos);
+  EXPECT_EQ(old.body.find("Seite nicht gefunden"), std::string::npos);
+  EXPECT_NE(old.body.find("href=\"/dashboard/sets\""), std::string::npos) << "the navigation";
+}
+
 }  // namespace

@@ -90,6 +90,10 @@ export async function startSite(roots) {
     },
     // The page server's screenshot route as the new-ticket page meets it.
     "/dashboard/tickets/attachments": (url, response, body) => json(response, 200, { id: `shot-${body.length}` }),
+    // The builder's actions as the page server answers them: back to the
+    // builder, or (a save) to the builder showing the saved settings.
+    "/pages/builder.html/add": (url, response) => { response.writeHead(303, { Location: "/pages/builder.html" }); response.end(); },
+    "/pages/builder.html/save": (url, response) => { response.writeHead(303, { Location: "/pages/builder-saved.html" }); response.end(); },
     // Where a test form is sent: echoes the form.
     "/fake/echo": (url, response, body) => {
       response.writeHead(200, { "Content-Type": "text/plain; charset=utf-8" });

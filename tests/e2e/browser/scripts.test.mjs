@@ -443,6 +443,64 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     assert.deepEqual(seen.sent, ["revision=9&from=4&to=1"]);
   });
 
+  test("the builder keeps typed settings across its own actions until the page shows other stored ones", { timeout: 60000 }, async () => {
+    // Starts an action that loads another page, and waits for that page.
+    const leave = async (start) => {
+      await check(start);
+      for (let i = 0; i < 200; i++) {
+        const loaded = await check(() => !window.leaving && document.readyState === "complete" ? location.pathname + location.search : "")
+          .catch(() => "");
+        if (loaded) {
+          await browser.run(new Function(helpers));
+          return loaded;
+        }
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      throw new Error("the page did not load");
+    };
+    const fields = () => check(async () => {
+      const form = document.getElementById("settings");
+      return [form.elements.name.value, form.elements.description.value, form.elements.random_order.checked,
+        form.elements.endless.checked, form.elements.repeat.value, form.elements.skip_after.value];
+    });
+    const stored = ["Aim", "Old words", false, true, "1", "0"];
+    const typed = ["Evening drills", "Smokes first,\nthen flashes", true, false, "3", "2"];
+    // Types the values; the page is then left by the next step.
+    const type = (values) => check(async (values) => {
+      const form = document.getElementById("settings");
+      [form.elements.name.value, form.elements.description.value, form.elements.random_order.checked,
+        form.elements.endless.checked, form.elements.repeat.value, form.elements.skip_after.value] = values;
+      window.leaving = true;
+    }, values);
+
+    await open("builder.html");
+    await check(async () => sessionStorage.clear());
+    assert.deepEqual(await fields(), stored);
+    // Add (a post answered by a redirect), then the finder's search and a
+    // page link: each loads the builder again with what was typed.
+    await type(typed);
+    assert.equal(await leave(() => { setTimeout(() => document.getElementById("add").requestSubmit(), 0); }), "/pages/builder.html");
+    assert.deepEqual(await fields(), typed, "after adding");
+    assert.equal(await leave(() => { window.leaving = true; setTimeout(() => document.getElementById("find").requestSubmit(), 0); }),
+      "/pages/builder.html?q=");
+    assert.deepEqual(await fields(), typed, "after searching");
+    assert.equal(await leave(() => { window.leaving = true; setTimeout(() => document.getElementById("pager").click(), 0); }),
+      "/pages/builder.html?page=2");
+    assert.deepEqual(await fields(), typed, "after a page link");
+
+    // Leaving the builder by another link keeps nothing.
+    await leave(() => { window.leaving = true; setTimeout(() => document.getElementById("away").click(), 0); });
+    await open("builder.html");
+    assert.deepEqual(await fields(), stored, "after leaving");
+
+    // A save whose page shows other stored settings: those stand.
+    await type(typed);
+    assert.equal(await leave(() => { setTimeout(() => document.getElementById("save").click(), 0); }), "/pages/builder-saved.html");
+    assert.deepEqual(await fields(), ["Changed elsewhere", ...stored.slice(1)]);
+    await open("builder.html");
+    assert.deepEqual(await fields(), stored, "nothing left over");
+  });
+
   test("the ticket form sends once, ticks the parts by kind and previews them", { timeout: 30000 }, async () => {
     await open("tickets.html");
     const seen = await check(async () => {

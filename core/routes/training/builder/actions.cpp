@@ -1,5 +1,7 @@
 #include "core/routes/training/builder/actions.hpp"
 
+#include "common/log.hpp"
+#include "core/caches/notice_cache.hpp"
 #include "core/http/extract.hpp"
 #include "core/routes/training/builder/access.hpp"
 #include "core/routes/training/builder/edits.hpp"
@@ -117,6 +119,27 @@ Task<sets::Outcome> edit_ids(const AppState& state, const web::WebSession& sessi
   co_return co_await save(state, session.context, id, std::move(document), revision, next, std::nullopt);
 }
 
+// Staff notices that ask for a change to a set the player has deleted have
+// nothing left to act on: they are marked read, so that neither they nor
+// the bell's count stay behind. A failure leaves them listed; their link
+// then shows that the set is gone.
+Task<void> read_notices_of(const AppState& state, const contract::RequestContext& ctx, Uuid id) {
+  auto notices = co_await state.notices->get(*state.api, ctx);
+  if (!notices) co_return;
+  std::vector<Uuid> ids;
+  for (const auto& notice : *notices)
+    if (notice.kind == contract::training::SubjectKind::set && Uuid::parse_any(notice.subject_id) == id)
+      ids.push_back(notice.id);
+  // No ids would mark every notice read.
+  if (ids.empty()) co_return;
+  auto done = co_await web::ask(state, &contract::ApiClient::mark_notices_read, ctx,
+                                contract::training::NoticesReadRequest{std::move(ids)});
+  if (!done)
+    common::log::warn("tovrin_launcher_core::training::builder", "the notices of a deleted set stay unread",
+                      {{"error", done.error().display()}});
+  state.notices->forget();
+}
+
 }  // namespace
 
 Task<web::Page> show(AppState& state, http::Request& request) {
@@ -232,6 +255,7 @@ Task<web::Page> delete_set(AppState& state, http::Request& request) {
   auto [session, form, id] = CO_TRY(co_await posted(state, request, kNextForm));
   auto done = co_await web::ask(state, &contract::ApiClient::delete_set, session.context, id);
   if (!done) co_return web::WebError::from(done.error());
+  co_await read_notices_of(state, session.context, id);
   co_return sets::answer(state, sets::back("my-sets-flash-deleted", form.next, kMySets));
 }
 

@@ -5,6 +5,7 @@
 #include "common/utf8.hpp"
 #include "core/caches/filters_cache.hpp"
 #include "core/routes/training/builder/access.hpp"
+#include "core/routes/training/sets/actions.hpp"
 #include "core/routes/training/sets/reads.hpp"
 #include "core/views/labels.hpp"
 #include "core/web/extractors.hpp"
@@ -78,6 +79,8 @@ std::size_t map_changes(const std::vector<std::pair<std::string, std::string>>& 
 Task<web::Page> render(const AppState& state, web::PlayerPage page, contract::Uuid id,
                        std::optional<std::string_view> query, View view) {
   auto [read, listed] = co_await when_all(document_of(state, page.context, id), sets::summary_of(state, page.context, id));
+  if (!read && read.error().kind == web::WebError::Kind::NotFound)
+    co_return sets::answer(state, sets::back("error-set-not_found", std::nullopt, "/dashboard/my-sets"));
   auto document = CO_TRY(std::move(read));
   CO_TRY(listed);
   const auto& summary = *listed;

@@ -97,7 +97,9 @@ std::vector<ItemRow> item_rows(const std::vector<std::string>& ids,
 std::size_t map_changes(const std::vector<std::pair<std::string, std::string>>& pairs);
 
 // The page in two stages of reads: the set and its summary, then the
-// filters, the set's arenas and the finder's page.
+// filters, the set's arenas and the finder's page. A set the service no
+// longer has (deleted, or a staff notice's old link) leads to My sets,
+// which says so.
 Task<web::Page> render(const AppState& state, web::PlayerPage page, contract::Uuid id,
                        std::optional<std::string_view> query, View view);
 

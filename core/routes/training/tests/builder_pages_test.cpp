@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "contract/records/record.hpp"
+#include "core/caches/notice_cache.hpp"
 #include "core/game_art/game_art.hpp"
 #include "core/routes/training/tests/page_server.hpp"
 #include "core/state/flash.hpp"
@@ -100,6 +101,9 @@ TEST_F(Builder, the_page_reads_the_set_and_its_summary_then_the_finder_and_the_f
                                 "role=\"search\" aria-label=\"Add arenas\" data-auto-submit",
                                 "/assets/js/builder.js"})
     EXPECT_TRUE(has(page.body, text)) << text;
+  // The script that keeps unsaved settings across the other actions finds them so.
+  EXPECT_TRUE(has(page.body, "<form method=\"post\" action=\"" + path +
+                                 "\" class=\"card flex flex-col gap-4\" data-settings>"));
   EXPECT_FALSE(has(page.body, "data-set-items"));
   EXPECT_FALSE(has(page.body, "data-move"));
   EXPECT_FALSE(has(page.body, "group-by-map"));
@@ -420,6 +424,73 @@ TEST_F(Builder, withdrawing_and_deleting_make_one_call_and_go_back) {
   EXPECT_EQ(post("/dashboard/my-sets/abc/delete", "").status, 404);
   EXPECT_EQ(post("/dashboard/my-sets/abc/publish", "next=a&next=b").status, 422);
   EXPECT_TRUE(sent("DELETE", service).empty());
+}
+
+TEST_F(Builder, deleting_marks_the_sets_own_notices_read_and_its_old_link_says_it_is_gone) {
+  using contract::training::NoticeAction;
+  using contract::training::OwnerNotice;
+  using contract::training::OwnerNoticeListResponse;
+  using contract::training::SubjectKind;
+  const std::string other_set = std::string(samples::kOfficialSetId);
+  auto notice = [](std::string_view id, SubjectKind kind, std::string subject) {
+    auto n = samples::notice();
+    n.id = samples::id(id);
+    n.kind = kind;
+    n.subject_id = std::move(subject);
+    return n;
+  };
+  const auto about_it = notice("8a000000-0000-4000-8000-000000000001", SubjectKind::set, upper(kSet));
+  const auto other = notice("8a000000-0000-4000-8000-000000000002", SubjectKind::set, other_set);
+  const auto arena = notice("8a000000-0000-4000-8000-000000000003", SubjectKind::arena, kSet);
+  const std::string read_path = "/v1/me/training/notices/read";
+  serve();
+  struct Case {
+    std::vector<OwnerNotice> listed;
+    std::vector<std::string> read;  // the bodies sent to mark notices read
+  } cases[] = {
+      {{other, about_it, arena}, {R"({"ids":["8a000000-0000-4000-8000-000000000001"]})"}},
+      // Nothing of this set: no call, which without ids would mark every notice read.
+      {{other, arena}, {}},
+      {{}, {}},
+  };
+  for (const auto& c : cases) {
+    fake.set("GET", "/v1/me/training/notices", record_response(OwnerNoticeListResponse{c.listed, 1, 20, c.listed.size()}));
+    state->notices->forget();
+    fake.clear_requests();
+    auto deleted = post(path + "/delete", "");
+    EXPECT_EQ(deleted.status, 303);
+    EXPECT_EQ(state->take_flash(), web::Flash("my-sets-flash-deleted"));
+    std::vector<std::string> read;
+    for (const auto& r : sent("POST", read_path)) read.push_back(r.body);
+    EXPECT_EQ(read, c.read) << c.listed.size();
+  }
+
+  // The service refuses to mark them: the set is deleted all the same.
+  fake.set("GET", "/v1/me/training/notices", record_response(OwnerNoticeListResponse{{about_it}, 1, 20, 1}));
+  fake.set("POST", read_path, FakeResponse::problem(503, "service.unavailable"));
+  state->notices->forget();
+  auto deleted = post(path + "/delete", "");
+  EXPECT_EQ(deleted.header("location"), "/dashboard/my-sets");
+  EXPECT_EQ(state->take_flash(), web::Flash("my-sets-flash-deleted"));
+
+  // A notice still listed, whose set the service no longer has: its link
+  // leads to My sets with the reason, in the app's frame, and so does a
+  // refused settings post for it; a set of another player stays not found.
+  fake.set("GET", service, FakeResponse::problem(404, "set.not_found"));
+  auto gone = get(path);
+  EXPECT_EQ(gone.status, 303);
+  EXPECT_EQ(gone.header("location"), "/dashboard/my-sets");
+  EXPECT_EQ(state->take_flash(), web::Flash("error-set-not_found"));
+  auto refused = post(path, "name=&revision=7");
+  EXPECT_EQ(refused.header("location"), "/dashboard/my-sets");
+  auto my_sets = get("/dashboard/my-sets");
+  EXPECT_EQ(my_sets.status, 200);
+  EXPECT_TRUE(has(my_sets.body, "This set does not exist or is no longer available.")) << my_sets.body;
+  document(R"({"Revision":1,"Owner":"someone else","Name":"Theirs","ArenaIds":[]})");
+  auto theirs = samples::set();
+  theirs.may_change = false;
+  summary(theirs);
+  EXPECT_EQ(get(path).status, 404);
 }
 
 TEST_F(Builder, adding_from_an_arena_row_saves_the_chosen_set_or_makes_a_new_one) {

@@ -1,0 +1,300 @@
+// The forms a player fills and sends on the training pages, in a real browser
+// (TOVRIN_BROWSER: chromium or webkit) on the page server against the
+// development service, at the window's first size and its minimum: the set
+// builder keeps what was typed across its actions, its delete confirmation
+// opens in sight, votes and additions to a set come back to their row, and
+// deleting a set leaves no notice that leads nowhere.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { available, launch } from "./drivers.mjs";
+import { startPageServer } from "./page_server.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const source = path.resolve(here, "../../..");
+const browserName = process.env.TOVRIN_BROWSER || "chromium";
+const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
+const built = (name, file) => process.env[name] || path.join(source, "build/sanitize", file);
+const programs = {
+  pageServer: built("TOVRIN_PAGE_SERVER", "core/tovrin-page-server"),
+  fakeService: built("TOVRIN_FAKE_SERVICE", "tests/fakes/tovrin-fake-service"),
+  library: built("TOVRIN_REPLAY_LIBRARY", "tests/e2e/replay-library"),
+};
+const missing = Object.values(programs).find((file) => !existsSync(file));
+// The window's size on a large screen, and its minimum there.
+const sizes = [[1280, 800], [1024, 680]];
+// The sample player's own sets: "Nuke utility", and "Old warm-up", which
+// staff unpublished with a notice.
+const ownSet = "/dashboard/my-sets/55555555-6666-4777-8888-999999999999";
+const noticedSet = "/dashboard/my-sets/77777777-8888-4999-8aaa-bbbbbbbbbbbb";
+
+let browser;
+let server;
+let folder;
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The page once loaded, its fonts in and a frame drawn.
+async function ready() {
+  for (let i = 0; i < 400; i++) {
+    const done = await browser.run(() => !window.leaving && document.readyState === "complete").catch(() => false);
+    if (done) break;
+    await sleep(50);
+  }
+  await browser.run(async () => {
+    await document.fonts.ready;
+    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  });
+  return browser.run(() => location.pathname + location.search + location.hash);
+}
+async function go(address) {
+  await browser.open(server.base + address);
+  return ready();
+}
+// Starts what loads another page (a click, a form sent) and waits for it.
+async function leave(start, arg) {
+  await browser.run(start, arg);
+  return ready();
+}
+function shoot(name) {
+  return artefacts ? browser.screenshot(path.join(artefacts, `forms-${name}-${browserName}.png`)) : null;
+}
+async function language(code) {
+  await browser.run(async (code) => {
+    const body = new URLSearchParams({ locale: code, next: "/dashboard" });
+    await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
+  }, code);
+}
+
+// The part of the window the page shows: below the title bar and the sticky
+// header, above the window's bottom edge.
+const inSight = () => {
+  const header = document.querySelector(".top-bar").getBoundingClientRect();
+  const scroll = document.querySelector(".page-scroll").getBoundingClientRect();
+  window.inSight = (element) => {
+    const box = element.getBoundingClientRect();
+    return box.height > 0 && box.top >= header.bottom - 1 && box.bottom <= scroll.bottom + 1;
+  };
+};
+
+const skip = (!available(browserName) && `${browserName} is not installed`) || (missing && `${missing} is not built`);
+describe(`the training pages' forms in ${browserName}`, { skip }, () => {
+  before(async () => {
+    folder = mkdtempSync(path.join(tmpdir(), "page-forms-"));
+    const state = path.join(folder, "state");
+    const data = path.join(folder, "data");
+    execFileSync(programs.library, [state, data], { encoding: "utf8" });
+    server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data });
+    browser = await launch(browserName);
+    await browser.open(server.boot);
+    await ready();
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (server) await server.close();
+    if (folder) rmSync(folder, { recursive: true, force: true });
+  });
+
+  test("the builder keeps a typed name and description across adding, moving, removing and searching, until saved", { timeout: 120000 }, async () => {
+    await browser.resize(1024, 680);
+    await go(ownSet);
+    const fields = () => browser.run(() => {
+      const form = document.querySelector("form[data-settings]");
+      return [form.elements.name.value, form.elements.description.value];
+    });
+    const items = () => browser.run(() => [...document.querySelectorAll("[data-set-items] [data-item]")].map((row) => row.getAttribute("data-item")));
+    const stored = await fields();
+    const typed = ["Abendtraining", "Erst die Rauchgranaten,\ndann die Blendgranaten."];
+    await browser.run((typed) => {
+      const form = document.querySelector("form[data-settings]");
+      [form.elements.name.value, form.elements.description.value] = typed;
+    }, typed);
+    const first = await items();
+
+    await leave(() => {
+      window.leaving = true;
+      setTimeout(() => document.querySelector("[data-found] form[action$='/add'] button").click(), 0);
+    });
+    const added = await items();
+    assert.equal(added.length, first.length + 1, "the arena was added");
+    assert.deepEqual(await fields(), typed, "after adding");
+    await browser.run(() => document.querySelector("form[data-settings]").scrollIntoView({ block: "center", behavior: "instant" }));
+    await shoot("builder-typed-de-1024x680");
+
+    await leave(() => {
+      window.leaving = true;
+      setTimeout(() => document.querySelector("[data-set-items] form[action$='/move'] button").click(), 0);
+    });
+    assert.deepEqual(await items(), [added[1], added[0], ...added.slice(2)], "the first arena moved down");
+    assert.deepEqual(await fields(), typed, "after moving");
+
+    await leave(() => {
+      window.leaving = true;
+      const rows = document.querySelectorAll("[data-set-items] form[action$='/remove'] button");
+      setTimeout(() => rows[0].click(), 0);
+    });
+    assert.equal((await items()).length, first.length, "the arena was removed");
+    assert.deepEqual(await fields(), typed, "after removing");
+
+    assert.match(await leave(() => {
+      window.leaving = true;
+      const finder = document.querySelector("form[role='search'][data-auto-submit]");
+      finder.elements.q.value = "Mirage";
+      setTimeout(() => finder.requestSubmit(), 0);
+    }), /\?q=Mirage/);
+    assert.deepEqual(await fields(), typed, "after searching");
+
+    await leave(() => {
+      window.leaving = true;
+      setTimeout(() => document.querySelector("form[data-settings] button[type='submit']").click(), 0);
+    });
+    assert.equal(await browser.run(() => document.querySelector("h1.page-title").textContent), typed[0], "saved");
+    await go(ownSet);
+    assert.deepEqual(await fields(), typed, "as the service keeps them");
+    assert.notDeepEqual(stored, typed);
+  });
+
+  test("the delete confirmation opens in sight and moves neither the page's end nor the sidebar", { timeout: 120000 }, async () => {
+    const failures = [];
+    for (const code of ["de", "ru"]) {
+      await language(code);
+      for (const [width, height] of sizes) {
+        await browser.resize(width, height);
+        await go(ownSet);
+        assert.equal(await browser.run(() => document.documentElement.lang), code);
+        if (width === 1024) await shoot(`builder-${code}-${width}x${height}`);
+        await browser.run(inSight);
+        const seen = await browser.run(async () => {
+          const scroll = document.querySelector(".page-scroll");
+          const end = () => scroll.scrollTo({ top: scroll.scrollHeight, behavior: "instant" });
+          end();
+          await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+          const length = scroll.scrollHeight;
+          const details = document.querySelector("form[action$='/delete']").closest("details.dialog");
+          details.querySelector("summary").click();
+          for (let i = 0; i < 200 && !details.open; i++) await new Promise((r) => setTimeout(r, 10));
+          await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+          const panel = details.querySelector(":scope > div");
+          const opened = { open: details.open, inSight: window.inSight(panel), button: window.inSight(panel.querySelector("button")) };
+          end();
+          await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+          const aside = document.querySelector("aside");
+          const rail = aside && getComputedStyle(aside).display !== "none" ? aside.getBoundingClientRect() : null;
+          return {
+            ...opened, grew: scroll.scrollHeight - length,
+            sidebar: rail && { top: Math.round(rail.top - scroll.getBoundingClientRect().top), gap: Math.round(scroll.getBoundingClientRect().bottom - rail.bottom) },
+          };
+        });
+        if (width === 1024) await shoot(`delete-${code}-${width}x${height}`);
+        const where = `${code} at ${width}x${height}`;
+        if (!seen.open || !seen.inSight || !seen.button) failures.push(`${where}: the confirmation is not in sight (${JSON.stringify(seen)})`);
+        if (seen.grew !== 0) failures.push(`${where}: the page grew ${seen.grew}px`);
+        // The sidebar is a fraction of a pixel shorter than the scrolling area.
+        if (width === 1280 && (!seen.sidebar || Math.abs(seen.sidebar.top) > 1 || Math.abs(seen.sidebar.gap) > 1))
+          failures.push(`${where}: the sidebar moved (${JSON.stringify(seen.sidebar)})`);
+        await browser.run(() => { document.querySelector("form[action$='/delete']").closest("details.dialog").open = false; });
+      }
+    }
+    await language("de");
+    assert.deepEqual(failures, []);
+  });
+
+  test("a vote and an addition to a set come back to their row, the message in sight", { timeout: 120000 }, async () => {
+    for (const [width, height] of sizes) {
+      await browser.resize(width, height);
+      const list = "/dashboard/arenas?sort=name";
+      await go(list);
+      // The last arena the player may vote on, near the window's bottom edge.
+      const arena = await browser.run(() => {
+        const rows = [...document.querySelectorAll("[data-arena]")].filter((row) => row.querySelector(".vote-up:not([disabled])"));
+        const row = rows[rows.length - 1];
+        row.scrollIntoView({ block: "end", behavior: "instant" });
+        return row.getAttribute("data-arena");
+      });
+      assert.ok(arena, "an arena to vote on");
+      const pressed = await browser.run((arena) => document.querySelector(`[data-arena="${arena}"] .vote-up`).getAttribute("aria-pressed"), arena);
+      const landed = await leave((arena) => {
+        window.leaving = true;
+        setTimeout(() => document.querySelector(`[data-arena="${arena}"] .vote-up`).click(), 0);
+      }, arena);
+      assert.equal(landed, `${list}#arena-${arena}`, `${width}x${height}: back to the list with its query, at the row`);
+      await browser.run(inSight);
+      const voted = await browser.run(async (arena) => {
+        const row = document.querySelector(`[data-arena="${arena}"]`);
+        const scroll = document.querySelector(".page-scroll");
+        // The page scrolls to its row smoothly.
+        for (let i = 0; i < 200 && !window.inSight(row); i++) await new Promise((r) => setTimeout(r, 10));
+        return { inSight: window.inSight(row), top: scroll.scrollTop, pressed: row.querySelector(".vote-up").getAttribute("aria-pressed") };
+      }, arena);
+      assert.ok(voted.inSight && voted.top > 0, `${width}x${height}: the voted row is in sight (${JSON.stringify(voted)})`);
+      assert.notEqual(voted.pressed, pressed, "the vote counted");
+
+      const menu = await browser.run(async (arena) => {
+        const details = document.querySelector(`[data-arena="${arena}"] details.dialog`);
+        details.querySelector("summary").click();
+        for (let i = 0; i < 200 && !details.open; i++) await new Promise((r) => setTimeout(r, 10));
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        return window.inSight(details.querySelector(":scope > div"));
+      }, arena);
+      assert.ok(menu, `${width}x${height}: the menu of sets opens in sight`);
+      if (width === 1024) await shoot(`add-menu-de-${width}x${height}`);
+      assert.equal(await leave((arena) => {
+        window.leaving = true;
+        setTimeout(() => document.querySelector(`[data-arena="${arena}"] details.dialog button[name="set"]`).click(), 0);
+      }, arena), `${list}#arena-${arena}`);
+      await browser.run(inSight);
+      const added = await browser.run(async (arena) => {
+        const row = document.querySelector(`[data-arena="${arena}"]`);
+        const flash = document.querySelector("main .flash");
+        for (let i = 0; i < 200 && !(window.inSight(row) && flash && window.inSight(flash)); i++) await new Promise((r) => setTimeout(r, 10));
+        const box = flash && flash.getBoundingClientRect();
+        const under = flash && document.elementFromPoint(box.left + 4, box.top + box.height / 2);
+        return { row: window.inSight(row), flash: !!flash && window.inSight(flash), drawn: !!under && flash.contains(under), top: document.querySelector(".page-scroll").scrollTop };
+      }, arena);
+      assert.deepEqual(added, { row: true, flash: true, drawn: true, top: added.top }, `${width}x${height}`);
+      if (width === 1024) await shoot(`added-de-${width}x${height}`);
+    }
+  });
+
+  test("deleting a set withdraws its staff notice, and the notice's old link says the set is gone", { timeout: 120000 }, async () => {
+    await browser.resize(1024, 680);
+    await go(noticedSet);
+    const bell = () => browser.run(() => {
+      const count = document.querySelector("details[data-header-menu] .bell-count");
+      return count ? count.textContent : "";
+    });
+    assert.equal(await bell(), "1");
+    await browser.run(() => { document.querySelector("form[action$='/delete']").closest("details.dialog").open = true; });
+    assert.equal(await leave(() => {
+      window.leaving = true;
+      setTimeout(() => document.querySelector("form[action$='/delete'] button").click(), 0);
+    }), "/dashboard/my-sets");
+    for (const code of ["de", "ru"]) {
+      await language(code);
+      await go("/dashboard/my-sets");
+      assert.equal(await bell(), "");
+      const menu = await browser.run(async (builder) => {
+        const details = document.querySelector("details[data-header-menu]:has([data-notice-menu])");
+        details.querySelector("summary").click();
+        for (let i = 0; i < 200 && !details.open; i++) await new Promise((r) => setTimeout(r, 10));
+        return { notices: details.querySelectorAll("[data-notice]").length, links: details.querySelectorAll(`a[href="${builder}"]`).length };
+      }, noticedSet);
+      assert.deepEqual(menu, { notices: 0, links: 0 }, code);
+      await shoot(`notices-after-delete-${code}-1024x680`);
+    }
+    // The window's history still holds the notice's link.
+    assert.equal(await go(noticedSet), "/dashboard/my-sets");
+    const shown = await browser.run(() => ({
+      flash: (document.querySelector("main .flash-error") || {}).textContent || "",
+      navigation: !!document.querySelector("a[href='/dashboard/sets']"),
+    }));
+    assert.deepEqual(shown, { flash: "Этого набора не существует или он больше недоступен.", navigation: true });
+    await shoot("set-gone-ru-1024x680");
+    await language("de");
+  });
+});
