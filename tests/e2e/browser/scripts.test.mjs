@@ -19,17 +19,18 @@ const bridgeMessages = JSON.parse(readFileSync(path.join(here, "bridge_messages.
 let browser;
 let site;
 
-// In-page helpers, put on window by each check before it runs.
+// In-page helpers, put on window by each check before it runs. On a page
+// whose clock the test moves (clock.js) they wait by the real one.
 const helpers = `
-  window.sleep = function (ms) { return new Promise(function (r) { setTimeout(r, ms); }); };
+  window.sleep = window.__clock ? window.__clock.sleep : function (ms) { return new Promise(function (r) { setTimeout(r, ms); }); };
   window.key = function (target, key, options) {
     var event = new KeyboardEvent("keydown", Object.assign({ key: key, bubbles: true, cancelable: true }, options || {}));
     target.dispatchEvent(event);
     return event.defaultPrevented;
   };
   window.until = async function (check, ms) {
-    var end = Date.now() + (ms || 5000);
-    while (Date.now() < end) { if (check()) return true; await sleep(25); }
+    var end = performance.now() + (ms || 5000);
+    while (performance.now() < end) { if (check()) return true; await sleep(25); }
     return check();
   };
 `;
@@ -585,9 +586,19 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     await open("overlay.html?bridge=1");
     const seen = await check(async () => {
       const $ = (id) => document.getElementById(id);
-      await until(() => window.__bridge.length > 0, 8000);  // the sequence's own hide at its end
-      const sequence = window.__states.slice();
-      const hiddenAt = window.__bridgeTimes[0];
+      const panel = $("connect");
+      // live, the step's state, progress, connected, messages sent
+      const state = () => [panel.hasAttribute("data-live"), $("step0").getAttribute("data-state"),
+        panel.getAttribute("data-progress"), panel.hasAttribute("data-connected"), window.__bridge.length];
+      const states = { loaded: state() };
+      // The page's clock moved to a millisecond before and at each change.
+      for (const [name, ms] of [["beforeDone", 1199], ["done", 1], ["beforeConnected", 399], ["connected", 1],
+        ["beforeHidden", 1499], ["hidden", 1]]) {
+        window.__clock.advance(ms);
+        states[name] = state();
+      }
+      await sleep(0);  // the observer's records of the changes
+      const order = window.__states.map((s) => `${s.name}=${s.value}`);
       const automatic = window.__bridge.slice();
       window.__bridge.length = 0;
       $("main-inner").click();
@@ -595,26 +606,23 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
       $("plain").click();
       $("backdrop").click();
       key(document.body, "Escape");
-      return { sequence, hiddenAt, automatic, sent: window.__bridge.slice() };
+      return { states, order, automatic, sent: window.__bridge.slice() };
     });
     const hide = { command: "emit", event: "overlay:hide" };
     assert.deepEqual(seen.sent, [{ command: "emit", event: "overlay:show-main" }, hide, hide, hide]);
     assert.deepEqual(seen.automatic, [hide]);
     for (const message of seen.sent) assert.ok(bridgeMessages.some((m) => isDeepStrictEqual(m, message)));
     // One step: live, active at 0, done 1.2 s later, connected after a 0.4 s settle, hidden 1.5 s after that.
-    const at = (name, value) => seen.sequence.find((s) => s.name === name && s.value === value);
-    const live = at("data-live", "");
-    const active = at("data-state", "active");
-    const done = at("data-state", "done");
-    const connected = at("data-connected", "");
-    assert.ok(live && active && done && connected, JSON.stringify(seen.sequence));
-    assert.ok(live.at <= active.at);
-    assert.equal(at("data-progress", "0").at <= done.at, true);
-    assert.ok(at("data-progress", "1"));
-    const near = (ms, want) => assert.ok(ms >= want - 50 && ms < want + 800, `${ms} ms, want ${want}`);
-    near(done.at - active.at, 1200);
-    near(connected.at - done.at, 400);
-    near(seen.hiddenAt - connected.at, 1500);
+    const active = [true, "active", "0", false, 0];
+    const done = [true, "done", "1", false, 0];
+    const connected = [true, "done", "1", true, 0];
+    assert.deepEqual(seen.states, {
+      loaded: active, beforeDone: active, done, beforeConnected: done, connected, beforeHidden: connected,
+      hidden: [true, "done", "1", true, 1],
+    });
+    const at = (change) => seen.order.indexOf(change);
+    assert.ok(at("data-live=") >= 0 && at("data-live=") < at("data-state=active"), seen.order.join(" "));
+    assert.ok(at("data-progress=0") < at("data-state=done"), seen.order.join(" "));
 
     await open("overlay.html");
     const errors = await check(async () => {
@@ -628,43 +636,52 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
 
   test("the match list updates its download label in place, reloads when signed out, and waits for an open menu", { timeout: 30000 }, async () => {
     const loads = () => check(async () => Number(sessionStorage.getItem("loads")));
+    // Moves the page's clock to its next poll and waits for the poll's
+    // answer to be taken: its next poll waiting again.
+    const poll = () => check(async () => {
+      await until(() => window.__clock.pending() === 1);
+      window.__clock.advance(window.__delays[window.__delays.length - 1]);
+      await until(() => window.__clock.pending() === 1, 10000);
+      return window.__clock.pending();
+    });
     site.clear();
     await open("matches.html?scenario=same-phase");
     const start = await loads();
-    const label = await check(async () => {
-      await until(() => document.getElementById("label").textContent === "25 %", 3000);
-      await sleep(1200);
-      return document.getElementById("label").textContent;
-    });
-    assert.equal(label, "25 %");
+    const labels = [];
+    for (let i = 0; i < 3; i++) {
+      assert.equal(await poll(), 1);
+      labels.push(await check(async () => document.getElementById("label").textContent));
+    }
+    assert.deepEqual(labels, ["25 %", "25 %", "25 %"]);
     assert.equal(await loads(), start);
     const asked = site.requests().filter((r) => r.path === "/fake/matches-status");
-    assert.ok(asked.length >= 2);
+    assert.equal(asked.length, 3);
     assert.equal(asked[0].accept, "application/json");
 
+    // Signed out, an open menu holds the reload at every poll.
     await open("matches.html?scenario=signed-out&menu=open");
     const held = await loads();
-    await check(async () => { await sleep(2300); });
+    for (let i = 0; i < 2; i++) assert.equal(await poll(), 1);
     assert.equal(await loads(), held);
 
+    // Without one the first poll reloads the page, once: the new page's
+    // clock stands until the test moves it.
     await open("matches.html?scenario=signed-out");
     const before = await loads();
-    await new Promise((r) => setTimeout(r, 1800));
-    assert.equal(await loads(), before + 1);
-    // Here each load reloads again at its next poll, which can cancel the
-    // next case's navigation: the case leaves it for a blank page, which
-    // such a reload may cancel too.
-    for (let attempt = 1; ; attempt++) {
-      let where;
-      try {
-        await browser.open("about:blank");
-        where = await check(() => location.href);
-      } catch (error) {
-        where = String(error);
-      }
-      if (where === "about:blank") break;
-      assert.ok(attempt < 5, `the page did not leave: ${where}`);
+    await check(async () => {
+      await until(() => window.__clock.pending() === 1);
+      window.__clock.advance(1000);
+    });
+    let now = before;
+    for (let i = 0; i < 200 && now === before; i++) {
+      await new Promise((r) => setTimeout(r, 50));
+      now = await loads().catch(() => before);  // the page may be leaving
     }
+    assert.equal(now, before + 1);
+    await browser.run(new Function(helpers));
+    assert.equal(await check(async () => { await until(() => window.__clock.pending() === 1); return window.__clock.pending(); }), 1);
+    assert.equal(await loads(), before + 1);
+    await browser.open("about:blank");
   });
 
   test("the lesson player sends a refused completion at most once a minute, and again when the network comes back", { timeout: 60000 }, async () => {
