@@ -113,7 +113,7 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
       // One second forward: the address follows only once the playhead rests.
       key("ArrowRight");
       out.right = location.search;
-      await sleep(700);
+      await until(() => location.search !== out.right);
       out.rested = location.search;
       out.historyAfter = history.length;
       return out;
@@ -134,10 +134,11 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
     await open(`/dashboard/matches/${MATCH_ID}?round=1&t=20.0`);
     const seen = await browser.run(async () => {
       await until(() => document.querySelector("[data-replay-loading]").hidden);
-      await sleep(300);
       const canvas = document.querySelector("[data-replay-canvas]");
       const style = getComputedStyle(document.documentElement);
       const rgb = (name) => { const v = style.getPropertyValue(name).trim(); return [1, 3, 5].map((k) => parseInt(v.slice(k, k + 2), 16)); };
+      // Both sides once a frame has drawn them.
+      await until(() => colourAt(canvas, rgb("--color-side-t")).count > 50 && colourAt(canvas, rgb("--color-side-ct")).count > 50);
       return {
         t: colourAt(canvas, rgb("--color-side-t")).count, ct: colourAt(canvas, rgb("--color-side-ct")).count,
         kills: document.querySelectorAll("[data-replay-kills] li").length, errors: seenErrors,

@@ -109,13 +109,18 @@ describe(`the showcase of a set page in ${browserName}`, { skip }, () => {
       const stage = document.querySelector("[data-showcase]");
       const poster = document.querySelector("[data-showcase-poster] img");
       const canvas = stage && stage.querySelector("[data-showcase-canvas]");
-      return { ok: !!poster && poster.complete && poster.naturalWidth > 0 && !!canvas && !canvas.hidden };
+      const picture = stage && stage.querySelector("[data-showcase-picture]");
+      return { ok: !!poster && poster.complete && poster.naturalWidth > 0 && !!canvas && !canvas.hidden &&
+        !!picture && picture.complete && picture.naturalWidth > 0 };
     }, null, 120000);
     assert.equal(ready && ready.ok, true, `the page was drawn again with its pictures: ${JSON.stringify(ready)}`);
-    await sleep(700);
     const a = await browser.run(looks);
-    await sleep(300);
-    const b = await browser.run(looks);
+    // Played on: a later position, from fetched frames.
+    let b = a;
+    for (let k = 0; k < 100 && (b.seek === a.seek || b.frames === 0); k++) {
+      await sleep(100);
+      b = await browser.run(looks);
+    }
     assert.equal(a.status, "ready");
     assert.equal(a.poster, true, "the row's poster is a picture");
     assert.equal(a.picture, true, "the stage's poster still is loaded under the canvas");

@@ -257,7 +257,8 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
         target.dispatchEvent(e);
         return e.defaultPrevented;
       };
-      await sleep(600);
+      const until = async (done) => { for (let k = 0; k < 200 && !done(); k++) await sleep(50); };
+      await until(() => bar().seek > 0);
       const playing = bar();
       stage.querySelector("[data-showcase-view]").focus();
       const spaced = key(stage.querySelector("[data-showcase-view]"), " ");
@@ -303,7 +304,8 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
     const page = { kind: "arena", states: [clipState("A")] };
     await open("pause", page);
     await browser.run(async () => {
-      await new Promise((r) => setTimeout(r, 300));
+      const seek = document.querySelector("[data-showcase-seek]");
+      for (let k = 0; k < 200 && Number(seek.value) === 0; k++) await new Promise((r) => setTimeout(r, 50));
       document.querySelector("[data-showcase-toggle]").click();
     });
     assert.equal((await browser.run(new Function("return (" + bar.toString() + ")()"))).stored, "1");
@@ -314,7 +316,7 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
       await new Promise((r) => setTimeout(r, 600));
       const b = bar();
       document.querySelector("[data-showcase-play]").click();
-      await new Promise((r) => setTimeout(r, 600));
+      for (let k = 0; k < 200 && bar().seek === b.seek; k++) await new Promise((r) => setTimeout(r, 50));
       return { a, b, c: bar() };
     }, bar.toString());
     assert.equal(seen.a.big, true, "the other view opens paused");
@@ -331,7 +333,7 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
       await new Promise((r) => setTimeout(r, 700));
       const a = bar();
       document.querySelector("[data-showcase-play]").click();
-      await new Promise((r) => setTimeout(r, 700));
+      for (let k = 0; k < 200 && bar().seek === 0; k++) await new Promise((r) => setTimeout(r, 50));
       return { a, b: bar() };
     }, bar.toString());
     assert.equal(seen.a.seek, 0, "not played by itself");
