@@ -163,13 +163,18 @@ TEST_F(Player, a_refused_password_is_tried_once_and_stays_refused_across_a_resta
       << logged();
   EXPECT_EQ(read_text(state / "server-secret-nightly.json"), "{\"rcon_password\":\"x\",\"refused\":true}\n");
   const int seen = rcon.connections();
+  const std::string not_tried = "server.start: the server's password was refused before; not tried";
+  const int refusals = count(logged(), not_tried);
 
   restart();
   auto status = get("/dashboard/game/status");
   EXPECT_NE(status.body.find(R"(data-state="remote_problem")"), std::string::npos) << status.body;
   EXPECT_NE(status.body.find("title=\"" + refused + "\""), std::string::npos) << status.body;
   EXPECT_EQ(status.body.find(R"(action="/dashboard/game/launch")"), std::string::npos);
-  std::this_thread::sleep_for(4s);  // a round of the session follower
+  // The session follower's first round meets the refusal; stopping the
+  // program lets that round end.
+  ASSERT_TRUE(wait_for([&] { return count(logged(), not_tried) > refusals; }, 30s)) << logged();
+  program.reset();
   EXPECT_EQ(rcon.connections(), seen);
 }
 
@@ -199,8 +204,11 @@ TEST_F(Player, the_first_token_is_retried_six_times_while_the_service_is_down) {
   choose_saved(rcon.port());
   start();
   const std::string retry = "server.token: the first token did not get through; it is tried again shortly";
-  ASSERT_TRUE(wait_for([&] { return logged().find("tries=6") != std::string::npos; }, 90s)) << logged();
-  std::this_thread::sleep_for(8s);
+  // The seventh failure is the last: stopping the program after it ends
+  // the worker's round.
+  const std::string failed = "server.token: the API did not give a token";
+  ASSERT_TRUE(wait_for([&] { return count(logged(), failed) >= 7; }, 120s)) << logged();
+  program.reset();
   const std::string text = logged();
   EXPECT_EQ(count(text, retry), 6);
   for (int n = 1; n <= 6; ++n) EXPECT_NE(text.find(retry + " code=retry tries=" + std::to_string(n)), std::string::npos) << n;
@@ -211,7 +219,7 @@ TEST_F(Player, the_first_token_is_retried_six_times_while_the_service_is_down) {
     if (line.find(retry) != std::string::npos)
       seconds.push_back(std::stol(line.substr(11, 2)) * 3600 + std::stol(line.substr(14, 2)) * 60 + std::stol(line.substr(17, 2)));
   for (std::size_t i = 1; i < seconds.size(); ++i) EXPECT_GE(seconds[i] - seconds[i - 1], 4) << i;
-  EXPECT_EQ(count(text, "server.token: the API did not give a token"), 7);
+  EXPECT_EQ(count(text, failed), 7);
   EXPECT_TRUE(console.plugin.tokens().empty());
 }
 
