@@ -75,14 +75,37 @@ constexpr Field<R, M> flatten(M R::*member) {
   return {{}, member, Presence::Flatten};
 }
 
+namespace detail {
+template <std::size_t I, class F>
+struct Slot {
+  F field;
+};
+template <class Indices, class... F>
+struct Slots;
+template <std::size_t... I, class... F>
+struct Slots<std::index_sequence<I...>, F...> : Slot<I, F>... {};
+}  // namespace detail
+
+// A table's fields: a plain aggregate, since a std::tuple of many fields
+// costs each file that includes a record header seconds of its
+// constructors' constraints.
+template <class... F>
+struct Fields : detail::Slots<std::index_sequence_for<F...>, F...> {
+  static constexpr std::size_t size = sizeof...(F);
+};
+template <std::size_t I, class F>
+constexpr const F& get(const detail::Slot<I, F>& slot) {
+  return slot.field;
+}
+
 template <class... F>
 struct Table {
   std::string_view name;  // the record's name, as messages show it
-  std::tuple<F...> fields;
+  Fields<F...> fields;
 };
 template <class... F>
 constexpr Table<F...> table(std::string_view name, F... fields) {
-  return {name, {fields...}};
+  return {name, Fields<F...>{{{fields}...}}};
 }
 
 // A record written as an array of its members in this order.
@@ -157,7 +180,16 @@ template <class Tuple, class Fn, std::size_t... I>
 constexpr void each_of(const Tuple& items, Fn&& fn, std::index_sequence<I...>) {
   (fn(std::integral_constant<std::size_t, I>{}, std::get<I>(items)), ...);
 }
-// fn(index, item) for each item of a table's tuple; the index is a constant.
+// fn(index, item) for each field of a table, or each member of a row; the
+// index is a constant.
+template <class... F, class Fn, std::size_t... I>
+constexpr void each_field(const Fields<F...>& fields, Fn&& fn, std::index_sequence<I...>) {
+  (fn(std::integral_constant<std::size_t, I>{}, get<I>(fields)), ...);
+}
+template <class... F, class Fn>
+constexpr void for_each_field(const Fields<F...>& fields, Fn&& fn) {
+  each_field(fields, fn, std::index_sequence_for<F...>{});
+}
 template <class... F, class Fn>
 constexpr void for_each_field(const std::tuple<F...>& fields, Fn&& fn) {
   each_of(fields, fn, std::index_sequence_for<F...>{});
@@ -276,7 +308,7 @@ constexpr bool presences_fit() {
 // read by a flattened member.
 template <class D, class T, class R, class Report>
 void read_members_reporting(const T& t, const json::Value& object, R& out, Report&& report) {
-  constexpr std::size_t N = std::tuple_size_v<decltype(t.fields)>;
+  constexpr std::size_t N = std::remove_cvref_t<decltype(t.fields)>::size;
   const bool flat = detail::has_flatten(t.fields);
   std::array<bool, N> seen{};
   json::Value rest = json::Value::object();
@@ -316,7 +348,7 @@ template <class D, Order order, class R>
   requires Record<R>
 std::optional<typename D::Error> read_members(const json::Value& object, R& out) {
   static constexpr auto& t = table_of<R>;
-  static constexpr std::size_t N = std::tuple_size_v<decltype(t.fields)>;
+  static constexpr std::size_t N = std::remove_cvref_t<decltype(t.fields)>::size;
   static_assert(detail::presences_fit<R>(), "opt and omit take std::optional members");
   static_assert(order == Order::AsWritten || !detail::has_flatten(t.fields), "a flattened member is read as written only");
   std::optional<typename D::Error> error;
@@ -399,7 +431,7 @@ template <class D, class R>
   requires Record<R>
 void write_members(const R& v, std::string& out, bool& first) {
   for_each_field(table_of<R>.fields, [&](auto index, const auto& f) {
-    constexpr Presence presence = std::get<decltype(index)::value>(table_of<R>.fields).presence;
+    constexpr Presence presence = get<decltype(index)::value>(table_of<R>.fields).presence;
     const auto& member = v.*(f.member);
     using M = std::remove_cvref_t<decltype(member)>;
     if constexpr (presence == Presence::Flatten) {

@@ -99,7 +99,7 @@ Done get_object(const json::Value& v, T& out) {
   if (v.kind == json::Value::Kind::Object) return get_members<Forms>(v, out);
   if (v.kind == json::Value::Kind::Array) {
     constexpr std::size_t min = common::record::needed_positions<T>();
-    constexpr std::size_t max = std::tuple_size_v<decltype(o.fields)>;
+    constexpr std::size_t max = std::remove_cvref_t<decltype(o.fields)>::size;
     const std::size_t n = v.items.size();
     if (n < min || n > max) {
       std::string expect = min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max);

@@ -179,7 +179,7 @@ bool read(Cursor& c, T& out) {
     bool ok = true;
     common::record::for_each_field(common::record::table_of<T>.fields, [&](auto index, const auto& f) {
       using common::record::Presence;
-      constexpr Presence presence = std::get<decltype(index)::value>(common::record::table_of<T>.fields).presence;
+      constexpr Presence presence = common::record::get<decltype(index)::value>(common::record::table_of<T>.fields).presence;
       static_assert(presence == Presence::Required || presence == Presence::Optional,
                     "only records whose keys are always written are read here");
       // ,"name":

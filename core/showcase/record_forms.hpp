@@ -31,7 +31,7 @@ struct ObjectOrFields {
   static std::optional<ReadError> read(const contract::json::Value& v, R& out) {
     constexpr auto& table = common::record::table_of<R>;
     if (v.kind == contract::json::Kind::Array) {
-      constexpr std::size_t most = std::tuple_size_v<std::remove_cvref_t<decltype(table.fields)>>;
+      constexpr std::size_t most = std::remove_cvref_t<decltype(table.fields)>::size;
       if (v.items.size() < required_positions<R>() || v.items.size() > most)
         return ReadError{"invalid length " + std::to_string(v.items.size()) + ", expected struct " +
                          std::string(table.name)};
