@@ -46,30 +46,32 @@ function(tovrin_unisolated_lock lock)
 endfunction()
 
 # tovrin_start_early(<test>...): the long browser and desktop tests, which
-# ctest starts before the rest (the ONE_PROCESS programs included). Those
-# that take the virtual X server (RESOURCE_LOCK x_server) run one after the
-# other, minutes in all: started last, that chain would run alone at the
-# end while the other cores stand idle.
+# ctest starts before the rest (the ONE_PROCESS programs included): started
+# last, they would run alone at the end while the other cores stand idle.
 function(tovrin_start_early)
   set_tests_properties(${ARGN} PROPERTIES COST 20000)
 endfunction()
 
-# tovrin_unity(<target>... [ALONE <source>...])
+# tovrin_unity(<target>... [BATCH <files>] [ALONE <source>...])
 # Compiles each target's sources in batches (a unity build): the headers a
 # batch shares are read, and their templates and inline functions made, once
 # per batch instead of once per file. Off with -DTOVRIN_UNITY=OFF, which
-# names the single file an error is in. The ALONE sources (paths as the
-# targets list them) keep a compile of their own: a file too heavy to share
-# a batch, or one that must not see its neighbours. A source with its own
-# compile options is always compiled alone.
+# names the single file an error is in. BATCH sets the files of a batch
+# (TOVRIN_UNITY_BATCH otherwise). The ALONE sources (paths as the targets
+# list them) keep a compile of their own: a file too heavy to share a batch,
+# or one that must not see its neighbours. A source with its own compile
+# options is always compiled alone.
 function(tovrin_unity)
   if(NOT TOVRIN_UNITY)
     return()
   endif()
-  cmake_parse_arguments(arg "" "" "ALONE" ${ARGN})
+  cmake_parse_arguments(arg "" "BATCH" "ALONE" ${ARGN})
+  if(NOT arg_BATCH)
+    set(arg_BATCH ${TOVRIN_UNITY_BATCH})
+  endif()
   foreach(target IN LISTS arg_UNPARSED_ARGUMENTS)
     if(TARGET ${target})
-      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TOVRIN_UNITY_BATCH})
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${arg_BATCH})
       # g++ takes the files of a batch for headers and warns of a lambda's
       # type that a coroutine frame made in one of them holds.
       target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)

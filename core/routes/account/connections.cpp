@@ -19,7 +19,7 @@ using contract::faceit::FaceitSyncStatus;
 using contract::valve::ValveLinkStatus;
 using contract::valve::ValveOverview;
 
-constexpr std::string_view kPage = "/dashboard/connections";
+constexpr std::string_view kConnectionsPage = "/dashboard/connections";
 
 // The two codes live only in this record and the body sent from it.
 struct ValveForm {
@@ -196,15 +196,15 @@ Task<web::Page> connections(AppState& state, http::Request& request) {
 Task<web::Page> faceit_connect(AppState& state, http::Request& request) {
   auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
   auto linked = co_await web::ask(state, &contract::ApiClient::faceit_link, page.context);
-  if (linked) co_return co_await flash_and_show(state, kPage, "flash-faceit-connected");
-  if (auto flash = faceit_refusal(linked.error())) co_return co_await flash_and_show(state, kPage, *flash);
+  if (linked) co_return co_await flash_and_show(state, kConnectionsPage, "flash-faceit-connected");
+  if (auto flash = faceit_refusal(linked.error())) co_return co_await flash_and_show(state, kConnectionsPage, *flash);
   co_return linked.error();
 }
 
 Task<web::Page> faceit_disconnect(AppState& state, http::Request& request) {
   auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
   auto unlinked = co_await web::ask(state, &contract::ApiClient::faceit_unlink, page.context);
-  if (gone(unlinked)) co_return co_await flash_and_show(state, kPage, "flash-faceit-disconnected");
+  if (gone(unlinked)) co_return co_await flash_and_show(state, kConnectionsPage, "flash-faceit-disconnected");
   co_return unlinked.error();
 }
 
@@ -214,7 +214,7 @@ Task<web::Page> valve_connect(AppState& state, http::Request& request) {
   const contract::valve::ValveLinkRequest body{std::string(common::trim_white_space(form.auth_code)),
                                                std::string(common::trim_white_space(form.share_code))};
   auto linked = co_await web::ask(state, &contract::ApiClient::valve_link, page.context, body);
-  if (linked) co_return co_await flash_and_show(state, kPage, "flash-valve-connected");
+  if (linked) co_return co_await flash_and_show(state, kConnectionsPage, "flash-valve-connected");
   auto refusal = valve_refusal(linked.error(), page.shell.l10n());
   if (!refusal) co_return linked.error();
   auto response = CO_TRY(co_await render_connections(state, std::move(page), std::move(refusal->second)));
@@ -225,7 +225,7 @@ Task<web::Page> valve_connect(AppState& state, http::Request& request) {
 Task<web::Page> valve_disconnect(AppState& state, http::Request& request) {
   auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
   auto unlinked = co_await web::ask(state, &contract::ApiClient::valve_unlink, page.context);
-  if (gone(unlinked)) co_return co_await flash_and_show(state, kPage, "flash-valve-disconnected");
+  if (gone(unlinked)) co_return co_await flash_and_show(state, kConnectionsPage, "flash-valve-disconnected");
   co_return unlinked.error();
 }
 

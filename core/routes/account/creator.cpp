@@ -20,7 +20,7 @@ using contract::creators::CreatorPlatform;
 using contract::creators::CreatorStatus;
 using contract::creators::MetricKind;
 
-constexpr std::string_view kPage = "/dashboard/creator";
+constexpr std::string_view kCreatorPage = "/dashboard/creator";
 
 struct ApplyForm {
   std::string code;
@@ -159,16 +159,16 @@ Task<web::Page> creator_connect(AppState& state, http::Request& request) {
   if (!platform) co_return web::WebError::not_found();
   auto started = co_await web::ask(state, &contract::ApiClient::creator_connect_start, page.context, *platform);
   if (!started) {
-    if (auto flash = start_refusal(started.error())) co_return co_await flash_and_show(state, kPage, *flash);
+    if (auto flash = start_refusal(started.error())) co_return co_await flash_and_show(state, kCreatorPage, *flash);
     co_return started.error();
   }
   if (auto opened = state.opener->open(started->url); !opened) {
     common::log::warn(kLogTarget, "failed to open browser for creator connect", {{"error", opened.error()}});
-    co_return co_await flash_and_show(state, kPage, "launcher-browser-failed");
+    co_return co_await flash_and_show(state, kCreatorPage, "launcher-browser-failed");
   }
   // Kept only once the browser was asked: the callback then finds it.
   state.with_pending([&](Pending& pending) { pending.creator = PendingCreator{std::move(started->state), *platform}; });
-  co_return co_await flash_and_show(state, kPage, "launcher-creator-continue-in-browser");
+  co_return co_await flash_and_show(state, kCreatorPage, "launcher-creator-continue-in-browser");
 }
 
 Task<web::Page> creator_disconnect(AppState& state, http::Request& request) {
@@ -177,7 +177,7 @@ Task<web::Page> creator_disconnect(AppState& state, http::Request& request) {
   if (!platform) co_return web::WebError::not_found();
   auto removed = co_await web::ask(state, &contract::ApiClient::creator_disconnect, page.context, *platform);
   if (gone(removed))
-    co_return co_await flash_and_show(state, kPage, "flash-creator-disconnected");
+    co_return co_await flash_and_show(state, kCreatorPage, "flash-creator-disconnected");
   co_return removed.error();
 }
 
@@ -187,7 +187,7 @@ Task<web::Page> creator_apply(AppState& state, http::Request& request) {
   contract::creators::ApplyRequest body{form.code, std::nullopt};
   if (!common::trim_white_space(form.message).empty()) body.message = form.message;
   auto applied = co_await web::ask(state, &contract::ApiClient::creator_apply, page.context, body);
-  if (applied) co_return co_await flash_and_show(state, kPage, "flash-creator-applied");
+  if (applied) co_return co_await flash_and_show(state, kCreatorPage, "flash-creator-applied");
   const ClientError& error = applied.error();
   const auto status = error.status().value_or(0);
   if (error.kind() != ClientError::Kind::Api || (status != 409 && status != 422 && status != 429)) co_return error;

@@ -26,6 +26,7 @@ using contract::training::LineupListResponse;
 using contract::training::LineupSummary;
 using fakes::FakeResponse;
 using fakes::record_response;
+using testing::holds;
 namespace samples = fakes::samples;
 
 std::string times(std::string_view piece, int n) {
@@ -33,8 +34,6 @@ std::string times(std::string_view piece, int n) {
   for (int i = 0; i < n; ++i) out += piece;
   return out;
 }
-
-bool holds(const std::string& body, std::string_view text) { return body.find(text) != std::string::npos; }
 
 LineupSummary nuke_lineup(std::string id, std::optional<contract::Point> stand, std::optional<contract::Point> target) {
   auto l = samples::lineup();

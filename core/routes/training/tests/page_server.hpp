@@ -32,6 +32,9 @@ namespace tovrin::core::routes::training::testing {
 // The sample set of the fake web service, as it appears in forms and paths.
 inline const std::string kSet(fakes::samples::kSetId);
 
+// Whether a page's body holds a text.
+inline bool holds(const std::string& body, std::string_view text) { return body.find(text) != std::string::npos; }
+
 // A render helper that can draw, though it never starts: a showcase over it
 // answers for the pictures it cannot make yet.
 class DrawingHelper final : public ports::RenderHelper {

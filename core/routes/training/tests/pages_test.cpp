@@ -14,6 +14,7 @@ namespace {
 
 using fakes::FakeResponse;
 using testing::TrainingPages;
+using testing::holds;
 using testing::kSet;
 
 TEST_F(TrainingPages, play_with_the_default_ports_flashes_soon) {
@@ -92,8 +93,6 @@ TEST_F(TrainingPages, set_actions_answer_with_their_redirects) {
   EXPECT_EQ(state->take_flash(), web::Flash("error-report-invalid"));
   EXPECT_EQ(sent("POST", "/v1/sets/" + kSet + "/reports").size(), 1u);
 }
-
-bool holds(const std::string& body, std::string_view text) { return body.find(text) != std::string::npos; }
 
 TEST_F(TrainingPages, search_asks_the_three_lists_or_only_the_chosen_group) {
   using Strings = std::vector<std::string>;
