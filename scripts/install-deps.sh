@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build ccache mold pkg-config python3 git
-  # test and benchmark frameworks; clang 16 with its runtime for libFuzzer
+  # test and benchmark frameworks; clang 16 with its runtime for libFuzzer,
+  # and its symbolizer (llvm-symbolizer-16), which the sanitizers' reports
+  # name their frames with
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-16 libclang-rt-16-dev
+  clang-16 libclang-rt-16-dev llvm-16
   # runtime libraries
   libboost1.81-dev libboost-url1.81-dev
   libfmt-dev libspdlog-dev nlohmann-json3-dev
