@@ -25,7 +25,7 @@ if [ -z "${TOVRIN_E2E_WORK:-}" ]; then
   # -noreset: an X server whose last client leaves resets, and refuses the
   # connections that come meanwhile; the cases' short xdotool clients leave
   # while the program starts.
-  timeout 150 xvfb-run -a -s "-screen 0 $screen -nolisten tcp -noreset" dbus-run-session -- \
+  timeout 150 "$here/../../tests/xvfb.sh" -s "-screen 0 $screen -noreset" dbus-run-session -- \
     "$here/../../tests/isolated.sh" "$0" "$@"
   exit $?
 fi
