@@ -46,7 +46,9 @@ inline fs::path make_install(const fs::path& root, const std::string& server_pro
   write_text(root / "game/cs2.sh",
              "#!/bin/sh\n"
              "here=$(dirname \"$0\")\n"
-             "printf '%s\\n' \"$@\" > \"$here/../args.txt\"\n"
+             // Written whole, then renamed: a test that sees the file reads all of it.
+             "printf '%s\\n' \"$@\" > \"$here/../args.txt.tmp\"\n"
+             "mv \"$here/../args.txt.tmp\" \"$here/../args.txt\"\n"
              "exec \"$here/bin/linuxsteamrt64/cs2\" \"$@\"\n");
   ::chmod((root / "game/cs2.sh").c_str(), 0755);
   return root;
