@@ -27,11 +27,14 @@ function readBody(request) {
 // "game/maps/<map>/radar.<level>.png", served at their page addresses.
 export async function startSite(roots) {
   const requests = [];
+  // The browser-side files are kept by the browser as the page server's
+  // own answers let it keep them.
+  const assetsCache = /kCacheControl = "([^"]+)"/.exec(await readFile(path.join(roots.source, "core/web/assets.hpp"), "utf8"))[1];
 
-  async function file(response, file) {
+  async function file(response, file, headers = {}) {
     try {
       const bytes = await readFile(file);
-      response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
+      response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream", ...headers });
       response.end(bytes);
     } catch {
       response.writeHead(404);
@@ -133,10 +136,11 @@ export async function startSite(roots) {
       if (!/^[a-z0-9_]+$/.test(level)) { response.writeHead(404); return response.end(); }
       return file(response, path.join(roots.server, "game/maps", radar[1], `radar.${level}.png`));
     }
+    const kept = { "Cache-Control": assetsCache };
     if (rest === "/assets/app.css" || rest.startsWith("/assets/fonts/") && rest.endsWith(".woff2") || /^\/assets\/fonts\/OFL-/.test(rest)) {
-      return file(response, path.join(roots.assets, rest.slice(8)));
+      return file(response, path.join(roots.assets, rest.slice(8)), kept);
     }
-    if (rest.startsWith("/assets/")) return file(response, path.join(roots.source, rest.slice(8)));
+    if (rest.startsWith("/assets/")) return file(response, path.join(roots.source, rest.slice(8)), kept);
     response.writeHead(404);
     response.end();
   });
