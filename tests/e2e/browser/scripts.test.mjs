@@ -342,6 +342,7 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
         focus: document.activeElement.id,
         barInert: document.getElementById("bar").inert,
         inert: ["rail", "header"].map((id) => document.getElementById(id).inert),
+        scroll: getComputedStyle(document.getElementById("scroll")).overflowY,
       };
       const before = location.href;
       document.getElementById("not-now").click();
@@ -350,12 +351,13 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
         open: dialog.open, stayed: location.href === before,
         backdrops: document.querySelectorAll(".dialog-backdrop").length,
         inert: ["rail", "header"].map((id) => document.getElementById(id).inert),
+        scroll: getComputedStyle(document.getElementById("scroll")).overflowY,
       };
       return out;
     });
     assert.deepEqual(seen, {
-      open: true, shown: true, backdrop: "dialog-backdrop", focus: "confirm", barInert: false, inert: [true, true],
-      after: { open: false, stayed: true, backdrops: 0, inert: [false, false] },
+      open: true, shown: true, backdrop: "dialog-backdrop", focus: "confirm", barInert: false, inert: [true, true], scroll: "hidden",
+      after: { open: false, stayed: true, backdrops: 0, inert: [false, false], scroll: "auto" },
     });
   });
 
