@@ -165,6 +165,19 @@ TEST_F(SignInProcess, signs_in_through_the_browser_and_stays_signed_in) {
   EXPECT_EQ(me[0].header("authorization"), "Bearer session-1");
 }
 
+TEST_F(SignInProcess, an_older_session_file_readable_by_others_is_made_private_at_start_and_still_signed_in) {
+  fakes::files::write_text(session_file(), "session-1\n");
+  ::chmod((dir / "qorva").c_str(), 0755);
+  ::chmod(session_file().c_str(), 0644);
+  Server server;
+  EXPECT_EQ(mode_of(dir / "qorva"), 0700u);
+  EXPECT_EQ(mode_of(session_file()), 0600u);
+  auto root = server.get("/");
+  EXPECT_EQ(root.status, 303);
+  EXPECT_EQ(root.header("location"), "/dashboard");
+  EXPECT_EQ(fakes::files::read_text(session_file()), "session-1\n");
+}
+
 TEST_F(SignInProcess, a_code_without_a_sign_in_and_a_sign_out) {
   Server server;
   EXPECT_EQ(server.follow("tovrin://auth?code=X"), "show /login");
