@@ -227,10 +227,12 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   program.runtime = std::make_unique<core::Runtime>();
 
   // The session vault, over the session file of the build's channel; first
-  // what killed writers left in the service's folder goes.
+  // what killed writers left in the service's folder goes, and a session
+  // file an older release left readable by others is made private.
   core::session::sweep_service_folder();
   const auto channel = program.config.channel;
   auto file_vault = std::make_shared<core::session::FileVault>(core::session::FileVault::for_channel(channel));
+  file_vault->make_private();
   std::string id_user(core::debug_name(channel));
   for (auto& c : id_user) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   std::shared_ptr<core::ports::TokenVault> vault = file_vault;

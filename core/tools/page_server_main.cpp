@@ -190,6 +190,7 @@ int main() {
   strip_trailing_slashes(config.app_url);
   session::sweep_service_folder();
   auto vault = std::make_shared<session::FileVault>(session::FileVault::for_channel(config.channel));
+  vault->make_private();
   auto made = app::create_state(std::move(config), vault, std::make_shared<PrintingOpener>(),
                                std::make_shared<ports::NoUpdates>());
   if (!made) {

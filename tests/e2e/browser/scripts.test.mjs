@@ -705,6 +705,47 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     assert.equal(refused.length, 4);
   });
 
+  test("the lesson player sends a completion lost to the network again with the next save, not at once", { timeout: 60000 }, async () => {
+    site.cutProgress(true);
+    try {
+      await open("player-lost.html");
+      const lost = await check(async () => {
+        const video = document.getElementById("video");
+        let time = 1800;  // 90 % of the 2000 s the page gives
+        Object.defineProperty(video, "currentTime", { get: () => time, set: (value) => { time = value; } });
+        window.completions = () => window.__fetched.filter((f) => /"completed":true/.test(f.body)).map((f) => (f.at - window.start) / 1000);
+        // Four time updates a second, as a playing video gives them.
+        window.play = async (seconds) => {
+          for (let i = 0; i < seconds * 4; i++) {
+            window.__clock.advance(250);
+            time += 0.25;
+            video.dispatchEvent(new Event("timeupdate"));
+            await window.__clock.settle();
+          }
+        };
+        video.dispatchEvent(new Event("loadedmetadata"));
+        video.dispatchEvent(new Event("playing"));
+        window.start = Date.now();
+        video.dispatchEvent(new Event("timeupdate"));
+        await window.__clock.settle();
+        await window.play(50);
+        return { completions: window.completions(), done: video.getAttribute("data-completed") };
+      });
+      // At 0 s on crossing 90 %, then with each 15 s save while the network is gone.
+      assert.deepEqual(lost.completions, [0, 15, 30, 45]);
+      assert.equal(lost.done, "false");
+    } finally {
+      site.cutProgress(false);
+    }
+    // The network is back: the next save completes the lesson, and no other follows.
+    const back = await check(async () => {
+      await window.play(30);
+      return { completions: window.completions(), done: document.getElementById("video").getAttribute("data-completed") };
+    });
+    assert.deepEqual(back.completions, [0, 15, 30, 45, 60]);
+    assert.equal(back.done, "true");
+  });
+
   test("the lesson player asks for fresh addresses once, then shows the failure, also of sources that failed before it ran", { timeout: 30000 }, async () => {
     site.clear();
     await check(async () => { try { localStorage.removeItem("tovrin.quality"); } catch (e) {} });
