@@ -101,7 +101,7 @@ case $case_name in
       [ "${shot#colours }" -gt 50 ]
     }
     wait_for 30 styled || fail "the window shows a bare page ($shot)"
-    log_has "launcher starting version=0.2.0-staging.127 channel=Dev" || fail "no start line"
+    log_has "launcher starting version=0.2.0-dev channel=Dev" || fail "no start line"
     close_and_wait
     [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window"
     ;;
