@@ -113,8 +113,8 @@ std::expected<AppState, std::string> create_state(LauncherConfig config, std::sh
   AppState state = default_state();
   state.api = std::make_shared<const contract::ApiClient>(std::move(*api));
   state.media_client = std::move(*media);
-  state.downloads =
-      matches::download::Downloads::open(std::nullopt, std::move(*download_client), replay_resolver(config));
+  state.downloads = matches::download::Downloads::open(std::nullopt, std::move(*download_client),
+                                                       std::make_shared<matches::download::SystemResolver>());
   state.session = std::make_shared<session::Session>(std::move(vault), kSessionThrottle);
   state.session->restore();
   const auto system = state::system_locale();
