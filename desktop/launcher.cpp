@@ -29,7 +29,6 @@
 #include "desktop/credential_store.hpp"
 #include "core/ports/ports.hpp"
 #include "core/game_art/game_art.hpp"
-#include "core/matches/download/address.hpp"
 #include "core/matches/download/downloads.hpp"
 #include "core/matches/download/stopped.hpp"
 #include "core/matches/matches.hpp"
@@ -283,9 +282,9 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   auto download_client =
       core::matches::download::client(core::matches::download::user_agent(program.config.version));
   if (!download_client) return std::unexpected("the downloads' client could not be built: " + download_client.error().text);
-  auto downloads = core::matches::download::Downloads::open(
-      roots.matches / "matches" / "downloads", std::move(*download_client),
-      std::make_shared<core::matches::download::SystemResolver>());
+  auto downloads = core::matches::download::Downloads::open(roots.matches / "matches" / "downloads",
+                                                           std::move(*download_client),
+                                                           core::app::replay_resolver(program.config));
   core::AppState state =
       install_game_server(std::move(created), program.config, setup_store, layer, opener)
           .with_folder_dialog(std::make_shared<shell::ShellFolderDialog>())

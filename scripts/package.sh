@@ -19,9 +19,10 @@ maintainer=${TOVRIN_MAINTAINER:-"Tovrin launcher maintainers <maintainers@users.
 cmake --preset release > /dev/null
 cmake --build "$build" --target tovrin-launcher -j"$jobs"
 
-version=$(sed -n 's/^TOVRIN_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
+version=$(sed -n 's/^TOVRIN_BUILD_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
 # Debian sorts "~" before everything, as semantic versioning sorts a
-# pre-release before its release: 0.2.0-staging.127 becomes 0.2.0~staging.127.
+# pre-release before its release: 0.2.0-staging.127 becomes 0.2.0~staging.127,
+# a development build's 0.2.0-dev becomes 0.2.0~dev.
 deb_version=${version/-/\~}
 arch=$(dpkg --print-architecture)
 out=$build/${name}_${deb_version}_${arch}.deb
