@@ -1,7 +1,6 @@
 #include "desktop/updates/system_package.hpp"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +8,7 @@
 #include <cstring>
 
 #include "common/private_file.hpp"
-
-extern char** environ;
+#include "common/spawn.hpp"
 
 namespace tovrin::desktop::updates {
 namespace {
@@ -63,23 +61,16 @@ std::expected<void, std::string> run_installer(const std::vector<std::string>& c
   int out[2];
   if (::pipe2(out, O_CLOEXEC) != 0)
     return std::unexpected("the package installer could not be started: " + std::string(std::strerror(errno)));
-  std::vector<std::string> words = command;
-  std::vector<char*> argv;
-  for (auto& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  ::posix_spawn_file_actions_init(&actions);
-  ::posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  ::posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  ::posix_spawn_file_actions_adddup2(&actions, out[1], 2);
-  pid_t pid = 0;
-  const int rc = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  ::posix_spawn_file_actions_destroy(&actions);
+  common::Command child(command[0], std::vector<std::string>(command.begin() + 1, command.end()));
+  child.input = common::kDevNull;
+  child.output = child.error = out[1];
+  const auto spawned = common::spawn(child);
   ::close(out[1]);
-  if (rc != 0) {
+  if (!spawned) {
     ::close(out[0]);
-    return std::unexpected("the package installer " + command[0] + " could not be started: " + std::strerror(rc));
+    return std::unexpected("the package installer " + command[0] + " could not be started: " + spawned.error().message());
   }
+  const pid_t pid = *spawned;
   std::string output;
   char buffer[4096];
   for (;;) {
