@@ -56,6 +56,12 @@ std::vector<std::string> deb_install_command(const fs::path& package) {
   return {"pkexec", "/usr/bin/apt-get", "install", "--yes", "--no-remove", package.string()};
 }
 
+std::expected<void, std::string> installer_present() {
+  if (common::find_program(deb_install_command({}).front())) return {};
+  return std::unexpected(std::string(
+      "pkexec is not installed: updates of the Debian package need it (the Debian package pkexec) and a polkit agent"));
+}
+
 std::expected<void, std::string> run_installer(const std::vector<std::string>& command) {
   if (command.empty()) return std::unexpected(std::string("no installer command"));
   int out[2];
