@@ -222,7 +222,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
 
   // Deep-link schemes.
   if (!program.headless)
-    if (auto registered = shell::register_schemes(program.program_file); !registered)
+    if (auto registered = shell::register_schemes(program.program_file, kAppId); !registered)
       common::log::warn(kTarget, "could not register the qorva:// and tovrin:// schemes", {{"error", registered.error()}});
 
   program.runtime = std::make_unique<core::Runtime>();

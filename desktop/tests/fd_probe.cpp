@@ -1,6 +1,7 @@
 // A child for the descriptor tests: writes the numbers of its open
 // descriptors, as /proc/self/fd lists them, to a file named after the path
-// it was started by, in the folder TOVRIN_FD_PROBE_DIR names; then ends.
+// it was started by, in the folder TOVRIN_FD_PROBE_DIR names, and its
+// arguments, one a line, to that name and ".args"; then ends.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 int main(int, char** argv) {
@@ -27,12 +29,16 @@ int main(int, char** argv) {
   std::string text;
   for (int fd : open) text += (text.empty() ? "" : " ") + std::to_string(fd);
   const auto name = std::filesystem::path(folder) / std::filesystem::path(argv[0]).filename();
-  // Written whole before it appears under its name.
-  const auto temp = name.string() + ".part";
-  FILE* out = std::fopen(temp.c_str(), "w");
-  if (!out) return 4;
-  std::fputs(text.c_str(), out);
-  std::fclose(out);
-  std::rename(temp.c_str(), name.c_str());
+  std::string arguments;
+  for (int i = 1; argv[i]; ++i) arguments += std::string(argv[i]) + "\n";
+  // Each written whole before it appears under its name; the list last.
+  for (const auto& [file, contents] : {std::pair{name.string() + ".args", arguments}, std::pair{name.string(), text}}) {
+    const auto temp = file + ".part";
+    FILE* out = std::fopen(temp.c_str(), "w");
+    if (!out) return 4;
+    std::fputs(contents.c_str(), out);
+    std::fclose(out);
+    std::rename(temp.c_str(), file.c_str());
+  }
   return 0;
 }
