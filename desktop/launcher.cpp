@@ -17,6 +17,7 @@
 #include <glib.h>
 
 #include "common/log.hpp"
+#include "common/spawn.hpp"
 #include "common/try.hpp"
 #include "contract/client/api_client.hpp"
 #include "core/app/state.hpp"
@@ -220,7 +221,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
 
   // Deep-link schemes.
   if (!program.headless)
-    if (auto registered = shell::register_schemes(program.program_file); !registered)
+    if (auto registered = shell::register_schemes(program.program_file, kAppId); !registered)
       common::log::warn(kTarget, "could not register the qorva:// and tovrin:// schemes", {{"error", registered.error()}});
 
   program.runtime = std::make_unique<core::Runtime>();
@@ -416,8 +417,8 @@ int main_entry(int argc, char** argv) {
   int status = shell::run(kAppId, argc, argv, std::move(hooks));
   g_program = nullptr;
   if (program.restart && !program.program_file.empty()) {
-    char* again[] = {const_cast<char*>(program.program_file.c_str()), nullptr};
-    ::execv(program.program_file.c_str(), again);
+    const auto failed = common::replace_process(program.program_file.native(), {});
+    std::fprintf(stderr, "tovrin-launcher: the updated program did not start: %s\n", failed.message().c_str());
   }
   return status;
 }

@@ -148,6 +148,17 @@ case $case_name in
     xprop -id "$(the_window)" _MOTIF_WM_HINTS | grep -q '0x2, 0x0, 0x0' || fail "decorated: $(xprop -id "$(the_window)" _MOTIF_WM_HINTS)"
     xprop -id "$(the_window)" WM_NORMAL_HINTS | grep -q 'minimum size: 1024 by 680' || fail "minimum: $(xprop -id "$(the_window)" WM_NORMAL_HINTS)"
     ;;
+  window_identity)
+    # Docks match a window to its desktop entry by WM_CLASS; the icon comes
+    # from the theme, here the build's own hicolor folder.
+    export XDG_DATA_DIRS=$(dirname "$launcher")/share:/usr/share
+    start_launcher
+    class=$(xprop -id "$(the_window)" WM_CLASS)
+    [ "$class" = 'WM_CLASS(STRING) = "net.tovrin.launcher", "net.tovrin.launcher"' ] || fail "$class"
+    grep -qx 'StartupWMClass=net.tovrin.launcher' "$here/../shell/net.tovrin.launcher.desktop" || fail "the entry names another class"
+    # (-len: xprop cuts long properties short, and the 256 pixel icon comes first.)
+    xprop -len 100000000 -id "$(the_window)" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "no icon of 48 pixels"
+    ;;
   small_screen)
     start_launcher
     [ "$(geometry)" = 960x540 ] || fail "geometry $(geometry)"
