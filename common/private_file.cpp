@@ -126,6 +126,16 @@ std::expected<int, FileError> create_new(const std::filesystem::path& path, mode
   return fd;
 }
 
+// After an open with O_NOFOLLOW failed (ELOOP, or ENOTDIR with O_DIRECTORY):
+// whether a link stands at the path. errno is kept for the caller.
+bool is_link(const std::filesystem::path& path) {
+  const int code = errno;
+  struct stat st {};
+  const bool link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+  errno = code;
+  return link;
+}
+
 std::expected<void, FileError> sync_folder(const std::filesystem::path& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return std::unexpected(os_error("could not open", folder, errno));
@@ -221,38 +231,68 @@ std::expected<void, FileError> make_private_dir(const std::filesystem::path& pat
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
   if (ec) return std::unexpected(FileError{"could not create " + path.string() + ": " + ec.message(), ec});
-  if (::chmod(path.c_str(), 0700) != 0) return std::unexpected(os_error("could not protect", path, errno));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 && !is_link(path)) return std::unexpected(os_error("could not open", path, errno));
+  if (fd >= 0) {
+    const int changed = ::fchmod(fd, 0700);
+    const int code = errno;
+    ::close(fd);
+    if (changed != 0) return std::unexpected(os_error("could not protect", path, code));
+  }
   sweep_once(absolute_of(path));
   return {};
 }
 
 namespace {
 
-// `dir` is open on `path`; each entry is looked at without following links.
-void protect_entries(int dir, const std::filesystem::path& path, int depth, std::optional<FileError>& failed) {
+// `dir` is open on `path`, `below` its path under the tree's top. Entries
+// are opened without following links, so a link is never changed or
+// entered, whatever `own` says of its name.
+void protect_entries(int dir, const std::filesystem::path& path, const std::filesystem::path& below,
+                     const OwnNames& own, std::optional<FileError>& failed) {
   DIR* listing = ::fdopendir(dir);
   if (!listing) {
     if (!failed) failed = os_error("could not list", path, errno);
     ::close(dir);
     return;
   }
+  auto fail = [&](std::string_view what, const std::filesystem::path& at, int code) {
+    if (!failed) failed = os_error(what, at, code);
+  };
   while (const dirent* entry = ::readdir(listing)) {
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
+    const Own kind = own(below / entry->d_name);
+    if (kind == Own::no) continue;
     struct stat st {};
     if (::fstatat(dir, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone meanwhile
-    if (S_ISREG(st.st_mode)) {
-      if ((st.st_mode & 07777) != 0600 && ::fchmodat(dir, entry->d_name, 0600, 0) != 0 && !failed)
-        failed = os_error("could not protect", path / entry->d_name, errno);
-    } else if (S_ISDIR(st.st_mode) && depth > 0) {
-      const int inner = ::openat(dir, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (inner < 0) {
-        if (!failed) failed = os_error("could not open", path / entry->d_name, errno);
+    const auto at = path / entry->d_name;
+    if (kind == Own::file && S_ISREG(st.st_mode)) {
+      if ((st.st_mode & 07777) == 0600) continue;
+      // O_NONBLOCK: whatever was put at the name meanwhile is not waited on.
+      const int fd = ::openat(dir, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+      if (fd < 0) {
+        int code = errno;
+        // A file its owner cannot read is changed by name, still not through a link.
+        if (code == EACCES) code = ::fchmodat(dir, entry->d_name, 0600, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+        // ELOOP, EOPNOTSUPP: a link was put at the name meanwhile.
+        if (code != 0 && code != ELOOP && code != EOPNOTSUPP) fail("could not protect", at, code);
         continue;
       }
-      if ((st.st_mode & 07777) != 0700 && ::fchmod(inner, 0700) != 0 && !failed)
-        failed = os_error("could not protect", path / entry->d_name, errno);
-      protect_entries(inner, path / entry->d_name, depth - 1, failed);
+      struct stat opened {};
+      if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::fchmod(fd, 0600) != 0)
+        fail("could not protect", at, errno);
+      ::close(fd);
+    } else if (kind == Own::folder && S_ISDIR(st.st_mode)) {
+      const int inner = ::openat(dir, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (inner < 0) {
+        if (errno != ELOOP && errno != ENOTDIR) fail("could not open", at, errno);
+        continue;
+      }
+      struct stat opened {};
+      if (::fstat(inner, &opened) == 0 && (opened.st_mode & 07777) != 0700 && ::fchmod(inner, 0700) != 0)
+        fail("could not protect", at, errno);
+      protect_entries(inner, at, below / entry->d_name, own, failed);
     }
   }
   ::closedir(listing);
@@ -260,16 +300,21 @@ void protect_entries(int dir, const std::filesystem::path& path, int depth, std:
 
 }  // namespace
 
-std::expected<void, FileError> make_private_tree(const std::filesystem::path& folder) {
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return std::unexpected(os_error("could not open", folder, errno));
+std::expected<void, FileError> make_private_tree(const std::filesystem::path& folder, const OwnNames& own) {
   std::optional<FileError> failed;
-  struct stat st {};
-  if (::fstat(dir, &st) == 0 && (st.st_mode & 07777) != 0700 && ::fchmod(dir, 0700) != 0)
-    failed = os_error("could not protect", folder, errno);
-  // Deeper than any data of the program's goes.
-  constexpr int kDepth = 16;
-  protect_entries(dir, folder, kDepth, failed);
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dir < 0 && is_link(folder)) {
+    // A folder that is a link is someone's choice of place: used, not changed.
+    dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return std::unexpected(os_error("could not open", folder, errno));
+  } else if (dir < 0) {
+    return std::unexpected(os_error("could not open", folder, errno));
+  } else {
+    struct stat st {};
+    if (::fstat(dir, &st) == 0 && (st.st_mode & 07777) != 0700 && ::fchmod(dir, 0700) != 0)
+      failed = os_error("could not protect", folder, errno);
+  }
+  protect_entries(dir, folder, {}, own, failed);
   if (failed) return std::unexpected(std::move(*failed));
   return {};
 }

@@ -58,15 +58,24 @@ std::expected<void, FileError> write_file_streamed(const std::filesystem::path& 
                                                    Privacy privacy = Privacy::Private,
                                                    std::string_view temp_name = {});
 
-// Creates the folder (and parents) and sets mode 0700 on the last one; it
-// also removes the temporaries that killed writers left there.
+// Creates the folder (and parents) and sets mode 0700 on the last one, unless
+// that is a link: a folder reached through a link keeps its mode. It also
+// removes the temporaries that killed writers left there.
 std::expected<void, FileError> make_private_dir(const std::filesystem::path& path);
 
-// Brings a folder and what it holds, at any depth, to the private modes:
-// folders 0700, regular files 0600; links are neither followed nor
-// changed, nor is anything else. For data written before it was private.
-// The first failure is returned; what could be changed is changed.
-std::expected<void, FileError> make_private_tree(const std::filesystem::path& folder);
+// What a program writes itself in a folder that may hold other things too,
+// told by an entry's path below the folder ("a/b.json"): its own file, its
+// own folder, or not its own.
+enum class Own { no, file, folder };
+using OwnNames = std::function<Own(const std::filesystem::path& below)>;
+
+// Brings what the program wrote in a folder to the private modes, for data
+// written before it was private: each entry `own` names, at any depth under
+// folders it names, gets 0600 (a regular file) or 0700 (a folder). Nothing
+// else is changed, nothing is changed through a link, and a folder that is
+// itself a link is read through but keeps its mode. The first failure is
+// returned; what could be changed is changed.
+std::expected<void, FileError> make_private_tree(const std::filesystem::path& folder, const OwnNames& own);
 
 // A new private file (0600) open for writing, made as write_file_atomic makes
 // its temporary: exclusively, never through a link. For a temporary that

@@ -1,25 +1,48 @@
 #include "common/sha256.hpp"
 
-#include <sodium.h>
+#include <openssl/evp.h>
 
 #include <new>
+#include <stdexcept>
+#include <utility>
 
 namespace common {
 namespace {
 
-static_assert(sizeof(crypto_hash_sha256_state) <= 128 && alignof(crypto_hash_sha256_state) <= 8);
-
-crypto_hash_sha256_state* state_of(unsigned char* storage) {
-  return std::launder(reinterpret_cast<crypto_hash_sha256_state*>(storage));
+// Fetched once: fetching at every start would cost more than hashing a
+// short text.
+const EVP_MD* sha256() {
+  static const EVP_MD* const md = [] {
+    const EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA2-256", nullptr);
+    return fetched ? fetched : EVP_sha256();
+  }();
+  return md;
 }
+
+// libcrypto fails here only when memory or its providers are gone.
+[[noreturn]] void broken(const char* what) { throw std::runtime_error(what); }
 
 }  // namespace
 
-// libsodium's SHA-256 keeps its state in place and cannot fail.
-Sha256::Sha256() { crypto_hash_sha256_init(new (state_) crypto_hash_sha256_state); }
+Sha256::Sha256() : context_(EVP_MD_CTX_new()) {
+  if (!context_) throw std::bad_alloc();
+  if (EVP_DigestInit_ex2(context_, sha256(), nullptr) != 1) {
+    EVP_MD_CTX_free(context_);
+    broken("SHA-256 could not be started");
+  }
+}
+
+Sha256::~Sha256() { EVP_MD_CTX_free(context_); }
+
+Sha256::Sha256(Sha256&& other) noexcept : context_(std::exchange(other.context_, nullptr)) {}
+
+Sha256& Sha256::operator=(Sha256&& other) noexcept {
+  std::swap(context_, other.context_);
+  return *this;
+}
 
 void Sha256::update(std::span<const std::uint8_t> bytes) {
-  crypto_hash_sha256_update(state_of(state_), bytes.data(), bytes.size());
+  if (EVP_DigestUpdate(context_, bytes.data(), bytes.size()) != 1) broken("SHA-256 could not take more bytes");
 }
 
 void Sha256::update(std::string_view bytes) {
@@ -28,7 +51,9 @@ void Sha256::update(std::string_view bytes) {
 
 Sha256Digest Sha256::finish() {
   Sha256Digest digest{};
-  crypto_hash_sha256_final(state_of(state_), digest.data());
+  unsigned int length = 0;
+  if (EVP_DigestFinal_ex(context_, digest.data(), &length) != 1 || length != digest.size())
+    broken("SHA-256 could not be finished");
   return digest;
 }
 

@@ -1,5 +1,6 @@
 // SHA-256 of bytes, whole or fed in pieces (common/hex.hpp writes a digest
-// as text).
+// as text). Backed by libcrypto, which uses the processor's SHA
+// instructions where it has them.
 #pragma once
 
 #include <array>
@@ -8,6 +9,9 @@
 #include <span>
 #include <string_view>
 
+// libcrypto's digest context, kept opaque so its headers stay in the .cpp.
+struct evp_md_ctx_st;
+
 namespace common {
 
 using Sha256Digest = std::array<std::uint8_t, 32>;
@@ -15,6 +19,12 @@ using Sha256Digest = std::array<std::uint8_t, 32>;
 class Sha256 {
  public:
   Sha256();
+  ~Sha256();
+  Sha256(Sha256&& other) noexcept;
+  Sha256& operator=(Sha256&& other) noexcept;
+  Sha256(const Sha256&) = delete;
+  Sha256& operator=(const Sha256&) = delete;
+
   void update(std::span<const std::uint8_t> bytes);
   void update(std::string_view bytes);
   // The digest of everything fed so far; the hash is spent after it.
@@ -23,7 +33,7 @@ class Sha256 {
   static Sha256Digest of(std::string_view bytes);
 
  private:
-  alignas(8) unsigned char state_[128];
+  evp_md_ctx_st* context_;
 };
 
 }  // namespace common

@@ -15,13 +15,12 @@
 #include <mutex>
 #include <thread>
 
+#include "common/spawn.hpp"
 #include "common/system_error.hpp"
 #include "common/try.hpp"
 #include "cs2-assets/bytes.hpp"
 #include "cs2-server-link/home_files.hpp"
 #include "cs2-server-link/private_file.hpp"
-
-extern char** environ;
 
 namespace cs2_local_server::process {
 namespace {
@@ -322,55 +321,17 @@ class SystemChild final : public ServerChild {
   }
 };
 
-// fork and exec with the prepared descriptors; the child gets its own
-// process group and ignores SIGPIPE, so it outlives the reader of its pipe.
+// The child gets its own process group and ignores SIGPIPE, so it outlives
+// the reader of its pipe (a launcher that ended before it).
 std::expected<pid_t, std::error_code> launch(const LaunchCmd& cmd, int in, int out, int err) {
-  std::vector<std::string> args = cmd.argv();
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const std::string program = cmd.program.native();
-  const std::optional<std::string> cwd = cmd.cwd ? std::optional<std::string>(cmd.cwd->native()) : std::nullopt;
-  int report[2];
-  if (::pipe2(report, O_CLOEXEC) != 0) return std::unexpected(last_error());
-  pid_t pid = ::fork();
-  if (pid < 0) {
-    auto e = last_error();
-    ::close(report[0]);
-    ::close(report[1]);
-    return std::unexpected(e);
-  }
-  if (pid == 0) {
-    ::setpgid(0, 0);
-    ::signal(SIGPIPE, SIG_IGN);
-    if (::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) {
-      int e = errno;
-      (void)!::write(report[1], &e, sizeof e);
-      ::_exit(127);
-    }
-    if (cwd && ::chdir(cwd->c_str()) != 0) {
-      int e = errno;
-      (void)!::write(report[1], &e, sizeof e);
-      ::_exit(127);
-    }
-    ::execve(program.c_str(), argv.data(), environ);
-    int e = errno;
-    (void)!::write(report[1], &e, sizeof e);
-    ::_exit(127);
-  }
-  ::close(report[1]);
-  int child_errno = 0;
-  ssize_t n;
-  do {
-    n = ::read(report[0], &child_errno, sizeof child_errno);
-  } while (n < 0 && errno == EINTR);
-  ::close(report[0]);
-  if (n == sizeof child_errno) {
-    int status;
-    ::waitpid(pid, &status, 0);
-    return std::unexpected(std::error_code(child_errno, std::generic_category()));
-  }
-  return pid;
+  ::common::Command command(cmd.program.native(), cmd.args);
+  command.folder = cmd.cwd;
+  command.input = in;
+  command.output = out;
+  command.error = err;
+  command.own_group = true;
+  command.ignore_sigpipe = true;
+  return ::common::spawn(command);
 }
 
 void remove_all(const LaunchCmd& cmd) {

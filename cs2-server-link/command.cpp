@@ -1,19 +1,10 @@
 #include "cs2-server-link/command.hpp"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <thread>
-
 #include "common/ascii.hpp"
 #include "common/random.hpp"
+#include "common/spawn.hpp"
+#include "common/try.hpp"
 #include "cs2-server-link/home_files.hpp"
-
-extern char** environ;
 
 namespace cs2_server_link {
 namespace command {
@@ -105,18 +96,8 @@ std::string mask(std::string_view text, std::string_view secret) {
 }
 
 std::expected<void, std::error_code> open(const LaunchCmd& command) {
-  std::vector<std::string> args = command.argv();
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  int rc = ::posix_spawn(&pid, command.program.c_str(), nullptr, nullptr, argv.data(), environ);
-  if (rc != 0) return std::unexpected(std::error_code(rc, std::generic_category()));
-  std::thread([pid] {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+  const auto pid = TRY(common::spawn(common::Command(command.program.native(), command.args)));
+  common::collect_later(pid);
   return {};
 }
 

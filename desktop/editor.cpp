@@ -2,14 +2,8 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 #include "common/ascii.hpp"
@@ -17,9 +11,8 @@
 #include "common/log.hpp"
 #include "common/minisign.hpp"
 #include "common/private_file.hpp"
+#include "common/spawn.hpp"
 #include "contract/http/http.hpp"
-
-extern char** environ;
 
 namespace tovrin::desktop {
 namespace {
@@ -134,28 +127,16 @@ std::expected<void, EditorError> LocalEditor::run(const std::vector<std::string>
   if (!program) return std::unexpected(EditorError::Missing);
   common::log::info(kTarget, "starting the arena editor",
                     {{"path", program->string()}, {"arguments", std::to_string(arguments.size())}});
-  std::vector<std::string> argv_text{program->native()};
-  argv_text.insert(argv_text.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (auto& a : argv_text) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  ::posix_spawn_file_actions_init(&actions);
-  for (int fd : {0, 1, 2}) ::posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
-  ::posix_spawn_file_actions_addchdir_np(&actions, program->parent_path().c_str());
-  pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, program->c_str(), &actions, nullptr, argv.data(), environ);
-  ::posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
-    common::log::warn(kTarget, "the arena editor did not start", {{"error", std::strerror(rc)}});
+  common::Command command(program->native(), arguments);
+  command.folder = program->parent_path();
+  command.input = command.output = command.error = common::kDevNull;
+  const auto pid = common::spawn(command);
+  if (!pid) {
+    common::log::warn(kTarget, "the arena editor did not start", {{"error", pid.error().message()}});
     return std::unexpected(EditorError::Failed);
   }
-  // Nobody waits for the editor; its end is collected so it leaves no zombie.
-  std::thread([pid] {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+  // Nobody waits for the editor.
+  common::collect_later(*pid);
   return {};
 }
 

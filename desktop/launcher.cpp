@@ -17,6 +17,7 @@
 #include <glib.h>
 
 #include "common/log.hpp"
+#include "common/spawn.hpp"
 #include "common/try.hpp"
 #include "contract/client/api_client.hpp"
 #include "core/app/state.hpp"
@@ -29,7 +30,6 @@
 #include "desktop/credential_store.hpp"
 #include "core/ports/ports.hpp"
 #include "core/game_art/game_art.hpp"
-#include "core/matches/download/address.hpp"
 #include "core/matches/download/downloads.hpp"
 #include "core/matches/download/stopped.hpp"
 #include "core/matches/matches.hpp"
@@ -221,16 +221,18 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
 
   // Deep-link schemes.
   if (!program.headless)
-    if (auto registered = shell::register_schemes(program.program_file); !registered)
+    if (auto registered = shell::register_schemes(program.program_file, kAppId); !registered)
       common::log::warn(kTarget, "could not register the qorva:// and tovrin:// schemes", {{"error", registered.error()}});
 
   program.runtime = std::make_unique<core::Runtime>();
 
   // The session vault, over the session file of the build's channel; first
-  // what killed writers left in the service's folder goes.
+  // what killed writers left in the service's folder goes, and a session
+  // file an older release left readable by others is made private.
   core::session::sweep_service_folder();
   const auto channel = program.config.channel;
   auto file_vault = std::make_shared<core::session::FileVault>(core::session::FileVault::for_channel(channel));
+  file_vault->make_private();
   std::string id_user(core::debug_name(channel));
   for (auto& c : id_user) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   std::shared_ptr<core::ports::TokenVault> vault = file_vault;
@@ -281,9 +283,9 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   auto download_client =
       core::matches::download::client(core::matches::download::user_agent(program.config.version));
   if (!download_client) return std::unexpected("the downloads' client could not be built: " + download_client.error().text);
-  auto downloads = core::matches::download::Downloads::open(
-      roots.matches / "matches" / "downloads", std::move(*download_client),
-      std::make_shared<core::matches::download::SystemResolver>());
+  auto downloads = core::matches::download::Downloads::open(roots.matches / "matches" / "downloads",
+                                                           std::move(*download_client),
+                                                           core::app::replay_resolver(program.config));
   core::AppState state =
       install_game_server(std::move(created), program.config, setup_store, layer, opener)
           .with_folder_dialog(std::make_shared<shell::ShellFolderDialog>())
@@ -415,8 +417,8 @@ int main_entry(int argc, char** argv) {
   int status = shell::run(kAppId, argc, argv, std::move(hooks));
   g_program = nullptr;
   if (program.restart && !program.program_file.empty()) {
-    char* again[] = {const_cast<char*>(program.program_file.c_str()), nullptr};
-    ::execv(program.program_file.c_str(), again);
+    const auto failed = common::replace_process(program.program_file.native(), {});
+    std::fprintf(stderr, "tovrin-launcher: the updated program did not start: %s\n", failed.message().c_str());
   }
   return status;
 }

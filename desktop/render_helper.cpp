@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,11 +19,10 @@
 #include <thread>
 
 #include "common/log.hpp"
+#include "common/spawn.hpp"
 #include "common/utf8.hpp"
 #include "core/showcase/protocol.hpp"
 #include "cs2-render/helper/process.hpp"
-
-extern char** environ;
 
 // The showcase speaks to the helper this program runs: one protocol number.
 static_assert(tovrin::core::showcase::protocol::kProtocol == cs2_render::helper::protocol::kProtocol);
@@ -273,23 +271,18 @@ std::shared_ptr<HelperProcess> ProgramHelper::start() {
     common::log::warn(kTarget, "the render helper could not be started", {{"error", std::strerror(e)}});
     return nullptr;
   }
-  posix_spawn_file_actions_t actions;
-  ::posix_spawn_file_actions_init(&actions);
-  ::posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-  ::posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  ::posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-  std::string file = program.native();
-  std::string argument = "--render-helper";
-  char* argv[] = {file.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, file.c_str(), &actions, nullptr, argv, environ);
-  ::posix_spawn_file_actions_destroy(&actions);
+  common::Command command(program.native(), {"--render-helper"});
+  command.input = in[0];
+  command.output = out[1];
+  command.error = err[1];
+  const auto spawned = common::spawn(command);
   close_all({in[0], out[1], err[1]});
-  if (rc != 0) {
+  if (!spawned) {
     close_all({in[1], out[0], err[0]});
-    common::log::warn(kTarget, "the render helper could not be started", {{"error", std::strerror(rc)}});
+    common::log::warn(kTarget, "the render helper could not be started", {{"error", spawned.error().message()}});
     return nullptr;
   }
+  const pid_t pid = *spawned;
   const int error_end = err[0], output_end = out[0];
   if (!start_thread("render-helper-stderr", [error_end, pid] { read_errors(error_end, pid); })) {
     close_all({in[1], out[0], err[0]});

@@ -1,7 +1,8 @@
 // The lesson player: resume point, progress saves, completion at 90 %,
 // quality choice kept in local storage, and recovery from expired addresses.
-// A completion that fails goes again at most once a minute, or at once when
-// the network comes back.
+// A completion the page server refuses goes again at most once a minute; one
+// lost to the network goes with the next save; either goes at once when the
+// network comes back.
 (function () {
   var video = document.querySelector("video[data-player]");
   if (!video) return;
@@ -24,6 +25,7 @@
   var completed = video.getAttribute("data-completed") === "true";
   var attempted = false;
   var retryAt = 0;
+  var lost = false;
   var played = false;
   var retried = false;
   var startAt = Number(video.getAttribute("data-position"));
@@ -93,6 +95,13 @@
     retryAt = Date.now() + RETRY_MS;
   }
 
+  // Rides on the next save rather than going again at the next time update,
+  // four times a second while the network is down.
+  function lostOnTheWay() {
+    attempted = false;
+    lost = true;
+  }
+
   function body() {
     var data = { position_seconds: Math.floor(position()) };
     var total = length();
@@ -100,6 +109,7 @@
     if (mayComplete() && total > 0 && position() / total >= DONE_SHARE) {
       data.completed = true;
       attempted = true;
+      lost = false;
       completing = true;
     }
     return { data: data, completing: completing };
@@ -117,7 +127,7 @@
       if (response.ok) markDone();
       else refused();
     }, function () {
-      if (save.completing) refused();
+      if (save.completing) lostOnTheWay();
     });
   }
 
@@ -148,9 +158,12 @@
   video.addEventListener("timeupdate", function () {
     if (video.currentTime > 0) lastPosition = video.currentTime;
     var total = length();
-    if (played && mayComplete() && total > 0 && video.currentTime / total >= DONE_SHARE) save(false);
+    if (played && !lost && mayComplete() && total > 0 && video.currentTime / total >= DONE_SHARE) save(false);
   });
-  function networkChanged() { retryAt = 0; }
+  function networkChanged() {
+    retryAt = 0;
+    lost = false;
+  }
   window.addEventListener("online", networkChanged);
   if (navigator.connection && navigator.connection.addEventListener) navigator.connection.addEventListener("change", networkChanged);
   video.addEventListener("playing", function () {

@@ -30,8 +30,9 @@ packages=(
   # queries, the credential store's daemon and its command-line client, and a
   # window manager for the title bar's moves and double clicks
   xvfb xauth xdotool x11-utils dbus dbus-daemon dbus-bin gnome-keyring libsecret-tools openbox
-  # the Debian package (scripts/package.sh): dpkg-shlibdeps and dpkg-deb
-  dpkg-dev
+  # the Debian package (scripts/package.sh): dpkg-shlibdeps and dpkg-deb;
+  # rsvg-convert draws the package's PNG icons from the mark
+  dpkg-dev librsvg2-bin
   # command-line peers the tests talk to
   zstd curl minisign
   # the loopback of the tests' own network namespaces (tests/isolated.sh)

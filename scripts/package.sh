@@ -1,27 +1,41 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the program from the release build:
-# build/release/tovrin-launcher_<version>_amd64.deb, with the package form
-# "deb" recorded in its program file, so that updates go through the
-# system's package installer. Needs what scripts/install-deps.sh installs.
+# Builds the Debian package of the program from a release build:
+# <build>/tovrin-launcher_<version>_<arch>.deb, with the package form "deb"
+# recorded in its program file, so that updates go through the system's
+# package installer. Needs what scripts/install-deps.sh installs.
 #
-#   bash scripts/package.sh [jobs]     # jobs: build jobs, 4 by default
+#   bash scripts/package.sh [build folder]     # or BUILD_DIR=<folder>; build/release by default
 #
+# A folder without a build is configured as the release preset configures
+# one; of an existing build only what the package holds, and is out of
+# date, is built. JOBS sets the build jobs (4 by default). Two runs on one
+# commit give the same bytes: every date in the package is the last
+# commit's (SOURCE_DATE_EPOCH, unless it is given).
 # TOVRIN_MAINTAINER names the package's maintainer ("Name <address>").
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
-jobs=${1:-4}
-build=build/release
+build=${1:-${BUILD_DIR:-build/release}}
+jobs=${JOBS:-4}
 name=tovrin-launcher
 maintainer=${TOVRIN_MAINTAINER:-"Tovrin launcher maintainers <maintainers@users.noreply.c-seed-e2b7cdcb.example>"}
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 
-cmake --preset release > /dev/null
-cmake --build "$build" --target tovrin-launcher -j"$jobs"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake --preset release -B "$build" > /dev/null
+fi
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+if [ "$(cache_value CMAKE_BUILD_TYPE)" != Release ] || [ "$(cache_value TOVRIN_SANITIZE)" = ON ]; then
+  echo "package.sh: $build is not a release build (build type $(cache_value CMAKE_BUILD_TYPE), sanitizers $(cache_value TOVRIN_SANITIZE))" >&2
+  exit 1
+fi
+cmake --build "$build" --target tovrin-launcher desktop_icons -j"$jobs"
 
-version=$(sed -n 's/^TOVRIN_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
+version=$(cache_value TOVRIN_BUILD_VERSION)
 # Debian sorts "~" before everything, as semantic versioning sorts a
-# pre-release before its release: 0.2.0-staging.127 becomes 0.2.0~staging.127.
+# pre-release before its release: 0.2.0-staging.127 becomes 0.2.0~staging.127,
+# a development build's 0.2.0-dev becomes 0.2.0~dev.
 deb_version=${version/-/\~}
 arch=$(dpkg --print-architecture)
 out=$build/${name}_${deb_version}_${arch}.deb
@@ -49,7 +63,7 @@ mkdir -p "$doc"
     sed -e 's/[[:space:]]*$//' -e 's/^$/./' -e 's/^/ /' "$2"
   done
 } > "$doc/copyright"
-date=$(git log -1 --format=%cD 2> /dev/null || date -R)
+date=$(LC_ALL=C date -u -R -d "@$SOURCE_DATE_EPOCH")
 printf '%s (%s) unstable; urgency=medium\n\n  * Release %s.\n\n -- %s  %s\n' \
   "$name" "$deb_version" "$version" "$maintainer" "$date" | gzip -9n > "$doc/changelog.gz"
 
@@ -57,9 +71,12 @@ find "$root" -type d -exec chmod 0755 {} +
 find "$root" -type f -exec chmod 0644 {} +
 chmod 0755 "$program"
 
-# Depends: the shared libraries the program links, and the two it opens
-# while running (Xlib for the shortcut keys, the Vulkan loader for the
-# render helper).
+# Depends: the shared libraries the program links, the two it opens while
+# running (Xlib for the shortcut keys, the Vulkan loader for the render
+# helper), and xdg-open, which takes web addresses to the system's browser
+# where the desktop names no handler. Recommends: pkexec, through which the
+# program's updates run apt-get; the polkit agent that asks for the password
+# comes with the user's desktop.
 mkdir -m 0755 "$root/DEBIAN"
 printf 'Source: %s\n\nPackage: %s\nArchitecture: any\n' "$name" "$name" > "$work/debian/control"
 shlibs=$(cd "$work" && dpkg-shlibdeps -O "debian/$name/usr/bin/$name" | sed -n 's/^shlibs:Depends=//p')
@@ -71,7 +88,9 @@ Version: $deb_version
 Architecture: $arch
 Maintainer: $maintainer
 Installed-Size: $(du -sk --exclude=DEBIAN "$root" | cut -f1)
-Depends: $shlibs, libx11-6, libvulkan1
+Depends: $shlibs, libx11-6, libvulkan1, xdg-utils
+Recommends: pkexec
+Suggests: polkit-1-auth-agent
 Section: misc
 Priority: optional
 Description: desktop program of the Velmora training service for CS2
@@ -83,5 +102,8 @@ CONTROL
 (cd "$root" && find usr -type f -print0 | sort -z | xargs -0 md5sum) > "$root/DEBIAN/md5sums"
 chmod 0644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
 
-dpkg-deb --root-owner-group --build "$root" "$out" > /dev/null
+# Every file and folder dated as the commit; one compressor thread, as the
+# threaded compressor's output depends on the machine's cores.
+find "$root" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
+dpkg-deb --root-owner-group --threads-max=1 --build "$root" "$out" > /dev/null
 echo "$out"

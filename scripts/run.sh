@@ -2,7 +2,8 @@
 # Installs what the program needs, builds the release build and opens the
 # launcher's window. A build without a service address (a development
 # build) calls the service at http://localhost:8000: the development service
-# with its sample records then runs there for as long as the window is open.
+# with its sample records (and a replay host with the sample match's demo)
+# then runs there for as long as the window is open.
 # On a machine without a default browser, or as root (where browsers refuse
 # to start), the window's sign-in button opens a stand-in browser that signs
 # the sample player in.
@@ -44,6 +45,10 @@ if [ "$fake" = 1 ]; then
     fi
     sleep 0.1
   done
+  # The window's demo downloads go to the service's own replay host, which a
+  # development build reaches on loopback only when told its port.
+  TOVRIN_REPLAY_PORT=$(sed -n 's/.*replay host on port \([0-9]*\).*/\1/p' "$fake_out")
+  export TOVRIN_REPLAY_PORT
 
   if [ "$(id -u)" -eq 0 ] || ! has_browser; then
     # The stand-in browser loads the page it is given and follows the

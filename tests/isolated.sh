@@ -5,7 +5,9 @@
 # own, so no port and no process of anything else on the machine (another
 # test, scripts/run.sh, a game) reaches it. Unix sockets are files: the X
 # server and the session bus outside are still reached. Where namespaces
-# cannot be had the test runs as it is, and says so.
+# cannot be had the test runs as it is, and says so. With TOVRIN_HOSTS_FILE
+# set, that file stands in for /etc/hosts inside the namespace (never
+# outside it).
 #   isolated.sh <program> [argument...]
 #   isolated.sh --check    exits 0 where namespaces can be had
 set -uo pipefail
@@ -30,7 +32,9 @@ if can_isolate; then
   # The shell stays the namespace's first process, which reaps the orphans
   # of the test's children as init does; a fresh network namespace starts
   # with its loopback down.
-  "${isolate[@]}" bash -c 'ip link set lo up || exit 1; "$@" & wait $!' isolated "${as_self[@]}" "$@" &
+  "${isolate[@]}" bash -c 'ip link set lo up || exit 1
+    if [ -n "${TOVRIN_HOSTS_FILE:-}" ]; then mount --bind "$TOVRIN_HOSTS_FILE" /etc/hosts || exit 1; fi
+    "$@" & wait $!' isolated "${as_self[@]}" "$@" &
   # unshare holds off the signals that end a test (a time-out's), and the
   # namespace's first process ignores them: they end the whole namespace.
   trap 'kill -KILL $! 2> /dev/null' TERM INT HUP

@@ -66,39 +66,81 @@ TEST(PrivateFile, writes_through_the_temporary_name_it_is_given) {
   EXPECT_FALSE(std::filesystem::exists(dir / "state.json.tmp"));
 }
 
-TEST(PrivateFile, private_dir_gets_0700) {
+// With the setgid and sticky bits, of the entry itself (a link's own mode).
+mode_t full_mode_of(const std::filesystem::path& path) {
+  struct stat st {};
+  ::lstat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+TEST(PrivateFile, private_dir_gets_0700_but_not_through_a_link) {
   const TempDir folder;
   const auto dir = folder / "a" / "b";
   ASSERT_TRUE(common::make_private_dir(dir));
   EXPECT_EQ(mode_of(dir), 0700u);
+
+  // A folder reached through a link is used as it is.
+  const TempDir elsewhere;
+  ::chmod(elsewhere.path().c_str(), 02775);
+  std::filesystem::create_directory_symlink(elsewhere.path(), folder / "linked");
+  ASSERT_TRUE(common::make_private_dir(folder / "linked"));
+  EXPECT_EQ(full_mode_of(elsewhere.path()), 02775u);
+  ASSERT_TRUE(common::make_private_dir(folder / "linked" / "inner"));
+  EXPECT_EQ(mode_of(elsewhere / "inner"), 0700u);
 }
 
-TEST(PrivateFile, a_tree_written_shared_is_made_private_without_following_links) {
+TEST(PrivateFile, a_tree_written_shared_is_made_private_by_its_own_names_without_following_links) {
   const TempDir folder;
   const TempDir outside;
   const auto root = folder / "library";
   std::filesystem::create_directories(root / "match" / "deeper");
+  std::filesystem::create_directories(root / "theirs-folder");
   std::ofstream(root / "index.json") << "{}";
   std::ofstream(root / "match" / "match.json.zst") << "x";
   std::ofstream(root / "match" / "deeper" / "f") << "x";
+  std::ofstream(root / "match" / "photo.jpg") << "x";
+  std::ofstream(root / "run.sh") << "x";
   std::ofstream(outside / "theirs") << "x";
   ::mkfifo((root / "pipe").c_str(), 0644);
   for (auto dir : {root, root / "match", root / "match" / "deeper"}) ::chmod(dir.c_str(), 0755);
   for (auto file : {root / "index.json", root / "match" / "match.json.zst", root / "match" / "deeper" / "f",
                     outside / "theirs"})
     ::chmod(file.c_str(), 0644);
+  ::chmod((root / "match" / "photo.jpg").c_str(), 0664);
+  ::chmod((root / "run.sh").c_str(), 0755);
+  ::chmod((root / "theirs-folder").c_str(), 02775);
   ::chmod(outside.path().c_str(), 0755);
   std::filesystem::create_symlink(outside / "theirs", root / "file-link");
   std::filesystem::create_directory_symlink(outside.path(), root / "folder-link");
+  // Links and the pipe are named as the program's own: still not changed, nor followed.
+  const std::set<std::string> files{"index.json", "match/match.json.zst", "match/deeper/f", "file-link", "pipe",
+                                    "folder-link/theirs"};
+  const std::set<std::string> folders{"match", "match/deeper", "folder-link"};
+  const common::OwnNames own = [&](const std::filesystem::path& below) {
+    if (files.contains(below.string())) return common::Own::file;
+    return folders.contains(below.string()) ? common::Own::folder : common::Own::no;
+  };
 
-  ASSERT_TRUE(common::make_private_tree(root));
-  for (auto dir : {root, root / "match", root / "match" / "deeper"}) EXPECT_EQ(mode_of(dir), 0700u) << dir;
+  ASSERT_TRUE(common::make_private_tree(root, own));
+  for (auto dir : {root, root / "match", root / "match" / "deeper"}) EXPECT_EQ(full_mode_of(dir), 0700u) << dir;
   for (auto file : {root / "index.json", root / "match" / "match.json.zst", root / "match" / "deeper" / "f"})
-    EXPECT_EQ(mode_of(file), 0600u) << file;
-  EXPECT_EQ(mode_of(outside / "theirs"), 0644u);
-  EXPECT_EQ(mode_of(outside.path()), 0755u);
-  EXPECT_EQ(mode_of(root / "pipe"), 0644u);
-  EXPECT_FALSE(common::make_private_tree(folder / "missing"));
+    EXPECT_EQ(full_mode_of(file), 0600u) << file;
+  EXPECT_EQ(full_mode_of(root / "match" / "photo.jpg"), 0664u);
+  EXPECT_EQ(full_mode_of(root / "run.sh"), 0755u);
+  EXPECT_EQ(full_mode_of(root / "theirs-folder"), 02775u);
+  EXPECT_EQ(full_mode_of(outside / "theirs"), 0644u);
+  EXPECT_EQ(full_mode_of(outside.path()), 0755u);
+  EXPECT_EQ(full_mode_of(root / "pipe"), 0644u);
+  EXPECT_FALSE(common::make_private_tree(folder / "missing", own));
+
+  // A tree that is itself a link is read through; its folder keeps its mode.
+  ::chmod(root.c_str(), 0755);
+  ::chmod((root / "index.json").c_str(), 0644);
+  std::filesystem::create_directory_symlink(root, folder / "linked");
+  ASSERT_TRUE(common::make_private_tree(folder / "linked", own));
+  EXPECT_EQ(full_mode_of(root), 0755u);
+  EXPECT_EQ(full_mode_of(root / "index.json"), 0600u);
+  EXPECT_EQ(full_mode_of(root / "run.sh"), 0755u);
 }
 
 std::set<std::string> names_in(const std::filesystem::path& dir) {

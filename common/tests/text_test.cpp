@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -96,12 +98,40 @@ TEST(Rfc3339, folds_offsets_and_writes_utc) {
 }
 
 TEST(Sha256, matches_the_standard_vectors_whole_or_in_pieces) {
-  EXPECT_EQ(hex_lower(Sha256::of("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-  Sha256 pieces;
-  pieces.update(std::string_view("abcdbcdecdefdefgefghfghighij"));
-  pieces.update(std::string_view("hijkijkljklmklmnlmnomnopnopq"));
-  EXPECT_EQ(hex_lower(pieces.finish()), "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-  EXPECT_EQ(hex_lower(Sha256::of("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  // FIPS 180-2's examples and the empty message.
+  struct Case {
+    std::string message;
+    std::string_view digest;
+  };
+  const Case cases[] = {
+      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+       "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+      {"abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrsmnopqrstnopqrstu",
+       "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"},
+      {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+  };
+  // Pieces that end before, on and after the 64-byte block edges.
+  const std::size_t sizes[] = {1, 63, 64, 65, 55, 56, 4096, 100003};
+  for (const auto& c : cases) {
+    EXPECT_EQ(hex_lower(Sha256::of(c.message)), c.digest) << c.message.size() << " bytes whole";
+    Sha256 pieces;
+    std::size_t at = 0;
+    for (std::size_t i = 0; at < c.message.size(); ++i) {
+      const std::size_t n = std::min(sizes[i % std::size(sizes)], c.message.size() - at);
+      pieces.update(std::string_view(c.message).substr(at, n));
+      at += n;
+    }
+    EXPECT_EQ(hex_lower(pieces.finish()), c.digest) << c.message.size() << " bytes in pieces";
+  }
+  // Bytes and text feed the same hash, and a hash moved goes on where it was.
+  Sha256 first;
+  const std::uint8_t ab[] = {'a', 'b'};
+  first.update(ab);
+  Sha256 moved(std::move(first));
+  moved.update(std::string_view("c"));
+  EXPECT_EQ(hex_lower(moved.finish()), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 TEST(FormEncode, keeps_the_unreserved_bytes_only) {

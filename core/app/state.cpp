@@ -1,11 +1,16 @@
 #include "core/app/state.hpp"
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <shared_mutex>
+#include <string_view>
 
 #include "contract/client/api_client.hpp"
 #include "contract/http/http.hpp"
+#include "common/log.hpp"
+#include "contract/records/support.hpp"
 #include "core/caches/filters_cache.hpp"
 #include "core/caches/notice_cache.hpp"
 #include "core/content/media_cache.hpp"
@@ -36,6 +41,19 @@ constexpr std::chrono::seconds kMediaLifetime{2700};
 constexpr std::chrono::seconds kMediaTimeLimit{30};
 // A picture larger than this is not read on (one over kMediaItemBytes is served, not kept).
 constexpr std::size_t kMediaBodyBytes = 64u * 1024 * 1024;
+
+// TOVRIN_REPLAY_PORT: 1 to 65535 in decimal digits, nothing else.
+std::optional<std::uint16_t> replay_port() {
+  const char* text = std::getenv("TOVRIN_REPLAY_PORT");
+  if (text == nullptr) return std::nullopt;
+  const std::string_view digits(text);
+  unsigned port = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+  if (digits.empty() || digits.front() == '+' || error != std::errc() || end != digits.data() + digits.size() ||
+      port == 0 || port > 65535)
+    return std::nullopt;
+  return static_cast<std::uint16_t>(port);
+}
 
 }  // namespace
 
@@ -106,6 +124,17 @@ std::expected<AppState, std::string> create_state(LauncherConfig config, std::sh
   state.opener = std::move(opener);
   state.updates = std::move(updates);
   return state;
+}
+
+std::shared_ptr<const matches::download::ResolveHost> replay_resolver(const LauncherConfig& config) {
+  const bool development = config.channel == Channel::Dev && contract::support::is_loopback_url(config.api_url);
+  if (const auto port = replay_port(); port && development) {
+    common::log::info("tovrin_launcher_core::matches::download",
+                      "demo downloads go to the development service's replay host on loopback",
+                      {{"port", std::to_string(*port)}});
+    return std::make_shared<matches::download::LoopbackReplayHosts>(*port);
+  }
+  return std::make_shared<matches::download::SystemResolver>();
 }
 
 std::shared_ptr<matches::Matches> open_matches(std::shared_ptr<const matches::ReadDemo> reader,

@@ -21,6 +21,9 @@ namespace tovrin::core::matches {
 class Matches;
 class ReadDemo;
 class MatchFolders;
+namespace download {
+class ResolveHost;
+}
 }  // namespace tovrin::core::matches
 
 namespace tovrin::core::app {
@@ -36,6 +39,13 @@ AppState default_state();
 std::expected<AppState, std::string> create_state(LauncherConfig config, std::shared_ptr<ports::TokenVault> vault,
                                                   std::shared_ptr<ports::Opener> opener,
                                                   std::shared_ptr<ports::Updates> updates);
+
+// The name resolver of demo downloads: the system's, which takes public
+// addresses only. A development build whose service is on this machine,
+// started with TOVRIN_REPLAY_PORT (the port of the development service's
+// replay host), reaches that host on loopback instead; staging and stable
+// builds never do.
+std::shared_ptr<const matches::download::ResolveHost> replay_resolver(const LauncherConfig& config);
 
 // The match library in "<data folder>/matches" (in memory without a data
 // folder), for AppState::with_matches.

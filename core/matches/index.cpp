@@ -284,6 +284,13 @@ std::filesystem::path aside_name(const std::filesystem::path& file) {
   return file.parent_path() / (file.filename().string() + ".broken-" + std::to_string(secs));
 }
 
+bool is_aside_name(std::string_view name, std::string_view of) {
+  constexpr std::string_view kMark = ".broken-";
+  if (!name.starts_with(of) || name.substr(of.size(), kMark.size()) != kMark) return false;
+  const std::string_view secs = name.substr(of.size() + kMark.size());
+  return !secs.empty() && secs.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 Index load(const std::filesystem::path& folder) {
   auto file = folder / "index.json";
   auto bytes = common::read_file(file);

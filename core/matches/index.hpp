@@ -101,5 +101,7 @@ std::expected<void, std::string> write_whole(const std::filesystem::path& folder
 
 // "<name>.broken-<seconds since 1970>" beside the file, for files set aside.
 std::filesystem::path aside_name(const std::filesystem::path& file);
+// Whether a file name is one aside_name gives a file of this name.
+bool is_aside_name(std::string_view name, std::string_view of);
 
 }  // namespace tovrin::core::matches::index

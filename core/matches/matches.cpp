@@ -8,6 +8,7 @@
 #include "common/log.hpp"
 #include "common/private_file.hpp"
 #include "common/utf8.hpp"
+#include "core/matches/download/files.hpp"
 #include "replay/store.hpp"
 
 #include <fcntl.h>
@@ -41,15 +42,18 @@ bool same_path(const path& a, const path& b) { return a.lexically_normal() == b.
 
 // Leftovers of interrupted atomic writes: "<name>.tmp-<pid>" and the shared
 // writer's "<name>.tmp-<pid>-<n>".
+bool is_leftover(std::string_view name) {
+  if (common::temporary_writer(name) == 0) return false;
+  const std::string_view before = name.substr(0, name.rfind(".tmp-"));
+  return before == "demo" || before == "match.json.zst" || before == "index.json" || before == "notes.json";
+}
+
 void sweep_leftovers(const path& folder) {
   std::error_code ec;
   std::filesystem::directory_iterator it(folder, ec), end;
   for (; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (!common::is_valid_utf8(name)) continue;
-    if (common::temporary_writer(name) == 0) continue;
-    std::string before = name.substr(0, name.rfind(".tmp-"));
-    if (before != "demo" && before != "match.json.zst" && before != "index.json" && before != "notes.json") continue;
+    if (!common::is_valid_utf8(name) || !is_leftover(name)) continue;
     std::error_code type_ec;
     if (it->is_regular_file(type_ec)) {
       std::error_code rm;
@@ -59,6 +63,27 @@ void sweep_leftovers(const path& folder) {
 }
 
 constexpr std::array<std::string_view, 3> kCopyNames = {"demo.dem.zst", "demo.dem.gz", "demo.dem.bz2"};
+
+// What the library writes in its folder, by the names it gives them. The
+// folder may be a link to one of the player's own with other files in it:
+// those are not the library's to change.
+common::Own own_entry(const path& below) {
+  std::vector<std::string> parts;
+  for (const auto& part : below) parts.push_back(part.string());
+  const std::string_view name = parts.back();
+  if (parts.size() == 1) {
+    if (name == "index.json" || index::is_aside_name(name, "index.json") || is_leftover(name)) return common::Own::file;
+    if (replay::fingerprint::is_id(name) || name == "downloads") return common::Own::folder;
+    return common::Own::no;
+  }
+  if (parts.size() != 2) return common::Own::no;
+  if (parts.front() == "downloads") return download::files::is_own_name(name) ? common::Own::file : common::Own::no;
+  const bool copy = std::find(kCopyNames.begin(), kCopyNames.end(), name) != kCopyNames.end();
+  if (copy || name == "match.json.zst" || name == "notes.json" || index::is_aside_name(name, "notes.json") ||
+      is_leftover(name))
+    return common::Own::file;
+  return common::Own::no;
+}
 
 std::optional<path> own_copy(const path& folder, const std::string& id, const path& file) {
   std::string name = file.filename().string();
@@ -218,7 +243,8 @@ void Shared::open() {
   if (!folder_) return;
   const path& folder = *folder_;
   // A library written before it was private is made so.
-  if (auto made = common::make_private_tree(folder); !made && made.error().code != std::errc::no_such_file_or_directory)
+  if (auto made = common::make_private_tree(folder, own_entry);
+      !made && made.error().code != std::errc::no_such_file_or_directory)
     common::log::warn(kTarget, "the match library could not be made private", {{"error", made.error().message}});
   bool changed = false;
   index::Index idx = index::load(folder);

@@ -56,6 +56,16 @@ std::optional<std::filesystem::path> FileVault::file() const {
   return *folder_ / ("session-" + word_);
 }
 
+void FileVault::make_private() const {
+  if (!folder_) return;
+  const std::filesystem::path name = "session-" + word_;
+  auto own = [&name](const std::filesystem::path& below) {
+    return below == name ? common::Own::file : common::Own::no;
+  };
+  if (auto made = common::make_private_tree(*folder_, own); !made && made.error().code != std::errc::no_such_file_or_directory)
+    common::log::warn(kTarget, "the session file could not be made private", {{"error", made.error().message}});
+}
+
 std::optional<std::string> FileVault::load() {
   auto path = file();
   if (!path) return std::nullopt;

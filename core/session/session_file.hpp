@@ -31,6 +31,11 @@ class FileVault final : public ports::TokenVault {
   FileVault(std::string channel_word, std::optional<std::filesystem::path> folder);
   FileVault(const FileVault& other) : FileVault(other.word_, other.folder_) {}
 
+  // At the program's start: a session file and folder left readable by
+  // others (as older releases wrote them) get the modes a save gives, 0600
+  // and 0700. Creates nothing; never changes a mode through a link.
+  void make_private() const;
+
   std::optional<std::string> load() override;
   bool save(const std::string& token) override;
   void clear() override;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <array>
 #include <fstream>
 #include <string_view>
@@ -96,8 +97,16 @@ std::optional<std::string> account_home() {
   return std::string(found->pw_dir);
 }
 
+std::vector<std::string> home_folders() {
+  std::vector<std::string> homes;
+  if (auto home = account_home()) homes.push_back(std::move(*home));
+  // The scrubber drops what is not absolute and keeps each folder once.
+  if (const char* home = std::getenv("HOME"); home && *home) homes.emplace_back(home);
+  return homes;
+}
+
 Scrubber scrubber(session::Session& session, const ports::SetupStore& setup, const ports::SupportSources& sources,
-                  std::optional<std::string> home) {
+                  std::vector<std::string> homes) {
   std::vector<std::string> secrets;
   if (auto token = session.token()) secrets.push_back(std::move(*token));
   if (auto remote = setup.rcon_secret()) {
@@ -105,8 +114,6 @@ Scrubber scrubber(session::Session& session, const ports::SetupStore& setup, con
     if (remote->join_password) secrets.push_back(*remote->join_password);
   }
   for (auto& secret : sources.secrets()) secrets.push_back(std::move(secret));
-  std::vector<std::string> homes;
-  if (home) homes.push_back(std::move(*home));
   return Scrubber(std::move(secrets), std::move(homes));
 }
 

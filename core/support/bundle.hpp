@@ -1,8 +1,8 @@
 // What a support ticket may carry from this computer: the scrubbed tail of
 // the launcher's log files and a diagnostics report, and the scrubber that
 // both pass through (the session token, the saved server secrets and the
-// desktop's secrets are its known secrets, the account's home folder its
-// known home). Blocking; for the blocking pool.
+// desktop's secrets are its known secrets, the account's home folder and
+// HOME its known homes). Blocking; for the blocking pool.
 #pragma once
 
 #include <filesystem>
@@ -40,11 +40,15 @@ inline constexpr std::size_t kDiagnosticsBudget = 204'800;
 // system names none.
 std::optional<std::string> account_home();
 
+// The account's home folder and the one HOME names, when that is another:
+// paths in the logs lie under either.
+std::vector<std::string> home_folders();
+
 // The session token when signed in, the remote server's saved passwords,
-// then every secret of the support sources; and the account's home folder,
-// wherever it lies.
+// then every secret of the support sources; and the home folders,
+// wherever they lie.
 Scrubber scrubber(session::Session& session, const ports::SetupStore& setup, const ports::SupportSources& sources,
-                  std::optional<std::string> home = account_home());
+                  std::vector<std::string> homes = home_folders());
 
 // The launcher's log files in the folder, in ascending path order (the
 // newest daily file last): regular files, not links, named "launcher.log" or

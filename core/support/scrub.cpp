@@ -101,13 +101,24 @@ std::string known_secrets(std::string text, const std::vector<std::string>& form
   return out;
 }
 
-// Where a user name of the home-folder pattern ends: what follows a
-// folder's name in a path, in quotes or in prose.
-bool ends_a_name(std::string_view text, std::size_t at) {
-  if (at >= text.size()) return true;
-  if (std::string_view("\\/\"'<>|:*?").find(text[at]) != std::string_view::npos) return true;
+// A character a folder's name goes on with: a letter, a digit, "_", "-",
+// "~", or any other character but white space.
+bool continues_a_name(std::string_view text, std::size_t at) {
+  const unsigned char c = static_cast<unsigned char>(text[at]);
+  if (c < 0x80) {
+    const bool letter = (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+    return letter || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '~';
+  }
   const auto d = common::decode_utf8(text, at);
-  return d.valid && u_hasBinaryProperty(static_cast<UChar32>(d.cp), UCHAR_WHITE_SPACE);
+  return !(d.valid && u_hasBinaryProperty(static_cast<UChar32>(d.cp), UCHAR_WHITE_SPACE));
+}
+
+// Where a known home's name ends: at a separator, white space, quotes or
+// punctuation of the prose around it ("/srv/anna.", "(/srv/anna)"); a full
+// stop followed by more of a name ("/srv/anna.old") is another folder.
+bool ends_a_name(std::string_view text, std::size_t at) {
+  while (at < text.size() && text[at] == '.') ++at;
+  return at >= text.size() || !continues_a_name(text, at);
 }
 
 // A path that continues before `at` (a letter, digit or one of "._-~"
@@ -257,12 +268,89 @@ std::string json_escaped(std::string_view text) {
 
 std::string percent_encoded(std::string_view text) { return common::percent_encode(text, common::is_url_unreserved); }
 
+namespace {
+
+// A percent-encoded text with its escapes in lower-case hex, and encoded
+// spaces as "+" when `plus`. Every "%" of it begins an escape.
+std::string respelled_escapes(std::string_view encoded, bool lower, bool plus) {
+  std::string out;
+  out.reserve(encoded.size());
+  for (std::size_t i = 0; i < encoded.size(); ++i) {
+    if (encoded[i] != '%' || i + 2 >= encoded.size()) {
+      out += encoded[i];
+      continue;
+    }
+    const std::string_view escape = encoded.substr(i, 3);
+    i += 2;
+    if (plus && escape == "%20") {
+      out += '+';
+      continue;
+    }
+    out += '%';
+    for (char c : escape.substr(1)) out += lower && c >= 'A' && c <= 'F' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return out;
+}
+
+void append_u_escape(std::string& out, unsigned unit, bool upper) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, upper ? "\\u%04X" : "\\u%04x", unit);
+  out += hex;
+}
+
+// A JSON-escaped text as other JSON writers give it: "/" as "\/", and
+// characters beyond ASCII as \uXXXX escapes (pairs of them past U+FFFF).
+std::string json_respelled(std::string_view escaped, bool slash, bool ascii, bool upper) {
+  std::string out;
+  for (std::size_t i = 0; i < escaped.size();) {
+    const auto d = common::decode_utf8(escaped, i);
+    if (slash && d.cp == '/') {
+      out += "\\/";
+    } else if (ascii && d.cp >= 0x80) {
+      if (d.cp >= 0x10000) {
+        const unsigned v = static_cast<unsigned>(d.cp) - 0x10000;
+        append_u_escape(out, 0xD800 + (v >> 10), upper);
+        append_u_escape(out, 0xDC00 + (v & 0x3FF), upper);
+      } else {
+        append_u_escape(out, static_cast<unsigned>(d.cp), upper);
+      }
+    } else {
+      out.append(escaped.substr(i, d.length));
+    }
+    i += d.length;
+  }
+  return out;
+}
+
+bool is_unreserved_or_slash(unsigned char c) { return common::is_url_unreserved(c) || c == '/'; }
+
+}  // namespace
+
+std::vector<std::string> encoded_forms(std::string_view secret) {
+  std::vector<std::string> out;
+  for (auto keep : {common::is_url_unreserved, is_unreserved_or_slash}) {
+    const std::string encoded = common::percent_encode(secret, keep);
+    for (bool lower : {false, true})
+      for (bool plus : {false, true}) out.push_back(respelled_escapes(encoded, lower, plus));
+  }
+  const std::string form = common::form_encode(secret);
+  out.push_back(form);
+  out.push_back(respelled_escapes(form, true, false));
+  const std::string json = json_escaped(secret);
+  for (bool slash : {false, true})
+    for (bool ascii : {false, true})
+      for (bool upper : {false, true})
+        if (ascii || !upper) out.push_back(json_respelled(json, slash, ascii, upper));
+  return out;
+}
+
 Scrubber::Scrubber(std::vector<std::string> secrets, std::vector<std::string> homes) {
   for (const auto& secret : secrets) {
     for (auto form : {secret, debug_escaped(secret), json_escaped(secret)})
       if (common::char_count(form) > 5) forms_.push_back(std::move(form));
-    // A short secret stays left alone in every spelling a URL gives it.
-    if (common::char_count(secret) > 5) forms_.push_back(percent_encoded(secret));
+    // A short secret stays left alone in every spelling a URL or JSON gives it.
+    if (common::char_count(secret) > 5)
+      for (auto& form : encoded_forms(secret)) forms_.push_back(std::move(form));
   }
   std::sort(forms_.begin(), forms_.end(), [](const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return a.size() > b.size();

@@ -16,9 +16,8 @@ class Scrubber {
  public:
   // The secrets in any order, repeats allowed; each is also looked for in
   // its debug-escaped and JSON-escaped forms, and one of more than five
-  // characters in its percent-encoded form. `homes`: absolute folders that
-  // become "~" as the home-folder pattern makes /home/<user>, wherever
-  // they are.
+  // characters in its encoded forms. `homes`: absolute folders that become
+  // "~" as the home-folder pattern makes /home/<user>, wherever they are.
   explicit Scrubber(std::vector<std::string> secrets = {}, std::vector<std::string> homes = {});
 
   std::string scrub(std::string_view text) const;
@@ -38,5 +37,12 @@ std::string json_escaped(std::string_view text);
 // The text as a URL or a form body carries it: RFC 3986's unreserved
 // characters as they are, every other byte as %XX (upper-case hex).
 std::string percent_encoded(std::string_view text);
+// The spellings URLs, form bodies and JSON writers give a text besides its
+// own and json_escaped's: percent-encoded keeping RFC 3986's unreserved
+// characters, or those and "/", with spaces as %20 or "+" and hex digits in
+// either case; form-encoded in either case; JSON-escaped with "/" as "\/"
+// and characters beyond ASCII as \uXXXX escapes in either case, or one of
+// the two. Repeats are left in.
+std::vector<std::string> encoded_forms(std::string_view text);
 
 }  // namespace tovrin::core::support

@@ -68,6 +68,18 @@ TEST(LauncherConfig, environment_is_consulted_only_when_asked) {
   ::unsetenv("TOVRIN_API_URL");
 }
 
+// The title bar shows the version, the diagnostics the channel: a build's
+// version names its own channel.
+TEST(LauncherConfig, the_build_version_names_the_build_channel) {
+  const auto config = LauncherConfig::from_build();
+  const std::string& v = config.version;
+  switch (config.channel) {
+    case Channel::Dev: EXPECT_TRUE(v.ends_with("-dev")) << v; break;
+    case Channel::Staging: EXPECT_NE(v.find("-staging."), std::string::npos) << v; break;
+    case Channel::Stable: EXPECT_EQ(v.find('-'), std::string::npos) << v; break;
+  }
+}
+
 TEST(LauncherConfig, channel_names_its_files) {
   EXPECT_EQ(tovrin::core::file_word(Channel::Staging), "nightly");
   EXPECT_EQ(tovrin::core::debug_name(Channel::Stable), "Stable");

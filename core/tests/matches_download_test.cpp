@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "common/log.hpp"
 #include "contract/client/api_client.hpp"
 #include "contract/http/http.hpp"
+#include "core/app/state.hpp"
+#include "core/config/launcher_config.hpp"
 #include "core/matches/download/check.hpp"
 #include "core/matches/download/downloads.hpp"
 #include "core/matches/matches.hpp"
 #include "core/runtime/runtime.hpp"
+#include "core/tests/env_guard.hpp"
 #include "core/tests/matches_support.hpp"
 #include "tests/fakes/fake_replay_host.hpp"
 #include "tests/fakes/fake_web_service.hpp"
@@ -162,6 +166,53 @@ TEST(ReplayAddress, the_system_resolver_gives_no_private_address) {
   ASSERT_FALSE(r);
   EXPECT_TRUE(r.error().no_public);
   EXPECT_EQ(r.error().text, "the replay host resolves to no public address");
+}
+
+// ---- which resolver a build takes ----
+
+LauncherConfig build(Channel channel, std::string api_url) {
+  LauncherConfig config;
+  config.channel = channel;
+  config.api_url = std::move(api_url);
+  return config;
+}
+
+TEST(ReplayResolver, only_a_development_build_on_a_local_service_reaches_a_replay_host_on_loopback) {
+  struct Row {
+    std::string what;
+    LauncherConfig config;
+    const char* port;  // TOVRIN_REPLAY_PORT, null: unset
+    bool loopback;
+  };
+  const Row rows[] = {
+      {"development build", build(Channel::Dev, "http://localhost:8000"), "4711", true},
+      {"development build on a test's service", build(Channel::Dev, "http://127.0.0.1:39001"), "4711", true},
+      {"no port given", build(Channel::Dev, "http://localhost:8000"), nullptr, false},
+      {"port 0", build(Channel::Dev, "http://localhost:8000"), "0", false},
+      {"port above 65535", build(Channel::Dev, "http://localhost:8000"), "65536", false},
+      {"port with a sign", build(Channel::Dev, "http://localhost:8000"), "+4711", false},
+      {"port with a tail", build(Channel::Dev, "http://localhost:8000"), "4711x", false},
+      {"development channel on a public service", build(Channel::Dev, "https://api.velmora.example"), "4711", false},
+      {"a service whose name only starts like this machine's",
+       build(Channel::Dev, "http://localhost.velmora.example"), "4711", false},
+      {"staging build", build(Channel::Staging, "http://127.0.0.1:39001"), "4711", false},
+      {"stable build", build(Channel::Stable, "http://localhost:8000"), "4711", false},
+  };
+  for (const auto& row : rows) {
+    EnvGuard env;
+    env.set("TOVRIN_REPLAY_PORT", row.port);
+    const auto resolver = app::replay_resolver(row.config);
+    // localhost leads to 127.0.0.1: the system's lookup refuses it as no
+    // public address; the development service's hosts know only replay hosts.
+    const auto local = resolver->resolve("localhost");
+    ASSERT_FALSE(local) << row.what;
+    EXPECT_EQ(local.error().no_public, !row.loopback) << row.what << ": " << local.error().text;
+    if (row.loopback) {
+      const auto replay = resolver->resolve("replay129.valve.net");
+      ASSERT_TRUE(replay) << row.what;
+      EXPECT_EQ(replay->text(), "127.0.0.1:4711") << row.what;
+    }
+  }
 }
 
 // ---- the folder ----
@@ -649,6 +700,63 @@ TEST_F(FlowFixture, the_services_answers_decide_the_stop) {
     EXPECT_EQ(r.error(), row.stop) << row.what << ": " << r.error().display();
   }
   EXPECT_TRUE(fake.requests().empty());
+}
+
+// Whether /etc/hosts names `host` as 127.0.0.1, read from the file so that
+// no name server is asked. tests/isolated.sh puts such a file in place in a
+// namespace of the test's own (TOVRIN_HOSTS_FILE); elsewhere the case skips.
+bool hosts_file_leads_to_loopback(const std::string& host) {
+  std::ifstream in("/etc/hosts");
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string ip, name;
+    if (!(words >> ip) || ip != "127.0.0.1") continue;
+    while (words >> name)
+      if (name == host) return true;
+  }
+  return false;
+}
+
+// The replay host's name itself resolves to loopback, where the development
+// service's replay host listens and TOVRIN_REPLAY_PORT names it: only the
+// development build fetches from it.
+struct ReplayHostOnLoopback : FlowFixture {};
+
+TEST_F(ReplayHostOnLoopback, a_staging_build_refuses_it_and_a_development_build_fetches_from_it) {
+  if (!hosts_file_leads_to_loopback(host)) GTEST_SKIP() << "/etc/hosts does not lead " << host << " to 127.0.0.1";
+  struct Row {
+    std::string what;
+    LauncherConfig config;
+    bool fetched;
+  };
+  const Row rows[] = {
+      {"development build", build(Channel::Dev, "http://localhost:8000"), true},
+      {"staging build", build(Channel::Staging, service.base_url()), false},
+      {"stable build", build(Channel::Stable, service.base_url()), false},
+      {"development channel on a public service", build(Channel::Dev, "https://api.velmora.example"), false},
+  };
+  fakes::FakeReplayHost fake(demo_file(3000), "\"t\"");
+  EnvGuard env;
+  env.set("TOVRIN_REPLAY_PORT", std::to_string(fake.port()).c_str());
+  auto library = Matches::open(std::nullopt, std::make_shared<NoReader>(), std::make_shared<NoFolders>());
+  answer(R"({"state":"available","url":")" + url() + R"("})");
+  for (const auto& row : rows) {
+    const auto asked_before = fake.requests().size();
+    common::log::Capture log;
+    auto d = Downloads::open(folder, client_or_die(), app::replay_resolver(row.config), quick());
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    auto r = runtime.run(d->download(Job{"3712", uuid(1)}, api, context, *library, cancel));
+    if (row.fetched) {
+      ASSERT_TRUE(r) << row.what << ": " << r.error().display();
+      EXPECT_GT(fake.requests().size(), asked_before) << row.what;
+      fs::remove(*r);
+    } else {
+      ASSERT_FALSE(r) << row.what;
+      EXPECT_EQ(r.error(), Stopped::unavailable("download.address_refused")) << row.what << ": " << r.error().display();
+      EXPECT_TRUE(log.contains("the replay host leads to no public address; nothing is fetched")) << row.what;
+      EXPECT_EQ(fake.requests().size(), asked_before) << row.what;
+    }
+  }
 }
 
 TEST_F(FlowFixture, a_second_worker_waits_for_the_first_and_finds_nothing_left) {

@@ -325,6 +325,57 @@ TEST(MatchLibraryOpen, the_library_is_private_as_written_and_an_older_shared_one
   EXPECT_EQ(lib->entries().size(), 1u);
 }
 
+TEST(MatchLibraryOpen, a_library_linked_to_the_players_own_folder_changes_only_what_it_wrote_there) {
+  TempDir dir;
+  write(dir / "in" / "a.dem", "demo a bytes");
+  // The player's folder on another disk, with files of their own, and
+  // links inside it named as the library names its own.
+  const fs::path disk = dir / "disk";
+  const fs::path outside = dir / "outside";
+  write(disk / "run.sh", "#!/bin/sh\n");
+  write(disk / "photo.jpg", "jpeg");
+  write(disk / "sub" / "notes.json", "{}");
+  write(outside / "valve-1.json", "{}");
+  write(outside / "index.json", "{}");
+  const std::map<fs::path, unsigned> theirs{
+      {disk, 0751}, {disk / "run.sh", 0755}, {disk / "photo.jpg", 0664}, {disk / "sub", 02775},
+      {disk / "sub" / "notes.json", 0644}, {outside, 0755}, {outside / "valve-1.json", 0644},
+      {outside / "index.json", 0644}};
+  for (const auto& [p, mode] : theirs) ::chmod(p.c_str(), mode);
+  fs::create_directory_symlink(outside, disk / "downloads");
+  fs::create_symlink(outside / "index.json", disk / "index.json.broken-1");
+  fs::create_directories(dir / "data");
+  const fs::path root = dir / "data" / "matches";
+  fs::create_directory_symlink(disk, root);
+
+  std::string id;
+  {
+    auto lib = library(root);
+    auto& s = lib->shared();
+    id = s.add(dir / "in" / "a.dem", std::nullopt).value();
+    ASSERT_TRUE(s.read_next());
+    ASSERT_TRUE(s.add_note(id, notes::read_new_note(R"({"round":1,"tick":1000,"text":"x"})").value()));
+  }
+  const std::vector<fs::path> own_files{disk / "index.json", disk / id / "match.json.zst", disk / id / "notes.json",
+                                        disk / id / "demo.dem.zst"};
+  // As an older program left them: readable by all.
+  ::chmod((disk / id).c_str(), 0755);
+  for (const auto& file : own_files) ::chmod(file.c_str(), 0644);
+
+  auto lib = library(root);
+  EXPECT_EQ(lib->entries().size(), 1u);
+  auto mode = [](const fs::path& p) {
+    struct stat st {};
+    ::lstat(p.c_str(), &st);
+    return static_cast<unsigned>(st.st_mode & 07777);
+  };
+  for (const auto& [p, m] : theirs) EXPECT_EQ(mode(p), m) << p;
+  EXPECT_EQ(mode(disk / id), 0700u);
+  for (const auto& file : own_files) EXPECT_EQ(mode(file), 0600u) << file;
+  EXPECT_TRUE(fs::is_symlink(disk / "downloads"));
+  EXPECT_TRUE(fs::is_symlink(disk / "index.json.broken-1"));
+}
+
 // ---- scanning ----
 
 class FoldersAt final : public MatchFolders {

@@ -16,18 +16,18 @@ using fakes::packing::bzip2;
 
 inline std::string demo_magic() { return std::string("PBDEMS2\0", 8); }
 
-// The replay host's real-form name resolves to the loopback fake.
+// The replay host's real-form name resolves to the loopback fake, or, with
+// `refuse`, to no public address.
 class LoopbackResolver final : public download::ResolveHost {
  public:
-  explicit LoopbackResolver(std::uint16_t port, bool refuse = false) : port_(port), refuse_(refuse) {}
+  explicit LoopbackResolver(std::uint16_t port, bool refuse = false) : hosts_(port), refuse_(refuse) {}
   std::expected<download::SocketAddress, download::ResolveError> resolve(const std::string& host) const override {
     if (refuse_) return std::unexpected(download::ResolveError{true, "the replay host resolves to no public address"});
-    if (!download::address::replay_host(host)) return std::unexpected(download::ResolveError{false, "unknown host"});
-    return download::SocketAddress{download::address::Ipv4{127, 0, 0, 1}, port_};
+    return hosts_.resolve(host);
   }
 
  private:
-  std::uint16_t port_;
+  download::LoopbackReplayHosts hosts_;
   bool refuse_;
 };
 

@@ -241,6 +241,40 @@ TEST(FileVault, a_link_planted_at_the_temporary_name_is_not_followed) {
   EXPECT_EQ(fakes::files::read_text(dir / "elsewhere"), "untouched");
 }
 
+TEST(FileVault, an_older_session_file_readable_by_others_is_made_private_at_start) {
+  fakes::files::TempDir dir;
+  const auto folder = dir / "qorva";
+  fakes::files::write_text(folder / "session-dev", "tok\n");
+  fakes::files::write_text(folder / "setup-dev.json", "{}");
+  ::chmod(folder.c_str(), 0755);
+  ::chmod((folder / "session-dev").c_str(), 0644);
+  ::chmod((folder / "setup-dev.json").c_str(), 0644);
+  FileVault vault("dev", folder);
+  vault.make_private();
+  EXPECT_EQ(mode_of(folder), 0700u);
+  EXPECT_EQ(mode_of(folder / "session-dev"), 0600u);
+  EXPECT_EQ(mode_of(folder / "setup-dev.json"), 0644u) << "not a token file";
+  EXPECT_EQ(vault.load(), "tok");
+
+  // Through a link neither the folder nor a file it points at changes.
+  fakes::files::write_text(dir / "elsewhere" / "theirs", "x");
+  ::chmod((dir / "elsewhere").c_str(), 0755);
+  ::chmod((dir / "elsewhere" / "theirs").c_str(), 0644);
+  std::filesystem::create_directory_symlink(dir / "elsewhere", dir / "linked");
+  std::filesystem::create_symlink(dir / "elsewhere" / "theirs", dir / "elsewhere" / "session-dev");
+  FileVault linked("dev", dir / "linked");
+  linked.make_private();
+  EXPECT_EQ(mode_of(dir / "elsewhere"), 0755u);
+  EXPECT_EQ(mode_of(dir / "elsewhere" / "theirs"), 0644u);
+
+  // Nothing is made where there was nothing.
+  common::log::Capture log;
+  FileVault fresh("dev", dir / "none" / "qorva");
+  fresh.make_private();
+  EXPECT_FALSE(std::filesystem::exists(dir / "none"));
+  EXPECT_TRUE(log.events().empty());
+}
+
 TEST(FileVault, failures_are_warned_and_answered) {
   fakes::files::TempDir dir;
   fakes::files::write_text(dir / "taken", "a plain file where the folder should be");

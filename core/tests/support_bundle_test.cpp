@@ -12,6 +12,7 @@
 #include "core/support/badge.hpp"
 #include "core/support/bundle.hpp"
 #include "core/support/draft.hpp"
+#include "core/tests/env_guard.hpp"
 #include "tests/fakes/temp_dir.hpp"
 
 namespace tovrin::core::support {
@@ -158,7 +159,7 @@ TEST(SupportScrubber, a_saved_password_percent_encoded_and_the_accounts_home_any
                     "join=join%20me ab%21 ab!\n"
                     "opened /srv/players/anna/.local/share/app/matches and \"/srv/players/anna\"\n"
                     "not /srv/players/annabel nor /mnt/srv/players/anna/x\n");
-  const auto scrubber = bundle::scrubber(session, setup, sources, "/srv/players/anna/");
+  const auto scrubber = bundle::scrubber(session, setup, sources, {"/srv/players/anna/"});
   EXPECT_EQ(bundle::read_logs({log}, scrubber),
             "connect rcon=<secret>&x=1\n"
             "join=<secret> ab%21 ab!\n"
@@ -170,6 +171,28 @@ TEST(SupportScrubber, a_saved_password_percent_encoded_and_the_accounts_home_any
   ASSERT_TRUE(home);
   files::write_text(log, "state in " + *home + "/.local/state/qorva\n");
   EXPECT_EQ(bundle::read_logs({log}, bundle::scrubber(session, setup, sources)), "state in ~/.local/state/qorva\n");
+}
+
+TEST(SupportScrubber, home_is_scrubbed_beside_a_different_account_home) {
+  files::TempDir dir;
+  session::Session session(std::make_shared<session::FileVault>("test", dir.path()), std::chrono::seconds(1));
+  ports::MemorySetupStore setup;
+  FakeSources sources;
+  const auto account = bundle::account_home();
+  ASSERT_TRUE(account);
+  ASSERT_NE(*account, "/srv/players/alice");
+  EnvGuard env;
+  env.set("HOME", "/srv/players/alice");
+  EXPECT_EQ(bundle::home_folders(), (std::vector<std::string>{*account, "/srv/players/alice"}));
+  const auto log = dir.path() / "launcher.log";
+  files::write_text(log, "state in /srv/players/alice/.local/state/qorva and " + *account +
+                             "/x\nopened file:///srv/players/alice/m.dem (/srv/players/alice).\n");
+  EXPECT_EQ(bundle::read_logs({log}, bundle::scrubber(session, setup, sources)),
+            "state in ~/.local/state/qorva and ~/x\nopened file://~/m.dem (~).\n");
+  // A HOME that is not absolute names no folder.
+  env.set("HOME", "srv/players/alice");
+  files::write_text(log, "srv/players/alice/x\n");
+  EXPECT_EQ(bundle::read_logs({log}, bundle::scrubber(session, setup, sources)), "srv/players/alice/x\n");
 }
 
 TEST(SupportDrafts, keep_merges_one_owners_parts_and_fresh_counts_the_age) {

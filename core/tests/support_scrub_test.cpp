@@ -114,6 +114,37 @@ TEST(Scrubber, secrets_of_more_than_five_characters_go_also_percent_encoded) {
   EXPECT_EQ(percent_encoded("a-._~ /\u00e9"), "a-._~%20%2F%C3%A9");
 }
 
+TEST(Scrubber, a_secret_goes_in_the_spellings_urls_forms_and_json_writers_give_it) {
+  // Spaces, "/", "+", "@" and a letter beyond ASCII (U+00F6, bytes C3 B6).
+  const Scrubber scrubber({"my pa/ss+w\u00f6rd@x y"});
+  struct Row {
+    std::string_view how;
+    std::string spelled;
+  };
+  const std::vector<Row> rows{
+      {"as it is", "my pa/ss+w\u00f6rd@x y"},
+      {"percent-encoded", "my%20pa%2Fss%2Bw%C3%B6rd%40x%20y"},
+      {"lower-case hex", "my%20pa%2fss%2bw%c3%b6rd%40x%20y"},
+      {"+ for spaces", "my+pa%2Fss%2Bw%C3%B6rd%40x+y"},
+      {"+ for spaces, lower-case hex", "my+pa%2fss%2bw%c3%b6rd%40x+y"},
+      {"keeping /", "my%20pa/ss%2Bw%C3%B6rd%40x%20y"},
+      {"keeping /, lower-case hex", "my%20pa/ss%2bw%c3%b6rd%40x%20y"},
+      {"keeping /, + for spaces", "my+pa/ss%2Bw%C3%B6rd%40x+y"},
+      {"JSON with \\u", "my pa/ss+w\\u00f6rd@x y"},
+      {"JSON with \\u, upper-case hex", "my pa/ss+w\\u00F6rd@x y"},
+      {"JSON with \\/", "my pa\\/ss+w\u00f6rd@x y"},
+      {"JSON with \\/ and \\u", "my pa\\/ss+w\\u00f6rd@x y"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(scrubber.scrub("login?pw=" + row.spelled + "&next=1"), "login?pw=<secret>&next=1") << row.how;
+    EXPECT_EQ(scrubber.scrub("{\"pw\":\"" + row.spelled + "\"}"), "{\"pw\":\"<secret>\"}") << row.how;
+  }
+  // Past U+FFFF JSON writes a pair of escapes.
+  EXPECT_EQ(Scrubber({"key\U0001F600123"}).scrub("\"key\\ud83d\\ude00123\""), "\"<secret>\"");
+  // Five characters or fewer stay however they are spelled.
+  EXPECT_EQ(Scrubber({"a b/\u00f6"}).scrub("a+b%2F%C3%B6 a%20b/%c3%b6 a b\\/\\u00f6"), "a+b%2F%C3%B6 a%20b/%c3%b6 a b\\/\\u00f6");
+}
+
 TEST(Scrubber, known_home_folders_become_a_tilde_wherever_they_are) {
   const Scrubber scrubber({}, {"/root", "/var/lib/player/", "/", "relative/dir"});
   expect_rows(scrubber, {
@@ -128,6 +159,21 @@ TEST(Scrubber, known_home_folders_become_a_tilde_wherever_they_are) {
   });
   // Folders under /home as the pattern makes them.
   expect_rows(Scrubber({}, {"/home/player"}), {{"/home/player/x and /home/other/y", "~/x and ~/y"}});
+}
+
+TEST(Scrubber, homes_outside_home_go_also_as_addresses_and_before_punctuation) {
+  // The account's home and HOME's, when they differ.
+  const Scrubber scrubber({}, {"/root", "/srv/players/alice"});
+  expect_rows(scrubber, {
+      {"/srv/players/alice/.local/share/app/launcher.log", "~/.local/share/app/launcher.log"},
+      {"opened file:///srv/players/alice/matches/a.dem", "opened file://~/matches/a.dem"},
+      {"saved in /srv/players/alice.", "saved in ~."},
+      {"(/srv/players/alice) and [/root]", "(~) and [~]"},
+      {"/srv/players/alice, /root; /srv/players/alice!", "~, ~; ~!"},
+      {"/srv/players/alice... then", "~... then"},
+      {"/root/x and /root", "~/x and ~"},
+      {"/srv/players/alice.old /srv/players/alicex /srv/players/alice-2", "/srv/players/alice.old /srv/players/alicex /srv/players/alice-2"},
+  });
 }
 
 TEST(Scrubber, an_address_half_replaced_still_becomes_one_email_marker) {

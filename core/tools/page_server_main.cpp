@@ -13,9 +13,9 @@
 // them), so a test can start from any set-up; and TOVRIN_DATA_DIR, when set,
 // is its data folder (the map-art cache, the match library and its
 // downloads, and the showcase's folder; demos are read with the demo
-// reader, no folder is watched; there is no render helper). With
-// TOVRIN_REPLAY_PORT, every replay host's name leads to that port of
-// 127.0.0.1, where a test's replay host listens.
+// reader, no folder is watched; there is no render helper). In a
+// development build, TOVRIN_REPLAY_PORT makes every replay host's name lead
+// to that port of 127.0.0.1, where a test's replay host listens.
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -28,7 +28,6 @@
 
 #include "common/log.hpp"
 #include "core/game_art/game_art.hpp"
-#include "core/matches/download/address.hpp"
 #include "core/matches/download/downloads.hpp"
 #include "core/matches/download/stopped.hpp"
 #include "core/matches/matches.hpp"
@@ -102,29 +101,6 @@ class DemoReader final : public tovrin::core::matches::ReadDemo {
   }
 };
 
-// The replay hosts' names all lead to one loopback port.
-class LoopbackReplayHosts final : public tovrin::core::matches::download::ResolveHost {
- public:
-  explicit LoopbackReplayHosts(std::uint16_t port) : port_(port) {}
-  std::expected<tovrin::core::matches::download::SocketAddress, tovrin::core::matches::download::ResolveError> resolve(
-      const std::string& host) const override {
-    namespace download = tovrin::core::matches::download;
-    if (!download::address::replay_host(host)) return std::unexpected(download::ResolveError{false, "not a replay host"});
-    return download::SocketAddress{download::address::Ipv4{127, 0, 0, 1}, port_};
-  }
-
- private:
-  std::uint16_t port_;
-};
-
-std::shared_ptr<tovrin::core::matches::download::ResolveHost> replay_resolver() {
-  if (const char* text = std::getenv("TOVRIN_REPLAY_PORT"); text && *text) {
-    const int port = std::atoi(text);
-    if (port > 0 && port < 65536) return std::make_shared<LoopbackReplayHosts>(static_cast<std::uint16_t>(port));
-  }
-  return std::make_shared<tovrin::core::matches::download::SystemResolver>();
-}
-
 void strip_trailing_slashes(std::string& text) {
   while (!text.empty() && text.back() == '/') text.pop_back();
 }
@@ -190,6 +166,7 @@ int main() {
   strip_trailing_slashes(config.app_url);
   session::sweep_service_folder();
   auto vault = std::make_shared<session::FileVault>(session::FileVault::for_channel(config.channel));
+  vault->make_private();
   auto made = app::create_state(std::move(config), vault, std::make_shared<PrintingOpener>(),
                                std::make_shared<ports::NoUpdates>());
   if (!made) {
@@ -213,7 +190,7 @@ int main() {
     }
     state = std::move(state).with_downloads(
         matches::download::Downloads::open(std::filesystem::path(data) / "matches" / "downloads", std::move(*client),
-                                           replay_resolver()));
+                                           app::replay_resolver(*state.config)));
   }
   // Pages are in the base language until the service's registry arrives.
   auto texts_refresh = tovrin::i18n::keep_fresh(state.texts, tovrin::i18n::registry_fetch(*state.api));

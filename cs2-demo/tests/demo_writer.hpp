@@ -164,12 +164,22 @@ namespace cs2_demo::testing {
 inline constexpr uint64_t kAlice = 76561198000000001ull;
 std::vector<uint8_t> sample_match(bool snappy = false, int32_t build = 10772, uint64_t alice = kAlice);
 
-// A match as dense as real play, for benchmarks: a schema of real size, ten
-// players who move and look around on every tick with the other entities
-// a server sends beside them, rounds of freeze time, play and an
-// aftermath, buys, shots, damage, kills, dropped and picked-up weapons,
-// grenades, fires, ragdolls and the bomb; `ticks` ticks long.
-std::vector<uint8_t> full_match(uint32_t ticks);
+// The ticks of one round of the generated match, from one round's start to
+// the next.
+inline constexpr uint32_t kFullMatchRoundTicks = 6400;
+// The map of a generated match and its players' Steam ids: player p (0 to
+// 4 on the CT side, 5 to 9 on the T side) has `first_steam_id` + p.
+struct MatchCast {
+  std::string map = "de_dense";
+  uint64_t first_steam_id = 76561198000000100ull;
+};
+// A match as dense as real play, for benchmarks and the development
+// service's sample: a schema of real size, ten players who move and look
+// around on every tick with the other entities a server sends beside them,
+// rounds of 6,400 ticks (freeze time, play and an aftermath), buys, shots,
+// damage, kills, dropped and picked-up weapons, grenades, fires, ragdolls
+// and the bomb; `ticks` ticks long.
+std::vector<uint8_t> full_match(uint32_t ticks, const MatchCast& cast = {});
 // The lighter match of the first benchmarks: fourteen classes, only the
 // players and three grenades a round changing.
 std::vector<uint8_t> light_match(uint32_t ticks);

@@ -338,6 +338,7 @@ Props operator+(Props a, const Props& b) {
 // The shape of a match: 24 rounds of 6400 ticks make the 40 minutes of
 // 153,600 ticks; 15 s of freeze time, 78 s of play, 7 s after.
 constexpr uint32_t kFreeze = 960, kLive = 4992, kAfter = 448, kRound = kFreeze + kLive + kAfter;
+static_assert(kRound == kFullMatchRoundTicks);
 constexpr int kPlayers = 10;
 // Per round of play (competitive play; the recordings hold no whole round).
 constexpr int kKills = 7, kHurts = 25, kShots = 200, kPickups = 4, kGrenades = 16;
@@ -376,10 +377,11 @@ std::string path_of(const Field& f, const std::string& within = {}) {
 
 class Match {
  public:
-  explicit Match(uint32_t ticks) : schema_(dense_schema()), ticks_(ticks) {
+  Match(uint32_t ticks, const MatchCast& cast)
+      : schema_(dense_schema()), ticks_(ticks), first_steam_id_(cast.first_steam_id) {
     for (size_t i = 0; i < schema_.classes.size(); ++i) class_of_.emplace_back(schema_.classes[i]);
     for (const auto& s : schema_.sers) sers_.push_back(s);
-    w_ = std::make_unique<DemoWriter>(schema_, "de_dense", "Valve Dense Match Server", 10772, 14155);
+    w_ = std::make_unique<DemoWriter>(schema_, cast.map, "Valve Dense Match Server", 10772, 14155);
     w_->snappy = true;
   }
   std::vector<uint8_t> run();
@@ -501,6 +503,7 @@ class Match {
   std::vector<Ser> sers_;
   std::unique_ptr<DemoWriter> w_;
   uint32_t ticks_;
+  uint64_t first_steam_id_;
   uint32_t now_ = 1;
   Rng rng_{7};
   struct Change {
@@ -684,8 +687,10 @@ void Match::kill(int victim, int attacker) {
   w_->event("player_hurt", {{"userid", 4, int64_t{controller(victim) - 1}}, {"attacker", 4, int64_t{controller(attacker) - 1}},
                             {"health", 5, uint64_t{0}}, {"dmg_health", 4, int64_t{v.health}},
                             {"weapon", 1, std::string("ak47")}, {"hitgroup", 5, uint64_t{1}}});
+  // No assister is slot 65535: a key left out reads as slot 0, player 0.
   w_->event("player_death", {{"userid", 4, int64_t{controller(victim) - 1}}, {"attacker", 4, int64_t{controller(attacker) - 1}},
-                             {"weapon", 1, std::string("ak47")}, {"headshot", 6, rng_.chance(0.4)}});
+                             {"assister", 4, int64_t{65535}}, {"weapon", 1, std::string("ak47")},
+                             {"headshot", 6, rng_.chance(0.4)}});
   v.alive = false;
   v.health = 0;
   v.died = now_;
@@ -1026,7 +1031,7 @@ std::vector<uint8_t> Match::run() {
     pl.pos = {p * 150.0 - 700, (p < 5 ? -1200.0 : 1200.0), 64};
     make(controller(p), cls("CCSPlayerController"),
          some_fields("CCSPlayerController", 0.5) +
-             Props{{"m_iTeamNum", uint64_t(team(p))}, {"m_steamID", uint64_t{76561198000000100ull + static_cast<uint64_t>(p)}},
+             Props{{"m_iTeamNum", uint64_t(team(p))}, {"m_steamID", first_steam_id_ + static_cast<uint64_t>(p)},
                    {"m_iszPlayerName", "Player " + std::to_string(p)}, {"m_hPlayerPawn", handle(pawn(p), 1)},
                    {"m_hPawn", handle(pawn(p), 1)}, {"m_iConnected", uint64_t{0}},
                    {"m_pInGameMoneyServices.m_iAccount", int64_t{800}}});
@@ -1085,6 +1090,6 @@ std::vector<uint8_t> Match::run() {
 
 }  // namespace
 
-std::vector<uint8_t> full_match(uint32_t ticks) { return Match(ticks).run(); }
+std::vector<uint8_t> full_match(uint32_t ticks, const MatchCast& cast) { return Match(ticks, cast).run(); }
 
 }  // namespace cs2_demo::testing

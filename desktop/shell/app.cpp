@@ -29,6 +29,10 @@ int on_command_line(GApplication* app, GApplicationCommandLine* line, gpointer) 
     return 0;
   }
   g_setup_done = true;
+  // Before any window: GTK's start-up sets the class from the program name.
+  gdk_set_program_class(g_application_get_application_id(app));
+  // Found in the icon theme, where the package installs it.
+  gtk_window_set_default_icon_name(g_application_get_application_id(app));
   // Keeps the application alive while setup runs and until a window exists.
   g_application_hold(app);
   auto result = g_hooks->setup(std::move(args));
@@ -53,6 +57,10 @@ gboolean run_posted(gpointer data) {
 
 int run(const std::string& app_id, int argc, char** argv, Hooks hooks) {
   g_hooks = &hooks;
+  // The windows' WM_CLASS (name and class) is the application id, as the
+  // desktop entry's name and StartupWMClass are: docks and panels then match
+  // the window to its entry instead of showing a second one.
+  g_set_prgname(app_id.c_str());
   g_app = gtk_application_new(app_id.c_str(), G_APPLICATION_HANDLES_COMMAND_LINE);
   g_signal_connect(g_app, "command-line", G_CALLBACK(on_command_line), nullptr);
   int status = g_application_run(G_APPLICATION(g_app), argc, argv);

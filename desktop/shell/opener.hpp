@@ -7,8 +7,8 @@
 
 namespace tovrin::desktop::shell {
 
-// Hands the address unchanged to the handler of its scheme; the error is
-// the system's text.
+// Hands the address unchanged to the handler of its scheme; a web address
+// that GIO knows no handler for goes to xdg-open. The error is GIO's text.
 std::expected<void, std::string> open_default(const std::string& address);
 
 }  // namespace tovrin::desktop::shell

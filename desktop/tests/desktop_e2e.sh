@@ -25,7 +25,7 @@ if [ -z "${TOVRIN_E2E_WORK:-}" ]; then
   # -noreset: an X server whose last client leaves resets, and refuses the
   # connections that come meanwhile; the cases' short xdotool clients leave
   # while the program starts.
-  timeout 150 "$here/../../tests/xvfb.sh" -s "-screen 0 $screen -noreset" dbus-run-session -- \
+  timeout "${TOVRIN_E2E_SECONDS:-150}" "$here/../../tests/xvfb.sh" -s "-screen 0 $screen -noreset" dbus-run-session -- \
     "$here/../../tests/isolated.sh" "$0" "$@"
   exit $?
 fi
@@ -50,6 +50,13 @@ wait_for() {
   local limit=$1; shift
   for _ in $(seq $((limit * 5))); do "$@" && return 0; sleep 0.2; done
   return 1
+}
+# The same by the clock, for checks that take a while themselves (a script
+# run in the page through the inspector).
+wait_secs() {
+  local end=$((SECONDS + $1)); shift
+  while [ "$SECONDS" -lt "$end" ]; do "$@" && return 0; sleep 0.5; done
+  "$@"
 }
 log_has() { grep -qF -- "$1" "$log_dir"/launcher.*.log 2>/dev/null; }
 the_window() { xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -1; }
@@ -89,6 +96,36 @@ py=/usr/bin/python3
 [ -x "$py" ] || py=python3
 free_port() { "$py" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 geometry() { xdotool getwindowgeometry "$(the_window)" | sed -n 's/.*Geometry: //p'; }
+# The desktop's browser for the sign-in: a script that loads the page it is
+# given and follows the sign-in page's button as a browser does with a link
+# of a scheme it does not show: it hands it to xdg-open. What it was given
+# is kept in $work/browsed.
+use_signing_browser() {
+  mkdir -p "$XDG_DATA_HOME/applications"
+  cat > "$work/browser.sh" <<EOS
+#!/bin/sh
+printf '%s\\n' "\$1" >> "$work/browsed"
+link=\$(curl -fsS "\$1" | sed -n 's/.*id="sign-in" href="\\([^"]*\\)".*/\\1/p')
+[ -n "\$link" ] && exec xdg-open "\$link"
+EOS
+  chmod +x "$work/browser.sh"
+  printf '[Desktop Entry]\nType=Application\nName=Browser\nExec=%s %%u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n' \
+    "$work/browser.sh" > "$XDG_DATA_HOME/applications/browser.desktop"
+  printf '[Default Applications]\nx-scheme-handler/http=browser.desktop\nx-scheme-handler/https=browser.desktop\n' \
+    > "$XDG_CONFIG_HOME/mimeapps.list"
+}
+# On the sign-in page: a click of the mouse on the sign-in button, where the
+# window shows it; then the session file holds the service's token.
+press_sign_in() {
+  spot=$(page "(() => { const r = document.querySelector('form[action\$=\"/login/steam\"] button').getBoundingClientRect();
+                        return Math.round(r.left + r.width / 2) + ' ' + Math.round(r.top + r.height / 2); })()" | tr -d '"')
+  [ -n "$spot" ] || fail "no sign-in button"
+  eval "$(xdotool getwindowgeometry --shell "$(the_window)")"
+  xdotool mousemove $((X + ${spot% *})) $((Y + ${spot#* })) click 1
+  wait_for 30 grep -q '/launcher/auth?challenge=' "$work/browsed" 2>/dev/null || fail "no browser opened"
+  signed_in() { [ "$(cat "$XDG_STATE_HOME/qorva/session-dev" 2>/dev/null)" = session-1 ]; }
+  wait_for 30 signed_in || fail "not signed in; the browser was given $(cat "$work/browsed")"
+}
 
 case $case_name in
   sign_in_page)
@@ -101,7 +138,7 @@ case $case_name in
       [ "${shot#colours }" -gt 50 ]
     }
     wait_for 30 styled || fail "the window shows a bare page ($shot)"
-    log_has "launcher starting version=0.2.0-staging.127 channel=Dev" || fail "no start line"
+    log_has "launcher starting version=0.2.0-dev channel=Dev" || fail "no start line"
     close_and_wait
     [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window"
     ;;
@@ -110,6 +147,17 @@ case $case_name in
     [ "$(geometry)" = 1280x800 ] || fail "geometry $(geometry)"
     xprop -id "$(the_window)" _MOTIF_WM_HINTS | grep -q '0x2, 0x0, 0x0' || fail "decorated: $(xprop -id "$(the_window)" _MOTIF_WM_HINTS)"
     xprop -id "$(the_window)" WM_NORMAL_HINTS | grep -q 'minimum size: 1024 by 680' || fail "minimum: $(xprop -id "$(the_window)" WM_NORMAL_HINTS)"
+    ;;
+  window_identity)
+    # Docks match a window to its desktop entry by WM_CLASS; the icon comes
+    # from the theme, here the build's own hicolor folder.
+    export XDG_DATA_DIRS=$(dirname "$launcher")/share:/usr/share
+    start_launcher
+    class=$(xprop -id "$(the_window)" WM_CLASS)
+    [ "$class" = 'WM_CLASS(STRING) = "net.tovrin.launcher", "net.tovrin.launcher"' ] || fail "$class"
+    grep -qx 'StartupWMClass=net.tovrin.launcher' "$here/../shell/net.tovrin.launcher.desktop" || fail "the entry names another class"
+    # (-len: xprop cuts long properties short, and the 256 pixel icon comes first.)
+    xprop -len 100000000 -id "$(the_window)" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "no icon of 48 pixels"
     ;;
   small_screen)
     start_launcher
@@ -272,21 +320,8 @@ case $case_name in
     # The sign-in of a development build against the fake web service, as
     # after scripts/run.sh: a click on the window's sign-in button opens the
     # system browser at the fake's sign-in page; its button's tovrin://auth
-    # link reaches the program through the desktop. The browser here is a
-    # script that loads the page and follows that button as a browser does
-    # with a link of a scheme it does not show: it hands it to xdg-open.
-    mkdir -p "$XDG_DATA_HOME/applications"
-    cat > "$work/browser.sh" <<EOS
-#!/bin/sh
-printf '%s\\n' "\$1" >> "$work/browsed"
-link=\$(curl -fsS "\$1" | sed -n 's/.*id="sign-in" href="\\([^"]*\\)".*/\\1/p')
-[ -n "\$link" ] && exec xdg-open "\$link"
-EOS
-    chmod +x "$work/browser.sh"
-    printf '[Desktop Entry]\nType=Application\nName=Browser\nExec=%s %%u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n' \
-      "$work/browser.sh" > "$XDG_DATA_HOME/applications/browser.desktop"
-    printf '[Default Applications]\nx-scheme-handler/http=browser.desktop\nx-scheme-handler/https=browser.desktop\n' \
-      > "$XDG_CONFIG_HOME/mimeapps.list"
+    # link reaches the program through the desktop.
+    use_signing_browser
     start_service
     port=$(free_port)
     WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
@@ -294,19 +329,106 @@ EOS
     page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
     at() { [ "$(page 'document.readyState + " " + location.pathname')" = "\"complete $1\"" ]; }
     wait_for 30 at /login || fail "no sign-in page: $(page 'location.href')"
-    # A click of the mouse on the button, where the window shows it.
-    spot=$(page "(() => { const r = document.querySelector('form[action\$=\"/login/steam\"] button').getBoundingClientRect();
-                          return Math.round(r.left + r.width / 2) + ' ' + Math.round(r.top + r.height / 2); })()" | tr -d '"')
-    [ -n "$spot" ] || fail "no sign-in button"
-    eval "$(xdotool getwindowgeometry --shell "$(the_window)")"
-    xdotool mousemove $((X + ${spot% *})) $((Y + ${spot#* })) click 1
-    wait_for 30 grep -q '/launcher/auth?challenge=' "$work/browsed" 2>/dev/null || fail "no browser opened"
-    signed_in() { [ "$(cat "$XDG_STATE_HOME/qorva/session-dev" 2>/dev/null)" = session-1 ]; }
-    wait_for 30 signed_in || fail "not signed in; the browser was given $(cat "$work/browsed")"
+    press_sign_in
     # Set-up is not done in a fresh state: a signed-in window shows its first step.
     wait_for 30 at /setup/cs2 || fail "the window shows $(page 'location.href')"
     sleep 1  # the window paints the loaded page a moment later
     "$xtool" shot "$artefacts/browser-sign-in.png" > /dev/null || fail "no screenshot"
+    ;;
+  dev_replay)
+    # The development build's road to the replay viewer, as after
+    # scripts/run.sh: signed in through the browser, the sample match's
+    # demo downloaded from the development service's replay host (which a
+    # development build reaches on loopback once told its port), read into
+    # the library, and its replay opened. First the replay host's port leads
+    # nowhere: the download stops, and its row says why.
+    use_signing_browser
+    start_service
+    replay_port=$(sed -n 's/.*replay host on port \([0-9]*\).*/\1/p' "$work/fake.out")
+    [ -n "$replay_port" ] || fail "the service names no replay host: $(cat "$work/fake.out")"
+    mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
+    printf '{"version":1,"later":true}\n' > "$XDG_STATE_HOME/qorva/setup-dev.json"
+    valve=12345678-1234-4234-8234-123456789abd
+    port=$(free_port)
+    nowhere=$(free_port)
+    while [ "$nowhere" = "$port" ]; do nowhere=$(free_port); done
+    TOVRIN_REPLAY_PORT=$nowhere WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1" 2>/dev/null; }
+    at() { [ "$(page 'document.readyState + " " + location.pathname')" = "\"complete $1\"" ]; }
+    wait_secs 60 at /login || fail "no sign-in page: $(page 'location.href')"
+    press_sign_in
+    wait_secs 60 at /dashboard || fail "no dashboard after the sign-in: $(page 'location.href')"
+    to_matches() {
+      page "location.href = location.origin + '/dashboard/matches'; true" > /dev/null
+      wait_secs 60 at /dashboard/matches || fail "no match list: $(page 'location.href')"
+    }
+    row_state() { page "document.querySelector('li[data-download=\"$valve\"]')?.dataset.state ?? ''" | tr -d '"'; }
+    press_download() {
+      page "(() => { const b = document.querySelector('li[data-download=\"$valve\"] form[action\$=\"/dashboard/matches/download\"] button');
+                     if (b) setTimeout(() => b.click(), 100); return !!b; })()" | grep -qx true || fail "no download button"
+    }
+    to_matches
+    press_download
+    # Four attempts, 22 s of pauses between them.
+    stopped() { [ "$(row_state)" = download_stopped ]; }
+    wait_secs 120 stopped || fail "the download did not stop: $(row_state)"
+    log_has "demo downloads go to the development service's replay host on loopback" || fail "no loopback replay host"
+    lang=$(page 'document.documentElement.lang' | tr -d '"')
+    reason=$(sed -n 's/^matches-note-stopped-connection = //p' "$here/../../locales/$lang/matches.ftl")
+    [ -n "$reason" ] || fail "no reason text for the page's language '$lang'"
+    note=$(page "document.querySelector('li[data-download=\"$valve\"] .match-state > p')?.textContent ?? ''")
+    expected=$("$py" -c 'import json, sys; print(json.dumps(sys.argv[1]))' "$reason")
+    [ "$note" = "$expected" ] || fail "the stopped row says $note, not $expected"
+    sleep 1  # the window paints the loaded page a moment later
+    "$xtool" shot "$artefacts/dev-download-stopped.png" > /dev/null || fail "no screenshot"
+    close_and_wait
+
+    # Again with the development service's replay host.
+    TOVRIN_REPLAY_PORT=$replay_port WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_secs 90 at /dashboard || fail "not signed in after a restart: $(page 'location.href')"
+    to_matches
+    press_download
+    # Three rounds of real density: seconds to check and read, more under
+    # the sanitizers on a busy machine. The page reloads itself as the work
+    # moves on.
+    # Once read, the row is the library's match (the only one), joined with the service's.
+    ready_id() { page "document.querySelector('li[data-match][data-state=\"ready\"]')?.dataset.match ?? ''" | tr -d '"'; }
+    read_in() { id=$(ready_id); [ -n "$id" ]; }
+    wait_secs 240 read_in || fail "the downloaded match was not read: $(row_state)"
+    log_has "a demo was downloaded and checked" || fail "no download logged"
+    sleep 1
+    "$xtool" shot "$artefacts/dev-match-row.png" > /dev/null || fail "no screenshot"
+    # A moment of live play in the first round, after its first kill.
+    page "location.href = location.origin + '/dashboard/matches/$id?round=1&t=40.0'; true" > /dev/null
+    wait_secs 60 at "/dashboard/matches/$id" || fail "no replay page: $(page 'location.href')"
+    loaded() { [ "$(page "document.querySelector('[data-replay-loading]')?.hidden === true")" = true ]; }
+    wait_secs 60 loaded || fail "the replay did not load: $(page "document.querySelector('[data-replay-error]')?.hidden")"
+    # Rounds, the players on the radar, the timeline; and the page's JSON
+    # of a round, with the tracks of ten players.
+    seen=$(page "(() => {
+      const root = document.querySelector('[data-replay]');
+      const canvas = root.querySelector('[data-replay-canvas]');
+      const style = getComputedStyle(document.documentElement);
+      const rgb = (name) => { const v = style.getPropertyValue(name).trim(); return [1, 3, 5].map((k) => parseInt(v.slice(k, k + 2), 16)); };
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const count = (c) => { let n = 0; for (let i = 0; i < data.length; i += 4)
+        if (data[i + 3] > 200 && Math.abs(data[i] - c[0]) < 12 && Math.abs(data[i + 1] - c[1]) < 12 && Math.abs(data[i + 2] - c[2]) < 12) n++;
+        return n; };
+      window.__round = null;
+      fetch(root.dataset.roundsUrl + '1.json').then((r) => r.json()).then((j) => {
+        window.__round = j.players.filter((p) => p && p.x.length > 1 && p.x.some((x) => x !== p.x[0])).length; });
+      return [root.querySelectorAll('[data-replay-round]').length, root.querySelectorAll('.rp-pl').length,
+              count(rgb('--color-side-ct')) > 50, count(rgb('--color-side-t')) > 50,
+              Number(root.querySelector('[data-replay-lanes]').getAttribute('aria-valuemax')) > 0,
+              root.querySelector('[data-replay-error]').hidden].join(' ');
+    })()")
+    [ "$seen" = '"3 10 true true true true"' ] || fail "the replay shows (rounds, players, CT drawn, T drawn, timeline, no error) $seen"
+    round_json() { moving=$(page 'window.__round'); [ "$moving" != null ] && [ -n "$moving" ]; }
+    wait_secs 30 round_json || fail "no round JSON"
+    [ "$moving" = 10 ] || fail "the round's JSON holds $moving moving players, not 10"
+    sleep 1
+    "$xtool" shot "$artefacts/dev-replay.png" > /dev/null || fail "no screenshot"
     ;;
   title_bar)
     # Under a window manager, as on a desktop: the page's title bar moves the

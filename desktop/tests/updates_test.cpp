@@ -337,7 +337,7 @@ TEST_F(SystemPackage, a_failing_or_missing_installer_fails_the_install) {
   const Row rows[] = {
       {true, 100, "exit status 100: E: the stand-in installer refused"},
       {true, 126, "exit status 126"},
-      {false, 0, "could not be started"},
+      {false, 0, "pkexec is not installed: updates of the Debian package need it (the Debian package pkexec)"},
   };
   offer_both("0.3.0");
   auto updates = started(deb_settings());
@@ -350,10 +350,13 @@ TEST_F(SystemPackage, a_failing_or_missing_installer_fails_the_install) {
       ::setenv("PATH", bin.path().c_str(), 1);
     }
     common::log::Capture attempt;
+    const int stops_before = stops.load();
     ASSERT_TRUE(updates->install().has_value());
     ASSERT_TRUE(eventually([&] { return std::holds_alternative<Failed>(updates->progress()); })) << row.error_part;
     const auto error = error_of(attempt, "update install failed");
     EXPECT_NE(error.find(row.error_part), std::string::npos) << error;
+    // Without pkexec the servers keep running: the install could never start.
+    EXPECT_EQ(stops.load() - stops_before, row.present ? 1 : 0);
     EXPECT_EQ(restarts.load(), 0);
     EXPECT_EQ(program(), program_bytes);
     EXPECT_TRUE(temp_is_empty());

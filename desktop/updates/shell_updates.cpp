@@ -184,6 +184,8 @@ std::expected<void, std::string> install_steps(ShellUpdates::State& state, const
   if (form && *form != PackageForm::Deb)
     return std::unexpected("updates of the " + std::string(package_form_name(*form)) +
                            " form are not installed by this program");
+  // Before the download, and before the servers stop for an install that could not run.
+  if (form) TRY(installer_present());
   auto package = TRY(download(state, offer));
   TRY(verify(state.settings, offer, package));
   state.set_progress(Installing{});

@@ -1,7 +1,6 @@
 #include "desktop/updates/system_package.hpp"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +8,7 @@
 #include <cstring>
 
 #include "common/private_file.hpp"
-
-extern char** environ;
+#include "common/spawn.hpp"
 
 namespace tovrin::desktop::updates {
 namespace {
@@ -58,28 +56,27 @@ std::vector<std::string> deb_install_command(const fs::path& package) {
   return {"pkexec", "/usr/bin/apt-get", "install", "--yes", "--no-remove", package.string()};
 }
 
+std::expected<void, std::string> installer_present() {
+  if (common::find_program(deb_install_command({}).front())) return {};
+  return std::unexpected(std::string(
+      "pkexec is not installed: updates of the Debian package need it (the Debian package pkexec) and a polkit agent"));
+}
+
 std::expected<void, std::string> run_installer(const std::vector<std::string>& command) {
   if (command.empty()) return std::unexpected(std::string("no installer command"));
   int out[2];
   if (::pipe2(out, O_CLOEXEC) != 0)
     return std::unexpected("the package installer could not be started: " + std::string(std::strerror(errno)));
-  std::vector<std::string> words = command;
-  std::vector<char*> argv;
-  for (auto& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  ::posix_spawn_file_actions_init(&actions);
-  ::posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  ::posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  ::posix_spawn_file_actions_adddup2(&actions, out[1], 2);
-  pid_t pid = 0;
-  const int rc = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  ::posix_spawn_file_actions_destroy(&actions);
+  common::Command child(command[0], std::vector<std::string>(command.begin() + 1, command.end()));
+  child.input = common::kDevNull;
+  child.output = child.error = out[1];
+  const auto spawned = common::spawn(child);
   ::close(out[1]);
-  if (rc != 0) {
+  if (!spawned) {
     ::close(out[0]);
-    return std::unexpected("the package installer " + command[0] + " could not be started: " + std::strerror(rc));
+    return std::unexpected("the package installer " + command[0] + " could not be started: " + spawned.error().message());
   }
+  const pid_t pid = *spawned;
   std::string output;
   char buffer[4096];
   for (;;) {

@@ -14,6 +14,11 @@ namespace tovrin::desktop::updates {
 // The command that installs a Debian package file; pkexec is found on PATH.
 std::vector<std::string> deb_install_command(const std::filesystem::path& package);
 
+// Whether pkexec, through which install_deb runs apt-get, is there: on
+// Debian 12 it is a package of its own, which the program's package only
+// recommends. The error says what is missing.
+std::expected<void, std::string> installer_present();
+
 // Writes the package under the system's temporary folder, runs the installer
 // on it and removes it again; the installer's failure, with its exit status
 // and its last line of output, is the error.

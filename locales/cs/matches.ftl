@@ -228,3 +228,7 @@ matches-note-source-gone-valve = Valve už toto demo nenabízí.
 matches-note-download-quota = Dnes jste stáhli už mnoho dem. Zkuste to zítra.
 matches-note-download-busy = Služba je vytížená. Zkuste to znovu za chvíli.
 matches-note-download-unavailable = Demo teď nelze stáhnout.
+# Why a download stopped, before what is kept of it.
+matches-note-stopped-connection = Spojení se nepodařilo navázat nebo se přerušilo dřív, než dorazilo celé demo. Zkuste to znovu za chvíli.
+matches-note-stopped-too-large = Demo je větší, než launcher přijímá.
+matches-note-stopped-io = Demo se nepodařilo uložit na tento počítač.

@@ -219,3 +219,7 @@ matches-note-source-gone-valve = Valve bietet diese Demo nicht mehr an.
 matches-note-download-quota = Du hast heute schon viele Demos heruntergeladen. Versuche es morgen erneut.
 matches-note-download-busy = Der Dienst ist ausgelastet. Versuche es gleich noch einmal.
 matches-note-download-unavailable = Die Demo kann gerade nicht heruntergeladen werden.
+# Why a download stopped, before what is kept of it.
+matches-note-stopped-connection = Die Verbindung kam nicht zustande oder brach ab, bevor die ganze Demo da war. Versuche es gleich noch einmal.
+matches-note-stopped-too-large = Die Demo ist größer, als der Launcher annimmt.
+matches-note-stopped-io = Die Demo konnte nicht auf diesem Computer gespeichert werden.

@@ -219,3 +219,7 @@ matches-note-source-gone-valve = Valve no longer offers this demo.
 matches-note-download-quota = You have downloaded many demos today. Try again tomorrow.
 matches-note-download-busy = The service is busy. Try again in a moment.
 matches-note-download-unavailable = The demo cannot be downloaded at the moment.
+# Why a download stopped, before what is kept of it.
+matches-note-stopped-connection = The connection failed or broke off before the whole demo arrived. Try again in a moment.
+matches-note-stopped-too-large = The demo is larger than the launcher accepts.
+matches-note-stopped-io = The demo could not be saved on this computer.

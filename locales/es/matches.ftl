@@ -220,3 +220,7 @@ matches-note-source-gone-valve = Valve ya no ofrece esta demo.
 matches-note-download-quota = Hoy ya has descargado muchas demos. Vuelve a intentarlo mañana.
 matches-note-download-busy = El servicio está ocupado. Vuelve a intentarlo en un momento.
 matches-note-download-unavailable = La demo no se puede descargar en este momento.
+# Why a download stopped, before what is kept of it.
+matches-note-stopped-connection = La conexión falló o se cortó antes de que llegara la demo completa. Vuelve a intentarlo en un momento.
+matches-note-stopped-too-large = La demo es más grande de lo que admite el launcher.
+matches-note-stopped-io = No se ha podido guardar la demo en este ordenador.

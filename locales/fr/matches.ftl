@@ -220,3 +220,7 @@ matches-note-source-gone-valve = Valve ne propose plus cette démo.
 matches-note-download-quota = Vous avez déjà téléchargé beaucoup de démos aujourd’hui. Réessayez demain.
 matches-note-download-busy = Le service est occupé. Réessayez dans un instant.
 matches-note-download-unavailable = La démo ne peut pas être téléchargée pour le moment.
+# Why a download stopped, before what is kept of it.
+matches-note-stopped-connection = La connexion a échoué ou s’est interrompue avant l’arrivée de la démo complète. Réessayez dans un instant.
+matches-note-stopped-too-large = La démo est plus volumineuse que ce que le launcher accepte.
+matches-note-stopped-io = La démo n’a pas pu être enregistrée sur cet ordinateur.

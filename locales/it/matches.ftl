@@ -220,3 +220,7 @@ matches-note-source-gone-valve = Valve non offre più questa demo.
 matches-note-download-quota = Oggi hai già scaricato molte demo. Riprova domani.
 matches-note-download-busy = Il servizio è occupato. Riprova tra un attimo.
 matches-note-download-unavailable = Al momento la demo non può essere scaricata.
+# Why a download stopped, before what is kept of it.
+matches-note-stopped-connection = La connessione non è riuscita o si è interrotta prima che arrivasse la demo completa. Riprova tra un attimo.
+matches-note-stopped-too-large = La demo è più grande di quanto il launcher accetti.
+matches-note-stopped-io = Impossibile salvare la demo su questo computer.

@@ -236,3 +236,7 @@ matches-note-source-gone-valve = Valve nie udostępnia już tego dema.
 matches-note-download-quota = Pobrano dziś wiele dem. Spróbuj ponownie jutro.
 matches-note-download-busy = Usługa jest zajęta. Spróbuj ponownie za chwilę.
 matches-note-download-unavailable = Tego dema nie można teraz pobrać.
+# Why a download stopped, before what is kept of it.
+matches-note-stopped-connection = Nie udało się połączyć albo połączenie zerwało się, zanim dotarło całe demo. Spróbuj ponownie za chwilę.
+matches-note-stopped-too-large = Demo jest większe, niż launcher przyjmuje.
+matches-note-stopped-io = Nie udało się zapisać dema na tym komputerze.

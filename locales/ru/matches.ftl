@@ -236,3 +236,7 @@ matches-note-source-gone-valve = Valve больше не предоставля�
 matches-note-download-quota = Сегодня вы скачали уже много демо. Попробуйте завтра.
 matches-note-download-busy = Сервис занят. Повторите чуть позже.
 matches-note-download-unavailable = Это демо сейчас нельзя скачать.
+# Why a download stopped, before what is kept of it.
+matches-note-stopped-connection = Не удалось подключиться, или соединение прервалось до того, как демо загрузилось целиком. Повторите чуть позже.
+matches-note-stopped-too-large = Демо больше, чем принимает лаунчер.
+matches-note-stopped-io = Не удалось сохранить демо на этом компьютере.

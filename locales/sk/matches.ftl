@@ -228,3 +228,7 @@ matches-note-source-gone-valve = Valve už toto demo neponúka.
 matches-note-download-quota = Dnes ste už stiahli veľa diem. Skúste to zajtra.
 matches-note-download-busy = Služba je vyťažená. Skúste to znova o chvíľu.
 matches-note-download-unavailable = Demo teraz nemožno stiahnuť.
+# Why a download stopped, before what is kept of it.
+matches-note-stopped-connection = Spojenie sa nepodarilo nadviazať alebo sa prerušilo skôr, ako dorazilo celé demo. Skúste to znova o chvíľu.
+matches-note-stopped-too-large = Demo je väčšie, ako launcher prijíma.
+matches-note-stopped-io = Demo sa nepodarilo uložiť do tohto počítača.

@@ -220,3 +220,7 @@ matches-note-source-gone-valve = Valve erbjuder inte längre det här demot.
 matches-note-download-quota = Du har redan laddat ned många demon i dag. Försök igen i morgon.
 matches-note-download-busy = Tjänsten är upptagen. Försök igen om en stund.
 matches-note-download-unavailable = Demot kan inte laddas ned just nu.
+# Why a download stopped, before what is kept of it.
+matches-note-stopped-connection = Anslutningen misslyckades eller bröts innan hela demot kom fram. Försök igen om en stund.
+matches-note-stopped-too-large = Demot är större än vad launchern tar emot.
+matches-note-stopped-io = Demot kunde inte sparas på den här datorn.

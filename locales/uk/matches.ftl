@@ -236,3 +236,7 @@ matches-note-source-gone-valve = Valve більше не надає це дем�
 matches-note-download-quota = Сьогодні ви завантажили вже багато демо. Спробуйте завтра.
 matches-note-download-busy = Сервіс зайнятий. Спробуйте ще раз за мить.
 matches-note-download-unavailable = Це демо зараз не можна завантажити.
+# Why a download stopped, before what is kept of it.
+matches-note-stopped-connection = Не вдалося під’єднатися, або з’єднання обірвалося до того, як демо завантажилося повністю. Спробуйте ще раз за мить.
+matches-note-stopped-too-large = Демо більше, ніж приймає лаунчер.
+matches-note-stopped-io = Не вдалося зберегти демо на цьому комп’ютері.

@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "common/json.hpp"
 #include "common/url_encoding.hpp"
 #include "contract/records/support.hpp"
 #include "core/tests/env_guard.hpp"
@@ -295,16 +296,41 @@ TEST_F(DevelopmentBuild, every_page_a_player_reaches_and_what_they_change_stays)
     std::erase_if(downloads, [](const Form& f) { return f.field("match") != "12345678-1234-4234-8234-123456789abd"; });
     ASSERT_EQ(downloads.size(), 1u) << "no download offered for the sample Valve match";
     ASSERT_EQ(pages.post(downloads[0].action, downloads[0].body()).status, 303);
-    std::string states;
-    for (int i = 0; i < 300; ++i) {
+    // Three rounds of real density take seconds to check and read, more
+    // under the sanitizers on a busy machine.
+    std::string states, match_id;
+    for (int i = 0; i < 2400 && match_id.empty(); ++i) {
       const auto now = pages.visit("/dashboard/matches").first.body;
       states.clear();
-      for (auto tag : tags(now, "li"))
-        if (auto state = attribute(tag, "data-state")) states += *state + " ";
-      if (states.find("ready") != std::string::npos) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      for (auto tag : tags(now, "li")) {
+        const auto state = attribute(tag, "data-state");
+        if (state) states += *state + " ";
+        if (state == "ready") match_id = attribute(tag, "data-match").value_or("");
+      }
+      if (match_id.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    EXPECT_NE(states.find("ready"), std::string::npos) << "the downloaded match is not read: " << states;
+    ASSERT_FALSE(match_id.empty()) << "the downloaded match is not read: " << states;
+    // Its replay: the header's rounds and players, and a round in which all
+    // ten move.
+    ASSERT_EQ(pages.visit("/dashboard/matches/" + match_id).first.status, 200);
+    const auto header = pages.get("/dashboard/matches/" + match_id + "/match.json");
+    ASSERT_EQ(header.status, 200);
+    const auto head = common::json::parse(header.body);
+    ASSERT_TRUE(head) << header.body.substr(0, 200);
+    ASSERT_TRUE(head->find("rounds") && head->find("players"));
+    EXPECT_EQ(head->find("rounds")->items.size(), 3u);
+    EXPECT_EQ(head->find("players")->items.size(), 10u);
+    const auto round = pages.get("/dashboard/matches/" + match_id + "/rounds/1.json");
+    ASSERT_EQ(round.status, 200);
+    const auto first = common::json::parse(round.body);
+    ASSERT_TRUE(first && first->find("players")) << round.body.substr(0, 200);
+    const auto& players = first->find("players")->items;
+    ASSERT_EQ(players.size(), 10u);
+    for (std::size_t p = 0; p < players.size(); ++p) {
+      const auto* xs = players[p].find("x");
+      ASSERT_TRUE(xs && xs->items.size() > 1) << "no track of player " << p;
+      EXPECT_NE(xs->items.front().text, xs->items[xs->items.size() / 2].text) << "player " << p << " does not move";
+    }
 
     // The language menu: English.
     auto menu = forms(dashboard.body, "/locale");

@@ -5,7 +5,9 @@
 // set-up and game pages over the do-nothing ports.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <thread>
@@ -163,6 +165,19 @@ TEST_F(SignInProcess, signs_in_through_the_browser_and_stays_signed_in) {
   auto me = asked(fake, "/v1/me");
   ASSERT_EQ(me.size(), 1u);
   EXPECT_EQ(me[0].header("authorization"), "Bearer session-1");
+}
+
+TEST_F(SignInProcess, an_older_session_file_readable_by_others_is_made_private_at_start_and_still_signed_in) {
+  fakes::files::write_text(session_file(), "session-1\n");
+  ::chmod((dir / "qorva").c_str(), 0755);
+  ::chmod(session_file().c_str(), 0644);
+  Server server;
+  EXPECT_EQ(mode_of(dir / "qorva"), 0700u);
+  EXPECT_EQ(mode_of(session_file()), 0600u);
+  auto root = server.get("/");
+  EXPECT_EQ(root.status, 303);
+  EXPECT_EQ(root.header("location"), "/dashboard");
+  EXPECT_EQ(fakes::files::read_text(session_file()), "session-1\n");
 }
 
 TEST_F(SignInProcess, a_code_without_a_sign_in_and_a_sign_out) {
@@ -344,6 +359,47 @@ TEST_F(SignInProcess, a_fresh_sign_in_shows_the_ticket_count_and_bundles_are_scr
   // In the player's language (Polish, after this sign-in), the scrubbed line.
   EXPECT_TRUE(preview.body.ends_with(" ===\ntoken <secret> and pw <secret>")) << preview.body;
   EXPECT_EQ(preview.body.find("hunter2"), std::string::npos);
+}
+
+// The preview route over a saved password's other spellings, and paths
+// under HOME beside the account's own home folder.
+TEST_F(SignInProcess, the_preview_removes_a_secrets_encoded_forms_and_both_home_folders) {
+  const std::string secret = "my pa/ss+w\u00f6rd@x y";
+  const auto home = dir / "srv" / "players" / "alice";
+  const passwd* entry = ::getpwuid(::geteuid());
+  ASSERT_TRUE(entry && entry->pw_dir && entry->pw_dir[0] == '/');
+  const std::string account = entry->pw_dir;
+  ASSERT_NE(account, home.string());
+  fakes::files::write_text(dir / "secrets", secret + "\n");
+  const std::vector<std::pair<std::string, std::string>> lines{
+      {"pw " + secret, "pw <secret>"},
+      {"pw my%20pa%2fss%2bw%c3%b6rd%40x%20y", "pw <secret>"},
+      {"pw my+pa%2Fss%2Bw%C3%B6rd%40x+y", "pw <secret>"},
+      {"pw my%20pa/ss%2Bw%C3%B6rd%40x%20y", "pw <secret>"},
+      {R"(pw {"p":"my pa\/ss+w\u00f6rd@x y"})", R"(pw {"p":"<secret>"})"},
+      {"home " + home.string() + "/.local/state/qorva (" + home.string() + ").", "home ~/.local/state/qorva (~)."},
+      {"home file://" + home.string() + "/m.dem", "home file://~/m.dem"},
+      {"home " + account + "/x", "home ~/x"},
+  };
+  std::string log, scrubbed;
+  for (const auto& [line, out] : lines) {
+    log += line + "\n";
+    scrubbed += out + "\n";
+  }
+  fakes::files::write_text(dir / "logs" / "launcher.log", log);
+  env.set("TOVRIN_SUPPORT_LOGS", (dir / "logs").c_str())
+      .set("TOVRIN_SUPPORT_SECRETS", (dir / "secrets").c_str())
+      .set("HOME", home.c_str());
+  fakes::files::write_text(session_file(), "session-1\n");
+  cs2_server_link::setup_file::SetupFile put_off;
+  put_off.later = true;
+  fakes::files::write_text(dir / "qorva" / "setup-dev.json", cs2_server_link::setup_file::text(put_off));
+  Server server;
+  const auto preview = server.get("/dashboard/tickets/new/preview?logs=1");
+  EXPECT_EQ(preview.status, 200);
+  scrubbed.pop_back();  // the preview ends at the last line's end
+  EXPECT_TRUE(preview.body.ends_with(" ===\n" + scrubbed)) << preview.body;
+  EXPECT_EQ(preview.body.find("alice"), std::string::npos);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 using namespace contract;
 using samples::id;
 
-constexpr std::string_view kPlayer = "76561198000000000";
+constexpr std::string_view kPlayer = kPlayerSteamId;
 constexpr std::string_view kKubaSteam = "76561198000000101";
 constexpr std::string_view kMartaSteam = "76561198000000102";
 constexpr std::string_view kKuba = "0a1b2c3d-0000-4000-8000-000000000101";

@@ -167,14 +167,20 @@ struct DevService::Impl {
       std::ifstream in(*options.clip, std::ios::binary);
       clip.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    replay = std::make_unique<FakeReplayHost>(sample_demo(), std::string("\"demo-1\""));
+    std::string demo;
+    if (options.demo) {
+      std::ifstream in(*options.demo, std::ios::binary);
+      demo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (demo.empty()) demo = sample_demo();
+    replay = std::make_unique<FakeReplayHost>(std::move(demo), std::string("\"demo-1\""));
     api.record_requests(false);
     storage.record_requests(false);
     api.set_handler([this](const RecordedRequest& request) { return answer(request); });
     storage.set_handler([this](const RecordedRequest& request) { return store(request); });
   }
 
-  // A bzip2 file the download's checks take: the stand-in demo's bytes.
+  // A bzip2 file the download's checks take: a short two-player demo.
   static std::string sample_demo();
 
   // ---- the player's view of the records ----
@@ -1316,6 +1322,19 @@ std::string DevService::Impl::sample_demo() {
 #else
   // Starts as a demo does; the match library reads it as an unreadable demo.
   return packing::bzip2(std::string("PBDEMS2\0a stand-in demo of the development service", 50));
+#endif
+}
+
+std::string sample_match_demo() {
+#ifdef TOVRIN_DEV_DEMO
+  cs2_demo::testing::MatchCast cast;
+  cast.map = "de_nuke";
+  cast.first_steam_id = std::stoull(std::string(dev::kPlayerSteamId));
+  // Tick 1 makes the entities; then three whole rounds.
+  const auto demo = cs2_demo::testing::full_match(1 + 3 * cs2_demo::testing::kFullMatchRoundTicks, cast);
+  return packing::bzip2(std::string(demo.begin(), demo.end()));
+#else
+  return {};
 #endif
 }
 

@@ -23,6 +23,9 @@ class DevService {
   struct Options {
     std::uint16_t port = 0;                    // 0: the system chooses
     std::optional<std::filesystem::path> clip; // the lessons' video (MP4)
+    // The sample match's demo (.dem.bz2), as sample_match_demo() writes it;
+    // none, or a file that cannot be read: a short match of two players.
+    std::optional<std::filesystem::path> demo;
   };
   explicit DevService(Options options);
   ~DevService();
@@ -41,5 +44,12 @@ class DevService {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// The sample match's demo as the replay host serves it: bzip2 of three
+// rounds of the generated match of real density, on Nuke, with the sample
+// player among its ten. Seconds of work and megabytes: made once at build
+// time (tovrin-dev-demo), not at every start. Only where the demo tests'
+// writer is built; elsewhere empty.
+std::string sample_match_demo();
 
 }  // namespace tovrin::fakes

@@ -148,6 +148,8 @@ struct State {
 
 // The sample player, catalogue, teams, tickets, matches, links and content.
 State sample_state();
+// The sample player's Steam id.
+inline constexpr std::string_view kPlayerSteamId = "76561198000000000";
 // The sample match's demo name on the replay host ("/730/<name>.dem.bz2").
 inline constexpr std::string_view kDemoName = "003698765432101234567_0123456789";
 

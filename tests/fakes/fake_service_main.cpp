@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
 #ifdef TOVRIN_DEV_CLIP
     options.clip = TOVRIN_DEV_CLIP;
 #endif
+#ifdef TOVRIN_DEV_MATCH
+    options.demo = TOVRIN_DEV_MATCH;
+#endif
     tovrin::fakes::DevService service(options);
     std::printf("fake web service with sample records on %s (attachment storage on port %u, replay host on port %u)\n",
                 service.base_url().c_str(), static_cast<unsigned>(service.storage_port()),

@@ -156,4 +156,9 @@ std::expected<SocketAddress, ResolveError> SystemResolver::resolve(const std::st
   return std::unexpected(ResolveError{true, "the replay host resolves to no public address"});
 }
 
+std::expected<SocketAddress, ResolveError> LoopbackReplayHosts::resolve(const std::string& host) const {
+  if (!address::replay_host(host)) return std::unexpected(ResolveError{false, "not a replay host"});
+  return SocketAddress{address::Ipv4{127, 0, 0, 1}, port_};
+}
+
 }  // namespace tovrin::core::matches::download

@@ -66,4 +66,16 @@ class SystemResolver final : public ResolveHost {
   std::expected<SocketAddress, ResolveError> resolve(const std::string& host) const override;
 };
 
+// Every replay host's name leads to one port of 127.0.0.1, where the
+// development service's stand-in replay host listens. Only development
+// builds whose service is on this machine use it (app::replay_resolver).
+class LoopbackReplayHosts final : public ResolveHost {
+ public:
+  explicit LoopbackReplayHosts(std::uint16_t port) : port_(port) {}
+  std::expected<SocketAddress, ResolveError> resolve(const std::string& host) const override;
+
+ private:
+  std::uint16_t port_;
+};
+
 }  // namespace tovrin::core::matches::download

@@ -102,6 +102,12 @@ std::optional<Meta> decode_meta(std::string_view text) {
 
 bool is_match_id(std::string_view text) { return digits(text, 1, 20); }
 
+bool is_own_name(std::string_view name) {
+  for (std::string_view suffix : {".dem.bz2.part", ".json", ".json.tmp"})
+    if (auto id = between(name, "valve-", suffix); id && is_match_id(*id)) return true;
+  return finished_form(name);
+}
+
 std::filesystem::path part(const std::filesystem::path& folder, std::string_view game_id) {
   return folder / ("valve-" + std::string(game_id) + ".dem.bz2.part");
 }

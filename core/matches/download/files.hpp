@@ -41,6 +41,9 @@ struct KeptPart {
 };
 
 bool is_match_id(std::string_view text);
+// Whether a file of the folder bears a name the downloads give: a partial
+// demo, its meta file or the meta file's temporary, a finished demo.
+bool is_own_name(std::string_view name);
 std::filesystem::path part(const std::filesystem::path& folder, std::string_view game_id);
 std::filesystem::path meta_path(const std::filesystem::path& folder, std::string_view game_id);
 

@@ -115,6 +115,31 @@ void set_state(RowView& row, std::string state, std::string note, std::string co
   row.tone = std::move(tone);
 }
 
+// Why a download stopped, as its row says it; the stops that have rows of
+// their own (gone, damaged) and a cancel the player made say nothing here.
+std::string stop_reason(const i18n::Localizer& l10n, const Stopped& stopped) {
+  switch (stopped.kind()) {
+    case Stopped::Kind::Throttled:
+      return l10n.t(stopped.detail() == "demo.player_quota" ? "matches-note-download-quota"
+                                                             : "matches-note-download-busy");
+    case Stopped::Kind::Unavailable: return l10n.t("matches-note-download-unavailable");
+    case Stopped::Kind::Slow: return l10n.t("matches-note-resolving-long");
+    case Stopped::Kind::Http: return l10n.t("matches-note-stopped-connection");
+    case Stopped::Kind::TooLarge: return l10n.t("matches-note-stopped-too-large");
+    case Stopped::Kind::Io: return l10n.t("matches-note-stopped-io");
+    case Stopped::Kind::Gone:
+    case Stopped::Kind::Damaged:
+    case Stopped::Kind::Cancelled: return {};
+  }
+  return {};
+}
+
+std::string sentences(std::string first, const std::string& second) {
+  if (first.empty()) return second;
+  if (second.empty()) return first;
+  return first + " " + second;
+}
+
 void with_download(const i18n::Localizer& l10n, RowView& row, const DownloadFacts& facts, const ApiMatch& match) {
   DownloadView download;
   download.match_id = match.id.text();
@@ -128,8 +153,11 @@ void with_download(const i18n::Localizer& l10n, RowView& row, const DownloadFact
   const auto outcome_is = [stopped](Stopped::Kind kind) { return stopped && stopped->kind() == kind; };
   const bool gone = facts.gone.contains(match.source_match_id) || match.demo_state == MatchDemoState::gone ||
                     outcome_is(Stopped::Kind::Gone);
-  const auto stopped_state = [&](std::string note) {
-    set_state(row, l10n.t("matches-state-download-stopped"), std::move(note), "download_stopped", "alert", "bad");
+  // The stopped state's note starts with why it stopped, when that is known.
+  const auto stopped_state = [&](const std::string& note) {
+    set_state(row, l10n.t("matches-state-download-stopped"),
+              sentences(stopped ? stop_reason(l10n, *stopped) : std::string(), note), "download_stopped", "alert",
+              "bad");
     row.console.reset();
   };
   if (running) {
@@ -166,15 +194,12 @@ void with_download(const i18n::Localizer& l10n, RowView& row, const DownloadFact
     download.label = l10n.t("matches-download-again");
     set_state(row, l10n.t("matches-state-download-damaged"), "", "download_damaged", "alert", "bad");
     row.console.reset();
-  } else if (outcome_is(Stopped::Kind::Throttled) && !has_kept) {
-    row.note = l10n.t(stopped->detail() == "demo.player_quota" ? "matches-note-download-quota"
-                                                               : "matches-note-download-busy");
-  } else if (outcome_is(Stopped::Kind::Unavailable) && !has_kept) {
-    row.note = l10n.t("matches-note-download-unavailable");
+  } else if ((outcome_is(Stopped::Kind::Throttled) || outcome_is(Stopped::Kind::Unavailable)) && !has_kept) {
+    row.note = stop_reason(l10n, *stopped);
   } else if (outcome_is(Stopped::Kind::Slow) && !has_kept) {
     download.action = "start";
     download.label = l10n.t("matches-download");
-    row.note = l10n.t("matches-note-resolving-long");
+    row.note = stop_reason(l10n, *stopped);
   } else if (has_kept) {
     download.action = "resume";
     download.label = l10n.t("matches-download-resume");

@@ -440,8 +440,9 @@ TEST(LocalServer, an_ownerless_server_of_another_home_is_watched_not_ended) {
   const std::uint16_t port = free_port();
   const pid_t fake = ::fork();
   if (fake == 0) {
-    ::freopen("/dev/null", "r", stdin);
-    ::freopen("/dev/null", "w", stdout);
+    // (void)!: the fortified glibc of the release build warns of an unread result.
+    (void)!::freopen("/dev/null", "r", stdin);
+    (void)!::freopen("/dev/null", "w", stdout);
     ::execl(FAKE_CS2_SERVER, "cs2", "-port", std::to_string(port).c_str(), "+rcon_password", "elsewhere-pw",
             static_cast<char*>(nullptr));
     ::_exit(127);

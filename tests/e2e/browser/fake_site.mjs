@@ -30,6 +30,7 @@ export async function startSite(roots) {
   // The browser-side files are kept by the browser as the page server's
   // own answers let it keep them.
   const assetsCache = /kCacheControl = "([^"]+)"/.exec(await readFile(path.join(roots.source, "core/web/assets.hpp"), "utf8"))[1];
+  let progressCut = false;
 
   async function file(response, file, headers = {}) {
     try {
@@ -76,8 +77,13 @@ export async function startSite(roots) {
         json(response, 200, { id: `shot-${body.length}` });
       }
     },
-    // Progress saves: 204, or the status "answer" asks for.
-    "/fake/progress": (url, response) => { response.writeHead(Number(url.searchParams.get("answer")) || 204); response.end(); },
+    // Progress saves: 204, or the status "answer" asks for; while cut, the
+    // connection ends without an answer, as when the network is gone.
+    "/fake/progress": (url, response) => {
+      if (progressCut) return response.socket.destroy();
+      response.writeHead(Number(url.searchParams.get("answer")) || 204);
+      response.end();
+    },
     "/fake/sources": (url, response) => {
       json(response, 200, { sources: [{ quality: "720p", url: "/fake/video-fresh.mp4" }], poster: "/assets/img/mark.svg" });
     },
@@ -149,6 +155,7 @@ export async function startSite(roots) {
     base: `http://127.0.0.1:${server.address().port}`,
     requests: () => requests.slice(),
     clear: () => { requests.length = 0; },
+    cutProgress: (on) => { progressCut = on; },
     close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
   };
 }

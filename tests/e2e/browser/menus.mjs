@@ -1,9 +1,10 @@
 // Measures, in the page, the shell's header and the panels it opens: the
 // menu button and each header menu's button are what a click at their
-// centre reaches; the opened drawer covers the window below the header and
-// each of its links is shown inside it and reached at its centre; and, with
-// the page as loaded, with the drawer open and with each header menu open
-// in turn, no run of text is drawn over a run of text of another element.
+// centre reaches; the opened drawer covers the window below the header,
+// holds the page still, and shows each of its links inside it, reached at
+// its centre; and, with the page as loaded, with the drawer open and with
+// each header menu open in turn, no run of text is drawn over a run of
+// text of another element.
 // Gives what is wrong, each naming the element and the state.
 export async function menus() {
   await document.fonts.ready;
@@ -135,6 +136,8 @@ export async function menus() {
       failures.push(`the drawer covers ${Math.round(box.left)},${Math.round(box.top)}..${Math.round(box.right)},${Math.round(box.bottom)}, ` +
         `not the window below the header (0,${Math.round(below)}..${innerWidth},${innerHeight})`);
     }
+    const scroll = drawer.closest(".page-scroll");
+    if (scroll && getComputedStyle(scroll).overflowY !== "hidden") failures.push("the page scrolls under the open drawer");
     for (const link of panel.querySelectorAll("a")) {
       const r = link.getBoundingClientRect();
       const inside = r.left >= box.left - 1 && r.right <= box.right + 1 && r.top >= box.top - 1 && r.bottom <= box.bottom + 1;

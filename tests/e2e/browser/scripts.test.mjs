@@ -343,6 +343,7 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
         focus: document.activeElement.id,
         barInert: document.getElementById("bar").inert,
         inert: ["rail", "header"].map((id) => document.getElementById(id).inert),
+        scroll: getComputedStyle(document.getElementById("scroll")).overflowY,
       };
       const before = location.href;
       document.getElementById("not-now").click();
@@ -351,12 +352,13 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
         open: dialog.open, stayed: location.href === before,
         backdrops: document.querySelectorAll(".dialog-backdrop").length,
         inert: ["rail", "header"].map((id) => document.getElementById(id).inert),
+        scroll: getComputedStyle(document.getElementById("scroll")).overflowY,
       };
       return out;
     });
     assert.deepEqual(seen, {
-      open: true, shown: true, backdrop: "dialog-backdrop", focus: "confirm", barInert: false, inert: [true, true],
-      after: { open: false, stayed: true, backdrops: 0, inert: [false, false] },
+      open: true, shown: true, backdrop: "dialog-backdrop", focus: "confirm", barInert: false, inert: [true, true], scroll: "hidden",
+      after: { open: false, stayed: true, backdrops: 0, inert: [false, false], scroll: "auto" },
     });
   });
 
@@ -718,6 +720,47 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     assert.equal(seen.done, "false");
     const refused = site.requests().filter((r) => r.path === "/fake/progress" && /"completed":true/.test(r.body));
     assert.equal(refused.length, 4);
+  });
+
+  test("the lesson player sends a completion lost to the network again with the next save, not at once", { timeout: 60000 }, async () => {
+    site.cutProgress(true);
+    try {
+      await open("player-lost.html");
+      const lost = await check(async () => {
+        const video = document.getElementById("video");
+        let time = 1800;  // 90 % of the 2000 s the page gives
+        Object.defineProperty(video, "currentTime", { get: () => time, set: (value) => { time = value; } });
+        window.completions = () => window.__fetched.filter((f) => /"completed":true/.test(f.body)).map((f) => (f.at - window.start) / 1000);
+        // Four time updates a second, as a playing video gives them.
+        window.play = async (seconds) => {
+          for (let i = 0; i < seconds * 4; i++) {
+            window.__clock.advance(250);
+            time += 0.25;
+            video.dispatchEvent(new Event("timeupdate"));
+            await window.__clock.settle();
+          }
+        };
+        video.dispatchEvent(new Event("loadedmetadata"));
+        video.dispatchEvent(new Event("playing"));
+        window.start = Date.now();
+        video.dispatchEvent(new Event("timeupdate"));
+        await window.__clock.settle();
+        await window.play(50);
+        return { completions: window.completions(), done: video.getAttribute("data-completed") };
+      });
+      // At 0 s on crossing 90 %, then with each 15 s save while the network is gone.
+      assert.deepEqual(lost.completions, [0, 15, 30, 45]);
+      assert.equal(lost.done, "false");
+    } finally {
+      site.cutProgress(false);
+    }
+    // The network is back: the next save completes the lesson, and no other follows.
+    const back = await check(async () => {
+      await window.play(30);
+      return { completions: window.completions(), done: document.getElementById("video").getAttribute("data-completed") };
+    });
+    assert.deepEqual(back.completions, [0, 15, 30, 45, 60]);
+    assert.equal(back.done, "true");
   });
 
   test("the lesson player asks for fresh addresses once, then shows the failure, also of sources that failed before it ran", { timeout: 30000 }, async () => {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/matches/view.hpp"
 #include "core/routes/matches/list.hpp"
 #include "core/routes/matches/tests/match_pages.hpp"
 #include "core/tests/english.hpp"
@@ -149,6 +150,47 @@ TEST(MatchListView, download_states_of_a_valve_row) {
   EXPECT_NE(live.rows[0].state.find("25"), std::string::npos);
   EXPECT_TRUE(live.busy);
   EXPECT_EQ(live.download_phase, "downloading");
+}
+
+TEST(MatchListView, a_stopped_download_says_why) {
+  auto match = api(9, Source::valve, "3712", 1000);
+  match.demo_state = MatchDemoState::available;
+  const std::vector<Row> rows{{std::nullopt, match}};
+  const std::string kept =
+      l10n().ts("matches-note-download-kept", {{"received", core::matches::view::size_text(l10n(), 5'000'000)},
+                                               {"total", core::matches::view::size_text(l10n(), 20'000'000)}});
+  struct Case {
+    std::string name;
+    std::optional<Stopped> outcome;
+    std::optional<core::matches::download::files::KeptPart> part;
+    std::string note;
+  };
+  const Case cases[] = {
+      {"the connection failed", Stopped::http(0, std::nullopt), std::nullopt,
+       l10n().t("matches-note-stopped-connection")},
+      {"too large", Stopped::too_large(), std::nullopt, l10n().t("matches-note-stopped-too-large")},
+      {"not saved", Stopped::io("No space left on device"), std::nullopt, l10n().t("matches-note-stopped-io")},
+      {"broke off with a part kept", Stopped::http(5'000'000, 20'000'000),
+       core::matches::download::files::KeptPart{5'000'000, 20'000'000},
+       l10n().t("matches-note-stopped-connection") + " " + kept},
+      {"broke off, the part's size unknown", Stopped::http(5'000'000, std::nullopt),
+       core::matches::download::files::KeptPart{5'000'000, std::nullopt}, l10n().t("matches-note-stopped-connection")},
+      {"busy with a part kept", Stopped::throttled("demo.busy"),
+       core::matches::download::files::KeptPart{5'000'000, 20'000'000},
+       l10n().t("matches-note-download-busy") + " " + kept},
+      {"a part kept from before this run", std::nullopt, core::matches::download::files::KeptPart{5'000'000, 20'000'000},
+       kept},
+  };
+  for (const auto& c : cases) {
+    ListContext context;
+    if (c.outcome) context.downloads.outcomes.emplace(match.id, *c.outcome);
+    if (c.part) context.downloads.kept.emplace("3712", *c.part);
+    const auto view = ListView::make(l10n(), rows, context);
+    ASSERT_EQ(view.rows.size(), 1u) << c.name;
+    EXPECT_EQ(view.rows[0].state_code, "download_stopped") << c.name;
+    EXPECT_EQ(view.rows[0].note, c.note) << c.name;
+    EXPECT_EQ(view.rows[0].note.find("download."), std::string::npos) << c.name << ": a code shown to the player";
+  }
 }
 
 TEST(MatchListView, summary_chips_and_the_states_of_library_rows) {
