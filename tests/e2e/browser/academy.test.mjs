@@ -209,13 +209,17 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
       while (Date.now() < end && !(video.readyState >= 1 && video.currentTime > 0)) await new Promise((r) => setTimeout(r, 50));
       const before = video.currentTime;
       video.muted = true;
+      const started = performance.now();
       await video.play();
-      await new Promise((r) => setTimeout(r, 400));
+      // Played on until it moved: how far may go with the machine's speed,
+      // so it is bounded by the time that passed.
+      for (let i = 0; i < 100 && video.currentTime <= before; i++) await new Promise((r) => setTimeout(r, 50));
       const during = video.currentTime;
+      const passed = (performance.now() - started) / 1000;
       video.pause();
-      return { before, during };
+      return { before, during, passed };
     });
     assert.ok(Math.abs(resumed.before - 3) < 0.05, JSON.stringify(resumed));
-    assert.ok(resumed.during >= 3 && resumed.during < 5, JSON.stringify(resumed));
+    assert.ok(resumed.during > 3 && resumed.during < 3 + resumed.passed + 0.5, JSON.stringify(resumed));
   });
 });
