@@ -1,5 +1,7 @@
 #include "common/random.hpp"
 
+#include "common/system_error.hpp"
+
 #include <fcntl.h>
 #include <sys/random.h>
 #include <unistd.h>
@@ -8,8 +10,6 @@
 
 namespace common {
 namespace {
-
-std::error_code last_error() { return {errno, std::generic_category()}; }
 
 std::expected<void, std::error_code> read_device(std::span<std::uint8_t> out) {
   const int fd = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
