@@ -81,5 +81,10 @@ TEST(open_file_limit, target_for_the_limits) {
 }  // namespace cs2_render::gpu
 
 // Mesa's software driver keeps a few allocations of its own past the end
-// of the run; they are not the renderer's.
+// of the run, more as its shader cache fills. Debian ships the driver and
+// LLVM without symbols, so their frames can be named only by module; the
+// kept stacks therefore end at the frame that called malloc, and the
+// modules match only what the driver or LLVM allocated itself: a leak that
+// our code allocated still fails, also where the driver called that code.
+extern "C" const char* __asan_default_options() { return "malloc_context_size=2"; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:libvulkan_lvp.so\nleak:libLLVM\n"; }
