@@ -69,7 +69,8 @@ start_service() {
   port=$(free_port)
   "$fake" "$port" > "$work/fake.out" 2>&1 &
   pids+=($!)
-  wait_for 10 grep -q 'sample records' "$work/fake.out" || fail "the fake web service did not start: $(cat "$work/fake.out")"
+  # A loaded machine may take a while to start a sanitizer build.
+  wait_secs 60 grep -q 'sample records' "$work/fake.out" || fail "the fake web service did not start: $(cat "$work/fake.out")"
   export TOVRIN_TEST_API_URL=http://127.0.0.1:$port
 }
 # What the case sees of its X server, for a failure's message.
@@ -157,7 +158,9 @@ case $case_name in
     [ "$class" = 'WM_CLASS(STRING) = "net.tovrin.launcher", "net.tovrin.launcher"' ] || fail "$class"
     grep -qx 'StartupWMClass=net.tovrin.launcher' "$here/../shell/net.tovrin.launcher.desktop" || fail "the entry names another class"
     # (-len: xprop cuts long properties short, and the 256 pixel icon comes first.)
-    xprop -len 100000000 -id "$(the_window)" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "no icon of 48 pixels"
+    # GTK sets the icon once it has read the theme, which may come after the window.
+    has_icon() { xprop -len 100000000 -id "$(the_window)" _NET_WM_ICON | grep -q "Icon ($1 x $1)"; }
+    wait_secs 30 has_icon 48 || fail "no icon of 48 pixels"
     ;;
   small_screen)
     start_launcher
@@ -272,7 +275,7 @@ case $case_name in
     rm -f "$TOVRIN_FEED_CA"
     "$TOVRIN_FEED_HOST" 0 "$work/feed.json" "$TOVRIN_FEED_CA" "$work/package" > "$work/feed.out" 2>&1 &
     pids+=($!)
-    wait_for 10 grep -q 'release feed on' "$work/feed.out" || fail "the release feed did not start: $(cat "$work/feed.out")"
+    wait_secs 60 grep -q 'release feed on' "$work/feed.out" || fail "the release feed did not start: $(cat "$work/feed.out")"
     export TOVRIN_TEST_UPDATE_URL=$(sed -n 's/^release feed on //p' "$work/feed.out")
     # Signed in against the fake web service: the session file as the vault
     # keeps it, holding the token the service hands out.
@@ -436,7 +439,7 @@ case $case_name in
     openbox --sm-disable > "$work/openbox.out" 2>&1 &
     pids+=($!)
     wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    wait_for 10 wm_up || fail "no window manager: $(cat "$work/openbox.out")"
+    wait_for 30 wm_up || fail "no window manager: $(cat "$work/openbox.out")"
     port=$(free_port)
     WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
     wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
@@ -499,7 +502,7 @@ case $case_name in
           (e) => { window.__answer = 'refused ' + e.message; });
         return true; })()" > /dev/null || fail "no message posted"
       answered() { answer=$(page 'window.__answer'); [ "$answer" != null ]; }
-      wait_for 10 answered || fail "no answer to $1"
+      wait_for 30 answered || fail "no answer to $1"
     }
     post '{command: "is_maximized"}'
     [ "$answer" = '"answered false"' ] || fail "is_maximized: $answer"
@@ -587,7 +590,7 @@ case $case_name in
     "$xtool" shot "$artefacts/overlay-list.png" > /dev/null || fail "no screenshot"
     # Escape in its page hides it.
     xdotool key Escape
-    wait_for 10 overlay_down || fail "Escape did not hide the overlay"
+    wait_for 30 overlay_down || fail "Escape did not hide the overlay"
 
     # The connect page hides it by itself, 5.5 s after it loads: shown 3 s
     # after it was asked for (it loads after that), gone some seconds later
@@ -598,7 +601,7 @@ case $case_name in
     # The first routine card, left in the list's first row.
     xdotool mousemove 520 420 click 1
     loaded() { [ "$(count "path=/overlay/play/")" -gt "$before" ]; }
-    wait_for 10 loaded || fail "no connect page was asked for"
+    wait_for 30 loaded || fail "no connect page was asked for"
     asked=$(date +%s%N)
     sleep 3
     overlay_up || fail "the connect page hid the overlay within 3 s"

@@ -18,7 +18,8 @@ function freePort() {
 
 async function linesOf(child, count, what) {
   let text = "";
-  const end = Date.now() + 20000;
+  // A sanitizer build on a loaded machine may take a while to start.
+  const end = Date.now() + 60000;
   child.stdout.on("data", (chunk) => { text += chunk; });
   while (text.split("\n").filter(Boolean).length < count) {
     if (Date.now() > end) throw new Error(`${what} did not start: ${text}`);
