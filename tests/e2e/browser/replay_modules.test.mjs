@@ -374,7 +374,7 @@ test("the round store keeps the round asked for and the next, and fetches a fail
     const store = roundStore(match, `http://127.0.0.1:${server.address().port}/rounds/`);
     const first = await store.get(0);
     assert.equal(first.head.number, 1);
-    await new Promise((r) => setTimeout(r, 50));
+    for (let i = 0; i < 400 && !store.ready(1); i++) await new Promise((r) => setTimeout(r, 25));
     assert.ok(store.ready(1), "the next round is fetched along");
     await assert.rejects(store.get(2), (error) => error.status === 500);
     assert.equal(store.ready(0), null, "rounds other than the asked and the next are dropped");
