@@ -409,7 +409,10 @@ case $case_name in
     wait_secs 60 loaded || fail "the replay did not load: $(page "document.querySelector('[data-replay-error]')?.hidden")"
     # Rounds, the players on the radar, the timeline; and the page's JSON
     # of a round, with the tracks of ten players.
-    seen=$(page "(() => {
+    # A loaded machine may draw the radar's first frame a while after the
+    # page has loaded: looked at until it shows all, for a while.
+    replay_seen() {
+      seen=$(page "(() => {
       const root = document.querySelector('[data-replay]');
       const canvas = root.querySelector('[data-replay-canvas]');
       const style = getComputedStyle(document.documentElement);
@@ -426,7 +429,9 @@ case $case_name in
               Number(root.querySelector('[data-replay-lanes]').getAttribute('aria-valuemax')) > 0,
               root.querySelector('[data-replay-error]').hidden].join(' ');
     })()")
-    [ "$seen" = '"3 10 true true true true"' ] || fail "the replay shows (rounds, players, CT drawn, T drawn, timeline, no error) $seen"
+      [ "$seen" = '"3 10 true true true true"' ]
+    }
+    wait_secs 30 replay_seen || fail "the replay shows (rounds, players, CT drawn, T drawn, timeline, no error) $seen"
     round_json() { moving=$(page 'window.__round'); [ "$moving" != null ] && [ -n "$moving" ]; }
     wait_secs 30 round_json || fail "no round JSON"
     [ "$moving" = 10 ] || fail "the round's JSON holds $moving moving players, not 10"
