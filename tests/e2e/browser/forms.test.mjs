@@ -7,25 +7,15 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
-import { startPageServer } from "./page_server.mjs";
+import { missingProgram as missing, programs, startPageServer } from "./page_server.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const source = path.resolve(here, "../../..");
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
 const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
-const built = (name, file) => process.env[name] || path.join(source, "build/sanitize", file);
-const programs = {
-  pageServer: built("TOVRIN_PAGE_SERVER", "core/tovrin-page-server"),
-  fakeService: built("TOVRIN_FAKE_SERVICE", "tests/fakes/tovrin-fake-service"),
-  library: built("TOVRIN_REPLAY_LIBRARY", "tests/e2e/replay-library"),
-};
-const missing = Object.values(programs).find((file) => !existsSync(file));
 // The window's size on a large screen, and its minimum there.
 const sizes = [[1280, 800], [1024, 680]];
 // The sample player's own sets: "Nuke utility", and "Old warm-up", which

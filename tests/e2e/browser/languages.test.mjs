@@ -12,7 +12,7 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
+import { mkdtempSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -21,19 +21,13 @@ import { available, launch } from "./drivers.mjs";
 import { startSite } from "./fake_site.mjs";
 import { fits } from "./fits.mjs";
 import { menus } from "./menus.mjs";
-import { startPageServer } from "./page_server.mjs";
+import { missingProgram, programs, startPageServer } from "./page_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, "../../..");
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
 const assets = process.env.TOVRIN_ASSETS_DIR || path.join(source, "build/sanitize/assets");
 const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
-const built = (name, file) => process.env[name] || path.join(source, "build/sanitize", file);
-const programs = {
-  pageServer: built("TOVRIN_PAGE_SERVER", "core/tovrin-page-server"),
-  fakeService: built("TOVRIN_FAKE_SERVICE", "tests/fakes/tovrin-fake-service"),
-  library: built("TOVRIN_REPLAY_LIBRARY", "tests/e2e/replay-library"),
-};
 
 const languages = ["pl", "de", "ru", "uk"];
 const sizes = [[1280, 800], [1024, 680]];
@@ -113,7 +107,7 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
     assert.deepEqual(failures, []);
   });
 
-  const missing = Object.values(programs).find((file) => !existsSync(file));
+  const missing = missingProgram;
   test("the match list, the replay viewer and the overlays view fit their window in each language at both window sizes", { timeout: 240000, skip: missing && `${missing} is not built` }, async () => {
     const folder = mkdtempSync(path.join(tmpdir(), "replay-languages-"));
     let server;

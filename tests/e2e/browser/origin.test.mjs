@@ -9,21 +9,11 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import http from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
-import { startPageServer } from "./page_server.mjs";
+import { missingProgram as missing, programs, startPageServer } from "./page_server.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const source = path.resolve(here, "../../..");
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
-const built = (name, file) => process.env[name] || path.join(source, "build/sanitize", file);
-const programs = {
-  pageServer: built("TOVRIN_PAGE_SERVER", "core/tovrin-page-server"),
-  fakeService: built("TOVRIN_FAKE_SERVICE", "tests/fakes/tovrin-fake-service"),
-  library: built("TOVRIN_REPLAY_LIBRARY", "tests/e2e/replay-library"),
-};
-const missing = Object.values(programs).find((file) => !existsSync(file));
 
 let browser;
 let server;

@@ -2,8 +2,23 @@
 // in with set-up put off, over a data folder: its base address and the boot
 // address that hands a browser the launch cookie.
 import { spawn } from "node:child_process";
+import { existsSync } from "node:fs";
 import { createServer } from "node:net";
 import { once } from "node:events";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const source = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../..");
+const built = (name, file) => process.env[name] || path.join(source, "build/sanitize", file);
+// The programs a suite on the page server starts: where CTest names them,
+// else in the sanitizer build.
+export const programs = {
+  pageServer: built("TOVRIN_PAGE_SERVER", "core/tovrin-page-server"),
+  fakeService: built("TOVRIN_FAKE_SERVICE", "tests/fakes/tovrin-fake-service"),
+  library: built("TOVRIN_REPLAY_LIBRARY", "tests/e2e/replay-library"),
+};
+// The first of them that is not built, if any.
+export const missingProgram = Object.values(programs).find((file) => !existsSync(file));
 
 function freePort() {
   return new Promise((resolve, reject) => {

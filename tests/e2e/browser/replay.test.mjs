@@ -12,19 +12,12 @@ import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
 import { looks } from "./looks.mjs";
-import { startPageServer } from "./page_server.mjs";
+import { missingProgram as missing, programs, startPageServer } from "./page_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, "../../..");
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
 const artefacts = process.env.TOVRIN_ARTEFACTS_DIR || path.join(source, "build/sanitize/e2e-artefacts");
-const built = (name, file) => process.env[name] || path.join(source, "build/sanitize", file);
-const programs = {
-  pageServer: built("TOVRIN_PAGE_SERVER", "core/tovrin-page-server"),
-  fakeService: built("TOVRIN_FAKE_SERVICE", "tests/fakes/tovrin-fake-service"),
-  library: built("TOVRIN_REPLAY_LIBRARY", "tests/e2e/replay-library"),
-};
-const missing = Object.values(programs).find((file) => !existsSync(file));
 const RATE = 64;
 // The sample match's rounds: 40 s each, 10 s apart, round 1 from tick 1000.
 const roundFrom = (number) => 1000 + (number - 1) * 64 * 50;
