@@ -11,6 +11,9 @@ packages=(
   # name their frames with
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-16 libclang-rt-16-dev llvm-16
+  # the Clang headers of the coroutine check (tools/coroutine_check), which
+  # the clang builds load into every compile
+  libclang-16-dev llvm-16-dev
   # runtime libraries
   libboost1.81-dev libboost-url1.81-dev
   libfmt-dev libspdlog-dev nlohmann-json3-dev

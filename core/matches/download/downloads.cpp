@@ -279,7 +279,8 @@ Task<std::expected<std::string, Stopped>> Downloads::ask(const Job& job, const c
     std::chrono::nanoseconds wait = std::max<std::chrono::nanoseconds>(
         std::chrono::seconds(demo.retry_after_secs.value_or(0)), limits_.ask_interval);
     if (Clock::now() + wait > deadline) co_return std::unexpected(Stopped::slow());
-    if (!co_await pause(wait, cancel)) co_return std::unexpected(Stopped::cancelled());
+    const bool waited = co_await pause(wait, cancel);
+    if (!waited) co_return std::unexpected(Stopped::cancelled());
   }
 }
 
@@ -367,7 +368,8 @@ Task<std::expected<void, Stopped>> Downloads::attempts(const path& folder, const
     if (next_pause == limits_.retry_waits.end() || Clock::now() >= deadline) co_return result;
     auto wait = *next_pause++;
     common::log::debug(kTarget, "a download stopped; resuming it", {{"id", job.game_id}, {"pause", seconds_text(wait)}});
-    if (!co_await pause(wait, cancel)) co_return std::unexpected(Stopped::cancelled());
+    const bool waited = co_await pause(wait, cancel);
+    if (!waited) co_return std::unexpected(Stopped::cancelled());
   }
 }
 

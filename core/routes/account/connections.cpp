@@ -190,7 +190,8 @@ std::optional<std::pair<int, web::FormErrors>> valve_refusal(const ClientError& 
 
 Task<web::Page> connections(AppState& state, http::Request& request) {
   auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
-  co_return CO_TRY(co_await render_connections(state, std::move(page), {}));
+  web::FormErrors none;
+  co_return CO_TRY(co_await render_connections(state, std::move(page), std::move(none)));
 }
 
 Task<web::Page> faceit_connect(AppState& state, http::Request& request) {

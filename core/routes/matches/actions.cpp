@@ -76,7 +76,8 @@ Task<web::Page> settings(AppState& state, http::Request& request) {
 Task<web::Page> forget(AppState& state, http::Request& request) {
   CO_TRY(co_await web::WebSession::from(state, request));
   auto form = CO_TRY(http::read_form(request, kBackForm));
-  if (!co_await state.matches->forget(id_of(request))) co_return web::WebError::not_found();
+  const bool forgotten = co_await state.matches->forget(id_of(request));
+  if (!forgotten) co_return web::WebError::not_found();
   co_return back(state, "flash-matches-forgotten", form.next);
 }
 

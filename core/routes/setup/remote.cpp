@@ -94,7 +94,8 @@ Task<web::Page> remote_show(AppState& state, http::Request& request) {
     form.host = saved->host;
     form.port = std::to_string(saved->port);
   }
-  co_return CO_TRY(render(state, std::move(page), form, {}, std::nullopt));
+  const web::FormErrors none;
+  co_return CO_TRY(render(state, std::move(page), form, none, std::nullopt));
 }
 
 namespace {
@@ -107,10 +108,11 @@ Task<web::Page> submit(AppState& state, http::Request& request, bool save) {
   const auto& l10n = page.shell.l10n();
   auto checked = check(form, l10n);
   if (!checked) co_return CO_TRY(render(state, std::move(page), form, std::move(checked.error()), std::nullopt));
+  const web::FormErrors none;
   if (!core::setup::address::is_private_address(checked->host) && !form.public_ack)
-    co_return CO_TRY(render(state, std::move(page), form, {}, std::nullopt));
+    co_return CO_TRY(render(state, std::move(page), form, none, std::nullopt));
   auto result = CO_TRY(co_await ask(state, *checked, l10n));
-  if (!save || !result.ok) co_return CO_TRY(render(state, std::move(page), form, {}, std::move(result)));
+  if (!save || !result.ok) co_return CO_TRY(render(state, std::move(page), form, none, std::move(result)));
   const bool kept = state.setup->save_remote_secret(checked->secret) &&
                     state.setup->update([&](core::setup::SetupFile& setup) {
                       setup.server = core::setup::RemoteServer{checked->host, checked->port};

@@ -132,8 +132,8 @@ Task<void> read_notices_of(const AppState& state, const contract::RequestContext
       ids.push_back(notice.id);
   // No ids would mark every notice read.
   if (ids.empty()) co_return;
-  auto done = co_await web::ask(state, &contract::ApiClient::mark_notices_read, ctx,
-                                contract::training::NoticesReadRequest{std::move(ids)});
+  contract::training::NoticesReadRequest read{std::move(ids)};
+  auto done = co_await web::ask(state, &contract::ApiClient::mark_notices_read, ctx, std::move(read));
   if (!done)
     common::log::warn("tovrin_launcher_core::training::builder", "the notices of a deleted set stay unread",
                       {{"error", done.error().display()}});
@@ -146,7 +146,8 @@ Task<web::Page> show(AppState& state, http::Request& request) {
   auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
   auto id = id_of(request);
   if (!id) co_return web::WebError::not_found();
-  co_return co_await render(state, std::move(page), *id, http::query_of(request), View{});
+  View view;
+  co_return co_await render(state, std::move(page), *id, http::query_of(request), std::move(view));
 }
 
 Task<web::Page> settings(AppState& state, http::Request& request) {

@@ -87,7 +87,8 @@ Task<web::Page> render(const AppState& state, web::PlayerPage page, std::optiona
 
 Task<web::Page> index(AppState& state, http::Request& request) {
   auto page = CO_TRY(co_await web::PlayerPage::from(state, request));
-  co_return co_await render(state, std::move(page), http::query_of(request), "", {}, 200);
+  web::FormErrors none;
+  co_return co_await render(state, std::move(page), http::query_of(request), "", std::move(none), 200);
 }
 
 Task<web::Page> create(AppState& state, http::Request& request) {
