@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds the sanitizer build (clang, ASan and
-# UBSan, the fuzz targets with libFuzzer) and runs every test, each fuzz
-# target for its own short time among them. Each step prints its time.
+# Installs what the tests need, builds the program twice and runs every test
+# on each build: the sanitizer build (clang 16, ASan and UBSan, the coroutine
+# check, the fuzz targets with libFuzzer) and the release build (g++ 12,
+# optimised: what run.sh opens and the package holds). The suites in the
+# browsers (label "browser") run on the release build alone. While the
+# sanitizer build's tests run, the release build compiles beside them at the
+# lowest priority, in the time the tests leave free. Each step prints its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 step_start=$SECONDS
@@ -11,9 +15,9 @@ step_done() {
 }
 bash scripts/install-deps.sh
 cmake --preset sanitize
+cmake --preset release
 step_done "installing and configuring"
-cmake --build build/sanitize
-step_done "the build"
+
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # The symbolizer of the compiler's own version (install-deps.sh installs
@@ -29,10 +33,59 @@ testdata=$(cd .. && pwd)/shared/testdata
 if [ ! -d "$testdata" ]; then
   echo "test.sh: $testdata is absent, so the tests that read real game files and demos skip"
 fi
+
+# Arguments go to ctest (a filter such as -R); one that matches no test in
+# either build fails the run. A build none of whose tests is chosen is not built.
+sanitize_args=(-LE browser "$@")
+release_args=("$@")
+chosen() { ctest --test-dir "build/$1" -N "${@:2}" | sed -n 's/^Total Tests: //p'; }
+sanitize_count=$(chosen sanitize "${sanitize_args[@]}")
+sanitize_count=${sanitize_count:-0}
+release_count=$(chosen release "${release_args[@]}")
+release_count=${release_count:-0}
+if [ "$sanitize_count" -eq 0 ] && [ "$release_count" -eq 0 ]; then
+  echo "test.sh: no test matches: $*" >&2
+  exit 1
+fi
+
 # Twice as many tests as cores: many of them mostly wait (servers, time-outs).
-# ctest's own last lines give the tests' time. Arguments go to ctest (a
-# filter such as -R); one that matches no test fails the run.
+# ctest's own last lines give the tests' time.
+run_tests() {
+  ctest --test-dir "build/$1" --output-on-failure --no-tests=error -j "$(( $(nproc) * 2 ))" --timeout 600 "${@:2}"
+}
+
 status=0
-ctest --test-dir build/sanitize --output-on-failure --no-tests=error -j "$(( $(nproc) * 2 ))" --timeout 600 "$@" || status=$?
-step_done "the tests"
+release_log=build/release/build.log
+release_pid=
+trap '[ -z "$release_pid" ] || kill "$release_pid" 2>/dev/null || true' EXIT
+if [ "$sanitize_count" -gt 0 ]; then
+  cmake --build build/sanitize
+  step_done "the sanitizer build"
+  if [ "$release_count" -gt 0 ]; then
+    nice -n 19 cmake --build build/release > "$release_log" 2>&1 &
+    release_pid=$!
+  fi
+  echo "test.sh: the sanitizer build's tests"
+  run_tests sanitize "${sanitize_args[@]}" || status=$?
+  step_done "the sanitizer build's tests (the release build compiling beside them)"
+fi
+if [ "$release_count" -gt 0 ]; then
+  if [ -n "$release_pid" ]; then
+    built=0
+    wait "$release_pid" || built=$?
+    release_pid=
+    if [ "$built" -ne 0 ]; then
+      tail -n 200 "$release_log"
+      echo "test.sh: the release build failed (the whole log: $release_log)" >&2
+      exit 1
+    fi
+    tail -n 1 "$release_log"
+  else
+    cmake --build build/release
+  fi
+  step_done "the rest of the release build"
+  echo "test.sh: the release build's tests"
+  run_tests release "${release_args[@]}" || status=$?
+  step_done "the release build's tests"
+fi
 exit "$status"
