@@ -39,34 +39,45 @@ struct FullExpression {
   bool awaits = false;
   std::vector<const Expr*> aggregates;
 
-  void scan(const Stmt* stmt) {
+  // `outer` is the aggregate being made around stmt, which is the one
+  // reported: its members are destroyed with it.
+  void scan(const Stmt* stmt, const Expr* outer = nullptr) {
     if (!stmt) return;
     // An await's other children (its awaiter and the calls on it) repeat
     // the operand.
     if (const auto* await = dyn_cast<CoroutineSuspendExpr>(stmt)) {
       awaits = true;
-      return scan(await->getOperand());
+      return scan(await->getOperand(), outer);
     }
     if (const auto* await = dyn_cast<DependentCoawaitExpr>(stmt)) {
       awaits = true;
-      return scan(await->getOperand());
+      return scan(await->getOperand(), outer);
     }
     if (const auto* lambda = dyn_cast<LambdaExpr>(stmt)) {
-      if (lambda->getLambdaClass() && !lambda->getLambdaClass()->hasTrivialDestructor()) aggregates.push_back(lambda);
-      for (const Expr* init : lambda->capture_inits()) scan(init);
+      if (!outer && lambda->getLambdaClass() && !lambda->getLambdaClass()->hasTrivialDestructor()) {
+        aggregates.push_back(lambda);
+        outer = lambda;
+      }
+      for (const Expr* init : lambda->capture_inits()) scan(init, outer);
       return;
     }
     if (const auto* list = dyn_cast<InitListExpr>(stmt)) {
       if (const InitListExpr* semantic = list->isSemanticForm() ? list : list->getSemanticForm()) list = semantic;
-      if (destroys_something(list->getType())) aggregates.push_back(list);
-      for (const Expr* init : list->inits()) scan(init);
+      if (!outer && destroys_something(list->getType())) {
+        aggregates.push_back(list);
+        outer = list;
+      }
+      for (const Expr* init : list->inits()) scan(init, outer);
       return;
     }
     if (const auto* parens = dyn_cast<CXXParenListInitExpr>(stmt)) {
-      if (destroys_something(parens->getType())) aggregates.push_back(parens);
+      if (!outer && destroys_something(parens->getType())) {
+        aggregates.push_back(parens);
+        outer = parens;
+      }
     }
     if (isa<BlockExpr>(stmt)) return;
-    for (const Stmt* child : stmt->children()) scan(child);
+    for (const Stmt* child : stmt->children()) scan(child, outer);
   }
 };
 
@@ -83,13 +94,19 @@ class Checker : public RecursiveASTVisitor<Checker> {
   }
 
   bool shouldVisitTemplateInstantiations() const { return true; }
+
+  // The standard library's and Boost's declarations are not ours to check.
+  bool TraverseDecl(Decl* decl) {
+    if (decl && !isa<TranslationUnitDecl>(decl) && context_.getSourceManager().isInSystemHeader(decl->getLocation()))
+      return true;
+    return RecursiveASTVisitor::TraverseDecl(decl);
+  }
   bool shouldVisitLambdaBodies() const { return true; }
 
   bool VisitFunctionDecl(FunctionDecl* function) {
     if (!function->doesThisDeclarationHaveABody() || function->isDependentContext()) return true;
     const auto* body = dyn_cast_or_null<CoroutineBodyStmt>(function->getBody());
     if (!body) return true;
-    if (context_.getSourceManager().isInSystemHeader(function->getLocation())) return true;
     statement(body->getBody());
     return true;
   }
