@@ -13,6 +13,14 @@ function(tovrin_test_settings target)
     TOVRIN_TESTDATA_DIR="${TOVRIN_TESTDATA_DIR}"
     TOVRIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TOVRIN_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  tovrin_test_optimisation(${target})
+endfunction()
+
+# A test program's own files compile at -O1 in the release build: what it
+# tests is the libraries it links, compiled as they ship, and its own code
+# only drives them. g++ takes a third less time over them than at -O3.
+function(tovrin_test_optimisation target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
 endfunction()
 
 # The standard headers most files include, precompiled under clang for the
@@ -170,10 +178,11 @@ endfunction()
 # A demo used as a starting input takes seconds to read under the sanitizers.
 set(TOVRIN_FUZZ_INPUT_SECONDS 30)  # time-out of one input
 set(TOVRIN_FUZZ_RSS_MB 2048)  # memory limit of a run
-# Without libFuzzer the run is our driver's: every seed input, then a few
-# seconds of mutations. The libFuzzer build runs each target for its own
-# SECONDS.
-set(TOVRIN_DRIVER_SECONDS 5)
+# Without libFuzzer (the release build) the run is our driver's: every seed
+# input, then two seconds of mutations, a smoke test of the optimised code;
+# the fuzzing is the sanitizer build's, which runs each target with libFuzzer
+# for its own SECONDS.
+set(TOVRIN_DRIVER_SECONDS 2)
 # The most seconds any target's libFuzzer run under CTest may take (empty:
 # its own SECONDS); the sanitizer build's short runs set it.
 set(TOVRIN_FUZZ_RUN_CAP "" CACHE STRING "longest CTest run of a fuzz target, in seconds")
@@ -201,6 +210,7 @@ function(tovrin_fuzz_target name)
               -rss_limit_mb=${TOVRIN_FUZZ_RSS_MB} -print_final_stats=1 -artifact_prefix=${out}/found/
               ${out}/corpus ${arg_SEEDS})
   else()
+    tovrin_test_optimisation(${name})
     target_link_libraries(${name} PRIVATE ${arg_LIBS} common_fuzz_driver)
     add_test(NAME fuzz.${name}
       COMMAND ${name} --seconds ${TOVRIN_DRIVER_SECONDS} --timeout ${TOVRIN_FUZZ_INPUT_SECONDS}

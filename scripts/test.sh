@@ -2,8 +2,9 @@
 # Installs what the tests need, builds the program twice and runs every test
 # on each build: the sanitizer build (clang 16, ASan and UBSan, the coroutine
 # check, the fuzz targets with libFuzzer) and the release build (g++ 12,
-# optimised: what run.sh opens and the package holds). The suites in the
-# browsers (label "browser") run on the release build alone. While the
+# optimised: what run.sh opens and the package holds). The tests labelled
+# "once" run on the release build alone: the suites in the browsers, which
+# drive its pages and servers, and the checks of the build's own tools. While the
 # sanitizer build's tests run, the release build compiles beside them at the
 # lowest priority, in the time the tests leave free. Each step prints its time.
 set -euo pipefail
@@ -36,7 +37,7 @@ fi
 
 # Arguments go to ctest (a filter such as -R); one that matches no test in
 # either build fails the run. A build none of whose tests is chosen is not built.
-sanitize_args=(-LE browser "$@")
+sanitize_args=(-LE once "$@")
 release_args=("$@")
 chosen() { ctest --test-dir "build/$1" -N "${@:2}" | sed -n 's/^Total Tests: //p'; }
 sanitize_count=$(chosen sanitize "${sanitize_args[@]}")
