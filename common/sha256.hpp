@@ -25,6 +25,8 @@ class Sha256 {
   Sha256(const Sha256&) = delete;
   Sha256& operator=(const Sha256&) = delete;
 
+  // A hash that was finished or moved from is spent: update and finish
+  // throw std::logic_error on it, until a live hash is assigned to it.
   void update(std::span<const std::uint8_t> bytes);
   void update(std::string_view bytes);
   // The digest of everything fed so far; the hash is spent after it.
