@@ -1,5 +1,6 @@
 #include "common/sha256.hpp"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <new>
@@ -61,6 +62,10 @@ Sha256Digest Sha256::finish() {
   EVP_MD_CTX_free(std::exchange(context_, nullptr));
   if (!done) broken("SHA-256 could not be finished");
   return digest;
+}
+
+void Sha256::skip_openssl_configuration() {
+  OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr);
 }
 
 Sha256Digest Sha256::of(std::string_view bytes) {

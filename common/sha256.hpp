@@ -1,6 +1,6 @@
 // SHA-256 of bytes, whole or fed in pieces (common/hex.hpp writes a digest
-// as text). Backed by libcrypto, which uses the processor's SHA
-// instructions where it has them.
+// as text). Backed by libcrypto's EVP digest, which uses the processor's
+// SHA instructions where it has them.
 #pragma once
 
 #include <array>
@@ -33,6 +33,13 @@ class Sha256 {
   Sha256Digest finish();
 
   static Sha256Digest of(std::string_view bytes);
+
+  // For a program that makes no TLS connection (demo-info): libcrypto then
+  // loads neither OpenSSL's configuration file nor its error texts, which
+  // the first digest would otherwise load. It holds for the whole process,
+  // so a program whose TLS that file may govern (the launcher, through
+  // libcurl) never calls it. Called before the first hash.
+  static void skip_openssl_configuration();
 
  private:
   evp_md_ctx_st* context_;
