@@ -1,5 +1,6 @@
 #include "common/sha256.hpp"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <new>
@@ -37,11 +38,15 @@ Sha256::~Sha256() { EVP_MD_CTX_free(context_); }
 Sha256::Sha256(Sha256&& other) noexcept : context_(std::exchange(other.context_, nullptr)) {}
 
 Sha256& Sha256::operator=(Sha256&& other) noexcept {
-  std::swap(context_, other.context_);
+  if (this != &other) {
+    EVP_MD_CTX_free(context_);
+    context_ = std::exchange(other.context_, nullptr);
+  }
   return *this;
 }
 
 void Sha256::update(std::span<const std::uint8_t> bytes) {
+  if (!context_) throw std::logic_error("SHA-256 fed after it was finished or moved from");
   if (EVP_DigestUpdate(context_, bytes.data(), bytes.size()) != 1) broken("SHA-256 could not take more bytes");
 }
 
@@ -50,11 +55,17 @@ void Sha256::update(std::string_view bytes) {
 }
 
 Sha256Digest Sha256::finish() {
+  if (!context_) throw std::logic_error("SHA-256 finished after it was finished or moved from");
   Sha256Digest digest{};
   unsigned int length = 0;
-  if (EVP_DigestFinal_ex(context_, digest.data(), &length) != 1 || length != digest.size())
-    broken("SHA-256 could not be finished");
+  const bool done = EVP_DigestFinal_ex(context_, digest.data(), &length) == 1 && length == digest.size();
+  EVP_MD_CTX_free(std::exchange(context_, nullptr));
+  if (!done) broken("SHA-256 could not be finished");
   return digest;
+}
+
+void Sha256::skip_openssl_configuration() {
+  OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr);
 }
 
 Sha256Digest Sha256::of(std::string_view bytes) {

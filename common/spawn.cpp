@@ -54,15 +54,39 @@ int above_standard(int fd) {
   ::_exit(127);
 }
 
-// In the child, between fork and exec.
+// Puts back SIG_DFL for every signal that is ignored or, unless
+// `ignored_only`, handled. Exec drops handlers by itself, but a child must
+// not run this process's handlers before it (nor after its mask is
+// cleared). glibc refuses its own two signals here, which is fine.
+void default_dispositions(bool ignored_only) {
+  struct sigaction standard{};
+  standard.sa_handler = SIG_DFL;
+  for (int number = 1; number < NSIG; ++number) {
+    if (number == SIGKILL || number == SIGSTOP) continue;
+    struct sigaction now{};
+    if (::sigaction(number, nullptr, &now) != 0 || now.sa_handler == SIG_DFL) continue;
+    if (ignored_only && now.sa_handler != SIG_IGN) continue;
+    ::sigaction(number, &standard, nullptr);
+  }
+}
+
+void unblock_all() {
+  sigset_t none;
+  sigemptyset(&none);
+  ::pthread_sigmask(SIG_SETMASK, &none, nullptr);
+}
+
+// In the child, between fork and exec, which spawn enters with every signal
+// blocked.
 [[noreturn]] void become(const Command& command, const char* path, char** argv, std::array<int, 3> from, int report,
                          int limit) {
-  if (command.own_group && ::setpgid(0, 0) != 0) child_failed(report);
+  default_dispositions(false);
   if (command.ignore_sigpipe) {
     struct sigaction ignore{};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignore, nullptr);
   }
+  if (command.own_group && ::setpgid(0, 0) != 0) child_failed(report);
   // Every source is first copied above 2, so that no dup2 below overwrites
   // a source another one still needs (a child's 1 from this process's 0).
   std::array<int, 3> copies{-1, -1, -1};
@@ -82,6 +106,7 @@ int above_standard(int fd) {
   }
   if (command.folder && ::chdir(command.folder->c_str()) != 0) child_failed(report);
   close_on_exec_from_3(limit);
+  unblock_all();
   ::execve(path, argv, environ);
   child_failed(report);
 }
@@ -133,9 +158,14 @@ std::expected<pid_t, std::error_code> spawn(const Command& command) {
   report[0] = above_standard(report[0]);
   report[1] = above_standard(report[1]);
   const int limit = descriptor_limit();
+  // Blocked from fork until the child has reset what this process set.
+  sigset_t all, before;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &before);
   const pid_t pid = ::fork();
   if (pid == 0) become(command, file.c_str(), argv.data(), from, report[1], limit);
   const auto fork_error = last_error();
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
   ::close(report[1]);
   if (null >= 0) ::close(null);
   if (pid < 0) {
@@ -178,8 +208,16 @@ std::error_code replace_process(const std::string& program, const std::vector<st
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   close_on_exec_from_3(descriptor_limit());
+  // Handlers go at exec; what is ignored or blocked would stay.
+  default_dispositions(true);
+  unblock_all();
   ::execv(program.c_str(), argv.data());
   return last_error();
+}
+
+void reset_child_signals() {
+  default_dispositions(false);
+  unblock_all();
 }
 
 }  // namespace common

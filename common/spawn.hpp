@@ -2,7 +2,10 @@
 // output and error what it is given, and no other descriptor of this
 // process: libraries (libcurl's wake-up socket pair among them) keep
 // descriptors without close-on-exec, which a child would otherwise hold,
-// with what they reach, for as long as it runs.
+// with what they reach, for as long as it runs. It starts with no signal
+// blocked and none ignored, as posix_spawn's SETSIGMASK and SETSIGDEF
+// leave it: this process blocks SIGINT and SIGTERM where it waits for them
+// and ignores SIGPIPE once the render helper runs.
 #pragma once
 
 #include <sys/types.h>
@@ -38,7 +41,8 @@ struct Command {
   int error = 2;
   // A process group of its own, which a stop can end whole.
   bool own_group = false;
-  // Ignores SIGPIPE, so that it outlives the reader of its output.
+  // Ignores SIGPIPE, so that it outlives the reader of its output; the one
+  // signal a child may start ignoring.
   bool ignore_sigpipe = false;
 };
 
@@ -56,7 +60,13 @@ std::optional<std::filesystem::path> find_program(std::string_view name);
 void collect_later(pid_t pid, std::function<void(int status)> ended = {});
 
 // Replaces this process with the program (its argv[0] the program), keeping
-// only descriptors 0, 1 and 2; returns only on failure.
+// only descriptors 0, 1 and 2, no signal blocked and none ignored; returns
+// only on failure.
 std::error_code replace_process(const std::string& program, const std::vector<std::string>& arguments);
+
+// In a child that another library forks (GLib's child setup), before its
+// exec: every signal to its default and none blocked, as spawn leaves them.
+// Async-signal-safe.
+void reset_child_signals();
 
 }  // namespace common

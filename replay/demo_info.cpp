@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "common/sha256.hpp"
 #include "cs2-demo/demo.hpp"
 #include "replay/intake.hpp"
 #include "replay/json.hpp"
@@ -22,6 +23,8 @@ int fail(const replay::ReadError& e, const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // No TLS here: the fingerprint's libcrypto need not read its configuration.
+  common::Sha256::skip_openssl_configuration();
   if (argc < 3) {
     std::cerr << "usage: demo-info <demo> <match file> [steam id]\n";
     return 2;

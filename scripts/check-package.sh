@@ -14,6 +14,8 @@
 #
 #   sudo bash scripts/check-package.sh [build folder]   # or BUILD_DIR; build/release by default
 #
+# A relative build folder is taken in the checkout, an absolute one as it is.
+#
 # MIRROR is the Debian archive (http://deb.debian.org/debian by default).
 # Installs debootstrap and the X tools it drives the window with when they
 # are missing. The screenshot and the logs (its own, the program's output
@@ -24,15 +26,17 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 build=${1:-${BUILD_DIR:-build/release}}
+# A relative folder is the checkout's, as package.sh takes it.
+case $build in /*) ;; *) build=$here/$build ;; esac
 mirror=${MIRROR:-http://deb.debian.org/debian}
 [ "$(id -u)" -eq 0 ] || { echo "check-package.sh: run it as root (debootstrap, chroot and namespaces need it)" >&2; exit 1; }
 
 # Its own mount namespace: what it mounts goes when it ends, whatever happens.
 if [ -z "${CHECK_PACKAGE_NS:-}" ]; then
-  CHECK_PACKAGE_NS=1 exec unshare --mount --propagation private bash "$0" "$@"
+  CHECK_PACKAGE_NS=1 exec unshare --mount --propagation private bash "$here/scripts/check-package.sh" "$@"
 fi
 
-out=$here/$build/check-package
+out=$build/check-package
 rm -rf "$out"
 mkdir -p "$out"
 log=$out/check.log
@@ -53,7 +57,7 @@ fi
 say "building the package in $build"
 deb=$(bash scripts/package.sh "$build" 2>> "$log" | tail -n 1) || fail "scripts/package.sh (see $log)"
 quietly cmake --build "$build" --target desktop_x_tool
-xtool=$here/$build/desktop/desktop_x_tool
+xtool=$build/desktop/desktop_x_tool
 say "package $(basename "$deb"), commit $(git rev-parse --short HEAD)"
 
 root=$(mktemp -d /var/tmp/tovrin-check-XXXXXX)

@@ -73,10 +73,12 @@ chmod 0755 "$program"
 
 # Depends: the shared libraries the program links, the two it opens while
 # running (Xlib for the shortcut keys, the Vulkan loader for the render
-# helper), and xdg-open, which takes web addresses to the system's browser
-# where the desktop names no handler. Recommends: pkexec, through which the
-# program's updates run apt-get; the polkit agent that asks for the password
-# comes with the user's desktop.
+# helper), xdg-open, which takes web addresses to the system's browser
+# where the desktop names no handler, and ca-certificates, the CA bundle
+# against which libcurl checks the service and the release feed (libcurl4
+# only recommends it). Recommends: pkexec, through which the program's
+# updates run apt-get; the polkit agent that asks for the password comes
+# with the user's desktop.
 mkdir -m 0755 "$root/DEBIAN"
 printf 'Source: %s\n\nPackage: %s\nArchitecture: any\n' "$name" "$name" > "$work/debian/control"
 shlibs=$(cd "$work" && dpkg-shlibdeps -O "debian/$name/usr/bin/$name" | sed -n 's/^shlibs:Depends=//p')
@@ -88,7 +90,7 @@ Version: $deb_version
 Architecture: $arch
 Maintainer: $maintainer
 Installed-Size: $(du -sk --exclude=DEBIAN "$root" | cut -f1)
-Depends: $shlibs, libx11-6, libvulkan1, xdg-utils
+Depends: $shlibs, libx11-6, libvulkan1, xdg-utils, ca-certificates
 Recommends: pkexec
 Suggests: polkit-1-auth-agent
 Section: misc

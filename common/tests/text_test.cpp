@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "common/hex.hpp"
@@ -132,6 +134,41 @@ TEST(Sha256, matches_the_standard_vectors_whole_or_in_pieces) {
   Sha256 moved(std::move(first));
   moved.update(std::string_view("c"));
   EXPECT_EQ(hex_lower(moved.finish()), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST(Sha256, a_finished_or_moved_from_hash_refuses_more_use_until_a_live_one_is_assigned) {
+  constexpr std::string_view abc = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+  const auto refuses = [](Sha256& hash, const char* how) {
+    for (const auto& use : {std::function<void()>([&] { hash.update(std::string_view("x")); }),
+                            std::function<void()>([&] { hash.finish(); })}) {
+      try {
+        use();
+        ADD_FAILURE() << how << ": used without a failure";
+      } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string_view(e.what()).find("after it was finished or moved from"), std::string_view::npos)
+            << how << ": " << e.what();
+      }
+    }
+  };
+  Sha256 finished;
+  finished.update(std::string_view("abc"));
+  EXPECT_EQ(hex_lower(finished.finish()), abc);
+  refuses(finished, "finished");
+  Sha256 source;
+  Sha256 built(std::move(source));
+  refuses(source, "moved from into a new hash");
+  Sha256 assigned;
+  assigned.update(std::string_view("a"));
+  built = std::move(assigned);
+  refuses(assigned, "moved from by an assignment");
+  // The hash assigned to goes on where the moved one was, and a spent one
+  // takes a live one.
+  built.update(std::string_view("bc"));
+  EXPECT_EQ(hex_lower(built.finish()), abc);
+  Sha256 live;
+  live.update(std::string_view("abc"));
+  finished = std::move(live);
+  EXPECT_EQ(hex_lower(finished.finish()), abc);
 }
 
 TEST(FormEncode, keeps_the_unreserved_bytes_only) {

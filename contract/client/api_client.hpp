@@ -158,7 +158,7 @@ class ApiClient {
   // The program's own client: no key, the launcher's user agent and version.
   static std::expected<ApiClient, ClientError> public_client(std::string_view base, std::string_view version);
 
-  // A copy with another request time limit (tests; the Parts give 10 s).
+  // A copy with another request time limit (tests; the default is kRequestTimeLimit, 10 s).
   ApiClient with_time_limit(std::chrono::milliseconds limit) const;
 
   const std::string& base() const { return base_; }

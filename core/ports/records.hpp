@@ -79,7 +79,12 @@ struct Downloading {
   std::optional<std::uint64_t> total;
 };
 struct Installing {};
-struct Failed {};
+// Why the last install failed, where the page can name it; the rest is in
+// the log.
+enum class Why : std::uint8_t { Other, NoPkexec };
+struct Failed {
+  Why why = Why::Other;
+};
 }  // namespace progress
 using UpdateProgress = std::variant<progress::Idle, progress::Downloading, progress::Installing, progress::Failed>;
 

@@ -101,24 +101,21 @@ std::string known_secrets(std::string text, const std::vector<std::string>& form
   return out;
 }
 
-// A character a folder's name goes on with: a letter, a digit, "_", "-",
-// "~", or any other character but white space.
-bool continues_a_name(std::string_view text, std::size_t at) {
-  const unsigned char c = static_cast<unsigned char>(text[at]);
-  if (c < 0x80) {
-    const bool letter = (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
-    return letter || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '~';
-  }
+bool is_white_space(std::string_view text, std::size_t at) {
   const auto d = common::decode_utf8(text, at);
-  return !(d.valid && u_hasBinaryProperty(static_cast<UChar32>(d.cp), UCHAR_WHITE_SPACE));
+  return d.valid && u_hasBinaryProperty(static_cast<UChar32>(d.cp), UCHAR_WHITE_SPACE);
 }
 
-// Where a known home's name ends: at a separator, white space, quotes or
-// punctuation of the prose around it ("/srv/anna.", "(/srv/anna)"); a full
-// stop followed by more of a name ("/srv/anna.old") is another folder.
-bool ends_a_name(std::string_view text, std::size_t at) {
-  while (at < text.size() && text[at] == '.') ++at;
-  return at >= text.size() || !continues_a_name(text, at);
+// Where the name of a known home's last folder ends, as the home-folder
+// pattern ends a user name: at the end, white space, a separator, a quote
+// or one of "<>|:*?"; or at prose punctuation (".,;!)]}") followed by one
+// of those ("/srv/anna.", "(/srv/anna)"). Anything else goes on with the
+// name: "/srv/anna.old", "/srv/anna+bob" and "/srv/anna@host" are other
+// folders.
+bool ends_a_segment(std::string_view text, std::size_t at) {
+  while (at < text.size() && std::string_view(".,;!)]}").find(text[at]) != std::string_view::npos) ++at;
+  if (at >= text.size()) return true;
+  return std::string_view("/\\\"'`<>|:*?").find(text[at]) != std::string_view::npos || is_white_space(text, at);
 }
 
 // A path that continues before `at` (a letter, digit or one of "._-~"
@@ -135,7 +132,7 @@ std::string known_homes(std::string text, const std::vector<std::string>& homes)
     std::string out;
     std::size_t copied = 0;
     for (std::size_t at = text.find(home); at != std::string::npos; at = text.find(home, at + 1)) {
-      if (at < copied || !begins_a_path(text, at) || !ends_a_name(text, at + home.size())) continue;
+      if (at < copied || !begins_a_path(text, at) || !ends_a_segment(text, at + home.size())) continue;
       out.append(text, copied, at - copied);
       out += "~";
       copied = at + home.size();
@@ -324,6 +321,15 @@ std::string json_respelled(std::string_view escaped, bool slash, bool ascii, boo
 
 bool is_unreserved_or_slash(unsigned char c) { return common::is_url_unreserved(c) || c == '/'; }
 
+// What JavaScript's encodeURIComponent and encodeURI leave as it is.
+bool kept_by_encode_uri_component(unsigned char c) {
+  return common::is_url_unreserved(c) || (c != 0 && std::string_view("!'()*").find(static_cast<char>(c)) != std::string_view::npos);
+}
+bool kept_by_encode_uri(unsigned char c) {
+  return kept_by_encode_uri_component(c) ||
+         (c != 0 && std::string_view(";,/?:@&=+$#").find(static_cast<char>(c)) != std::string_view::npos);
+}
+
 }  // namespace
 
 std::vector<std::string> encoded_forms(std::string_view secret) {
@@ -332,6 +338,10 @@ std::vector<std::string> encoded_forms(std::string_view secret) {
     const std::string encoded = common::percent_encode(secret, keep);
     for (bool lower : {false, true})
       for (bool plus : {false, true}) out.push_back(respelled_escapes(encoded, lower, plus));
+  }
+  for (auto keep : {kept_by_encode_uri_component, kept_by_encode_uri}) {
+    const std::string encoded = common::percent_encode(secret, keep);
+    for (bool lower : {false, true}) out.push_back(respelled_escapes(encoded, lower, false));
   }
   const std::string form = common::form_encode(secret);
   out.push_back(form);
@@ -359,7 +369,13 @@ Scrubber::Scrubber(std::vector<std::string> secrets, std::vector<std::string> ho
   forms_.erase(std::unique(forms_.begin(), forms_.end()), forms_.end());
   for (auto& home : homes) {
     while (home.size() > 1 && home.back() == '/') home.pop_back();
-    if (home.size() > 1 && home.front() == '/') homes_.push_back(std::move(home));
+    if (home.size() <= 1 || home.front() != '/') continue;
+    // As file:// addresses carry it, its separators kept.
+    for (auto keep : {is_unreserved_or_slash, kept_by_encode_uri}) {
+      const std::string encoded = common::percent_encode(home, keep);
+      for (bool lower : {false, true}) homes_.push_back(respelled_escapes(encoded, lower, false));
+    }
+    homes_.push_back(std::move(home));
   }
   // A folder inside another known one goes first.
   std::sort(homes_.begin(), homes_.end(), [](const std::string& a, const std::string& b) {

@@ -17,7 +17,9 @@ class Scrubber {
   // The secrets in any order, repeats allowed; each is also looked for in
   // its debug-escaped and JSON-escaped forms, and one of more than five
   // characters in its encoded forms. `homes`: absolute folders that become
-  // "~" as the home-folder pattern makes /home/<user>, wherever they are.
+  // "~" as the home-folder pattern makes /home/<user>, wherever they are,
+  // also percent-encoded as in a file:// address, and only where their last
+  // folder's name ends.
   explicit Scrubber(std::vector<std::string> secrets = {}, std::vector<std::string> homes = {});
 
   std::string scrub(std::string_view text) const;
@@ -40,9 +42,10 @@ std::string percent_encoded(std::string_view text);
 // The spellings URLs, form bodies and JSON writers give a text besides its
 // own and json_escaped's: percent-encoded keeping RFC 3986's unreserved
 // characters, or those and "/", with spaces as %20 or "+" and hex digits in
-// either case; form-encoded in either case; JSON-escaped with "/" as "\/"
-// and characters beyond ASCII as \uXXXX escapes in either case, or one of
-// the two. Repeats are left in.
+// either case; as JavaScript's encodeURIComponent and encodeURI write it,
+// hex digits in either case; form-encoded in either case; JSON-escaped with
+// "/" as "\/" and characters beyond ASCII as \uXXXX escapes in either case,
+// or one of the two. Repeats are left in.
 std::vector<std::string> encoded_forms(std::string_view text);
 
 }  // namespace tovrin::core::support

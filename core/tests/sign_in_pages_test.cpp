@@ -418,6 +418,13 @@ TEST_F(SignInPages, update_pages_follow_the_updater) {
   EXPECT_EQ(state->take_flash(), web::Flash("launcher-update-failed"));
   EXPECT_EQ(get("/update").header("location"), "/dashboard");
   EXPECT_FALSE(state->take_flash());
+  // Without pkexec the page it returns to says what is missing.
+  updates->state = ports::progress::Failed{ports::progress::Why::NoPkexec};
+  EXPECT_EQ(get("/update?next=%2Flogin").header("location"), "/login");
+  EXPECT_NE(get("/login").body.find(R"(<div class="flash flash-error" role="status">The update could not be installed: )"
+                                    R"(it needs pkexec (the Debian package pkexec) and a polkit agent.)"),
+            std::string::npos);
+  EXPECT_TRUE(std::holds_alternative<ports::progress::Idle>(updates->progress()));
 
   updates->refusal = "no update is available";
   common::log::Capture log;

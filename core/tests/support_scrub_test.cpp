@@ -130,6 +130,7 @@ TEST(Scrubber, a_secret_goes_in_the_spellings_urls_forms_and_json_writers_give_i
       {"keeping /", "my%20pa/ss%2Bw%C3%B6rd%40x%20y"},
       {"keeping /, lower-case hex", "my%20pa/ss%2bw%c3%b6rd%40x%20y"},
       {"keeping /, + for spaces", "my+pa/ss%2Bw%C3%B6rd%40x+y"},
+      {"as encodeURI writes it", "my%20pa/ss+w%C3%B6rd@x%20y"},
       {"JSON with \\u", "my pa/ss+w\\u00f6rd@x y"},
       {"JSON with \\u, upper-case hex", "my pa/ss+w\\u00F6rd@x y"},
       {"JSON with \\/", "my pa\\/ss+w\u00f6rd@x y"},
@@ -139,6 +140,8 @@ TEST(Scrubber, a_secret_goes_in_the_spellings_urls_forms_and_json_writers_give_i
     EXPECT_EQ(scrubber.scrub("login?pw=" + row.spelled + "&next=1"), "login?pw=<secret>&next=1") << row.how;
     EXPECT_EQ(scrubber.scrub("{\"pw\":\"" + row.spelled + "\"}"), "{\"pw\":\"<secret>\"}") << row.how;
   }
+  // encodeURIComponent leaves "!'()*" as they are.
+  EXPECT_EQ(Scrubber({"it's (my) *pass*!"}).scrub("pw=it's%20(my)%20*pass*!&n=1"), "pw=<secret>&n=1");
   // Past U+FFFF JSON writes a pair of escapes.
   EXPECT_EQ(Scrubber({"key\U0001F600123"}).scrub("\"key\\ud83d\\ude00123\""), "\"<secret>\"");
   // Five characters or fewer stay however they are spelled.
@@ -163,8 +166,12 @@ TEST(Scrubber, known_home_folders_become_a_tilde_wherever_they_are) {
 
 TEST(Scrubber, homes_outside_home_go_also_as_addresses_and_before_punctuation) {
   // The account's home and HOME's, when they differ.
-  const Scrubber scrubber({}, {"/root", "/srv/players/alice"});
+  const Scrubber scrubber({}, {"/root", "/srv/players/alice", "/srv/players/\u00f6la"});
   expect_rows(scrubber, {
+      {"opened file:///srv/players/%C3%B6la/matches/a.dem", "opened file://~/matches/a.dem"},
+      {"file:///srv/players/%c3%b6la/x and /srv/players/\u00f6la/y", "file://~/x and ~/y"},
+      {"/srv/players/alice+bob/x /srv/players/alice@host", "/srv/players/alice+bob/x /srv/players/alice@host"},
+      {"/srv/players/alice!x /srv/players/alice.:x", "/srv/players/alice!x ~.:x"},
       {"/srv/players/alice/.local/share/app/launcher.log", "~/.local/share/app/launcher.log"},
       {"opened file:///srv/players/alice/matches/a.dem", "opened file://~/matches/a.dem"},
       {"saved in /srv/players/alice.", "saved in ~."},

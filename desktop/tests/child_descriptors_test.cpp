@@ -1,6 +1,8 @@
 // Every way the program starts a child hands it only its standard three
 // descriptors, while this process holds descriptors without close-on-exec,
-// as libcurl's wake-up socket pair is held in the running program.
+// as libcurl's wake-up socket pair is held in the running program, and no
+// blocked or ignored signal of this process but the SIGPIPE the dedicated
+// server asks to ignore.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -29,12 +31,13 @@ using namespace std::chrono_literals;
 
 class ChildDescriptors : public DescriptorProbe {};
 
-TEST_F(ChildDescriptors, every_way_of_starting_a_child_hands_it_only_0_1_and_2) {
+TEST_F(ChildDescriptors, every_way_of_starting_a_child_hands_it_only_0_1_and_2_and_no_signal_held) {
   // What a row leaves running, ended once the child has written its list.
   using Cleanup = std::function<void()>;
   struct Row {
     const char* name;  // the probe's file name, and the case's
     std::function<Cleanup(const fs::path& probe)> start;
+    std::string_view signals = kNoSignalHeld;
   };
   const Row rows[] = {
       {"render-helper",
@@ -66,7 +69,8 @@ TEST_F(ChildDescriptors, every_way_of_starting_a_child_hands_it_only_0_1_and_2) 
          EXPECT_TRUE(child.has_value());
          if (!child) return {};
          return [child = std::shared_ptr(std::move(*child))] { child->kill(); };
-       }},
+       },
+       kOnlySigpipeIgnored},
       {"server-piped",
        [](const fs::path& probe) -> Cleanup {
          cs2_server_link::LaunchCmd command;
@@ -75,7 +79,8 @@ TEST_F(ChildDescriptors, every_way_of_starting_a_child_hands_it_only_0_1_and_2) 
          EXPECT_TRUE(child.has_value());
          if (!child) return {};
          return [child = std::shared_ptr(std::move(*child))] { child->kill(); };
-       }},
+       },
+       kOnlySigpipeIgnored},
       {"bottle-wine",
        [](const fs::path& probe) -> Cleanup {
          cs2_server_link::LaunchCmd command;
@@ -101,6 +106,7 @@ TEST_F(ChildDescriptors, every_way_of_starting_a_child_hands_it_only_0_1_and_2) 
                                                                          : copy_probe(dir / "bin" / row.name);
     const Cleanup cleanup = row.start(probe);
     EXPECT_EQ(listing(row.name), "0 1 2");
+    EXPECT_EQ(signals(row.name), row.signals);
     if (cleanup) cleanup();
   }
 }

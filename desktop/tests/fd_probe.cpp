@@ -1,7 +1,9 @@
 // A child for the descriptor tests: writes the numbers of its open
 // descriptors, as /proc/self/fd lists them, to a file named after the path
-// it was started by, in the folder TOVRIN_FD_PROBE_DIR names, and its
-// arguments, one a line, to that name and ".args"; then ends.
+// it was started by, in the folder TOVRIN_FD_PROBE_DIR names, its
+// arguments, one a line, to that name and ".args", and the signals it was
+// started with blocked and ignored (/proc/self/status's SigBlk and SigIgn
+// lines) to that name and ".signals"; then ends.
 #include <dirent.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,8 +34,13 @@ int main(int, char** argv) {
   const auto name = std::filesystem::path(folder) / std::filesystem::path(argv[0]).filename();
   std::string arguments;
   for (int i = 1; argv[i]; ++i) arguments += std::string(argv[i]) + "\n";
+  std::string signals;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("SigBlk:") || line.starts_with("SigIgn:")) signals += line + "\n";
   // Each written whole before it appears under its name; the list last.
-  for (const auto& [file, contents] : {std::pair{name.string() + ".args", arguments}, std::pair{name.string(), text}}) {
+  for (const auto& [file, contents] : {std::pair{name.string() + ".args", arguments},
+                                       std::pair{name.string() + ".signals", signals}, std::pair{name.string(), text}}) {
     const auto temp = file + ".part";
     FILE* out = std::fopen(temp.c_str(), "w");
     if (!out) return 4;

@@ -1,7 +1,8 @@
 // Web addresses reach the desktop's handler of their scheme, or xdg-open
 // where the desktop names none (a system with only x-www-browser), and the
-// program started gets only descriptors 0, 1 and 2. Each case runs in a
-// process of its own, as GLib reads the XDG folders once.
+// program started gets only descriptors 0, 1 and 2 and no blocked or
+// ignored signal of this process. Each case runs in a process of its own,
+// as GLib reads the XDG folders once.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -48,6 +49,7 @@ TEST_F(SystemBrowser, the_handler_the_desktop_names_gets_the_address) {
 
   ASSERT_TRUE(open_default("https://example.org/a?b=1").has_value());
   EXPECT_EQ(listing("browser"), "0 1 2");
+  EXPECT_EQ(signals("browser"), kNoSignalHeld);
   EXPECT_EQ(read_text(dir / "lists/browser.args"), "https://example.org/a?b=1\n");
   EXPECT_FALSE(fs::exists(dir / "lists/xdg-open"));
 }
@@ -56,6 +58,7 @@ TEST_F(SystemBrowser, a_web_address_without_a_handler_goes_to_xdg_open) {
   copy_probe(dir / "bin/xdg-open");
   ASSERT_TRUE(open_default("https://example.org/a?b=1").has_value());
   EXPECT_EQ(listing("xdg-open"), "0 1 2");
+  EXPECT_EQ(signals("xdg-open"), kNoSignalHeld);
   EXPECT_EQ(read_text(dir / "lists/xdg-open.args"), "https://example.org/a?b=1\n");
 }
 

@@ -333,11 +333,13 @@ TEST_F(SystemPackage, a_failing_or_missing_installer_fails_the_install) {
     bool present;
     int status;
     const char* error_part;
+    core::ports::progress::Why why;  // what the page is told
   };
+  using enum core::ports::progress::Why;
   const Row rows[] = {
-      {true, 100, "exit status 100: E: the stand-in installer refused"},
-      {true, 126, "exit status 126"},
-      {false, 0, "pkexec is not installed: updates of the Debian package need it (the Debian package pkexec)"},
+      {true, 100, "exit status 100: E: the stand-in installer refused", Other},
+      {true, 126, "exit status 126", Other},
+      {false, 0, "pkexec is not installed: updates of the Debian package need it (the Debian package pkexec)", NoPkexec},
   };
   offer_both("0.3.0");
   auto updates = started(deb_settings());
@@ -353,6 +355,7 @@ TEST_F(SystemPackage, a_failing_or_missing_installer_fails_the_install) {
     const int stops_before = stops.load();
     ASSERT_TRUE(updates->install().has_value());
     ASSERT_TRUE(eventually([&] { return std::holds_alternative<Failed>(updates->progress()); })) << row.error_part;
+    EXPECT_EQ(std::get<Failed>(updates->progress()).why, row.why) << row.error_part;
     const auto error = error_of(attempt, "update install failed");
     EXPECT_NE(error.find(row.error_part), std::string::npos) << error;
     // Without pkexec the servers keep running: the install could never start.

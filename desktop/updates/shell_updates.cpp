@@ -184,8 +184,6 @@ std::expected<void, std::string> install_steps(ShellUpdates::State& state, const
   if (form && *form != PackageForm::Deb)
     return std::unexpected("updates of the " + std::string(package_form_name(*form)) +
                            " form are not installed by this program");
-  // Before the download, and before the servers stop for an install that could not run.
-  if (form) TRY(installer_present());
   auto package = TRY(download(state, offer));
   TRY(verify(state.settings, offer, package));
   state.set_progress(Installing{});
@@ -198,14 +196,20 @@ std::expected<void, std::string> install_steps(ShellUpdates::State& state, const
   return {};
 }
 
+void failed(ShellUpdates::State& state, const std::string& error, core::ports::progress::Why why) {
+  common::log::error(kTarget, "update install failed", {{"error", error}});
+  state.set_progress(Failed{why});
+}
+
 // On the blocking pool: the download, the checks and the install.
 void install_job(const std::shared_ptr<ShellUpdates::State>& state, const Offer& offer) {
-  auto result = install_steps(*state, offer);
-  if (!result) {
-    common::log::error(kTarget, "update install failed", {{"error", result.error()}});
-    state->set_progress(Failed{});
-    return;
+  // Before the download, and before the servers stop for an install that could not run.
+  if (state->settings.package_form == PackageForm::Deb) {
+    if (auto present = installer_present(); !present)
+      return failed(*state, present.error(), core::ports::progress::Why::NoPkexec);
   }
+  auto result = install_steps(*state, offer);
+  if (!result) return failed(*state, result.error(), core::ports::progress::Why::Other);
   common::log::info(kTarget, "update installed; restarting", {{"version", offer.version}});
   if (state->settings.restart) state->settings.restart();
 }

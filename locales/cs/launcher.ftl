@@ -19,6 +19,7 @@ launcher-update-downloading = Stahování aktualizace…
 launcher-update-downloaded = Staženo { $size }
 launcher-update-installing = Instalace aktualizace…
 launcher-update-failed = Aktualizaci se nepodařilo nainstalovat. Stáhněte si novou verzi ručně.
+launcher-update-pkexec-missing = Aktualizaci se nepodařilo nainstalovat: potřebuje pkexec (balíček Debianu pkexec) a agenta polkit. Nainstalujte pkexec, nebo si stáhněte novou verzi ručně.
 launcher-download = Stáhnout instalátor
 
 ## Steam sign-in in the browser

@@ -19,6 +19,7 @@ launcher-update-downloading = Update wird heruntergeladen…
 launcher-update-downloaded = { $size } heruntergeladen
 launcher-update-installing = Update wird installiert…
 launcher-update-failed = Das Update konnte nicht installiert werden. Bitte lade die neue Version manuell herunter.
+launcher-update-pkexec-missing = Das Update konnte nicht installiert werden: Es braucht pkexec (das Debian-Paket pkexec) und einen polkit-Agenten. Installiere pkexec oder lade die neue Version manuell herunter.
 launcher-download = Installationsprogramm herunterladen
 
 ## Steam sign-in in the browser

@@ -19,6 +19,7 @@ launcher-update-downloading = Downloading the update…
 launcher-update-downloaded = { $size } downloaded
 launcher-update-installing = Installing update…
 launcher-update-failed = Failed to install the update. Please download the new version manually.
+launcher-update-pkexec-missing = The update could not be installed: it needs pkexec (the Debian package pkexec) and a polkit agent. Install pkexec, or download the new version manually.
 launcher-download = Download installer
 
 ## Steam sign-in in the browser

@@ -19,6 +19,7 @@ launcher-update-downloading = Descargando la actualización…
 launcher-update-downloaded = { $size } descargados
 launcher-update-installing = Instalando la actualización…
 launcher-update-failed = No se ha podido instalar la actualización. Descarga la nueva versión manualmente.
+launcher-update-pkexec-missing = No se ha podido instalar la actualización: necesita pkexec (el paquete de Debian pkexec) y un agente de polkit. Instala pkexec o descarga la nueva versión manualmente.
 launcher-download = Descargar el instalador
 
 ## Steam sign-in in the browser

@@ -19,6 +19,7 @@ launcher-update-downloading = Téléchargement de la mise à jour…
 launcher-update-downloaded = { $size } téléchargés
 launcher-update-installing = Installation de la mise à jour…
 launcher-update-failed = Impossible d’installer la mise à jour. Téléchargez la nouvelle version manuellement.
+launcher-update-pkexec-missing = Impossible d’installer la mise à jour{ "\u00A0" }: il faut pkexec (le paquet Debian pkexec) et un agent polkit. Installez pkexec ou téléchargez la nouvelle version manuellement.
 launcher-download = Télécharger le programme d’installation
 
 ## Steam sign-in in the browser

@@ -19,6 +19,7 @@ launcher-update-downloading = Download dell’aggiornamento…
 launcher-update-downloaded = { $size } scaricati
 launcher-update-installing = Installazione dell’aggiornamento…
 launcher-update-failed = Impossibile installare l’aggiornamento. Scarica manualmente la nuova versione.
+launcher-update-pkexec-missing = Impossibile installare l’aggiornamento: servono pkexec (il pacchetto Debian pkexec) e un agente polkit. Installa pkexec oppure scarica manualmente la nuova versione.
 launcher-download = Scarica il programma di installazione
 
 ## Steam sign-in in the browser

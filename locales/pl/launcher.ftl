@@ -19,6 +19,7 @@ launcher-update-downloading = Pobieranie aktualizacji…
 launcher-update-downloaded = Pobrano { $size }
 launcher-update-installing = Instalowanie aktualizacji…
 launcher-update-failed = Nie udało się zainstalować aktualizacji. Pobierz nową wersję ręcznie.
+launcher-update-pkexec-missing = Nie udało się zainstalować aktualizacji: potrzebny jest pkexec (pakiet Debiana pkexec) i agent polkit. Zainstaluj pkexec albo pobierz nową wersję ręcznie.
 launcher-download = Pobierz instalator z velmora.gg
 
 ## Steam sign-in in the browser

@@ -19,6 +19,7 @@ launcher-update-downloading = Загрузка обновления…
 launcher-update-downloaded = Загружено { $size }
 launcher-update-installing = Установка обновления…
 launcher-update-failed = Не удалось установить обновление. Загрузите новую версию вручную.
+launcher-update-pkexec-missing = Не удалось установить обновление: нужны pkexec (пакет Debian pkexec) и агент polkit. Установите pkexec или загрузите новую версию вручную.
 launcher-download = Скачать установщик
 
 ## Steam sign-in in the browser

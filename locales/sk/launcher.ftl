@@ -19,6 +19,7 @@ launcher-update-downloading = Sťahovanie aktualizácie…
 launcher-update-downloaded = Stiahnuté { $size }
 launcher-update-installing = Inštalácia aktualizácie…
 launcher-update-failed = Aktualizáciu sa nepodarilo nainštalovať. Stiahnite si novú verziu ručne.
+launcher-update-pkexec-missing = Aktualizáciu sa nepodarilo nainštalovať: potrebuje pkexec (balík Debianu pkexec) a agenta polkit. Nainštalujte pkexec alebo si stiahnite novú verziu ručne.
 launcher-download = Stiahnuť inštalátor
 
 ## Steam sign-in in the browser

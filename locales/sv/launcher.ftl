@@ -19,6 +19,7 @@ launcher-update-downloading = Uppdateringen laddas ned…
 launcher-update-downloaded = { $size } nedladdat
 launcher-update-installing = Uppdateringen installeras…
 launcher-update-failed = Det gick inte att installera uppdateringen. Ladda ned den nya versionen manuellt.
+launcher-update-pkexec-missing = Det gick inte att installera uppdateringen: den behöver pkexec (Debianpaketet pkexec) och en polkit-agent. Installera pkexec eller ladda ned den nya versionen manuellt.
 launcher-download = Ladda ned installationsprogrammet
 
 ## Steam sign-in in the browser

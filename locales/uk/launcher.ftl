@@ -19,6 +19,7 @@ launcher-update-downloading = Завантаження оновлення…
 launcher-update-downloaded = Завантажено { $size }
 launcher-update-installing = Установлення оновлення…
 launcher-update-failed = Не вдалося встановити оновлення. Завантажте нову версію вручну.
+launcher-update-pkexec-missing = Не вдалося встановити оновлення: потрібні pkexec (пакет Debian pkexec) і агент polkit. Встановіть pkexec або завантажте нову версію вручну.
 launcher-download = Завантажити інсталятор
 
 ## Steam sign-in in the browser

@@ -53,9 +53,10 @@ Task<web::Page> show(AppState& state, http::Request& request) {
   const std::string back = web::back_or(query.next, "/dashboard");
   const auto progress = state.updates->progress();
   if (std::holds_alternative<ports::progress::Idle>(progress)) co_return http::Response::redirect(back);
-  if (std::holds_alternative<ports::progress::Failed>(progress)) {
+  if (const auto* failed = std::get_if<ports::progress::Failed>(&progress)) {
+    const bool no_pkexec = failed->why == ports::progress::Why::NoPkexec;
     state.updates->clear_failure();
-    state.flash(web::Flash("launcher-update-failed"));
+    state.flash(web::Flash(no_pkexec ? "launcher-update-pkexec-missing" : "launcher-update-failed"));
     co_return http::Response::redirect(back);
   }
   UpdatingPage page{std::move(shell), false, false, 0, {}};
