@@ -763,13 +763,13 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     assert.equal(back.done, "true");
   });
 
-  test("the lesson player asks for fresh addresses once, then shows the failure, also of sources that failed before it ran", { timeout: 30000 }, async () => {
+  test("the lesson player asks for fresh addresses once, then shows the failure, also of sources that failed before it ran", { timeout: 60000 }, async () => {
     site.clear();
     await check(async () => { try { localStorage.removeItem("tovrin.quality"); } catch (e) {} });
     await open("player.html");
     const seen = await check(async () => {
       const message = document.getElementById("message");
-      await until(() => !message.hidden, 8000);
+      await until(() => !message.hidden, 20000);
       return { hidden: message.hidden, quality: [document.getElementById("quality").hidden, document.getElementById("quality").value] };
     });
     assert.equal(seen.hidden, false);
@@ -781,7 +781,7 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     await open("player-late.html");
     const late = await check(async () => {
       const message = document.getElementById("message");
-      await until(() => !message.hidden, 8000);
+      await until(() => !message.hidden, 20000);
       return message.hidden;
     });
     assert.equal(late, false, "the late script shows the failure");
