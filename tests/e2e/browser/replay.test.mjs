@@ -1,7 +1,8 @@
 // The replay viewer and the overlays view in a real browser (TOVRIN_BROWSER:
 // chromium or webkit) on the page server's match pages, over a library
 // holding the sample match: rounds 1 to 8 at 64 ticks a second, round 1 from
-// tick 1000, the player's death at tick 1160 of round 1.
+// tick 1000, the player's death at tick 1160 of round 1; and the development
+// service's sample match (TOVRIN_DEV_MATCH), three rounds of ten players.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -18,6 +19,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, "../../..");
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
 const artefacts = process.env.TOVRIN_ARTEFACTS_DIR || path.join(source, "build/sanitize/e2e-artefacts");
+const devMatch = process.env.TOVRIN_DEV_MATCH || path.join(source, "build/sanitize/tests/fakes/dev-service/match.dem.bz2");
 const RATE = 64;
 // The sample match's rounds: 40 s each, 10 s apart, round 1 from tick 1000.
 const roundFrom = (number) => 1000 + (number - 1) * 64 * 50;
@@ -61,6 +63,7 @@ let browser;
 let server;
 let folder;
 let MATCH_ID;
+let DEV_ID;
 
 async function open(address) {
   await browser.open(server.base + address);
@@ -73,7 +76,8 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
     folder = mkdtempSync(path.join(tmpdir(), "replay-viewer-"));
     const state = path.join(folder, "state");
     const data = path.join(folder, "data");
-    [MATCH_ID] = execFileSync(programs.library, [state, data], { encoding: "utf8" }).trim().split("\n");
+    [MATCH_ID, DEV_ID] = execFileSync(programs.library, [state, data, ...(existsSync(devMatch) ? [devMatch] : [])], { encoding: "utf8" })
+      .trim().split("\n");
     server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data });
     browser = await launch(browserName);
     await browser.open(server.boot);
@@ -166,6 +170,74 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
     }
     await browser.resize(1440, 900);
     assert.deepEqual(failures, []);
+  });
+
+  test("on the development service's match the radar and the timeline keep their boxes from a round's start through its kills to its end, and no team panel scrolls", { timeout: 180000 }, async (t) => {
+    if (!DEV_ID) return t.skip(`${devMatch} is not built`);
+    const failures = [];
+    for (const [width, height] of [[1280, 800], [1024, 680]]) {
+      await browser.resize(width, height);
+      await open(`/dashboard/matches/${DEV_ID}?round=1&t=0.0`);
+      const where = `${width}x${height}`;
+      const start = await browser.run(async () => {
+        await until(() => document.querySelector("[data-replay-loading]").hidden, 30000);
+        const lanes = document.querySelector("[data-replay-lanes]");
+        await until(() => lanes.getAttribute("aria-valuenow") !== "0");
+        await document.fonts.ready;
+        const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        const box = (selector) => {
+          const r = document.querySelector(selector).getBoundingClientRect();
+          return { top: r.top, left: r.left, width: r.width, height: r.height };
+        };
+        window.boxes = () => ({
+          tick: Number(lanes.getAttribute("aria-valuenow")), kills: document.querySelectorAll("[data-replay-kills] li").length,
+          view: box("[data-replay-view]"), track: box("[data-replay-track]"),
+          panels: [...document.querySelectorAll(".rp-tp")].map((p) => p.scrollHeight - p.clientHeight),
+          players: [...document.querySelectorAll(".rp-tp")].map((p) => p.querySelectorAll(".rp-pl").length),
+        });
+        // A key, then the frame that shows its moment.
+        window.stepBy = async (key) => {
+          const before = lanes.getAttribute("aria-valuenow");
+          document.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
+          await until(() => lanes.getAttribute("aria-valuenow") !== before, 2000);
+          await frame();
+          return boxes();
+        };
+        await frame();
+        return boxes();
+      });
+      await browser.screenshot(path.join(artefacts, `replay-dev-start-${where}-${browserName}.png`));
+      // Every kill of the round, then one second at a time to its end.
+      const seen = await browser.run(async () => {
+        const out = [];
+        for (let last = -1, i = 0; i < 200; i++) {
+          const now = await stepBy(".");
+          if (now.tick === last) break;
+          last = now.tick;
+          out.push(now);
+        }
+        for (let last = -1, i = 0; i < 400; i++) {
+          const now = await stepBy("ArrowRight");
+          if (now.tick === last) break;
+          last = now.tick;
+          out.push(now);
+        }
+        return out;
+      });
+      await browser.screenshot(path.join(artefacts, `replay-dev-end-${where}-${browserName}.png`));
+      assert.ok(seen.length > 10 && Math.max(...seen.map((s) => s.kills)) === 4, `${where}: the round filled the kill feed`);
+      assert.deepEqual(start.players, [5, 5]);
+      const off = (a, b) => Math.max(...["top", "left", "width", "height"].map((k) => Math.abs(a[k] - b[k])));
+      for (const moment of [start, ...seen]) {
+        for (const part of ["view", "track"]) {
+          if (off(moment[part], start[part]) > 2)
+            failures.push(`${where} at tick ${moment.tick} (${moment.kills} kills): the ${part} moved from ${JSON.stringify(start[part])} to ${JSON.stringify(moment[part])}`);
+        }
+        if (moment.panels.some((overflow) => overflow > 0)) failures.push(`${where} at tick ${moment.tick}: a team panel scrolls ${moment.panels}`);
+      }
+    }
+    await browser.resize(1440, 900);
+    assert.equal(failures.length, 0, `${failures.length} moments moved, among them:\n${failures.slice(0, 12).join("\n")}`);
   });
 
   test("a note written in the dialog is saved beside the match and opens", { timeout: 90000 }, async () => {
