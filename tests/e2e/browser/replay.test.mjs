@@ -6,7 +6,7 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -238,6 +238,57 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
     }
     await browser.resize(1440, 900);
     assert.equal(failures.length, 0, `${failures.length} moments moved, among them:\n${failures.slice(0, 12).join("\n")}`);
+  });
+
+  test("the match list's result marker stands on the line of its result word in every language at both window sizes", { timeout: 180000 }, async () => {
+    const languages = readdirSync(path.join(source, "locales"), { withFileTypes: true })
+      .filter((entry) => entry.isDirectory() && /^[a-z]{2}$/.test(entry.name)).map((entry) => entry.name);
+    assert.ok(languages.length >= 11, languages.join(" "));
+    const failures = [];
+    let words = 0;
+    await open("/dashboard/matches");
+    const was = await browser.run(() => document.documentElement.lang);
+    for (const language of languages) {
+      await browser.run(async (code) => {
+        const body = new URLSearchParams({ locale: code, next: "/dashboard/matches" });
+        await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
+      }, language);
+      for (const [width, height] of [[1280, 800], [1024, 680]]) {
+        await browser.resize(width, height);
+        await open("/dashboard/matches");
+        const seen = await browser.run(async () => {
+          await document.fonts.ready;
+          return [...document.querySelectorAll(".match-row .match-res:not(.match-res-teams)")].map((cell) => {
+            const word = [...cell.childNodes].find((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim());
+            const range = document.createRange();
+            range.selectNodeContents(word);
+            const lines = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+            const text = word.textContent.trim();
+            range.setStart(word, word.textContent.indexOf(text[0]));
+            range.setEnd(word, word.textContent.indexOf(text[0]) + 1);
+            const first = range.getBoundingClientRect();
+            const marker = cell.querySelector("i").getBoundingClientRect();
+            const middle = (marker.top + marker.bottom) / 2;
+            return {
+              text, lang: document.documentElement.lang, beside: middle > first.top && middle < first.bottom && marker.right <= first.left,
+              whole: text.includes(" ") || lines.size === 1,
+            };
+          });
+        });
+        for (const cell of seen) {
+          words++;
+          if (cell.lang !== language) failures.push(`${language}: the page is in ${cell.lang}`);
+          else if (!cell.beside || !cell.whole) failures.push(`${language} at ${width}x${height}: "${cell.text}" ${JSON.stringify(cell)}`);
+        }
+        if (language === "de" && width === 1024) await browser.screenshot(path.join(artefacts, `matches-de-${width}x${height}-${browserName}.png`));
+      }
+    }
+    await browser.run(async (code) => {
+      await fetch("/locale", { method: "POST", body: new URLSearchParams({ locale: code, next: "/dashboard" }), redirect: "manual", credentials: "same-origin" });
+    }, was);
+    await browser.resize(1440, 900);
+    assert.ok(words >= languages.length * 2 * 3, `${words} result words looked at`);
+    assert.deepEqual(failures, []);
   });
 
   test("a note written in the dialog is saved beside the match and opens", { timeout: 90000 }, async () => {
