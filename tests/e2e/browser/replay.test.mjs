@@ -222,6 +222,13 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
           last = now.tick;
           out.push(now);
         }
+        // The review tab in the same box.
+        document.querySelector('[data-replay-tab="review"]').click();
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        const review = document.querySelector(".rp-rv").getBoundingClientRect();
+        const side = document.querySelector(".rp-kf").getBoundingClientRect();
+        out.push({ ...boxes(), review: review.height > 0 && review.bottom <= side.bottom + 0.5 });
+        document.querySelector('[data-replay-tab="kills"]').click();
         return out;
       });
       await browser.screenshot(path.join(artefacts, `replay-dev-end-${where}-${browserName}.png`));
@@ -234,6 +241,7 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
             failures.push(`${where} at tick ${moment.tick} (${moment.kills} kills): the ${part} moved from ${JSON.stringify(start[part])} to ${JSON.stringify(moment[part])}`);
         }
         if (moment.panels.some((overflow) => overflow > 0)) failures.push(`${where} at tick ${moment.tick}: a team panel scrolls ${moment.panels}`);
+        if (moment.review === false) failures.push(`${where}: the review list runs out of its box`);
       }
     }
     await browser.resize(1440, 900);
