@@ -150,7 +150,7 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
     assert.notDeepEqual(stored, typed);
   });
 
-  test("adding, moving and removing in the builder come back to the row acted on, in sight", { timeout: 120000 }, async () => {
+  test("adding, moving, removing and grouping in the builder come back to the row or list acted on, in sight", { timeout: 120000 }, async () => {
     const failures = [];
     for (const [width, height] of sizes) {
       await browser.resize(width, height);
@@ -211,6 +211,26 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
         `[data-set-items] [data-index="${k}"]`);
       assert.deepEqual(await items(), first, `${where}: removed`);
       if (removed.at !== `${ownSet}#item-${k}` || !removed.inSight) failures.push(`${where}: after removing ${JSON.stringify(removed)}`);
+
+      // Grouping by map comes back to the set's list: two arenas of one map
+      // with one of another between them, grouped, then taken out again.
+      const picks = await browser.run(() => {
+        const rows = [...document.querySelectorAll("[data-found]")].filter((row) => row.querySelector("form[action$='/add']"))
+          .map((row) => ({ id: row.getAttribute("data-found"), map: row.querySelector(".font-mono span").textContent }));
+        const map = rows.find((row) => rows.filter((other) => other.map === row.map).length > 1)?.map;
+        const same = rows.filter((row) => row.map === map);
+        const other = rows.find((row) => row.map !== map);
+        return same.length > 1 && other ? [same[0].id, other.id, same[1].id] : [];
+      });
+      assert.equal(picks.length, 3, `${where}: arenas to group`);
+      for (const pick of picks) await press(`[data-found="${pick}"]`, "button", `[data-found="${pick}"]`);
+      const grouped = await press("#items", "form[action$='/group-by-map'] button", "#items");
+      if (grouped.at !== `${ownSet}#items` || !grouped.inSight) failures.push(`${where}: after grouping ${JSON.stringify(grouped)}`);
+      const maps = await browser.run(() => [...document.querySelectorAll("[data-set-items] [data-item] .font-mono span:first-child")].map((span) => span.textContent));
+      assert.ok(maps.every((map, i) => i === 0 || map === maps[i - 1] || !maps.slice(0, i).includes(map)), `${where}: grouped ${maps}`);
+      assert.deepEqual([...await items()].sort(), [...first, ...picks].sort(), `${where}: the same arenas`);
+      for (const pick of picks) await press(`[data-item="${pick}"]`, "form[action$='/remove'] button", "#items");
+      assert.deepEqual(await items(), first, `${where}: as it was`);
     }
     assert.deepEqual(failures, []);
   });
