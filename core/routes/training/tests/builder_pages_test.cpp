@@ -190,6 +190,21 @@ TEST_F(Builder, the_page_lists_the_arenas_with_their_moves_and_missing_ones) {
     EXPECT_TRUE(has(page.body, text)) << text;
   EXPECT_FALSE(has(page.body, "name=\"from\" value=\"0\"><input type=\"hidden\" name=\"to\" value=\"-"));
   EXPECT_FALSE(has(page.body, "name=\"from\" value=\"3\"><input type=\"hidden\" name=\"to\" value=\"4\""));
+
+  // Each edit names the row the page comes back to: where the moved arena
+  // lands, the row that takes a removed one's place (the one before the
+  // last), the list when the only one goes.
+  const std::string move = "action=\"" + path + "/move\" data-keep-place=\"";
+  const std::string remove = "action=\"" + path + "/remove\" data-keep-place=\"";
+  const std::string from = "\"><input type=\"hidden\" name=\"from\" value=\"";
+  const std::string index = "\"><input type=\"hidden\" name=\"index\" value=\"";
+  for (const std::string& text : {std::string("data-item=\"a\" id=\"item-0\" data-keep-place>"),
+                                  std::string("id=\"items\" data-keep-place>"), move + "item-1" + from + "0\"",
+                                  move + "item-2" + from + "3\"", remove + "item-0" + index + "0\"",
+                                  remove + "item-2" + index + "3\""})
+    EXPECT_TRUE(has(page.body, text)) << text;
+  own(R"("ArenaIds":["a"])");
+  EXPECT_TRUE(has(get(path).body, remove + "items" + index + "0\""));
 }
 
 TEST_F(Builder, a_move_saves_the_whole_document_without_the_services_members) {
@@ -311,7 +326,8 @@ TEST_F(Builder, bad_settings_show_every_message_with_the_values_as_typed) {
     EXPECT_TRUE(has(refused.body, text)) << text;
   // Each message stands under its own field.
   for (const std::string& text :
-       {std::string("name=\"name\" value=\"\" data-stored=\"Aim\" maxlength=\"80\" required><p class=\"field-error\">The name takes"),
+       {std::string("name=\"name\" value=\"\" data-stored=\"Aim\" maxlength=\"80\" required><p "
+                    "class=\"field-error\">The name takes"),
         ">" + description + "</textarea><p class=\"field-error\">The description takes",
         std::string("name=\"repeat\" value=\"0\" data-stored=\"1\" min=\"1\" max=\"99\" inputmode=\"numeric\"><p "
                     "class=\"field-error\">Enter a number from 1 to 99."),
