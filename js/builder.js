@@ -5,8 +5,10 @@
   // Every action of the builder (add, remove, move, group, search, the
   // finder's pages, a refused save) loads the page again, which shows the
   // stored settings. What was typed goes along in the tab's session storage
-  // and comes back when the page shows the same stored settings as before;
-  // when it shows others (saved, or changed elsewhere), those stand.
+  // and comes back when the page holds the same stored settings as before;
+  // when it holds others (saved, or changed elsewhere), those stand. A
+  // refused save shows what was typed, and names the stored settings in
+  // each field's data-stored.
   var keep = function () {};
   var settings = document.querySelector("form[data-settings]");
   if (settings) {
@@ -22,6 +24,17 @@
       });
       return out;
     };
+    var stored = function () {
+      var out = {};
+      names.forEach(function (name) {
+        var field = settings.elements[name];
+        if (!field) return;
+        var kept = field.getAttribute("data-stored");
+        if (field.type === "checkbox") out[name] = kept === null ? field.defaultChecked : kept === "on";
+        else out[name] = kept === null ? field.defaultValue : kept;
+      });
+      return out;
+    };
     var same = function (a, b) {
       return names.every(function (name) { return a[name] === b[name]; });
     };
@@ -30,7 +43,7 @@
       return url.origin === location.origin && (url.pathname === base || url.pathname.indexOf(base + "/") === 0);
     };
 
-    var shown = values();
+    var shown = stored();
     var kept = null;
     try {
       kept = JSON.parse(sessionStorage.getItem(key) || "null");
@@ -113,6 +126,8 @@
     if (row === dragged) return;
     form.elements.from.value = dragged.getAttribute("data-index");
     form.elements.to.value = row.getAttribute("data-index");
+    // The page comes back at the row where the dragged one lands.
+    form.setAttribute("data-keep-place", row.id);
     if (form.requestSubmit) {
       form.requestSubmit();
     } else {

@@ -1,8 +1,9 @@
 // The forms a player fills and sends on the training pages, in a real browser
 // (TOVRIN_BROWSER: chromium or webkit) on the page server against the
 // development service, at the window's first size and its minimum: the set
-// builder keeps what was typed across its actions, its delete confirmation
-// opens in sight, votes and additions to a set come back to their row, and
+// builder keeps what was typed across its actions and a refused save, its
+// edits come back to the row they acted on, its delete confirmation opens
+// in sight, votes and additions to a set come back to their row, and
 // deleting a set leaves no notice that leads nowhere.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
@@ -147,6 +148,156 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
     await go(ownSet);
     assert.deepEqual(await fields(), typed, "as the service keeps them");
     assert.notDeepEqual(stored, typed);
+  });
+
+  test("adding, moving, removing and grouping in the builder come back to the row or list acted on, in sight", { timeout: 120000 }, async () => {
+    const failures = [];
+    for (const [width, height] of sizes) {
+      await browser.resize(width, height);
+      await go(ownSet);
+      await browser.run(inSight);
+      const items = () => browser.run(() => [...document.querySelectorAll("[data-set-items] [data-item]")].map((row) => row.getAttribute("data-item")));
+      // Presses a button after scrolling its row to the window's bottom
+      // edge; gives where the answer's page opens and whether the row it
+      // names is in sight once the page is there.
+      const press = async (rowSelector, buttonSelector, landing) => {
+        const before = await browser.run(({ rowSelector }) => {
+          const row = document.querySelector(rowSelector);
+          row.scrollIntoView({ block: "end", behavior: "instant" });
+          return document.querySelector(".page-scroll").scrollTop;
+        }, { rowSelector });
+        const at = await leave(({ rowSelector, buttonSelector }) => {
+          window.leaving = true;
+          setTimeout(() => document.querySelector(rowSelector).querySelector(buttonSelector).click(), 0);
+        }, { rowSelector, buttonSelector });
+        await browser.run(inSight);
+        const seen = await browser.run(async (landing) => {
+          const row = document.querySelector(landing);
+          for (let i = 0; i < 200 && !(row && window.inSight(row)); i++) await new Promise((r) => setTimeout(r, 10));
+          return { inSight: !!row && window.inSight(row), top: document.querySelector(".page-scroll").scrollTop };
+        }, landing);
+        return { before, at, ...seen };
+      };
+      const where = `${width}x${height}`;
+      const first = await items();
+
+      // The last arena of the finder that can be added, at the window's bottom edge.
+      const arena = await browser.run(() => {
+        const rows = [...document.querySelectorAll("[data-found]")].filter((row) => row.querySelector("form[action$='/add']"));
+        return rows.length ? rows[rows.length - 1].getAttribute("data-found") : null;
+      });
+      assert.ok(arena, `${where}: an arena to add`);
+      const added = await press(`[data-found="${arena}"]`, "button", `[data-found="${arena}"]`);
+      const now = await items();
+      assert.deepEqual(now, [...first, arena], `${where}: added last`);
+      if (added.at !== `${ownSet}#found-${arena}` || !added.inSight || added.top === 0)
+        failures.push(`${where}: after adding ${JSON.stringify(added)}`);
+      assert.ok(await browser.run((arena) => !!document.querySelector(`[data-found="${arena}"] .badge`), arena), "the row says it is in the set");
+      if (width === 1024) await shoot(`builder-added-de-${where}`);
+
+      // The arena before it moves down onto its place, and back up.
+      const k = now.length - 2;
+      const down = await press(`[data-set-items] [data-index="${k}"]`, `form[action$='/move']:has(input[name='to'][value='${k + 1}']) button`,
+        `[data-set-items] [data-index="${k + 1}"]`);
+      assert.deepEqual(await items(), [...now.slice(0, k), now[k + 1], now[k]], `${where}: moved down`);
+      if (down.at !== `${ownSet}#item-${k + 1}` || !down.inSight) failures.push(`${where}: after moving down ${JSON.stringify(down)}`);
+      const up = await press(`[data-set-items] [data-index="${k + 1}"]`, `form[action$='/move']:has(input[name='to'][value='${k}']) button`,
+        `[data-set-items] [data-index="${k}"]`);
+      assert.deepEqual(await items(), now, `${where}: moved back up`);
+      if (up.at !== `${ownSet}#item-${k}` || !up.inSight) failures.push(`${where}: after moving up ${JSON.stringify(up)}`);
+
+      // Removing the last arena comes back to the one before it.
+      const removed = await press(`[data-set-items] [data-index="${k + 1}"]`, "form[action$='/remove'] button",
+        `[data-set-items] [data-index="${k}"]`);
+      assert.deepEqual(await items(), first, `${where}: removed`);
+      if (removed.at !== `${ownSet}#item-${k}` || !removed.inSight) failures.push(`${where}: after removing ${JSON.stringify(removed)}`);
+
+      // Grouping by map comes back to the set's list: two arenas of one map
+      // with one of another between them, grouped, then taken out again.
+      const picks = await browser.run(() => {
+        const rows = [...document.querySelectorAll("[data-found]")].filter((row) => row.querySelector("form[action$='/add']"))
+          .map((row) => ({ id: row.getAttribute("data-found"), map: row.querySelector(".font-mono span").textContent }));
+        const map = rows.find((row) => rows.filter((other) => other.map === row.map).length > 1)?.map;
+        const same = rows.filter((row) => row.map === map);
+        const other = rows.find((row) => row.map !== map);
+        return same.length > 1 && other ? [same[0].id, other.id, same[1].id] : [];
+      });
+      assert.equal(picks.length, 3, `${where}: arenas to group`);
+      for (const pick of picks) await press(`[data-found="${pick}"]`, "button", `[data-found="${pick}"]`);
+      const grouped = await press("#items", "form[action$='/group-by-map'] button", "#items");
+      if (grouped.at !== `${ownSet}#items` || !grouped.inSight) failures.push(`${where}: after grouping ${JSON.stringify(grouped)}`);
+      const maps = await browser.run(() => [...document.querySelectorAll("[data-set-items] [data-item] .font-mono span:first-child")].map((span) => span.textContent));
+      assert.ok(maps.every((map, i) => i === 0 || map === maps[i - 1] || !maps.slice(0, i).includes(map)), `${where}: grouped ${maps}`);
+      assert.deepEqual([...await items()].sort(), [...first, ...picks].sort(), `${where}: the same arenas`);
+      for (const pick of picks) await press(`[data-item="${pick}"]`, "form[action$='/remove'] button", "#items");
+      assert.deepEqual(await items(), first, `${where}: as it was`);
+    }
+    assert.deepEqual(failures, []);
+  });
+
+  test("after a refused save the builder keeps what is typed next across an add, until the stored settings change elsewhere", { timeout: 120000 }, async () => {
+    await browser.resize(1024, 680);
+    await go(ownSet);
+    const fields = () => browser.run(() => {
+      const form = document.querySelector("form[data-settings]");
+      return [form.elements.name.value, form.elements.description.value];
+    });
+    const type = (values) => browser.run((values) => {
+      const form = document.querySelector("form[data-settings]");
+      [form.elements.name.value, form.elements.description.value] = values;
+    }, values);
+    const stored = await fields();
+
+    // A name of spaces passes the browser's "required" and not the server's rule.
+    await type(["   ", stored[1]]);
+    assert.equal(await leave(() => {
+      window.leaving = true;
+      setTimeout(() => document.querySelector("form[data-settings] button[type='submit']").click(), 0);
+    }), `${ownSet}#settings`);
+    const refused = await browser.run(() => ({
+      error: !!document.querySelector("form[data-settings] .field-error"),
+      name: document.querySelector("form[data-settings]").elements.name.value,
+    }));
+    assert.deepEqual(refused, { error: true, name: "   " }, "the refusal shows what was typed");
+    await shoot("builder-refused-de-1024x680");
+
+    const typed = ["Rauch zuerst", "Erst die Smokes auf Nuke,\ndann die Flashes."];
+    await type(typed);
+    await leave(() => {
+      window.leaving = true;
+      setTimeout(() => document.querySelector("[data-found] form[action$='/add'] button").click(), 0);
+    });
+    assert.deepEqual(await fields(), typed, "after adding");
+
+    // Another window saves other settings: the draft gives way to them at
+    // the next load, here the finder's search.
+    const elsewhere = await browser.run(async () => {
+      const form = document.querySelector("form[data-settings]");
+      const body = new URLSearchParams({ name: "Anderswo gespeichert", description: "", repeat: "1", skip_after: "0",
+        revision: form.elements.revision.value, next: form.elements.next.value });
+      const answer = await fetch(form.getAttribute("action"), { method: "POST", body, redirect: "manual", credentials: "same-origin" });
+      return answer.type === "opaqueredirect" || answer.status === 303;
+    });
+    assert.ok(elsewhere, "saved elsewhere");
+    await leave(() => {
+      window.leaving = true;
+      const finder = document.querySelector("form[role='search'][data-auto-submit]");
+      finder.elements.q.value = "";
+      setTimeout(() => finder.requestSubmit(), 0);
+    });
+    assert.deepEqual(await fields(), ["Anderswo gespeichert", ""], "the stored settings stand");
+
+    // The service back as it was.
+    await leave(() => {
+      window.leaving = true;
+      setTimeout(() => document.querySelector("[data-set-items] li:last-child form[action$='/remove'] button").click(), 0);
+    });
+    await type(stored);
+    await leave(() => {
+      window.leaving = true;
+      setTimeout(() => document.querySelector("form[data-settings] button[type='submit']").click(), 0);
+    });
+    assert.deepEqual(await fields(), stored);
   });
 
   test("the delete confirmation opens in sight and moves neither the page's end nor the sidebar", { timeout: 120000 }, async () => {

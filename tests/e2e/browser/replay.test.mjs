@@ -1,11 +1,12 @@
 // The replay viewer and the overlays view in a real browser (TOVRIN_BROWSER:
 // chromium or webkit) on the page server's match pages, over a library
 // holding the sample match: rounds 1 to 8 at 64 ticks a second, round 1 from
-// tick 1000, the player's death at tick 1160 of round 1.
+// tick 1000, the player's death at tick 1160 of round 1; and the development
+// service's sample match (TOVRIN_DEV_MATCH), three rounds of ten players.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -18,6 +19,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, "../../..");
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
 const artefacts = process.env.TOVRIN_ARTEFACTS_DIR || path.join(source, "build/sanitize/e2e-artefacts");
+const devMatch = process.env.TOVRIN_DEV_MATCH || path.join(source, "build/sanitize/tests/fakes/dev-service/match.dem.bz2");
 const RATE = 64;
 // The sample match's rounds: 40 s each, 10 s apart, round 1 from tick 1000.
 const roundFrom = (number) => 1000 + (number - 1) * 64 * 50;
@@ -61,6 +63,7 @@ let browser;
 let server;
 let folder;
 let MATCH_ID;
+let DEV_ID;
 
 async function open(address) {
   await browser.open(server.base + address);
@@ -73,7 +76,8 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
     folder = mkdtempSync(path.join(tmpdir(), "replay-viewer-"));
     const state = path.join(folder, "state");
     const data = path.join(folder, "data");
-    [MATCH_ID] = execFileSync(programs.library, [state, data], { encoding: "utf8" }).trim().split("\n");
+    [MATCH_ID, DEV_ID] = execFileSync(programs.library, [state, data, ...(existsSync(devMatch) ? [devMatch] : [])], { encoding: "utf8" })
+      .trim().split("\n");
     server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data });
     browser = await launch(browserName);
     await browser.open(server.boot);
@@ -165,6 +169,133 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
       }
     }
     await browser.resize(1440, 900);
+    assert.deepEqual(failures, []);
+  });
+
+  test("on the development service's match the radar and the timeline keep their boxes from a round's start through its kills to its end, and no team panel scrolls", { timeout: 180000 }, async (t) => {
+    if (!DEV_ID) return t.skip(`${devMatch} is not built`);
+    const failures = [];
+    for (const [width, height] of [[1280, 800], [1024, 680]]) {
+      await browser.resize(width, height);
+      await open(`/dashboard/matches/${DEV_ID}?round=1&t=0.0`);
+      const where = `${width}x${height}`;
+      const start = await browser.run(async () => {
+        await until(() => document.querySelector("[data-replay-loading]").hidden, 30000);
+        const lanes = document.querySelector("[data-replay-lanes]");
+        await until(() => lanes.getAttribute("aria-valuenow") !== "0");
+        await document.fonts.ready;
+        const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        const box = (selector) => {
+          const r = document.querySelector(selector).getBoundingClientRect();
+          return { top: r.top, left: r.left, width: r.width, height: r.height };
+        };
+        window.boxes = () => ({
+          tick: Number(lanes.getAttribute("aria-valuenow")), kills: document.querySelectorAll("[data-replay-kills] li").length,
+          view: box("[data-replay-view]"), track: box("[data-replay-track]"),
+          panels: [...document.querySelectorAll(".rp-tp")].map((p) => p.scrollHeight - p.clientHeight),
+          players: [...document.querySelectorAll(".rp-tp")].map((p) => p.querySelectorAll(".rp-pl").length),
+        });
+        // A key, then the frame that shows its moment.
+        window.stepBy = async (key) => {
+          const before = lanes.getAttribute("aria-valuenow");
+          document.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
+          await until(() => lanes.getAttribute("aria-valuenow") !== before, 2000);
+          await frame();
+          return boxes();
+        };
+        await frame();
+        return boxes();
+      });
+      await browser.screenshot(path.join(artefacts, `replay-dev-start-${where}-${browserName}.png`));
+      // Every kill of the round, then one second at a time to its end.
+      const seen = await browser.run(async () => {
+        const out = [];
+        for (let last = -1, i = 0; i < 200; i++) {
+          const now = await stepBy(".");
+          if (now.tick === last) break;
+          last = now.tick;
+          out.push(now);
+        }
+        for (let last = -1, i = 0; i < 400; i++) {
+          const now = await stepBy("ArrowRight");
+          if (now.tick === last) break;
+          last = now.tick;
+          out.push(now);
+        }
+        // The review tab in the same box.
+        document.querySelector('[data-replay-tab="review"]').click();
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        const review = document.querySelector(".rp-rv").getBoundingClientRect();
+        const side = document.querySelector(".rp-kf").getBoundingClientRect();
+        out.push({ ...boxes(), review: review.height > 0 && review.bottom <= side.bottom + 0.5 });
+        document.querySelector('[data-replay-tab="kills"]').click();
+        return out;
+      });
+      await browser.screenshot(path.join(artefacts, `replay-dev-end-${where}-${browserName}.png`));
+      assert.ok(seen.length > 10 && Math.max(...seen.map((s) => s.kills)) === 4, `${where}: the round filled the kill feed`);
+      assert.deepEqual(start.players, [5, 5]);
+      const off = (a, b) => Math.max(...["top", "left", "width", "height"].map((k) => Math.abs(a[k] - b[k])));
+      for (const moment of [start, ...seen]) {
+        for (const part of ["view", "track"]) {
+          if (off(moment[part], start[part]) > 2)
+            failures.push(`${where} at tick ${moment.tick} (${moment.kills} kills): the ${part} moved from ${JSON.stringify(start[part])} to ${JSON.stringify(moment[part])}`);
+        }
+        if (moment.panels.some((overflow) => overflow > 0)) failures.push(`${where} at tick ${moment.tick}: a team panel scrolls ${moment.panels}`);
+        if (moment.review === false) failures.push(`${where}: the review list runs out of its box`);
+      }
+    }
+    await browser.resize(1440, 900);
+    assert.equal(failures.length, 0, `${failures.length} moments moved, among them:\n${failures.slice(0, 12).join("\n")}`);
+  });
+
+  test("the match list's result marker stands on the line of its result word in every language at both window sizes", { timeout: 180000 }, async () => {
+    const languages = readdirSync(path.join(source, "locales"), { withFileTypes: true })
+      .filter((entry) => entry.isDirectory() && /^[a-z]{2}$/.test(entry.name)).map((entry) => entry.name);
+    assert.ok(languages.length >= 11, languages.join(" "));
+    const failures = [];
+    let words = 0;
+    await open("/dashboard/matches");
+    const was = await browser.run(() => document.documentElement.lang);
+    for (const language of languages) {
+      await browser.run(async (code) => {
+        const body = new URLSearchParams({ locale: code, next: "/dashboard/matches" });
+        await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
+      }, language);
+      for (const [width, height] of [[1280, 800], [1024, 680]]) {
+        await browser.resize(width, height);
+        await open("/dashboard/matches");
+        const seen = await browser.run(async () => {
+          await document.fonts.ready;
+          return [...document.querySelectorAll(".match-row .match-res:not(.match-res-teams)")].map((cell) => {
+            const word = [...cell.childNodes].find((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim());
+            const range = document.createRange();
+            range.selectNodeContents(word);
+            const lines = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+            const text = word.textContent.trim();
+            range.setStart(word, word.textContent.indexOf(text[0]));
+            range.setEnd(word, word.textContent.indexOf(text[0]) + 1);
+            const first = range.getBoundingClientRect();
+            const marker = cell.querySelector("i").getBoundingClientRect();
+            const middle = (marker.top + marker.bottom) / 2;
+            return {
+              text, lang: document.documentElement.lang, beside: middle > first.top && middle < first.bottom && marker.right <= first.left,
+              whole: text.includes(" ") || lines.size === 1,
+            };
+          });
+        });
+        for (const cell of seen) {
+          words++;
+          if (cell.lang !== language) failures.push(`${language}: the page is in ${cell.lang}`);
+          else if (!cell.beside || !cell.whole) failures.push(`${language} at ${width}x${height}: "${cell.text}" ${JSON.stringify(cell)}`);
+        }
+        if (language === "de" && width === 1024) await browser.screenshot(path.join(artefacts, `matches-de-${width}x${height}-${browserName}.png`));
+      }
+    }
+    await browser.run(async (code) => {
+      await fetch("/locale", { method: "POST", body: new URLSearchParams({ locale: code, next: "/dashboard" }), redirect: "manual", credentials: "same-origin" });
+    }, was);
+    await browser.resize(1440, 900);
+    assert.ok(words >= languages.length * 2 * 3, `${words} result words looked at`);
     assert.deepEqual(failures, []);
   });
 

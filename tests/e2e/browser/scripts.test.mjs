@@ -417,7 +417,7 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     assert.deepEqual(kept, ["old", "old card"]);
   });
 
-  test("dropping a builder row on another posts the move form, and on itself nothing", { timeout: 30000 }, async () => {
+  test("dropping a builder row on another posts the move form, naming the row it lands on, and on itself nothing", { timeout: 30000 }, async () => {
     await open("builder.html");
     const seen = await check(async () => {
       const sent = [];
@@ -439,9 +439,10 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
       const self = drag(2, 2);
       const sentAfterSelf = sent.length;
       const moved = drag(4, 1);
-      return { self, sentAfterSelf, moved, sent };
+      return { self, sentAfterSelf, moved, sent, place: form.getAttribute("data-keep-place") };
     });
     assert.equal(seen.sentAfterSelf, 0);
+    assert.equal(seen.place, "row1", "the page comes back at the row the dragged one lands on");
     assert.deepEqual(seen.moved, { dragging: true, over: true, data: "4", left: 0 });
     assert.deepEqual(seen.sent, ["revision=9&from=4&to=1"]);
   });

@@ -115,7 +115,7 @@ Task<web::Page> render(const AppState& state, web::PlayerPage page, contract::Uu
     model.team = TeamLink{named ? *team->name : l10n.t("team-title"), "/dashboard/team/sets?team=" + team->id.text()};
   }
   model.nav = team ? "team" : "my-sets";
-  model.next = model.shell.path.substr(0, model.shell.path.find('?'));
+  model.next = model.shell.path;
   model.name = views::text_of(document, "Name").value_or("");
   model.published = summary && summary->visibility == contract::arenas::ArenaVisibility::published;
   model.changes_required = summary && summary->changes_required;
@@ -130,7 +130,12 @@ Task<web::Page> render(const AppState& state, web::PlayerPage page, contract::Uu
   if (auto changes = map_changes(pairs); changes > 0)
     model.map_changes = l10n.tn("builder-map-changes", {{"count", changes}});
   model.can_group = group_by_map(pairs) != ids;
-  model.typed = view.typed ? std::move(*view.typed) : Typed::of(document);
+  if (view.typed) {
+    model.typed = std::move(*view.typed);
+    model.stored = Typed::of(document);
+  } else {
+    model.typed = Typed::of(document);
+  }
   model.description_count = l10n.tn("builder-description-count",
                                     {{"count", common::char_count(model.typed.description)}, {"max", kDescriptionChars}});
   model.errors = std::move(view.errors);

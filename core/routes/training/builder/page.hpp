@@ -66,7 +66,7 @@ struct BuilderPage {
   contract::me::Me me;
   std::string_view nav;  // "my-sets", or "team" for a team's set
   std::optional<TeamLink> team;
-  std::string next;      // the page's path without its query
+  std::string next;      // the page's path and its query (the finder's search)
   std::string name;
   bool published = false;
   bool changes_required = false;
@@ -79,6 +79,7 @@ struct BuilderPage {
   std::optional<std::string> map_changes;
   bool can_group = false;
   Typed typed;
+  std::optional<Typed> stored;  // the stored settings, when `typed` shows a refused post's
   std::string description_count;
   web::FormErrors errors;
   views::filters::FilterBar finder;  // the search text, the selects and whether the filters are missing

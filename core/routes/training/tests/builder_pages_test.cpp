@@ -137,13 +137,14 @@ TEST_F(Builder, the_finder_asks_for_the_section_the_set_may_search) {
     std::vector<std::string> finder;
     for (const auto& r : sent("GET", "/v1/arenas")) finder.push_back(r.query);
     EXPECT_EQ(finder, std::vector<std::string>{c.asked}) << c.query;
-    // The builder's forms come back to it without the finder's query; the
-    // shell's own forms keep the query of the page.
+    // The builder's forms and the shell's own come back to the page with
+    // its query, so that the finder shows the row acted on again.
     if (!c.team) {
       const std::string next = "<input type=\"hidden\" name=\"next\" value=\"" + path;
-      EXPECT_TRUE(has(page.body, "name=\"revision\" value=\"7\">" + next + "\">")) << c.query;
-      EXPECT_TRUE(has(page.body, "/publish\">" + next + "\">")) << c.query;
-      EXPECT_TRUE(has(page.body, "action=\"/editor/open\">" + next + "?section=")) << c.query;
+      const std::string query = web::Html::escape(c.query).take();
+      EXPECT_TRUE(has(page.body, "name=\"revision\" value=\"7\">" + next + query + "\">")) << c.query;
+      EXPECT_TRUE(has(page.body, "/publish\">" + next + query + "\">")) << c.query;
+      EXPECT_TRUE(has(page.body, "action=\"/editor/open\">" + next + query + "\">")) << c.query;
     }
     if (c.team) {
       EXPECT_TRUE(has(page.body, "href=\"/dashboard/team/sets?team=" + std::string(samples::kTeamId) +
@@ -189,6 +190,21 @@ TEST_F(Builder, the_page_lists_the_arenas_with_their_moves_and_missing_ones) {
     EXPECT_TRUE(has(page.body, text)) << text;
   EXPECT_FALSE(has(page.body, "name=\"from\" value=\"0\"><input type=\"hidden\" name=\"to\" value=\"-"));
   EXPECT_FALSE(has(page.body, "name=\"from\" value=\"3\"><input type=\"hidden\" name=\"to\" value=\"4\""));
+
+  // Each edit names the row the page comes back to: where the moved arena
+  // lands, the row that takes a removed one's place (the one before the
+  // last), the list when the only one goes.
+  const std::string move = "action=\"" + path + "/move\" data-keep-place=\"";
+  const std::string remove = "action=\"" + path + "/remove\" data-keep-place=\"";
+  const std::string from = "\"><input type=\"hidden\" name=\"from\" value=\"";
+  const std::string index = "\"><input type=\"hidden\" name=\"index\" value=\"";
+  for (const std::string& text : {std::string("data-item=\"a\" id=\"item-0\" data-keep-place>"),
+                                  std::string("id=\"items\" data-keep-place>"), move + "item-1" + from + "0\"",
+                                  move + "item-2" + from + "3\"", remove + "item-0" + index + "0\"",
+                                  remove + "item-2" + index + "3\""})
+    EXPECT_TRUE(has(page.body, text)) << text;
+  own(R"("ArenaIds":["a"])");
+  EXPECT_TRUE(has(get(path).body, remove + "items" + index + "0\""));
 }
 
 TEST_F(Builder, a_move_saves_the_whole_document_without_the_services_members) {
@@ -310,13 +326,20 @@ TEST_F(Builder, bad_settings_show_every_message_with_the_values_as_typed) {
     EXPECT_TRUE(has(refused.body, text)) << text;
   // Each message stands under its own field.
   for (const std::string& text :
-       {std::string("name=\"name\" value=\"\" maxlength=\"80\" required><p class=\"field-error\">The name takes"),
+       {std::string("name=\"name\" value=\"\" data-stored=\"Aim\" maxlength=\"80\" required><p "
+                    "class=\"field-error\">The name takes"),
         ">" + description + "</textarea><p class=\"field-error\">The description takes",
-        std::string("name=\"repeat\" value=\"0\" min=\"1\" max=\"99\" inputmode=\"numeric\"><p class=\"field-error\">"
-                    "Enter a number from 1 to 99."),
-        std::string("name=\"skip_after\" value=\"100\" min=\"0\" max=\"99\" inputmode=\"numeric\"><p "
+        std::string("name=\"repeat\" value=\"0\" data-stored=\"1\" min=\"1\" max=\"99\" inputmode=\"numeric\"><p "
+                    "class=\"field-error\">Enter a number from 1 to 99."),
+        std::string("name=\"skip_after\" value=\"100\" data-stored=\"0\" min=\"0\" max=\"99\" inputmode=\"numeric\"><p "
                     "class=\"field-error\">Enter a number from 0 to 99.")})
     EXPECT_TRUE(has(refused.body, text)) << text;
+  // Beside what was typed, each field names the stored value, which the
+  // page script keeps a later draft against.
+  for (std::string_view text : {"name=\"description\" rows=\"3\" maxlength=\"280\" data-stored=\"\">",
+                                "name=\"random_order\" checked data-stored=\"\">", "name=\"endless\" data-stored=\"\">"})
+    EXPECT_TRUE(has(refused.body, text)) << text;
+  EXPECT_FALSE(has(get(path).body, "data-stored")) << "a page of the stored settings names them once";
   EXPECT_TRUE(puts().empty());
 
   auto spaced = post(path, "name=%20Aim%20&repeat=x");
