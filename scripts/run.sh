@@ -18,7 +18,7 @@ fi
 
 bash scripts/install-deps.sh
 cmake --preset release
-# Only the programs started below; the tests build with the sanitize preset.
+# Only the programs started below; scripts/test.sh builds the rest.
 cmake --build build/release --target tovrin-launcher tovrin-fake-service
 
 launcher=$PWD/build/release/desktop/tovrin-launcher
