@@ -4,9 +4,9 @@
 # check, the fuzz targets with libFuzzer) and the release build (g++ 12,
 # optimised: what run.sh opens and the package holds). The tests labelled
 # "once" run on the release build alone: the suites in the browsers, which
-# drive its pages and servers, and the checks of the build's own tools. While the
-# sanitizer build's tests run, the release build compiles beside them at the
-# lowest priority, in the time the tests leave free. Each step prints its time.
+# drive its pages and servers, and the checks of the build's own tools. The
+# release build compiles beside the sanitizer build and its tests at the
+# lowest priority, in the time they leave free. Each step prints its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 step_start=$SECONDS
@@ -60,12 +60,12 @@ release_log=build/release/build.log
 release_pid=
 trap '[ -z "$release_pid" ] || kill "$release_pid" 2>/dev/null || true' EXIT
 if [ "$sanitize_count" -gt 0 ]; then
-  cmake --build build/sanitize
-  step_done "the sanitizer build"
   if [ "$release_count" -gt 0 ]; then
     nice -n 19 cmake --build build/release > "$release_log" 2>&1 &
     release_pid=$!
   fi
+  cmake --build build/sanitize
+  step_done "the sanitizer build (the release build compiling beside it)"
   echo "test.sh: the sanitizer build's tests"
   run_tests sanitize "${sanitize_args[@]}" || status=$?
   step_done "the sanitizer build's tests (the release build compiling beside them)"
