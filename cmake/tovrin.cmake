@@ -16,11 +16,20 @@ function(tovrin_test_settings target)
   tovrin_test_optimisation(${target})
 endfunction()
 
-# A test program's own files compile at -O1 in the release build: what it
-# tests is the libraries it links, compiled as they ship, and its own code
-# only drives them. g++ takes a third less time over them than at -O3.
+# A test program's own files, and the fakes, compile unoptimised in the
+# release build: what it tests is the libraries it links, compiled as they
+# ship, and its own code only drives them. g++ takes half the time over them
+# it takes at -O3. Fortification needs optimisation, so it is off for them.
 function(tovrin_test_optimisation target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O0 -U_FORTIFY_SOURCE>)
+endfunction()
+
+# A folder whose code waits on the network, the disk or the player calls
+# this: its files compile at -O2 in the release build, as Debian builds its
+# packages, and g++ takes a fifth less time over them. The readers and the
+# renderer, where the long loops are, keep CMake's -O3.
+function(tovrin_plain_optimisation)
+  add_compile_options($<$<CONFIG:Release>:-O2>)
 endfunction()
 
 # The standard headers most files include, precompiled under clang for the
@@ -237,10 +246,10 @@ function(tovrin_write_fuzz_list)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz/targets.tsv CONTENT "${list}")
 endfunction()
 
-# With TOVRIN_LIBFUZZER: libFuzzer's coverage (-fsanitize=fuzzer-no-link) in
-# the fuzz targets and every library they link, and nowhere else: it slows
-# a compile by a sixth, and the other test programs gain nothing from it.
-# Called once, after every folder.
+# With TOVRIN_LIBFUZZER: libFuzzer's coverage (TOVRIN_FUZZ_COVERAGE, all of
+# -fsanitize=fuzzer-no-link unless set) in every library the fuzz targets
+# link, and nowhere else: it slows a compile by a sixth, and the other test
+# programs gain nothing from it. Called once, after every folder.
 function(tovrin_fuzz_coverage)
   if(NOT TOVRIN_LIBFUZZER)
     return()
@@ -267,7 +276,7 @@ function(tovrin_fuzz_coverage)
     get_target_property(type ${target} TYPE)
     set(links "")
     if(NOT type STREQUAL "INTERFACE_LIBRARY")
-      target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+      target_compile_options(${target} PRIVATE ${TOVRIN_FUZZ_COVERAGE})
       set_property(GLOBAL APPEND PROPERTY TOVRIN_FUZZ_COVERED ${target})
       get_target_property(links ${target} LINK_LIBRARIES)
     endif()
@@ -313,7 +322,7 @@ function(tovrin_std_pch)
     target_compile_options(tovrin_std_pch_${kind} PRIVATE -pthread)
   endforeach()
   if(covered)
-    target_compile_options(tovrin_std_pch_fuzz PRIVATE -fsanitize=fuzzer-no-link)
+    target_compile_options(tovrin_std_pch_fuzz PRIVATE ${TOVRIN_FUZZ_COVERAGE})
   endif()
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
