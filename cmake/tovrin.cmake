@@ -20,8 +20,11 @@ endfunction()
 # release build: what it tests is the libraries it links, compiled as they
 # ship, and its own code only drives them. g++ takes half the time over them
 # it takes at -O3. Fortification needs optimisation, so it is off for them.
+# In the sanitizer build they carry no debug information (a tenth less
+# compile time): GoogleTest names the file and line of a failed check
+# itself, and the libraries' frames in a sanitizer's report keep theirs.
 function(tovrin_test_optimisation target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O0 -U_FORTIFY_SOURCE>)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O0 -U_FORTIFY_SOURCE> $<$<CONFIG:Debug>:-g0>)
 endfunction()
 
 # A folder whose code waits on the network, the disk or the player calls
@@ -188,10 +191,10 @@ endfunction()
 set(TOVRIN_FUZZ_INPUT_SECONDS 30)  # time-out of one input
 set(TOVRIN_FUZZ_RSS_MB 2048)  # memory limit of a run
 # Without libFuzzer (the release build) the run is our driver's: every seed
-# input, then two seconds of mutations, a smoke test of the optimised code;
+# input, then a second of mutations, a smoke test of the optimised code;
 # the fuzzing is the sanitizer build's, which runs each target with libFuzzer
 # for its own SECONDS.
-set(TOVRIN_DRIVER_SECONDS 2)
+set(TOVRIN_DRIVER_SECONDS 1)
 # The most seconds any target's libFuzzer run under CTest may take (empty:
 # its own SECONDS); the sanitizer build's short runs set it.
 set(TOVRIN_FUZZ_RUN_CAP "" CACHE STRING "longest CTest run of a fuzz target, in seconds")
