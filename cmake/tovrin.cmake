@@ -20,7 +20,7 @@ endfunction()
 # release build: what it tests is the libraries it links, compiled as they
 # ship, and its own code only drives them. g++ takes half the time over them
 # it takes at -O3. Fortification needs optimisation, so it is off for them.
-# In the sanitizer build they carry no debug information (a tenth less
+# In the sanitizer build they carry no debug information (about 7 % less
 # compile time): GoogleTest names the file and line of a failed check
 # itself, and the libraries' frames in a sanitizer's report keep theirs.
 function(tovrin_test_optimisation target)
@@ -29,8 +29,8 @@ endfunction()
 
 # A folder whose code waits on the network, the disk or the player calls
 # this: its files compile at -O2 in the release build, as Debian builds its
-# packages, and g++ takes a fifth less time over them. The readers and the
-# renderer, where the long loops are, keep CMake's -O3.
+# packages, which takes g++ a tenth to a fifth less time over them. The
+# readers and the renderer, where the long loops are, keep CMake's -O3.
 function(tovrin_plain_optimisation)
   add_compile_options($<$<CONFIG:Release>:-O2>)
 endfunction()
