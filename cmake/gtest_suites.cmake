@@ -3,7 +3,8 @@
 # test, one process for all its cases, named "<Suite>.*"; a suite of one case
 # keeps the case's name. Each case is a test of its own for the suites named
 # EACH_CASE and for value- or type-parameterised suites, whose names show the
-# parameter, as gtest_discover_tests names them.
+# parameter, as gtest_discover_tests names them. The tests of the EARLY
+# suites start before the other short tests.
 cmake_minimum_required(VERSION 3.25)
 
 # A group reports skipped only when every one of its cases skipped: gtest's
@@ -15,7 +16,7 @@ set(TOVRIN_SUITE_SKIPPED [==[\[  PASSED  \] 0 tests\.
 )*$]==])
 
 function(tovrin_write_suite_tests)
-  cmake_parse_arguments(arg "" "PROGRAM;LAUNCHER;WORKING_DIRECTORY;CASE_TIMEOUT;OUT;LOCK" "EACH_CASE" ${ARGN})
+  cmake_parse_arguments(arg "" "PROGRAM;LAUNCHER;WORKING_DIRECTORY;CASE_TIMEOUT;OUT;LOCK" "EACH_CASE;EARLY" ${ARGN})
   # The tests run the program through the launcher, when one is given.
   set(run "[==[${arg_PROGRAM}]==]")
   if(arg_LAUNCHER)
@@ -89,6 +90,10 @@ function(tovrin_write_suite_tests)
   endforeach()
 
   foreach(suite IN LISTS suites)
+    set(early "")
+    if(suite IN_LIST arg_EARLY)
+      set(early " COST 15000")
+    endif()
     # Disabled cases stay tests of their own, shown as disabled.
     set(enabled "")
     foreach(test name IN ZIP_LISTS cases_${suite} names_${suite})
@@ -97,7 +102,7 @@ function(tovrin_write_suite_tests)
           "add_test([==[${name}]==] ${run} [==[--gtest_filter=${suite}.${test}]==]"
           " --gtest_also_run_disabled_tests)\n"
           "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${arg_WORKING_DIRECTORY}]==]"
-          " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==] TIMEOUT ${arg_CASE_TIMEOUT}${lock})\n")
+          " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==] TIMEOUT ${arg_CASE_TIMEOUT}${lock}${early})\n")
         if(suite MATCHES "^DISABLED_" OR test MATCHES "^DISABLED_")
           string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES DISABLED TRUE)\n")
         endif()
@@ -114,20 +119,24 @@ function(tovrin_write_suite_tests)
       string(APPEND script
         "add_test([==[${only}]==] ${run} [==[--gtest_filter=${suite}.${enabled}]==])\n"
         "set_tests_properties([==[${only}]==] PROPERTIES WORKING_DIRECTORY [==[${arg_WORKING_DIRECTORY}]==]"
-        " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==] TIMEOUT ${arg_CASE_TIMEOUT}${lock})\n")
+        " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==] TIMEOUT ${arg_CASE_TIMEOUT}${lock}${early})\n")
       continue()
     endif()
     # A case's time limit for the first five, then a minute for each further
-    # case; the larger groups start first.
+    # case; the larger groups start first (the EARLY ones before them).
     math(EXPR timeout "${arg_CASE_TIMEOUT} + 60 * (${count} - 5)")
     if(timeout LESS arg_CASE_TIMEOUT)
       set(timeout ${arg_CASE_TIMEOUT})
     endif()
     set(name "${suite}.*")
+    set(cost " COST ${count}")
+    if(early)
+      set(cost "${early}")
+    endif()
     string(APPEND script
       "add_test([==[${name}]==] ${run} [==[--gtest_filter=${suite}.*]==])\n"
       "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${arg_WORKING_DIRECTORY}]==]"
-      " SKIP_REGULAR_EXPRESSION [==[${TOVRIN_SUITE_SKIPPED}]==] TIMEOUT ${timeout} COST ${count}${lock})\n")
+      " SKIP_REGULAR_EXPRESSION [==[${TOVRIN_SUITE_SKIPPED}]==] TIMEOUT ${timeout}${cost}${lock})\n")
   endforeach()
   file(WRITE "${arg_OUT}" "${script}")
 endfunction()

@@ -102,7 +102,7 @@ function(tovrin_unity)
   endif()
 endfunction()
 
-# tovrin_tests(<name> SOURCES ... [LIBS ...] [ONE_PROCESS] [EACH_CASE <suite>...] [ISOLATED] [LOCK <name>])
+# tovrin_tests(<name> SOURCES ... [LIBS ...] [ONE_PROCESS] [EACH_CASE <suite>...] [EARLY <suite>...] [ISOLATED] [LOCK <name>])
 # One GoogleTest program per library, registered with CTest: each suite as
 # one test, one process for its cases (cmake/gtest_suites.cmake), or with
 # ONE_PROCESS the whole program as one test, for cases that share a costly
@@ -114,12 +114,13 @@ endfunction()
 # servers take the first free port from 27015, which anything else may take
 # between the probe and the server's bind). The tests of programs with one
 # LOCK never run at the same time; with ISOLATED, only where they run
-# unisolated.
+# unisolated. The EARLY suites' tests start before the other short ones: they
+# last long, mostly waiting, and started last they would leave the cores idle.
 function(tovrin_tests name)
   if(NOT TOVRIN_TESTS OR TOVRIN_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(arg "ONE_PROCESS;ISOLATED" "LOCK" "SOURCES;LIBS;EACH_CASE" ${ARGN})
+  cmake_parse_arguments(arg "ONE_PROCESS;ISOLATED" "LOCK" "SOURCES;LIBS;EACH_CASE;EARLY" ${ARGN})
   set(launcher "")
   if(arg_ISOLATED)
     set(launcher ${TOVRIN_ISOLATED})
@@ -170,6 +171,7 @@ function(tovrin_tests name)
       WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==]
       CASE_TIMEOUT 300
       EACH_CASE ${arg_EACH_CASE}
+      EARLY ${arg_EARLY}
       LOCK [==[${arg_LOCK}]==]
       OUT [==[${tests}]==])
   endif()

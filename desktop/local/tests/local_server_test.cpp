@@ -334,7 +334,11 @@ TEST(LocalServer, a_start_that_cannot_go_on_shows_why) {
       {"no cs2 folder", {}, [](Machine& m) { m.store->update([](core::setup::SetupFile& f) { f.cs2_folder.reset(); }); },
        srv::ServerError::Cs2Missing},
       {"a newer program's state file", {},
-       [](Machine& m) { write_text(m.state_file, "{\"version\":2,\"phase\":\"running\"}"); },
+       // Replaced whole, as a program writes it: the server's own first look
+       // may run while it is written.
+       [](Machine& m) {
+         ASSERT_TRUE(cs2_server_link::private_file::write_replacing(m.state_file, "{\"version\":2,\"phase\":\"running\"}"));
+       },
        srv::ServerError::NewerProgram},
   };
   for (const auto& c : cases) {

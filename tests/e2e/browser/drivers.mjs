@@ -116,7 +116,7 @@ async function webkit() {
         var arg = arguments[0];
         Promise.resolve().then(function () { return (${fn.toString()})(arg); })
           .then(function (value) { done({ value: value === undefined ? null : value }); },
-                function (error) { done({ error: String(error && error.stack || error) }); });`;
+                function (error) { done({ error: String(error) + (error && error.stack ? "\\n" + error.stack : "") }); });`;
       const result = await call("POST", `/session/${id}/execute/async`, { script, args: [arg === undefined ? null : arg] });
       if (result && result.error) throw new Error(result.error);
       return result ? result.value : null;

@@ -24,10 +24,11 @@ let sessionFile;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The page's address once the browser has gone on to one that passes the
-// check (navigations end the scripts that started them).
+// check and loaded it (navigations end the scripts that started them).
+// The wait is in time, not in tries: a loaded machine answers each try late.
 async function settled(check) {
   let address = "";
-  for (let i = 0; i < 200; i++) {
+  for (const end = Date.now() + 30000; Date.now() < end;) {
     address = await browser.run(() => (document.readyState === "complete" ? location.href : "")).catch(() => "");
     if (address && check(new URL(address))) return new URL(address);
     await sleep(50);
@@ -113,10 +114,11 @@ describe(`posts from another local server in ${browserName}`, { skip }, () => {
     });
     assert.ok(picked, "a second language to switch to");
     assert.notEqual(picked, before);
-    for (let i = 0; i < 200 && (await browser.run(() => document.documentElement.lang).catch(() => "")) !== picked; i++)
+    for (const end = Date.now() + 30000; Date.now() < end && (await browser.run(() => document.documentElement.lang).catch(() => "")) !== picked;)
       await sleep(50);
     assert.equal(await browser.run(() => document.documentElement.lang), picked);
-    assert.equal(new URL(await browser.run(() => location.href)).pathname, "/dashboard");
+    // The switched page loaded whole before its sign-out button is pressed.
+    await settled((url) => url.pathname === "/dashboard");
 
     await browser.run(() => {
       const out = document.querySelector('form[action$="/logout"] button');

@@ -46,6 +46,8 @@ const helpers = `
   };
   // Where a colour is drawn on a canvas: the pixels near it and their middle.
   window.colourAt = function (canvas, rgb) {
+    // Not sized yet (getImageData refuses an empty canvas).
+    if (!canvas.width || !canvas.height) return { count: 0, x: 0, y: 0 };
     var c = canvas.getContext("2d");
     var data = c.getImageData(0, 0, canvas.width, canvas.height).data;
     var count = 0, sx = 0, sy = 0;
