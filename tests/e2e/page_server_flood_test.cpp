@@ -283,14 +283,16 @@ TEST_P(PageServerUnreadAnswers, the_window_is_answered_in_time_throughout) {
   // 58 of the 64 descriptors of the lower limit: all but what the server
   // holds of its own, and more than its waiting room takes.
   UnreadAnswers attacker(window.port, 58);
-  // Twenty seconds: a server that waits on the attacker's writes keeps the
-  // window out until its 30 s write limit ends them.
-  const auto times = ask_for(window, 20s, 20ms);
+  // Ten seconds: the attack stands within the first, and a server that waits
+  // on the attacker's writes keeps the window out from then on, until its
+  // 30 s write limit ends them: the window's next request waits far past
+  // the limit below.
+  const auto times = ask_for(window, 10s, 20ms);
   const long reopened = attacker.reopened();
   ASSERT_FALSE(times.ms.empty());
   print(GetParam(), times, reopened);
   EXPECT_EQ(times.unanswered, 0);
-  // Every one of some two hundred requests answered in time: under the
+  // Every one of the window's requests answered in time: under the
   // attack they take about 100 ms (at most 250 ms with the machine busy),
   // while a window that is kept out waits for seconds, up to the 30 s write
   // limit. The limit gives a loaded machine's slow moment room over the
