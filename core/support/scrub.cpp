@@ -5,6 +5,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
@@ -101,21 +102,45 @@ std::string known_secrets(std::string text, const std::vector<std::string>& form
   return out;
 }
 
-bool is_white_space(std::string_view text, std::size_t at) {
-  const auto d = common::decode_utf8(text, at);
-  return d.valid && u_hasBinaryProperty(static_cast<UChar32>(d.cp), UCHAR_WHITE_SPACE);
+// The character at `at`, also where a URL carries it as percent escapes,
+// and the bytes it takes there.
+common::Decoded char_at(std::string_view text, std::size_t at) {
+  if (text[at] != '%') return common::decode_utf8(text, at);
+  auto hex = [&](std::size_t i) { return std::isxdigit(static_cast<unsigned char>(text[i])) != 0; };
+  std::size_t end = at;
+  // A character takes at most four bytes.
+  while (end - at < 12 && end + 2 < text.size() && text[end] == '%' && hex(end + 1) && hex(end + 2)) end += 3;
+  if (end == at) return common::decode_utf8(text, at);
+  const std::string bytes = common::percent_decode(text.substr(at, end - at));
+  const auto d = common::decode_utf8(bytes, 0);
+  // The escapes of the character's bytes.
+  return {d.cp, d.valid ? d.length * 3 : 3, d.valid};
 }
 
-// Where the name of a known home's last folder ends, as the home-folder
-// pattern ends a user name: at the end, white space, a separator, a quote
-// or one of "<>|:*?"; or at prose punctuation (".,;!)]}") followed by one
-// of those ("/srv/anna.", "(/srv/anna)"). Anything else goes on with the
-// name: "/srv/anna.old", "/srv/anna+bob" and "/srv/anna@host" are other
-// folders.
+// A letter, digit or combining mark of any script.
+bool is_name_letter(const common::Decoded& d) {
+  if (!d.valid) return false;
+  const auto cp = static_cast<UChar32>(d.cp);
+  return u_hasBinaryProperty(cp, UCHAR_ALPHABETIC) || u_isdigit(cp) || (U_GET_GC_MASK(cp) & U_GC_M_MASK) != 0;
+}
+
+// Whether a known home's last folder name ends at `at`, or goes on there
+// into a longer name ("/srv/anna.old", "/srv/anna-2", "/srv/anna+bob",
+// "/srv/anna@host", "/srv/anna(1)", "/srv/annax"): it goes on only into a
+// letter or digit of any script, perhaps after marks that such names hold
+// between their letters. Anything else ends it, so that the home is
+// scrubbed: the end, white space, separators (also encoded, "%2F"),
+// quotes, "=", "&", "#", "!", NUL, and marks followed by none of those
+// ("/srv/anna.", "/srv/anna-").
 bool ends_a_segment(std::string_view text, std::size_t at) {
-  while (at < text.size() && std::string_view(".,;!)]}").find(text[at]) != std::string_view::npos) ++at;
-  if (at >= text.size()) return true;
-  return std::string_view("/\\\"'`<>|:*?").find(text[at]) != std::string_view::npos || is_white_space(text, at);
+  while (at < text.size()) {
+    const auto d = char_at(text, at);
+    if (is_name_letter(d)) return false;
+    if (!d.valid || d.cp >= 0x80 || std::string_view("._-+@(~").find(static_cast<char>(d.cp)) == std::string_view::npos)
+      return true;
+    at += d.length;
+  }
+  return true;
 }
 
 // A path that continues before `at` (a letter, digit or one of "._-~"
@@ -346,6 +371,16 @@ std::vector<std::string> encoded_forms(std::string_view secret) {
   const std::string form = common::form_encode(secret);
   out.push_back(form);
   out.push_back(respelled_escapes(form, true, false));
+  // Encoded once more, as a URL carried in another URL's query has it
+  // ("%2540" for "@"), by each of the encoders above.
+  const std::size_t once = out.size();
+  for (std::size_t i = 0; i < once; ++i) {
+    if (out[i].find('%') == std::string::npos && out[i].find('+') == std::string::npos) continue;
+    for (auto keep : {common::is_url_unreserved, is_unreserved_or_slash, kept_by_encode_uri_component, kept_by_encode_uri}) {
+      const std::string twice = common::percent_encode(out[i], keep);
+      for (bool lower : {false, true}) out.push_back(respelled_escapes(twice, lower, false));
+    }
+  }
   const std::string json = json_escaped(secret);
   for (bool slash : {false, true})
     for (bool ascii : {false, true})
@@ -370,8 +405,9 @@ Scrubber::Scrubber(std::vector<std::string> secrets, std::vector<std::string> ho
   for (auto& home : homes) {
     while (home.size() > 1 && home.back() == '/') home.pop_back();
     if (home.size() <= 1 || home.front() != '/') continue;
-    // As file:// addresses carry it, its separators kept.
-    for (auto keep : {is_unreserved_or_slash, kept_by_encode_uri}) {
+    // As file:// addresses carry it, its separators kept, and as a query
+    // value carries it, its separators encoded.
+    for (auto keep : {is_unreserved_or_slash, kept_by_encode_uri, common::is_url_unreserved, kept_by_encode_uri_component}) {
       const std::string encoded = common::percent_encode(home, keep);
       for (bool lower : {false, true}) homes_.push_back(respelled_escapes(encoded, lower, false));
     }

@@ -18,8 +18,8 @@ class Scrubber {
   // its debug-escaped and JSON-escaped forms, and one of more than five
   // characters in its encoded forms. `homes`: absolute folders that become
   // "~" as the home-folder pattern makes /home/<user>, wherever they are,
-  // also percent-encoded as in a file:// address, and only where their last
-  // folder's name ends.
+  // also percent-encoded as in a file:// address or a query value, except
+  // where a letter or digit goes on with their last folder's name.
   explicit Scrubber(std::vector<std::string> secrets = {}, std::vector<std::string> homes = {});
 
   std::string scrub(std::string_view text) const;
@@ -45,7 +45,8 @@ std::string percent_encoded(std::string_view text);
 // either case; as JavaScript's encodeURIComponent and encodeURI write it,
 // hex digits in either case; form-encoded in either case; JSON-escaped with
 // "/" as "\/" and characters beyond ASCII as \uXXXX escapes in either case,
-// or one of the two. Repeats are left in.
+// or one of the two; and each of the percent-encoded ones encoded once
+// more, as a URL carried in another URL has it. Repeats are left in.
 std::vector<std::string> encoded_forms(std::string_view text);
 
 }  // namespace tovrin::core::support

@@ -96,7 +96,7 @@ TEST(Scrubber, known_secrets_of_more_than_five_characters_go_in_every_form) {
   // A value of five characters is dropped while its longer escaped form stays.
   EXPECT_EQ(Scrubber({"a\"b\"c"}).forms(), (std::vector<std::string>{"a\\\"b\\\"c"}));
   EXPECT_EQ(Scrubber({"tab\there", "tab\there"}).forms(),
-            (std::vector<std::string>{"tab%09here", "tab\\there", "tab\there"}));
+            (std::vector<std::string>{"tab%2509here", "tab%09here", "tab\\there", "tab\there"}));
 }
 
 TEST(Scrubber, secrets_of_more_than_five_characters_go_also_percent_encoded) {
@@ -171,7 +171,9 @@ TEST(Scrubber, homes_outside_home_go_also_as_addresses_and_before_punctuation) {
       {"opened file:///srv/players/%C3%B6la/matches/a.dem", "opened file://~/matches/a.dem"},
       {"file:///srv/players/%c3%b6la/x and /srv/players/\u00f6la/y", "file://~/x and ~/y"},
       {"/srv/players/alice+bob/x /srv/players/alice@host", "/srv/players/alice+bob/x /srv/players/alice@host"},
-      {"/srv/players/alice!x /srv/players/alice.:x", "/srv/players/alice!x ~.:x"},
+      {"/srv/players/alice(1)/x /srv/players/alice_b /srv/players/alice~2", "/srv/players/alice(1)/x /srv/players/alice_b /srv/players/alice~2"},
+      {"/srv/players/alice\u00e9 /srv/players/alice%C3%A9x /srv/players/alice.\u00f6", "/srv/players/alice\u00e9 /srv/players/alice%C3%A9x /srv/players/alice.\u00f6"},
+      {"/srv/players/alice.:x", "~.:x"},
       {"/srv/players/alice/.local/share/app/launcher.log", "~/.local/share/app/launcher.log"},
       {"opened file:///srv/players/alice/matches/a.dem", "opened file://~/matches/a.dem"},
       {"saved in /srv/players/alice.", "saved in ~."},
@@ -180,6 +182,25 @@ TEST(Scrubber, homes_outside_home_go_also_as_addresses_and_before_punctuation) {
       {"/srv/players/alice... then", "~... then"},
       {"/root/x and /root", "~/x and ~"},
       {"/srv/players/alice.old /srv/players/alicex /srv/players/alice-2", "/srv/players/alice.old /srv/players/alicex /srv/players/alice-2"},
+  });
+}
+
+// A home is a longer folder's name only where a letter or digit follows;
+// anything else ends it. A secret also goes encoded twice.
+TEST(Scrubber, what_ends_a_home_and_secrets_encoded_twice_are_scrubbed) {
+  const Scrubber scrubber({"p@ss w0rd/!"}, {"/srv/players/alice"});
+  expect_rows(scrubber, {
+      {"GET /open?dir=/srv/players/alice&x=1", "GET /open?dir=~&x=1"},
+      {"file:///srv/players/alice#top", "file://~#top"},
+      {"/srv/players/alice=1", "~=1"},
+      {"dir=/srv/players/alice%2Fmatches", "dir=~%2Fmatches"},
+      {std::string("/srv/players/alice\0x", 20), std::string("~\0x", 3)},
+      {"/srv/players/alice!x", "~!x"},
+      {"/srv/players/alice- /srv/players/alice+", "~- ~+"},
+      {"dir=%2Fsrv%2Fplayers%2Falice%2Fmatches", "dir=~%2Fmatches"},
+      {"next=%2Fpw%3Dp%2540ss%2520w0rd%252F%2521&x", "next=%2Fpw%3D<secret>&x"},
+      {"next=%2Fpw%3Dp%2540ss%2Bw0rd%252F%2521&x", "next=%2Fpw%3D<secret>&x"},
+      {"next=/pw=p%2540ss%2520w0rd/%2521&x", "next=/pw=<secret>&x"},
   });
 }
 
