@@ -15,12 +15,13 @@ CASES = os.path.join(SOURCE_DIR, "tools/tests/coroutine_check/cases.cpp")
 KINDS = {
     "aggregate": "this aggregate has a destructor and is made in an expression that awaits",
     "lambda": "this lambda has a destructor and is made in an expression that awaits",
+    "conditional": "this conditional yields a temporary with a destructor in an expression that awaits",
     "condition": "an await in the condition of",
 }
 
 
 def check(path):
-    run = subprocess.run([os.environ["TOVRIN_CLANG"], "-std=c++2b", "-fsyntax-only",
+    run = subprocess.run([os.environ["TOVRIN_CLANG"], "-std=c++2b", "-fsyntax-only", "-ferror-limit=0",
                           "-fplugin=" + os.environ["TOVRIN_COROUTINE_CHECK"], path],
                          capture_output=True, text=True)
     found = set()
@@ -50,6 +51,7 @@ class CoroutineCheck(unittest.TestCase):
         _, _, stderr = check(CASES)
         self.assertIn("g++ 12 destroys it twice; make it in a statement of its own", stderr)
         self.assertIn("await in a statement of its own", stderr)
+        self.assertIn("g++ 12 destroys it twice; choose the value in a statement of its own", stderr)
 
 
 if __name__ == "__main__":
