@@ -2,6 +2,8 @@
 #include "core/http/extract.hpp"
 #include "core/routes/signed_out/pages_routes.hpp"
 #include "core/session/session.hpp"
+#include "core/web/lang.hpp"
+#include "core/web/request.hpp"
 #include "core/web/service.hpp"
 #include "i18n/texts.hpp"
 

@@ -2,6 +2,7 @@
 #include "core/routes/signed_out/pages.hpp"
 #include "core/routes/signed_out/pages_routes.hpp"
 #include "core/web/extractors.hpp"
+#include "core/web/request.hpp"
 #include "templates/status/licences.hpp"
 #include "templates/status/offline.hpp"
 #include "templates/status/update-required.hpp"

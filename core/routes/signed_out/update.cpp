@@ -8,6 +8,7 @@
 #include "core/routes/signed_out/pages_routes.hpp"
 #include "core/state/flash.hpp"
 #include "core/web/extractors.hpp"
+#include "core/web/request.hpp"
 #include "templates/update/updating.hpp"
 
 namespace tovrin::core::routes::signed_out::update {

@@ -7,6 +7,7 @@
 #include "core/game_art/game_art.hpp"
 #include "core/routes/training/tests/page_server.hpp"
 #include "core/state/flash.hpp"
+#include "core/web/html.hpp"
 #include "i18n/locale.hpp"
 #include "i18n/texts.hpp"
 #include "tests/fakes/fixtures.hpp"
