@@ -142,8 +142,8 @@ TEST(SupportScrubber, takes_the_token_the_saved_secrets_and_the_desktops) {
   setup.save_remote_secret({"remote-rcon", std::string("join-pass")});
   sources.secrets_ = {"local\"pass", "short"};
   EXPECT_EQ(bundle::scrubber(session, setup, sources).forms(),
-            (std::vector<std::string>{"session-token-1", "local%22pass", "local\\\"pass", "remote-rcon", "local\"pass",
-                                      "join-pass"}));
+            (std::vector<std::string>{"session-token-1", "local%2522pass", "local%22pass", "local\\\"pass", "remote-rcon",
+                                      "local\"pass", "join-pass"}));
 }
 
 TEST(SupportScrubber, a_saved_password_percent_encoded_and_the_accounts_home_anywhere_leave_the_log_scrubbed) {
