@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-  # toolchain
-  build-essential cmake ninja-build ccache mold pkg-config python3 git
+  # toolchain: g++ 12 builds the release build and the package
+  build-essential g++-12 cmake ninja-build ccache mold pkg-config python3 git
   # test and benchmark frameworks; clang 16 with its runtime for libFuzzer,
   # and its symbolizer (llvm-symbolizer-16), which the sanitizers' reports
   # name their frames with
