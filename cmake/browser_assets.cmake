@@ -118,7 +118,7 @@ function(tovrin_browser_assets target)
   # Every class the templates and page scripts use is defined by the sheet.
   if(TOVRIN_TESTS AND NOT TOVRIN_FUZZ)
     add_test(NAME style.classes COMMAND ${TOVRIN_NODE} --test ${src}/tools/tests/style_classes_test.mjs)
-    set_tests_properties(style.classes PROPERTIES ENVIRONMENT "TOVRIN_STYLE_SHEET=${out}/app.css" TIMEOUT 60 LABELS once)
+    set_tests_properties(style.classes PROPERTIES ENVIRONMENT "TOVRIN_STYLE_SHEET=${out}/app.css" TIMEOUT 60 LABELS release)
   endif()
 
   file(GLOB_RECURSE committed CONFIGURE_DEPENDS ${src}/js/* ${src}/img/* ${src}/fonts/*)

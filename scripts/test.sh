@@ -2,11 +2,13 @@
 # Installs what the tests need, builds the program twice and runs every test
 # on each build: the sanitizer build (clang 16, ASan and UBSan, the coroutine
 # check, the fuzz targets with libFuzzer) and the release build (g++ 12,
-# optimised: what run.sh opens and the package holds). The tests labelled
-# "once" run on the release build alone: the suites in the browsers, which
-# drive its pages and servers, and the checks of the build's own tools. The
-# release build compiles beside the sanitizer build and its tests at the
-# lowest priority, in the time they leave free. Each step prints its time.
+# optimised: what run.sh opens and the package holds). Each browser suite
+# runs on one build: Chromium's on the sanitizer build (label "sanitize"),
+# whose servers' faults the sanitizers report; WebKitGTK's, the engine the
+# program ships, the node suites and the checks of the build's own tools on
+# the release build (label "release"). The release build compiles beside
+# the sanitizer build and its tests at the lowest priority, in the time
+# they leave free. Each step prints its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 step_start=$SECONDS
@@ -37,8 +39,8 @@ fi
 
 # Arguments go to ctest (a filter such as -R); one that matches no test in
 # either build fails the run. A build none of whose tests is chosen is not built.
-sanitize_args=(-LE once "$@")
-release_args=("$@")
+sanitize_args=(-LE '^release$' "$@")
+release_args=(-LE '^sanitize$' "$@")
 chosen() { ctest --test-dir "build/$1" -N "${@:2}" | sed -n 's/^Total Tests: //p'; }
 sanitize_count=$(chosen sanitize "${sanitize_args[@]}")
 sanitize_count=${sanitize_count:-0}

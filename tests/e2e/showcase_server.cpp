@@ -121,5 +121,8 @@ int main(int argc, char** argv) {
   while (std::getline(std::cin, command)) {
   }
   state.showcase->end_helper();
+  // The stuck arena's request ends with the service, before the runtime
+  // waits for the thread that asks it.
+  fake.stop();
   return 0;
 }

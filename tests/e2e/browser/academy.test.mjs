@@ -14,6 +14,7 @@ import { createInterface } from "node:readline";
 
 import { available, launch } from "./drivers.mjs";
 import { looks } from "./looks.mjs";
+import { endProgram, watchErrors } from "./page_server.mjs";
 
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
 const serverPath = process.env.TOVRIN_ACADEMY_SERVER;
@@ -25,7 +26,8 @@ const skip = (!available(browserName) && `${browserName} is not installed`) ||
 
 // The academy server, and its command lines answered one at a time.
 function startServer(clip) {
-  const child = spawn(serverPath, [clip], { stdio: ["pipe", "pipe", "inherit"] });
+  const child = spawn(serverPath, [clip], { stdio: ["pipe", "pipe", "pipe"] });
+  const errors = watchErrors(child);
   const lines = createInterface({ input: child.stdout });
   const waiting = [];
   lines.on("line", (line) => { const next = waiting.shift(); if (next) next(line); });
@@ -38,7 +40,7 @@ function startServer(clip) {
       return answer;
     },
     async saves() { return JSON.parse(await this.ask("saves")); },
-    stop() { child.stdin.end(); child.kill("SIGTERM"); },
+    stop() { return endProgram(child, "the academy server", errors); },
   };
 }
 
@@ -62,7 +64,7 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
   });
   after(async () => {
     if (browser) await browser.close();
-    if (server) server.stop();
+    if (server) await server.stop();
     if (folder) rmSync(folder, { recursive: true, force: true });
   });
 

@@ -44,34 +44,63 @@ async function linesOf(child, count, what) {
   return text.split("\n").filter(Boolean);
 }
 
+// The sanitizers of the build a program comes from report on its standard
+// error; a report fails the suite that started it. Keeps the last 1 MB.
+export function watchErrors(child) {
+  let text = "";
+  child.stderr.setEncoding("utf8");
+  child.stderr.on("data", (chunk) => { text = (text + chunk).slice(-(1 << 20)); });
+  return () => text;
+}
+
+const SANITIZER_REPORT = /^.*(ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:)[\s\S]*/m;
+
+// Ends a program the suite started: its standard input closed, and with
+// `signal` SIGTERM at once; otherwise SIGTERM after the time a sanitizer
+// build takes to look for leaks; then SIGKILL. Throws when it reported a
+// sanitizer's finding, or (`clean`) when it did not end with status 0.
+export async function endProgram(child, what, errors, { signal = false, clean = true } = {}) {
+  if (child.exitCode === null && child.signalCode === null) {
+    const gone = once(child, "exit");
+    child.stdin?.end();
+    if (signal) child.kill("SIGTERM");
+    let timer = setTimeout(() => {
+      child.kill(signal ? "SIGKILL" : "SIGTERM");
+      timer = setTimeout(() => child.kill("SIGKILL"), 3000);
+    }, 20000);
+    await gone;
+    clearTimeout(timer);
+  }
+  const report = errors().match(SANITIZER_REPORT);
+  if (report) throw new Error(`${what} reported:\n${report[0].slice(0, 20000)}`);
+  if (clean && child.exitCode !== 0) {
+    throw new Error(`${what} ended with ${child.exitCode ?? child.signalCode}:\n${errors().slice(-4000)}`);
+  }
+}
+
 // { pageServer, fakeService, state, data, cpus }: the two programs, the
 // state folder (XDG_STATE_HOME) and the data folder; cpus: a taskset list.
 export async function startPageServer({ pageServer, fakeService, state, data, cpus }) {
   const wrap = (program, args) => (cpus ? ["taskset", ["-c", cpus, program, ...args]] : [program, args]);
   const fakePort = await freePort();
-  const fake = spawn(...wrap(fakeService, [String(fakePort)]), { stdio: ["ignore", "pipe", "ignore"] });
+  const fake = spawn(...wrap(fakeService, [String(fakePort)]), { stdio: ["ignore", "pipe", "pipe"] });
+  const fakeErrors = watchErrors(fake);
   await linesOf(fake, 1, "the fake web service");
   const server = spawn(...wrap(pageServer, []), {
-    stdio: ["pipe", "pipe", "ignore"],
+    stdio: ["pipe", "pipe", "pipe"],
     env: Object.assign({}, process.env, {
       XDG_STATE_HOME: state, TOVRIN_API_URL: `http://127.0.0.1:${fakePort}`, TOVRIN_APP_URL: "https://app.example",
       TOVRIN_DATA_DIR: data, LANGUAGE: "", LC_ALL: "C.UTF-8",
     }),
   });
+  const serverErrors = watchErrors(server);
   const [base, boot] = await linesOf(server, 2, "the page server");
   return {
     base, boot,
     async close() {
-      // The page server ends when its standard input closes.
-      server.stdin.end();
-      for (const child of [server, fake]) {
-        if (child.exitCode !== null || child.signalCode !== null) continue;
-        const gone = once(child, "exit");
-        child.kill("SIGTERM");
-        const timer = setTimeout(() => child.kill("SIGKILL"), 3000);
-        await gone;
-        clearTimeout(timer);
-      }
+      // Both end when they are told to, the page server with status 0.
+      await endProgram(server, "the page server", serverErrors, { signal: true });
+      await endProgram(fake, "the fake web service", fakeErrors, { signal: true, clean: false });
     },
   };
 }

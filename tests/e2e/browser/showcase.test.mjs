@@ -11,6 +11,7 @@ import path from "node:path";
 import { createInterface } from "node:readline";
 
 import { available, launch } from "./drivers.mjs";
+import { endProgram, watchErrors } from "./page_server.mjs";
 
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
 const serverPath = process.env.TOVRIN_SHOWCASE_SERVER;
@@ -21,11 +22,12 @@ const skip = (!available(browserName) && `${browserName} is not installed`) ||
   ((!serverPath || !helperPath) && "no showcase server");
 
 function startServer() {
-  const child = spawn(serverPath, [helperPath], { stdio: ["pipe", "pipe", "inherit"] });
+  const child = spawn(serverPath, [helperPath], { stdio: ["pipe", "pipe", "pipe"] });
+  const errors = watchErrors(child);
   const lines = createInterface({ input: child.stdout });
   return {
     ready: new Promise((resolve) => lines.once("line", (line) => resolve(JSON.parse(line)))),
-    stop() { child.stdin.end(); child.kill("SIGTERM"); },
+    stop() { return endProgram(child, "the showcase server", errors); },
   };
 }
 
@@ -44,7 +46,7 @@ describe(`the showcase of a set page in ${browserName}`, { skip }, () => {
   });
   after(async () => {
     if (browser) await browser.close();
-    if (server) server.stop();
+    if (server) await server.stop();
   });
 
   // Asks the page until `probe` gives something, across reloads of the page.
