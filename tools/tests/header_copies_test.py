@@ -49,11 +49,11 @@ def symbols(paths):
     return out
 
 
-def copies_linked(archives, code):
+def copies_linked(members, code):
     """{mangled name: {size...}} of the weak functions in the archive members
     that the program holds: those one of whose own functions is in it."""
     out = {}
-    for member in symbols(archives).values():
+    for member in members:
         if any(kind == "T" and name in code for name, kind, _ in member):
             for name, kind, size in member:
                 if kind == "W":
@@ -70,6 +70,10 @@ class HeaderCopies(unittest.TestCase):
         programs = test_programs()
         self.assertIn("common/common_tests", programs)
         self.assertIn("core/core_tests", programs)
+        # Each archive read once: {archive: [member...]}.
+        archives_of = {}
+        for path in sorted({a for archives in programs.values() for a in archives if os.path.exists(os.path.join(BINARY_DIR, a))}):
+            archives_of[path] = [defined for where, defined in symbols([path]).items()]
         for program, archives in sorted(programs.items()):
             with self.subTest(program=program):
                 if not os.path.exists(os.path.join(BINARY_DIR, program)) or not archives:
@@ -79,7 +83,7 @@ class HeaderCopies(unittest.TestCase):
                 for name, kind, size in next(iter(symbols([program]).values())):
                     if kind in "TtWw":
                         code.setdefault(name, set()).add(size)
-                libraries = copies_linked(archives, code)
+                libraries = copies_linked([m for a in archives for m in archives_of.get(a, [])], code)
                 shared = [name for name in code if name in libraries]
                 own = sorted(name for name in shared if not code[name] <= libraries[name])
                 if program in ("common/common_tests", "core/core_tests"):
