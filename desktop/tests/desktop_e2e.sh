@@ -37,7 +37,13 @@ cleanup() {
   wait 2>/dev/null
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -n "${log_dir:-}" ] && cat "$log_dir"/launcher.*.log 2>/dev/null; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  [ -n "${log_dir:-}" ] && cat "$log_dir"/launcher.*.log 2>/dev/null
+  # What the program wrote itself: a sanitizer's report among it.
+  [ -s "${work:-}/launcher.out" ] && { echo "== the program wrote:"; tail -n 60 "$work/launcher.out"; }
+  exit 1
+}
 export TOVRIN_LOG=debug
 # GTK and WebKit keep memory to the end on purpose; the libraries' own tests
 # look for leaks.
