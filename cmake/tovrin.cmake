@@ -92,6 +92,14 @@ function(tovrin_unity)
   foreach(target IN LISTS arg_UNPARSED_ARGUMENTS)
     if(TARGET ${target})
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${arg_BATCH})
+      # The sanitizer build batches the files in the other order, so that a
+      # file that leans on an include of the file before it fails in one of
+      # the two builds.
+      if(TOVRIN_UNITY_REVERSED)
+        get_target_property(sources ${target} SOURCES)
+        list(REVERSE sources)
+        set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+      endif()
       # g++ takes the files of a batch for headers and warns of a lambda's
       # type that a coroutine frame made in one of them holds.
       target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)

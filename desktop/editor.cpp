@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using core::ports::EditorError;
-constexpr std::string_view kTarget = "tovrin_launcher::editor";
+constexpr std::string_view kEditorTarget = "tovrin_launcher::editor";
 constexpr std::string_view kProgram = "qorva-editor";
 
 fs::path own_folder() {
@@ -125,14 +125,14 @@ std::expected<void, EditorError> LocalEditor::run(const std::vector<std::string>
     }
   }
   if (!program) return std::unexpected(EditorError::Missing);
-  common::log::info(kTarget, "starting the arena editor",
+  common::log::info(kEditorTarget, "starting the arena editor",
                     {{"path", program->string()}, {"arguments", std::to_string(arguments.size())}});
   common::Command command(program->native(), arguments);
   command.folder = program->parent_path();
   command.input = command.output = command.error = common::kDevNull;
   const auto pid = common::spawn(command);
   if (!pid) {
-    common::log::warn(kTarget, "the arena editor did not start", {{"error", pid.error().message()}});
+    common::log::warn(kEditorTarget, "the arena editor did not start", {{"error", pid.error().message()}});
     return std::unexpected(EditorError::Failed);
   }
   // Nobody waits for the editor.
@@ -173,7 +173,7 @@ std::expected<void, std::string> install_now(const fs::path& folder, const Edito
   if (answer->body_error) return std::unexpected("reading the editor feed: " + answer->body_error->text);
   auto release = read_feed(answer->body);
   if (!release) return std::unexpected(release.error());
-  common::log::info(kTarget, "downloading the arena editor", {{"version", release->version}, {"url", release->url}});
+  common::log::info(kEditorTarget, "downloading the arena editor", {{"version", release->version}, {"url", release->url}});
 
   std::string archive;
   bool too_large = false;

@@ -88,7 +88,7 @@ std::variant<Line, ReadEnd> LineReader::read_line(std::size_t cap, bool skip) {
 namespace {
 
 using core::ports::HelperProcess;
-constexpr std::string_view kTarget = "tovrin_launcher::render_helper";
+constexpr std::string_view kHelperTarget = "tovrin_launcher::render_helper";
 constexpr auto kEndWait = std::chrono::seconds(1);
 constexpr auto kPoll = std::chrono::milliseconds(10);
 
@@ -120,7 +120,7 @@ void read_output(int fd, pid_t pid, std::shared_ptr<Channel> channel) {
     auto* line = std::get_if<render_helper::Line>(&read);
     if (!line) break;
     if (line->too_long) {
-      common::log::warn(kTarget, "the render helper wrote a line over 1 MiB; ended", {{"pid", std::to_string(pid)}});
+      common::log::warn(kHelperTarget, "the render helper wrote a line over 1 MiB; ended", {{"pid", std::to_string(pid)}});
       break;
     }
     std::lock_guard lock(channel->mutex);
@@ -250,25 +250,25 @@ std::shared_ptr<HelperProcess> ProgramHelper::start() {
     std::error_code ec;
     program = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) {
-      common::log::warn(kTarget, "the render helper could not be started", {{"error", ec.message()}});
+      common::log::warn(kHelperTarget, "the render helper could not be started", {{"error", ec.message()}});
       return nullptr;
     }
   }
   int in[2], out[2], err[2];
   if (::pipe2(in, O_CLOEXEC) != 0) {
-    common::log::warn(kTarget, "the render helper could not be started", {{"error", std::strerror(errno)}});
+    common::log::warn(kHelperTarget, "the render helper could not be started", {{"error", std::strerror(errno)}});
     return nullptr;
   }
   if (::pipe2(out, O_CLOEXEC) != 0) {
     const int e = errno;
     close_all({in[0], in[1]});
-    common::log::warn(kTarget, "the render helper could not be started", {{"error", std::strerror(e)}});
+    common::log::warn(kHelperTarget, "the render helper could not be started", {{"error", std::strerror(e)}});
     return nullptr;
   }
   if (::pipe2(err, O_CLOEXEC) != 0) {
     const int e = errno;
     close_all({in[0], in[1], out[0], out[1]});
-    common::log::warn(kTarget, "the render helper could not be started", {{"error", std::strerror(e)}});
+    common::log::warn(kHelperTarget, "the render helper could not be started", {{"error", std::strerror(e)}});
     return nullptr;
   }
   common::Command command(program.native(), {"--render-helper"});
@@ -279,7 +279,7 @@ std::shared_ptr<HelperProcess> ProgramHelper::start() {
   close_all({in[0], out[1], err[1]});
   if (!spawned) {
     close_all({in[1], out[0], err[0]});
-    common::log::warn(kTarget, "the render helper could not be started", {{"error", spawned.error().message()}});
+    common::log::warn(kHelperTarget, "the render helper could not be started", {{"error", spawned.error().message()}});
     return nullptr;
   }
   const pid_t pid = *spawned;
@@ -297,7 +297,7 @@ std::shared_ptr<HelperProcess> ProgramHelper::start() {
     ::waitpid(pid, &status, 0);
     return nullptr;
   }
-  common::log::debug(kTarget, "a render helper started", {{"pid", std::to_string(pid)}});
+  common::log::debug(kHelperTarget, "a render helper started", {{"pid", std::to_string(pid)}});
   return std::make_shared<Process>(std::move(channel), pid, in[1]);
 }
 

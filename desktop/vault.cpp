@@ -7,7 +7,7 @@
 namespace tovrin::desktop {
 namespace {
 
-constexpr std::string_view kTarget = "tovrin_launcher::vault";
+constexpr std::string_view kVaultTarget = "tovrin_launcher::vault";
 std::atomic<bool> g_move_tried{false};
 
 template <class... Ts>
@@ -19,7 +19,7 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
 void warn_unavailable(const StoreError& error) {
-  common::log::warn(kTarget, "system credential store unavailable", {{"error", error.text}});
+  common::log::warn(kVaultTarget, "system credential store unavailable", {{"error", error.text}});
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ TEST(BombRecord, RoundTrips) {
   auto from_array = from_json<Bomb>(R"({"Site": "A", "At": [1, 2, 3]})");
   ASSERT_TRUE(from_array);
   EXPECT_EQ(from_array->at, (common::V3{1, 2, 3}));
-  EXPECT_EQ(site_text(BombSite::B), "B");
+  // Named in full: the test records have an enum of that name too.
+  EXPECT_EQ(site_text(bomb::BombSite::B), "B");
 
   auto kit = strict<Bomb>(R"({"Site": "A", "At": {"X": 0, "Y": 0, "Z": 0}, "Kit": "None"})");
   auto bare = strict<Bomb>(R"({"Site": "A", "At": {"X": 0, "Y": 0, "Z": 0}})");

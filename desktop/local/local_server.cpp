@@ -28,8 +28,6 @@ using std::chrono::seconds;
 
 namespace {
 
-constexpr std::string_view kTarget = kLogTarget;
-
 template <class... F>
 struct Visit : F... {
   using F::operator()...;
@@ -107,7 +105,7 @@ bool spawn(std::string_view name, std::function<void()> body, std::string_view f
     thread.detach();
     return true;
   } catch (const std::system_error& e) {
-    common::log::error(kTarget, failure, {{"error", e.what()}});
+    common::log::error(kLogTarget, failure, {{"error", e.what()}});
     return false;
   }
 }
@@ -222,7 +220,7 @@ void run(std::unique_ptr<Task> task, std::shared_ptr<Channel> channel, std::shar
     }
     auto [number, command] = std::move(std::get<0>(received));
     if (number < shared->current_generation() && !std::holds_alternative<command::Shutdown>(command)) {
-      common::log::info(kTarget, "server.stop: a command given before the shutdown was dropped", {{"code", "dropped"}});
+      common::log::info(kLogTarget, "server.stop: a command given before the shutdown was dropped", {{"code", "dropped"}});
       continue;
     }
     task->set_generation(number);
@@ -370,13 +368,13 @@ void LocalServer::shutdown() {
         auto pids = own_file::server_processes(*shared_->procs, r.home, cs2_server_link::Layout::Home);
         const auto ended = own_file::end_server_processes(*shared_->procs, r.home, cs2_server_link::Layout::Home, pids);
         own_file::clear_leftover(shared_->state_path, r);
-        common::log::warn(kTarget, "server.stop: the local task did not answer the shutdown; its server was ended",
+        common::log::warn(kLogTarget, "server.stop: the local task did not answer the shutdown; its server was ended",
                           {{"code", "timeout"}, {"ended", std::to_string(ended)}});
       }
     }
   }
   if (outcome == "timeout") shared_->set(srv::state::Stopped{});
-  common::log::info(kTarget, "server.stop: the local server's shutdown ended", {{"code", outcome}});
+  common::log::info(kLogTarget, "server.stop: the local server's shutdown ended", {{"code", outcome}});
 }
 
 srv::Presence LocalServer::presence() const {
@@ -578,7 +576,7 @@ void settle(PlayRun& run, PlayOutcome outcome) {
     code = srv::code(*outcome.play_error);
   }
   if (run.shared->settle(run.id, std::move(next), std::move(command)))
-    common::log::info(kTarget, "server.play: the request on the local server ended", {{"code", code}});
+    common::log::info(kLogTarget, "server.play: the request on the local server ended", {{"code", code}});
 }
 
 }  // namespace

@@ -28,8 +28,6 @@ using srv::ServerError;
 
 namespace {
 
-constexpr std::string_view kTarget = kLogTarget;
-
 std::string code_of(ServerError e) { return std::string(srv::code(e)); }
 
 bool names_refusal(const Refusal& r, const Record& s) {
@@ -193,7 +191,7 @@ void Task::not_chosen() {
   if (std::holds_alternative<mode::Found>(m)) {
     show(srv::state::Stopped{});
   } else if (auto* o = std::get_if<mode::OwnServer>(&m)) {
-    common::log::info(kTarget, "server.stop: the setup no longer chooses a local server", {{"code", "not_chosen"}});
+    common::log::info(kLogTarget, "server.stop: the setup no longer chooses a local server", {{"code", "not_chosen"}});
     auto own = std::move(o->own);
     if (own->pending_stop) {
       auto pending = std::move(*own->pending_stop);
@@ -217,7 +215,7 @@ void Task::idle_tick() {
   }
   auto shown = shared_->get();
   if (auto* u = std::get_if<srv::state::Unavailable>(&shown); u && u->reason == srv::UnavailableReason::NoLayer) {
-    common::log::info(kTarget, "server.start: a layer was found for the setup's CS2 folder", {{"code", "layer"}});
+    common::log::info(kLogTarget, "server.start: a layer was found for the setup's CS2 folder", {{"code", "layer"}});
     show(srv::state::Stopped{});
   }
   const auto now = clock_->now();
@@ -251,7 +249,7 @@ void Task::boot_tick(std::unique_ptr<Own> own) {
       refused_own(std::move(own));
       return;
     }
-    common::log::info(kTarget,
+    common::log::info(kLogTarget,
                       "server.start: RCON refused the password while the server boots; asked once more in a few seconds",
                       {{"code", "password_overridden"}});
     own->refused_at = now;
@@ -262,7 +260,7 @@ void Task::boot_tick(std::unique_ptr<Own> own) {
   if (auto* f = std::get_if<answer::PluginFailed>(&a)) {
     if (auto error = unusable_plugin(f->error)) {
       const std::string c = code_of(*error);
-      common::log::warn(kTarget, "server.start: the plugin is not usable", {{"code", c}});
+      common::log::warn(kLogTarget, "server.start: the plugin is not usable", {{"code", c}});
       auto tail = log_tail(*own);
       stop_own(std::move(own), c, after::Fail{std::move(tail), *error});
       return;
@@ -273,25 +271,25 @@ void Task::boot_tick(std::unique_ptr<Own> own) {
       put_back(std::move(own));
       return;
     }
-    common::log::warn(kTarget, "server.start: the server did not answer", {{"code", "timeout"}});
+    common::log::warn(kLogTarget, "server.start: the server did not answer", {{"code", "timeout"}});
     auto tail = log_tail(*own);
     stop_own(std::move(own), "timeout", after::Fail{std::move(tail), ServerError::Timeout});
     return;
   }
   const Info& info = std::get<answer::Answered>(a).info;
   if (auto marked = own_file::set_running(state_path_, own_file::Claim::of(own->state), info.version); !marked) {
-    common::log::warn(kTarget, "server.start: the state file was not marked running",
+    common::log::warn(kLogTarget, "server.start: the state file was not marked running",
                       {{"error", marked.error().io ? marked.error().io.message() : "the file changed or went"}});
   }
   own->state.phase = Phase::Running;
   own->state.plugin = info.version;
   if (info.ready) {
-    common::log::info(kTarget, "server.start: the server is ready", {{"code", "ready"}, {"plugin", info.version}});
+    common::log::info(kLogTarget, "server.start: the server is ready", {{"code", "ready"}, {"plugin", info.version}});
     show(srv::state::Ready{own->state.port});
     own->phase = Up{};
     put_back(std::move(own));
   } else {
-    common::log::info(kTarget, "server.start: the plugin waits for an update", {{"code", "waiting_for_update"}});
+    common::log::info(kLogTarget, "server.start: the plugin waits for an update", {{"code", "waiting_for_update"}});
     stop_own(std::move(own), "waiting_for_update", after::WaitForUpdate{});
   }
 }
@@ -321,7 +319,7 @@ void Task::up_tick(std::unique_ptr<Own> own) {
     return;
   }
   if (auto* an = std::get_if<answer::Answered>(&a); an && !an->info.ready) {
-    common::log::info(kTarget, "server.stop: the plugin waits for an update", {{"code", "waiting_for_update"}});
+    common::log::info(kLogTarget, "server.stop: the plugin waits for an update", {{"code", "waiting_for_update"}});
     stop_own(std::move(own), "waiting_for_update", after::WaitForUpdate{});
     return;
   }
@@ -330,7 +328,7 @@ void Task::up_tick(std::unique_ptr<Own> own) {
     const auto now = clock_->now();
     if (!up.silent_since) up.silent_since = now;
     if (own_file::hung(*up.silent_since, now)) {
-      common::log::warn(kTarget, "server.stop: the server has not answered for a minute", {{"code", "timeout"}});
+      common::log::warn(kLogTarget, "server.stop: the server has not answered for a minute", {{"code", "timeout"}});
       auto tail = log_tail(*own);
       stop_own(std::move(own), "timeout", after::Fail{std::move(tail), ServerError::Timeout});
       return;
@@ -355,7 +353,7 @@ void Task::show_starting() {
 }
 
 void Task::start_failed(ServerError error) {
-  common::log::warn(kTarget, "server.start: the server was not started", {{"code", code_of(error)}});
+  common::log::warn(kLogTarget, "server.start: the server was not started", {{"code", code_of(error)}});
   show(srv::state::Failed{{}, error});
 }
 
@@ -384,14 +382,14 @@ void Task::start() {
       const auto& why = own.pending_stop->first;
       if (why == "stop" || (session && (why == "shutdown" || why == "signed_out"))) {
         own.pending_stop.reset();
-        common::log::info(kTarget, "server.start: a Start; the server is kept and its pending stop dropped",
+        common::log::info(kLogTarget, "server.start: a Start; the server is kept and its pending stop dropped",
                           {{"code", "kept"}});
         if (session && ownership(own) == Verdict::Ours) keep_token(own, *session);
       }
     }
   }
   if (!idle()) {
-    common::log::info(kTarget, "server.start: a server is already there", {{"code", "running"}});
+    common::log::info(kLogTarget, "server.start: a server is already there", {{"code", "running"}});
     return;
   }
   if (refresh_setup_) refresh_setup_();
@@ -422,7 +420,7 @@ void Task::start() {
   }
   if (health == 1) {
     const bool saved = store_->update([](core::setup::SetupFile& f) { f.cs2_folder.reset(); });
-    common::log::warn(kTarget, "server.start: the remembered CS2 folder is gone", {{"saved", saved ? "true" : "false"}});
+    common::log::warn(kLogTarget, "server.start: the remembered CS2 folder is gone", {{"saved", saved ? "true" : "false"}});
     start_failed(ServerError::Cs2Missing);
     return;
   }
@@ -477,7 +475,7 @@ void Task::spawn(const fs::path& cs2, const server::FetchedToken& token, bool re
     cs2_local_server::token::ServerToken keeper(
         std::make_unique<cs2_local_server::token::FileSink>(std::vector<fs::path>{record.token_file()}), api,
         token.expires_at);
-    common::log::info(kTarget, "server.start: the server was started",
+    common::log::info(kLogTarget, "server.start: the server was started",
                       {{"code", "spawned"}, {"port", std::to_string(record.port)}});
     auto own = std::unique_ptr<Own>(new Own{Booting{clock_->now()}, std::move(process), record, std::move(keeper),
                                             token.tag, std::nullopt, std::nullopt, std::nullopt, false, false, false});
@@ -489,7 +487,7 @@ void Task::spawn(const fs::path& cs2, const server::FetchedToken& token, bool re
   if (taken) {
     auto r = look();
     if (std::holds_alternative<look::Nothing>(r)) {
-      common::log::info(kTarget, "server.start: the state file was taken", {{"code", "busy"}});
+      common::log::info(kLogTarget, "server.start: the state file was taken", {{"code", "busy"}});
       show(srv::state::Stopped{});
     } else if (auto* b = std::get_if<look::Blocked>(&r)) {
       start_failed(b->error);
@@ -499,11 +497,11 @@ void Task::spawn(const fs::path& cs2, const server::FetchedToken& token, bool re
   const bool incomplete = error.kind == K::NoAddons ||
                           (error.kind == K::Home && error.home.kind == cs2_local_server::home::HomeError::Kind::AddonsMissing);
   if (incomplete && retry) {
-    common::log::info(kTarget, "server.start: the addons are not whole; they are prepared again", {{"code", "file_missing"}});
+    common::log::info(kLogTarget, "server.start: the addons are not whole; they are prepared again", {{"code", "file_missing"}});
     if (prepare()) spawn(cs2, token, false);
     return;
   }
-  common::log::warn(kTarget, "server.start: the start was refused",
+  common::log::warn(kLogTarget, "server.start: the start was refused",
                     {{"reason", std::string(cs2_local_server::local::reason_word(error))}});
   if (error.kind != K::HomeInUse && idle() && !shared_->layer->refresh()) {
     refuse();
@@ -523,7 +521,7 @@ void Task::watch(const Record& record, const std::optional<Answer>& answer, bool
     }
   }
   if (!std::holds_alternative<mode::Found>(mode_)) {
-    common::log::info(kTarget, "server.start: a server another program started is used",
+    common::log::info(kLogTarget, "server.start: a server another program started is used",
                       {{"code", "used"},
                        {"layout", std::string(cs2_server_link::layout_name(record.layout))},
                        {"owner", std::string(cs2_server_link::owner_name(record.owner))}});
@@ -536,7 +534,7 @@ void Task::exited(std::unique_ptr<Own> own, bool booting) {
   auto tail = log_tail(*own);
   if (ownership(*own) == Verdict::Ours) own_file::clear_leftover(state_path_, own->state);
   own.reset();
-  common::log::warn(kTarget, booting ? "server.start: the server ended while starting" : "server.stop: the server ended by itself",
+  common::log::warn(kLogTarget, booting ? "server.start: the server ended while starting" : "server.stop: the server ended by itself",
                     {{"code", "exited"}});
   show(srv::state::Failed{std::move(tail), ServerError::Exited});
 }
@@ -553,7 +551,7 @@ void Task::stop(const std::string& why) {
     stop_own(std::move(o->own), why, after::Stopped{});
   } else {
     mode_ = std::move(m);
-    common::log::info(kTarget, "server.stop: the server is another program's; it is not stopped",
+    common::log::info(kLogTarget, "server.stop: the server is another program's; it is not stopped",
                       {{"code", "not_ours"}, {"why", why}});
   }
 }
@@ -565,11 +563,11 @@ void Task::stop_own(std::unique_ptr<Own> own, const std::string& why, After afte
     return;
   }
   if (verdict == Verdict::Other) {
-    common::log::info(kTarget,
+    common::log::info(kLogTarget,
                       "server.stop: the state file is about another server; this launcher's own is stopped through its process, the file left",
                       {{"code", "state_file"}, {"why", why}});
   } else if (verdict == Verdict::Unreadable && !own->adopted) {
-    common::log::warn(kTarget,
+    common::log::warn(kLogTarget,
                       "server.stop: the state file cannot be read; the server this launcher started is stopped anyway, the file left",
                       {{"code", "state_file"}, {"why", why}});
   } else if (verdict == Verdict::Unreadable) {
@@ -577,7 +575,7 @@ void Task::stop_own(std::unique_ptr<Own> own, const std::string& why, After afte
       own->token->forget();
       own->token.reset();
     }
-    common::log::warn(kTarget, "server.stop: the state file cannot be read; the server is kept and the stop is tried again",
+    common::log::warn(kLogTarget, "server.stop: the state file cannot be read; the server is kept and the stop is tried again",
                       {{"code", "state_file"}, {"why", why}});
     own->pending_stop = std::make_pair(why, std::move(after));
     put_back(std::move(own));
@@ -637,7 +635,7 @@ void Task::stop_own(std::unique_ptr<Own> own, const std::string& why, After afte
         r.owner == Owner::Launcher && r.owner_pid == own_pid_)
       own_file::clear_leftover(state_path_, own->state);
   }
-  common::log::info(kTarget, "server.stop: the server was stopped", {{"code", "ok"}, {"result", result}, {"why", why}});
+  common::log::info(kLogTarget, "server.stop: the server was stopped", {{"code", "ok"}, {"result", result}, {"why", why}});
   if (std::holds_alternative<after::Stopped>(after)) {
     show(srv::state::Stopped{});
   } else if (std::holds_alternative<after::WaitForUpdate>(after)) {
@@ -651,7 +649,7 @@ void Task::stop_own(std::unique_ptr<Own> own, const std::string& why, After afte
 
 void Task::let_go(std::unique_ptr<Own> own) {
   std::move(own->process).detach();
-  common::log::info(kTarget, "server.stop: another program owns the server now; it was let go", {{"code", "not_owner"}});
+  common::log::info(kLogTarget, "server.stop: another program owns the server now; it was let go", {{"code", "not_owner"}});
   mode_ = mode::Idle{};
   if (shutdown_came() || !local_choice()) {
     show(srv::state::Stopped{});
@@ -684,7 +682,7 @@ bool Task::stop_found(const Record& record) {
     own_file::clear_leftover(state_path_, record);
   const std::string result =
       r.kind == cs2_local_server::process::StopKind::Quit ? "Quit" : "Ended(" + std::to_string(r.ended) + ")";
-  common::log::info(kTarget, "server.stop: a server whose owner is gone was stopped", {{"code", "owner_gone"}, {"result", result}});
+  common::log::info(kLogTarget, "server.stop: a server whose owner is gone was stopped", {{"code", "owner_gone"}, {"result", result}});
   return true;
 }
 
@@ -694,9 +692,9 @@ Verdict Task::ownership(Own& own) {
   FileState f = sf::read_file(state_path_);
   if (f.kind == FileState::Kind::Unreadable) {
     if (auto w = own_file::replace_unreadable(state_path_, own.state); w) {
-      common::log::warn(kTarget, "server.stop: a broken state file was written again from the launcher's", {{"code", "state_file"}});
+      common::log::warn(kLogTarget, "server.stop: a broken state file was written again from the launcher's", {{"code", "state_file"}});
     } else {
-      common::log::warn(kTarget, "server.stop: a broken state file could not be written again",
+      common::log::warn(kLogTarget, "server.stop: a broken state file could not be written again",
                         {{"code", "state_file"}, {"error", w.error().io.message()}});
     }
     f = sf::read_file(state_path_);
@@ -727,7 +725,7 @@ std::unique_ptr<Own> Task::still_own(std::unique_ptr<Own> own, bool starting) {
     if (v == Verdict::Other && !own->adopted) {
       auto tail = log_tail(*own);
       std::move(own->process).end_now(true);
-      common::log::warn(kTarget,
+      common::log::warn(kLogTarget,
                         starting ? "server.start: the server ended; the state file names another server, whose files are left"
                                  : "server.stop: the server ended; the state file names another server, whose files are left",
                         {{"code", "exited"}});
@@ -743,11 +741,11 @@ std::unique_ptr<Own> Task::still_own(std::unique_ptr<Own> own, bool starting) {
   if (sf::read_file(state_path_).kind == FileState::Kind::Missing) {
     auto made = own_file::create_new(state_path_, own->state);
     if (made) {
-      common::log::warn(kTarget, "server.start: the state file was gone; it was written again", {{"code", "state_file"}});
+      common::log::warn(kLogTarget, "server.start: the state file was gone; it was written again", {{"code", "state_file"}});
       std::error_code ec;
       if (!fs::exists(own->state.token_file(), ec) && own->token) own->token->forget();
     } else if (made.error().kind == own_file::CreateError::Kind::Io) {
-      common::log::warn(kTarget, "server.start: the state file that was gone could not be written again",
+      common::log::warn(kLogTarget, "server.start: the state file that was gone could not be written again",
                         {{"kind", made.error().io.message()}});
     }
   }
@@ -757,7 +755,7 @@ std::unique_ptr<Own> Task::still_own(std::unique_ptr<Own> own, bool starting) {
       return own;
     case Verdict::Other:
       if (!own->warned_other) {
-        common::log::warn(kTarget, "server.start: the state file is about another server; this launcher's own is kept",
+        common::log::warn(kLogTarget, "server.start: the state file is about another server; this launcher's own is kept",
                           {{"code", "state_file"}});
         own->warned_other = true;
       }
@@ -782,21 +780,21 @@ LookResult Task::look() {
       return look::Nothing{};
     case FileState::Kind::Unreadable:
       if (own_file::clear_unreadable(state_path_, home_path_, *procs_)) {
-        common::log::info(kTarget, "server.start: a broken state file was removed", {{"code", "leftover"}});
+        common::log::info(kLogTarget, "server.start: a broken state file was removed", {{"code", "leftover"}});
         return look::Nothing{};
       }
-      common::log::warn(kTarget,
+      common::log::warn(kLogTarget,
                         "server.start: the state file cannot be read, and processes run from the server's home; nothing is started until it is gone",
                         {{"code", "exited"}, {"state_file", state_path_.string()}});
       blocked_reason_ = ServerError::Exited;
       return look::Blocked{ServerError::Exited};
     case FileState::Kind::Newer:
-      common::log::warn(kTarget, "server.start: the state file is a newer program's; nothing is started",
+      common::log::warn(kLogTarget, "server.start: the state file is a newer program's; nothing is started",
                         {{"code", "newer_program"}, {"version", std::to_string(f.newer)}, {"state_file", state_path_.string()}});
       blocked_reason_ = ServerError::NewerProgram;
       return look::Blocked{ServerError::NewerProgram};
     case FileState::Kind::Failed: {
-      common::log::warn(kTarget, "server.start: the state file cannot be read now", {{"kind", f.error.message()}});
+      common::log::warn(kLogTarget, "server.start: the state file cannot be read now", {{"kind", f.error.message()}});
       const ServerError e = storage_full(f.error) ? ServerError::DiskFull : ServerError::WriteDenied;
       blocked_reason_ = e;
       return look::Blocked{e};
@@ -829,10 +827,10 @@ LookResult Task::look() {
       own_file::lexical(record.home) == own_file::lexical(home_path_)) {
     if (!answers && own_file::server_processes(*procs_, record.home, Layout::Home).empty()) {
       own_file::clear_leftover(state_path_, record);
-      common::log::info(kTarget, "server.start: a leftover state file was removed", {{"code", "leftover"}});
+      common::log::info(kLogTarget, "server.start: a leftover state file was removed", {{"code", "leftover"}});
       return look::Nothing{};
     }
-    common::log::info(kTarget, "server.start: the launcher's own server is taken back", {{"code", "own"}});
+    common::log::info(kLogTarget, "server.start: the launcher's own server is taken back", {{"code", "own"}});
     adopt(record, info);
     return look::Followed{};
   }
@@ -851,7 +849,7 @@ LookResult Task::look() {
       return look::Followed{};
     case C::Leftover:
       own_file::clear_leftover(state_path_, record);
-      common::log::info(kTarget, "server.start: a leftover state file was removed", {{"code", "leftover"}});
+      common::log::info(kLogTarget, "server.start: a leftover state file was removed", {{"code", "leftover"}});
       return look::Nothing{};
     case C::OwnedUnanswering:
     case C::ForeignUnanswering: watch(record, a, false); return look::Followed{};
@@ -890,7 +888,7 @@ void Task::take_over(Record record, const std::optional<Info>& info) {
     record.owner = Owner::Launcher;
     record.owner_pid = own_pid_;
     record.owner_started_at = own_started_at_;
-    common::log::info(kTarget, "server.start: the editor's server was taken over",
+    common::log::info(kLogTarget, "server.start: the editor's server was taken over",
                       {{"code", "taken_over"}, {"port", std::to_string(record.port)}});
     adopt(record, info);
     return;
@@ -898,7 +896,7 @@ void Task::take_over(Record record, const std::optional<Info>& info) {
   using TK = own_file::TakeOverError::Kind;
   const TK k = moved.error().kind;
   const char* reason = k == TK::Gone ? "not_found" : k == TK::Changed ? "changed" : k == TK::Foreign ? "install" : "io";
-  common::log::info(kTarget, "server.start: the editor's server was not taken over", {{"reason", reason}});
+  common::log::info(kLogTarget, "server.start: the editor's server was not taken over", {{"reason", reason}});
   std::optional<Answer> a;
   if (info) a = answer::Answered{*info};
   watch(record, a, false);
@@ -938,7 +936,7 @@ void Task::follow_join(const Info& info) {
     opened = shared_->join_watch.opened_at;
     if (!opened) return;
     if (info.humans > 0) {
-      common::log::info(kTarget, "server.play: the player is on the server",
+      common::log::info(kLogTarget, "server.play: the player is on the server",
                         {{"code", "joined"}, {"sent", std::to_string(shared_->join_watch.resent)}});
       shared_->join_watch.opened_at.reset();
       return;
@@ -963,14 +961,14 @@ void Task::follow_join(const Info& info) {
     return;
   }
   if (!running) {
-    common::log::info(kTarget, "server.play: the game closed before it joined; the connect is not sent again",
+    common::log::info(kLogTarget, "server.play: the game closed before it joined; the connect is not sent again",
                       {{"code", "game_closed"}, {"sent", std::to_string(w.resent)}});
     w.opened_at.reset();
     return;
   }
   if (now - *w.running_since < seconds(10) || (w.resent_at && now - *w.resent_at < seconds(10))) return;
   if (w.resent >= 3) {
-    common::log::warn(kTarget, "server.play: the game did not join after the connect was sent again",
+    common::log::warn(kLogTarget, "server.play: the game did not join after the connect was sent again",
                       {{"code", "gave_up"}, {"sent", "3"}});
     w.opened_at.reset();
     return;
@@ -980,7 +978,7 @@ void Task::follow_join(const Info& info) {
   const std::uint16_t port = w.port;
   lock.unlock();
   const bool ok = shared_->opener && shared_->opener->open_steam_connect("127.0.0.1", port, std::nullopt).has_value();
-  common::log::info(kTarget, "server.play: the game runs and is not on the server; the connect was sent again",
+  common::log::info(kLogTarget, "server.play: the game runs and is not on the server; the connect was sent again",
                     {{"code", "connect_again"}, {"sent", std::to_string(sent)}, {"ok", ok ? "true" : "false"}});
 }
 
@@ -995,7 +993,7 @@ LookResult Task::refused_by(const Record& record) {
         return clear_refused(record, "an abandoned server that refuses its password was ended through its processes");
     }
     if (!refusal_ || !names_refusal(*refusal_, record)) {
-      common::log::warn(kTarget, "server.start: RCON refused the state file's password; it is not asked again",
+      common::log::warn(kLogTarget, "server.start: RCON refused the state file's password; it is not asked again",
                         {{"code", "password_overridden"}});
       refusal_ = Refusal{record.started_at, record.port, record.rcon_password, record.phase, false, false};
     }
@@ -1012,7 +1010,7 @@ LookResult Task::refused_by(const Record& record) {
 }
 
 void Task::refused_own(std::unique_ptr<Own> own) {
-  common::log::warn(kTarget, "server.start: RCON refused the server's own password; it is ended and not asked again",
+  common::log::warn(kLogTarget, "server.start: RCON refused the server's own password; it is ended and not asked again",
                     {{"code", "password_overridden"}});
   own->password_refused = true;
   refusal_ = Refusal{own->state.started_at, own->state.port, own->state.rcon_password, own->state.phase, false, false};
@@ -1025,7 +1023,7 @@ LookResult Task::clear_refused(const Record& record, const std::string& why) {
   auto now = sf::read(state_path_);
   if (!now || (now->owner == record.owner && now->owner_pid == record.owner_pid && now->started_at == record.started_at)) {
     own_file::clear_leftover(state_path_, record);
-    common::log::info(kTarget, "server.start: the state file was cleared", {{"code", "leftover"}, {"why", why}});
+    common::log::info(kLogTarget, "server.start: the state file was cleared", {{"code", "leftover"}, {"why", why}});
     return look::Nothing{};
   }
   mode_ = mode::Found{true};
@@ -1050,7 +1048,7 @@ bool Task::prepare() {
   auto r = install(was_idle);
   if (!r) {
     if (!shutdown_came()) {
-      common::log::warn(kTarget, "setup.addons: the addons were not installed",
+      common::log::warn(kLogTarget, "setup.addons: the addons were not installed",
                         {{"code", std::string(cs2_local_server::feed::reason_code(r.error()))}});
       if (was_idle) show(srv::state::PrepareFailed{setup_error(r.error())});
       else show(before);
@@ -1063,7 +1061,7 @@ bool Task::prepare() {
     f.later = false;
     f.done = true;
   });
-  common::log::info(kTarget, "setup.addons: the addons are installed",
+  common::log::info(kLogTarget, "setup.addons: the addons are installed",
                     {{"code", r->kind == cs2_local_server::feed::InstalledKind::Current ? "up_to_date" : "ok"},
                      {"saved", saved ? "true" : "false"}});
   show(was_idle ? srv::ServerState(srv::state::Stopped{}) : before);
@@ -1075,7 +1073,7 @@ std::expected<cs2_local_server::feed::Installed, SetupCode> Task::read_feed() {
   auto r = install(idle());
   std::string c = !r ? std::string(cs2_local_server::feed::reason_code(r.error()))
                      : r->kind == cs2_local_server::feed::InstalledKind::New ? "installed" : "up_to_date";
-  common::log::info(kTarget, "server.feed: the feed was read", {{"code", c}});
+  common::log::info(kLogTarget, "server.feed: the feed was read", {{"code", c}});
   show(before);
   return r;
 }
@@ -1088,7 +1086,7 @@ void Task::refuse() {
     if (auto* f = std::get_if<srv::state::Failed>(&shown); f && f->error == *blocked_reason_) return;
   }
   if (auto* u = std::get_if<srv::state::Unavailable>(&shown); u && u->reason == srv::UnavailableReason::NoLayer) return;
-  common::log::info(kTarget, "server.start: no layer for the setup's CS2 folder; nothing is prepared or started",
+  common::log::info(kLogTarget, "server.start: no layer for the setup's CS2 folder; nothing is prepared or started",
                     {{"code", "no_layer"}});
   show(srv::state::Unavailable{srv::UnavailableReason::NoLayer});
 }
@@ -1099,7 +1097,7 @@ bool Task::repair() {
   const bool ours = f.kind == FileState::Kind::Missing ||
                     (f.kind == FileState::Kind::Present && f.record.owner == Owner::Launcher && f.record.owner_pid == own_pid_);
   if (!ours || !idle()) {
-    common::log::info(kTarget, "setup.addons: another program's server is there; nothing is repaired", {{"code", "not_ours"}});
+    common::log::info(kLogTarget, "setup.addons: another program's server is there; nothing is repaired", {{"code", "not_ours"}});
     return false;
   }
   if (!shared_->layer->refresh()) {
@@ -1107,17 +1105,17 @@ bool Task::repair() {
     return false;
   }
   if (!own_file::server_processes(*procs_, home_path_, Layout::Home).empty()) {
-    common::log::warn(kTarget, "setup.addons: a server runs from the home; it is not repaired", {{"code", "write_denied"}});
+    common::log::warn(kLogTarget, "setup.addons: a server runs from the home; it is not repaired", {{"code", "write_denied"}});
     show(srv::state::Failed{{}, ServerError::WriteDenied});
     return false;
   }
   if (auto removed = cs2_local_server::home::remove_installed(home_path_); !removed) {
     const ServerError e = storage_full(removed.error()) ? ServerError::DiskFull : ServerError::WriteDenied;
-    common::log::warn(kTarget, "setup.addons: the repair failed", {{"code", code_of(e)}});
+    common::log::warn(kLogTarget, "setup.addons: the repair failed", {{"code", code_of(e)}});
     show(srv::state::PrepareFailed{e});
     return false;
   }
-  common::log::info(kTarget, "setup.addons: the installed addons were removed", {{"code", "removed"}});
+  common::log::info(kLogTarget, "setup.addons: the installed addons were removed", {{"code", "removed"}});
   feed_read_at_.reset();
   return true;
 }
@@ -1151,7 +1149,7 @@ void Task::keep_token(Own& own, std::uint64_t tag) {
     auto fetched = tokens_->fetch();
     if (!fetched) {
       own.token->failed(code_of(fetched.error()), now);
-      common::log::warn(kTarget, "server.token: the API did not give a token", {{"code", code_of(fetched.error())}});
+      common::log::warn(kLogTarget, "server.token: the API did not give a token", {{"code", code_of(fetched.error())}});
       return;
     }
     if (shutdown_came() || fetched->tag != tag) {
@@ -1160,13 +1158,13 @@ void Task::keep_token(Own& own, std::uint64_t tag) {
     }
     own.process.hide(fetched->token);
     own.token->renewed(fetched->token, fetched->expires_at, now);
-    common::log::info(kTarget, "server.token: the server's token was renewed",
+    common::log::info(kLogTarget, "server.token: the server's token was renewed",
                       {{"code", own.token->problem() ? "not_written" : "renewed"}});
     return;
   }
   if (own.token) {
     own.token->forget();
-    common::log::info(kTarget, "server.token: the other session's token was removed", {{"code", "cleared"}});
+    common::log::info(kLogTarget, "server.token: the other session's token was removed", {{"code", "cleared"}});
     own.token.reset();
   }
   if (own.token_retry_at && now < *own.token_retry_at) return;
@@ -1178,7 +1176,7 @@ void Task::new_token(Own& own, std::uint64_t tag) {
   auto fetched = tokens_->fetch();
   if (!fetched) {
     own.token_retry_at = now + seconds(300);
-    common::log::warn(kTarget, "server.token: the API did not give a token", {{"code", code_of(fetched.error())}});
+    common::log::warn(kLogTarget, "server.token: the API did not give a token", {{"code", code_of(fetched.error())}});
     return;
   }
   if (shutdown_came() || fetched->tag != tag) return;
@@ -1189,7 +1187,7 @@ void Task::new_token(Own& own, std::uint64_t tag) {
   }
   own.token->set_asking();
   own.token->renewed(fetched->token, fetched->expires_at, now);
-  common::log::info(kTarget, "server.token: the session's token was written",
+  common::log::info(kLogTarget, "server.token: the session's token was written",
                     {{"code", own.token->problem() ? "not_written" : "written"}});
   own.token_session = tag;
   own.token_retry_at.reset();
