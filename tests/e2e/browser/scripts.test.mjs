@@ -44,6 +44,13 @@ function check(fn, arg) {
   return browser.run(fn, arg);
 }
 
+// Asks the page until `probe` holds or `ms` pass: a wait longer than one
+// script may take in the page.
+async function waitInPage(probe, ms) {
+  const end = Date.now() + ms;
+  while (!(await check(probe)) && Date.now() < end) await new Promise((r) => setTimeout(r, 100));
+}
+
 describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `${browserName} is not installed` }, () => {
   before(async () => {
     site = await startSite({ source, assets, pages: path.join(here, "pages") });
@@ -764,13 +771,15 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     assert.equal(back.done, "true");
   });
 
-  test("the lesson player asks for fresh addresses once, then shows the failure, also of sources that failed before it ran", { timeout: 60000 }, async () => {
+  // A loaded machine takes the browser's media stack tens of seconds to
+  // give up on a source: the waits are generous bounds, not measures.
+  test("the lesson player asks for fresh addresses once, then shows the failure, also of sources that failed before it ran", { timeout: 150000 }, async () => {
     site.clear();
     await check(async () => { try { localStorage.removeItem("tovrin.quality"); } catch (e) {} });
     await open("player.html");
+    await waitInPage(() => !document.getElementById("message").hidden, 60000);
     const seen = await check(async () => {
       const message = document.getElementById("message");
-      await until(() => !message.hidden, 20000);
       return { hidden: message.hidden, quality: [document.getElementById("quality").hidden, document.getElementById("quality").value] };
     });
     assert.equal(seen.hidden, false);
@@ -780,11 +789,8 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     // Sources that failed before the script ran are a failure too.
     site.clear();
     await open("player-late.html");
-    const late = await check(async () => {
-      const message = document.getElementById("message");
-      await until(() => !message.hidden, 20000);
-      return message.hidden;
-    });
+    await waitInPage(() => !document.getElementById("message").hidden, 60000);
+    const late = await check(async () => document.getElementById("message").hidden);
     assert.equal(late, false, "the late script shows the failure");
     assert.equal(site.requests().filter((r) => r.path === "/fake/sources").length, 1);
     assert.ok(site.requests().some((r) => r.path === "/fake/video-fresh.mp4"), "and tried the fresh address");
