@@ -1,7 +1,12 @@
-// Header menus: one open at a time, closed by a click outside and by Escape.
+// Header menus and the pages' drop-down panels (details.dialog: a
+// confirmation, a menu of sets, a setting): closed by a click outside and by
+// Escape; of the header menus, one open at a time.
 (function () {
   function menus() {
     return Array.prototype.slice.call(document.querySelectorAll("details[data-header-menu]"));
+  }
+  function panels() {
+    return Array.prototype.slice.call(document.querySelectorAll("details[data-header-menu], details.dialog"));
   }
 
   document.addEventListener("toggle", function (event) {
@@ -16,15 +21,15 @@
   }, true);
 
   document.addEventListener("click", function (event) {
-    menus().forEach(function (menu) {
-      if (menu.open && !menu.contains(event.target)) menu.open = false;
+    panels().forEach(function (panel) {
+      if (panel.open && !panel.contains(event.target)) panel.open = false;
     });
   });
 
   document.addEventListener("keydown", function (event) {
     if (event.key !== "Escape" || event.defaultPrevented) return;
     if (document.querySelector("dialog[open]")) return;
-    var open = menus().filter(function (menu) { return menu.open; })[0];
+    var open = panels().filter(function (panel) { return panel.open; })[0];
     if (!open) return;
     open.open = false;
     var summary = open.querySelector("summary");
