@@ -75,3 +75,17 @@ price = { $amount }{ "\u00A0" }{ $symbol }
 # Placeholder of the search field in a searchable list.
 select-search = Hledat…
 select-empty = Nic nenalezeno
+
+## Form field checks
+
+# What the browser's own checks of a field say, in the page's language.
+field-required = Vyplňte toto pole.
+field-required-box = Zaškrtněte toto políčko, abyste mohli pokračovat.
+field-required-choice = Vyberte jednu z možností.
+field-email = Zadejte e-mailovou adresu.
+field-number = Zadejte číslo.
+field-min = Hodnota musí být alespoň { $min }.
+field-max = Hodnota může být nejvýše { $max }.
+field-step = Zadejte platnou hodnotu: nejbližší jsou { $low } a { $high }.
+field-too-short = Minimální počet znaků: { $min }.
+field-pattern = Dodržte formát, který toto pole vyžaduje.

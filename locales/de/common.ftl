@@ -75,3 +75,17 @@ price = { $amount }{ "\u00A0" }{ $symbol }
 # Placeholder of the search field in a searchable list.
 select-search = Suchen…
 select-empty = Nichts gefunden
+
+## Form field checks
+
+# What the browser's own checks of a field say, in the page's language.
+field-required = Fülle dieses Feld aus.
+field-required-box = Setze hier ein Häkchen, um fortzufahren.
+field-required-choice = Wähle eine der Möglichkeiten.
+field-email = Gib eine E-Mail-Adresse ein.
+field-number = Gib eine Zahl ein.
+field-min = Der Wert muss mindestens { $min } sein.
+field-max = Der Wert darf höchstens { $max } sein.
+field-step = Gib einen gültigen Wert ein: Die nächsten sind { $low } und { $high }.
+field-too-short = Verwende mindestens { $min } Zeichen.
+field-pattern = Halte dich an das Format, das dieses Feld verlangt.

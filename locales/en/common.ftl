@@ -75,3 +75,17 @@ price = { $symbol }{ $amount }
 # Placeholder of the search field in a searchable list.
 select-search = Search…
 select-empty = Nothing found
+
+## Form field checks
+
+# What the browser's own checks of a field say, in the page's language.
+field-required = Fill in this field.
+field-required-box = Tick this box to go on.
+field-required-choice = Choose one of the options.
+field-email = Enter an email address.
+field-number = Enter a number.
+field-min = The value must be at least { $min }.
+field-max = The value must be at most { $max }.
+field-step = Enter a valid value: the nearest are { $low } and { $high }.
+field-too-short = Use { $min } or more characters.
+field-pattern = Use the form this field asks for.

@@ -75,3 +75,17 @@ price = { $amount }{ "\u00A0" }{ $symbol }
 # Placeholder of the search field in a searchable list.
 select-search = Buscar…
 select-empty = No se ha encontrado nada
+
+## Form field checks
+
+# What the browser's own checks of a field say, in the page's language.
+field-required = Rellena este campo.
+field-required-box = Marca esta casilla para continuar.
+field-required-choice = Elige una de las opciones.
+field-email = Introduce una dirección de correo electrónico.
+field-number = Introduce un número.
+field-min = El valor debe ser como mínimo { $min }.
+field-max = El valor debe ser como máximo { $max }.
+field-step = Introduce un valor válido: los más cercanos son { $low } y { $high }.
+field-too-short = Número mínimo de caracteres: { $min }.
+field-pattern = Usa el formato que pide este campo.

@@ -75,3 +75,17 @@ price = { $amount }{ "\u00A0" }{ $symbol }
 # Placeholder of the search field in a searchable list.
 select-search = Rechercher…
 select-empty = Aucun résultat
+
+## Form field checks
+
+# What the browser's own checks of a field say, in the page's language.
+field-required = Veuillez remplir ce champ.
+field-required-box = Cochez cette case pour continuer.
+field-required-choice = Choisissez l’une des options.
+field-email = Saisissez une adresse e-mail.
+field-number = Saisissez un nombre.
+field-min = La valeur doit être supérieure ou égale à { $min }.
+field-max = La valeur doit être inférieure ou égale à { $max }.
+field-step = Saisissez une valeur valide{ "\u00A0" }: les plus proches sont { $low } et { $high }.
+field-too-short = Nombre minimal de caractères{ "\u00A0" }: { $min }.
+field-pattern = Respectez le format que demande ce champ.

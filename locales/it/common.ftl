@@ -75,3 +75,17 @@ price = { $amount }{ "\u00A0" }{ $symbol }
 # Placeholder of the search field in a searchable list.
 select-search = Cerca…
 select-empty = Nessun risultato
+
+## Form field checks
+
+# What the browser's own checks of a field say, in the page's language.
+field-required = Compila questo campo.
+field-required-box = Seleziona questa casella per continuare.
+field-required-choice = Scegli una delle opzioni.
+field-email = Inserisci un indirizzo email.
+field-number = Inserisci un numero.
+field-min = Il valore deve essere almeno { $min }.
+field-max = Il valore deve essere al massimo { $max }.
+field-step = Inserisci un valore valido: i più vicini sono { $low } e { $high }.
+field-too-short = Numero minimo di caratteri: { $min }.
+field-pattern = Usa il formato richiesto da questo campo.

@@ -75,3 +75,17 @@ price = { $amount }{ "\u00A0" }{ $symbol }
 # Placeholder of the search field in a searchable list.
 select-search = Szukaj…
 select-empty = Nic nie znaleziono
+
+## Form field checks
+
+# What the browser's own checks of a field say, in the page's language.
+field-required = Wypełnij to pole.
+field-required-box = Zaznacz to pole, aby kontynuować.
+field-required-choice = Wybierz jedną z opcji.
+field-email = Podaj adres e-mail.
+field-number = Podaj liczbę.
+field-min = Wartość musi wynosić co najmniej { $min }.
+field-max = Wartość może wynosić najwyżej { $max }.
+field-step = Podaj prawidłową wartość: najbliższe to { $low } i { $high }.
+field-too-short = Minimalna liczba znaków: { $min }.
+field-pattern = Zachowaj format, którego wymaga to pole.

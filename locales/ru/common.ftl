@@ -75,3 +75,17 @@ price = { $amount }{ "\u00A0" }{ $symbol }
 # Placeholder of the search field in a searchable list.
 select-search = Поиск…
 select-empty = Ничего не найдено
+
+## Form field checks
+
+# What the browser's own checks of a field say, in the page's language.
+field-required = Заполните это поле.
+field-required-box = Отметьте этот флажок, чтобы продолжить.
+field-required-choice = Выберите один из вариантов.
+field-email = Введите адрес электронной почты.
+field-number = Введите число.
+field-min = Значение должно быть не меньше { $min }.
+field-max = Значение должно быть не больше { $max }.
+field-step = Введите допустимое значение: ближайшие — { $low } и { $high }.
+field-too-short = Минимальное число символов: { $min }.
+field-pattern = Используйте формат, который требует это поле.

@@ -75,3 +75,17 @@ price = { $amount }{ "\u00A0" }{ $symbol }
 # Placeholder of the search field in a searchable list.
 select-search = Hľadať…
 select-empty = Nič sa nenašlo
+
+## Form field checks
+
+# What the browser's own checks of a field say, in the page's language.
+field-required = Vyplňte toto pole.
+field-required-box = Začiarknite toto políčko, aby ste mohli pokračovať.
+field-required-choice = Vyberte jednu z možností.
+field-email = Zadajte e-mailovú adresu.
+field-number = Zadajte číslo.
+field-min = Hodnota musí byť aspoň { $min }.
+field-max = Hodnota môže byť najviac { $max }.
+field-step = Zadajte platnú hodnotu: najbližšie sú { $low } a { $high }.
+field-too-short = Minimálny počet znakov: { $min }.
+field-pattern = Dodržte formát, ktorý toto pole vyžaduje.

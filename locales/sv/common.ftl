@@ -75,3 +75,17 @@ price = { $amount }{ "\u00A0" }{ $symbol }
 # Placeholder of the search field in a searchable list.
 select-search = Sök…
 select-empty = Inget hittades
+
+## Form field checks
+
+# What the browser's own checks of a field say, in the page's language.
+field-required = Fyll i det här fältet.
+field-required-box = Markera den här rutan för att fortsätta.
+field-required-choice = Välj ett av alternativen.
+field-email = Ange en e-postadress.
+field-number = Ange ett tal.
+field-min = Värdet måste vara minst { $min }.
+field-max = Värdet får vara högst { $max }.
+field-step = Ange ett giltigt värde: de närmaste är { $low } och { $high }.
+field-too-short = Minst { $min } tecken.
+field-pattern = Följ formatet som fältet kräver.

@@ -75,3 +75,17 @@ price = { $amount }{ "\u00A0" }{ $symbol }
 # Placeholder of the search field in a searchable list.
 select-search = Пошук…
 select-empty = Нічого не знайдено
+
+## Form field checks
+
+# What the browser's own checks of a field say, in the page's language.
+field-required = Заповніть це поле.
+field-required-box = Позначте цей прапорець, щоб продовжити.
+field-required-choice = Виберіть один із варіантів.
+field-email = Введіть адресу електронної пошти.
+field-number = Введіть число.
+field-min = Значення має бути не менше { $min }.
+field-max = Значення має бути не більше { $max }.
+field-step = Введіть допустиме значення: найближчі — { $low } і { $high }.
+field-too-short = Мінімальна кількість символів: { $min }.
+field-pattern = Дотримуйтеся формату, якого вимагає це поле.

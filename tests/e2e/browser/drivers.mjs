@@ -1,6 +1,8 @@
 // Two real browsers behind one small interface: headless Chromium through
 // playwright-core, and WebKitGTK (the program's own engine) through
 // WebKitWebDriver's W3C protocol. Each runs async functions in the page.
+// The browsers' own language is English whatever the machine's, so that
+// what the browser says itself reads apart from the page's language.
 import { spawn } from "node:child_process";
 import { existsSync, writeFileSync } from "node:fs";
 import net from "node:net";
@@ -31,9 +33,9 @@ async function chromium() {
     headless: true,
     timeout: 30000,
     args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
-      "--disable-sync", "--no-first-run"],
+      "--disable-sync", "--no-first-run", "--lang=en-US"],
   });
-  const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
+  const context = await browser.newContext({ viewport: { width: 1440, height: 900 }, locale: "en-US" });
   const page = await context.newPage();
   page.setDefaultTimeout(15000);
   const errors = [];
@@ -73,7 +75,7 @@ async function webkit() {
   // driver's standard error open and keeps this process from exiting.
   const driver = spawn(WEBKIT_DRIVER, [`--port=${port}`], {
     stdio: ["ignore", "ignore", "pipe"],
-    env: { ...process.env, WEBKIT_SKIA_ENABLE_CPU_RENDERING: "1" },
+    env: { ...process.env, WEBKIT_SKIA_ENABLE_CPU_RENDERING: "1", LANGUAGE: "en", LC_ALL: "C.UTF-8" },
     detached: true,
   });
   let stderr = "";
