@@ -138,6 +138,8 @@ Task<web::Page> render(const AppState& state, web::PlayerPage page, contract::Uu
   }
   model.description_count = l10n.tn("builder-description-count",
                                     {{"count", common::char_count(model.typed.description)}, {"max", kDescriptionChars}});
+  const auto max = l10n.number(static_cast<std::int64_t>(kDescriptionChars));
+  model.description_count_text = l10n.ts("builder-description-count", {{"count", "{count}"}, {"max", max}});
   model.errors = std::move(view.errors);
   model.finder.action = model.set_href;
   model.finder.q = search.q;

@@ -81,6 +81,7 @@ struct BuilderPage {
   Typed typed;
   std::optional<Typed> stored;  // the stored settings, when `typed` shows a refused post's
   std::string description_count;
+  std::string description_count_text;  // the same with "{count}" for the number, for the page script
   web::FormErrors errors;
   views::filters::FilterBar finder;  // the search text, the selects and whether the filters are missing
   std::vector<FoundArena> found;

@@ -323,7 +323,9 @@ TEST_F(Builder, bad_settings_show_every_message_with_the_values_as_typed) {
   for (std::string_view text :
        {"The name takes 1 to 80 characters.", "The description takes at most 280 characters.",
         "Enter a number from 1 to 99.", "Enter a number from 0 to 99.", "name=\"repeat\" value=\"0\"",
-        "name=\"skip_after\" value=\"100\"", "281 of 280 characters", "name=\"random_order\" checked"})
+        "name=\"skip_after\" value=\"100\"", "name=\"random_order\" checked",
+        // The typed description's count, and its text for the page script to count on.
+        "<span data-count=\"{count} of 280 characters\">281 of 280 characters</span>"})
     EXPECT_TRUE(has(refused.body, text)) << text;
   // Each message stands under its own field.
   for (const std::string& text :
