@@ -5,6 +5,9 @@
 // way back the handler follows, and for a page the post answers with itself.
 // The place is the closest element marked data-keep-place: the id that its
 // attribute names (a row that moves names the row it ends on), else its own.
+// A form with a "next" field comes back when it names this page; one
+// without (the connections' links) always shows the page it was sent from,
+// at the same or at its own address, and a place around it says so.
 (function () {
   document.addEventListener("submit", function (event) {
     var form = event.target;
@@ -12,8 +15,8 @@
     var place = form.closest("[data-keep-place]");
     var id = place && (place.getAttribute("data-keep-place") || place.id);
     var next = form.elements.next;
-    if (!id || !next || !(next instanceof HTMLInputElement)) return;
-    if (next.value.split("#")[0].split("?")[0] !== location.pathname) return;
+    if (!id || (next && !(next instanceof HTMLInputElement))) return;
+    if (next && next.value.split("#")[0].split("?")[0] !== location.pathname) return;
     var action = new URL(form.getAttribute("action") || location.href, location.href);
     action.hash = encodeURIComponent(id);
     form.setAttribute("action", action.href);

@@ -21,7 +21,8 @@ using contract::valve::ValveOverview;
 
 constexpr std::string_view kConnectionsPage = "/dashboard/connections";
 
-// The two codes live only in this record and the body sent from it.
+// The two codes live only in this record and the body sent from it; the
+// share code also in the page that refuses them.
 struct ValveForm {
   std::string auth_code;
   std::string share_code;
@@ -147,7 +148,7 @@ ValveCard ValveCard::make(const i18n::Localizer& l10n, const std::optional<Valve
 }
 
 Task<std::expected<http::Response, web::WebError>> render_connections(const AppState& state, web::PlayerPage page,
-                                                                     web::FormErrors errors) {
+                                                                     web::FormErrors errors, std::string share_code) {
   auto [faceit_read, valve_read] =
       co_await when_all(web::ask(state, &contract::ApiClient::me_faceit, page.context),
                         web::ask(state, &contract::ApiClient::valve_overview, page.context));
@@ -159,6 +160,7 @@ Task<std::expected<http::Response, web::WebError>> render_connections(const AppS
   const auto& l10n = *model.localizer;
   model.faceit = FaceitCard::make(l10n, faceit);
   model.valve = ValveCard::make(l10n, valve, std::move(errors), std::chrono::system_clock::now());
+  model.valve.share_code = std::move(share_code);
   model.steam = SteamCard::make(page.me);
   model.shell = std::move(page.shell);
   model.me = std::move(page.me);
@@ -218,7 +220,8 @@ Task<web::Page> valve_connect(AppState& state, http::Request& request) {
   if (linked) co_return co_await flash_and_show(state, kConnectionsPage, "flash-valve-connected");
   auto refusal = valve_refusal(linked.error(), page.shell.l10n());
   if (!refusal) co_return linked.error();
-  auto response = CO_TRY(co_await render_connections(state, std::move(page), std::move(refusal->second)));
+  auto response =
+      CO_TRY(co_await render_connections(state, std::move(page), std::move(refusal->second), std::move(form.share_code)));
   response.status = refusal->first;
   co_return response;
 }

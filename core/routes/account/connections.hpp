@@ -55,6 +55,7 @@ struct ValveCard {
   std::optional<std::string> checked;
   std::optional<std::string> kept;
   web::FormErrors errors;
+  std::string share_code;  // as typed into a refused link form; the code is not shown again
   // "error", "unavailable", "unlinked", "syncing", "active", "code_rejected", "share_code_expired"
   std::string_view state;
   std::string_view pill_tone;  // "none", "active", "attention"
@@ -77,10 +78,12 @@ struct ConnectionsPage {
   std::string_view valve_help_url = kValveHelpUrl;
 };
 
-// The page with the link form's errors (the inputs always empty); reads
-// both link states again.
+// The page with the link form's errors and the share code as typed (the
+// authentication code, a secret, is typed again); reads both link states
+// again.
 Task<std::expected<http::Response, web::WebError>> render_connections(const AppState& state, web::PlayerPage page,
-                                                                     web::FormErrors errors);
+                                                                     web::FormErrors errors,
+                                                                     std::string share_code = {});
 
 // The page's errors for a refused match-history link, with the status to
 // answer; none when the refusal is not one the page explains.

@@ -155,11 +155,11 @@ TEST_F(AccountPages, a_match_history_link_sends_the_codes_trimmed) {
   EXPECT_NE(get("/dashboard/connections").body.find("Valve match history connected."), std::string::npos);
 }
 
-TEST_F(AccountPages, a_refused_code_comes_back_at_its_input_with_both_inputs_empty) {
+TEST_F(AccountPages, a_refused_code_comes_back_at_its_input_with_the_share_code_as_typed) {
   fake.set("GET", "/v1/me/valve", fakes::record_response(ValveOverview{true, std::nullopt}));
   fake.set("PUT", "/v1/me/valve", FakeResponse::problem(422, "valve.code_rejected"));
   serve();
-  auto reply = post("/dashboard/connections/valve", "auth_code=AAAA-BBBBB-CCCC&share_code=CSGO-aaaaa-bbbbb");
+  auto reply = post("/dashboard/connections/valve", "auth_code=AAAA-BBBBB-CCCC&share_code=%20CSGO-aaaaa-bbbbb%22%3C");
   ASSERT_EQ(reply.status, 422);
   const auto form = between(reply.body, "action=\"/dashboard/connections/valve\"", "</form>");
   EXPECT_NE(form.find("class=\"input input-invalid\" type=\"text\" name=\"auth_code\""), std::string::npos) << form;
@@ -167,10 +167,12 @@ TEST_F(AccountPages, a_refused_code_comes_back_at_its_input_with_both_inputs_emp
                       "Check it or generate a new one.</p></label>"),
             std::string::npos)
       << form;
-  EXPECT_NE(form.find("class=\"input\" type=\"text\" name=\"share_code\""), std::string::npos);
-  EXPECT_EQ(count(form, "value="), 0u);
+  // The share code as sent, untrimmed; the authentication code, a secret, is not shown again.
+  EXPECT_NE(form.find("class=\"input\" type=\"text\" name=\"share_code\" value=\" CSGO-aaaaa-bbbbb&#34;&#60;\""),
+            std::string::npos)
+      << form;
+  EXPECT_EQ(count(form, "value="), 1u);
   EXPECT_EQ(reply.body.find("AAAA-BBBBB-CCCC"), std::string::npos);
-  EXPECT_EQ(reply.body.find("CSGO-aaaaa"), std::string::npos);
   EXPECT_EQ(count(reply.body, "role=\"alert\""), 0u) << "no overall message";
   EXPECT_EQ(get("/dashboard/connections").body.find("class=\"flash flash-"), std::string::npos) << "no flash";
 }
