@@ -3,8 +3,13 @@
 // development service, at the window's first size and its minimum: the set
 // builder keeps what was typed across its actions and a refused save, its
 // edits come back to the row they acted on, its delete confirmation opens
-// in sight, votes and additions to a set come back to their row, and
-// deleting a set leaves no notice that leads nowhere.
+// in sight, votes and additions to a set come back to their row, as do a
+// demo download, the storage setting and the accounts' links, and deleting
+// a set leaves no notice that leads nowhere. In an English browser, a German
+// or Polish page draws its field errors as errors, keeps a refused link's
+// share code with its error in sight, counts the description as it is
+// typed, closes its confirmation on Escape and a click outside, gives the
+// browser's checks in its own language, and keeps the scroll bar's room.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -400,6 +405,208 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
       assert.deepEqual(added, { row: true, flash: true, drawn: true, top: added.top }, `${width}x${height}`);
       if (width === 1024) await shoot(`added-de-${width}x${height}`);
     }
+  });
+
+  // Sends what `start` presses and waits for the answer's page: where it
+  // opens, and whether the element `landing` names is in sight there, not
+  // covered by the sticky header or a message (the page may scroll to it
+  // smoothly).
+  async function landsAt(start, arg, landing) {
+    const at = await leave(start, arg);
+    await browser.run(inSight);
+    const seen = await browser.run(async (landing) => {
+      const shown = () => {
+        const element = document.querySelector(landing);
+        if (!element || !window.inSight(element)) return false;
+        const box = element.getBoundingClientRect();
+        const hit = document.elementFromPoint(box.left + 8, box.top + 8);
+        return !!hit && element.contains(hit);
+      };
+      const scroll = document.querySelector(".page-scroll");
+      const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+      for (let i = 0; i < 200 && !shown(); i++) await new Promise((r) => setTimeout(r, 10));
+      // Until the smooth scroll stands still.
+      for (let i = 0, last = -1; i < 100 && scroll.scrollTop !== last; i++) {
+        last = scroll.scrollTop;
+        await frame();
+      }
+      return { inSight: shown(), top: scroll.scrollTop };
+    }, landing);
+    return { at, ...seen };
+  }
+  const press = (selector) => {
+    window.leaving = true;
+    setTimeout(() => document.querySelector(selector).click(), 0);
+  };
+  // Types the two codes into the match history's link form and sends it.
+  const link = ([auth, share]) => {
+    const form = document.querySelector("form[action$='/connections/valve']");
+    form.elements.auth_code.value = auth;
+    form.elements.share_code.value = share;
+    window.leaving = true;
+    setTimeout(() => form.querySelector("button[type='submit']").click(), 0);
+  };
+  const goodCodes = ["ABCD-EFGHJ-KLMN", "CSGO-aaaaa-bbbbb-ccccc-ddddd-eeeee"];
+
+  test("a demo download, the storage setting and the accounts' links come back to the row or box acted on, in sight", { timeout: 120000 }, async () => {
+    const failures = [];
+    for (const [width, height] of sizes) {
+      await browser.resize(width, height);
+      const where = `${width}x${height}`;
+      // The service's match whose demo the list offers, at the window's bottom edge.
+      await go("/dashboard/matches");
+      const match = await browser.run(() => {
+        const row = [...document.querySelectorAll("[data-download]")].find((row) => row.querySelector("form[action$='/matches/download'] button"));
+        if (!row) return null;
+        row.scrollIntoView({ block: "end", behavior: "instant" });
+        return row.getAttribute("data-download");
+      });
+      assert.ok(match, `${where}: a demo to download`);
+      const downloaded = await landsAt(press, `[data-download="${match}"] form[action$='/matches/download'] button`, `[data-download="${match}"]`);
+      if (downloaded.at !== `/dashboard/matches#download-${match}` || !downloaded.inSight || downloaded.top === 0)
+        failures.push(`${where}: after downloading ${JSON.stringify(downloaded)}`);
+      if (width === 1024) await shoot(`download-de-${where}`);
+      // Cancelled while it runs, which offers the demo again.
+      const cancel = `[data-download="${match}"] form[action$='/download/cancel'] button`;
+      if (await browser.run((cancel) => !!document.querySelector(cancel), cancel)) {
+        const cancelled = await landsAt(press, cancel, `[data-download="${match}"]`);
+        if (cancelled.at !== `/dashboard/matches#download-${match}` || !cancelled.inSight)
+          failures.push(`${where}: after cancelling ${JSON.stringify(cancelled)}`);
+      }
+
+      // The storage setting, saved as it stands.
+      await go("/dashboard/matches");
+      await browser.run(() => document.querySelector("#storage details.dialog > summary").click());
+      const saved = await landsAt(press, "#storage form[action$='/matches/settings'] button[type='submit']", "#storage");
+      const flash = await browser.run(() => document.querySelector("main .flash")?.textContent || "");
+      if (saved.at !== "/dashboard/matches#storage" || !saved.inSight || saved.top === 0 || !flash)
+        failures.push(`${where}: after saving the storage setting ${JSON.stringify({ ...saved, flash })}`);
+      if (width === 1024) await shoot(`storage-saved-de-${where}`);
+
+      // FACEIT and the Valve match history, disconnected and connected again.
+      await go("/dashboard/connections");
+      const links = [
+        ["faceit", "form[action$='/faceit/disconnect'] button"],
+        ["faceit", "form[action$='/connections/faceit'] button"],
+        ["valve", "form[action$='/valve/disconnect'] button"],
+      ];
+      for (const [box, button] of links) {
+        const done = await landsAt(press, button, `#${box}`);
+        if (done.at !== `/dashboard/connections#${box}` || !done.inSight) failures.push(`${where}: ${button} ${JSON.stringify(done)}`);
+      }
+      const linked = await landsAt(link, goodCodes, "#valve");
+      if (linked.at !== "/dashboard/connections#valve" || !linked.inSight) failures.push(`${where}: after linking ${JSON.stringify(linked)}`);
+      assert.equal(await browser.run(() => document.querySelector("#valve").getAttribute("data-valve")), "syncing", `${where}: linked`);
+      if (width === 1024) await shoot(`valve-linked-de-${where}`);
+    }
+    assert.deepEqual(failures, []);
+  });
+
+  test("at the window's minimum, a German or a Polish page in an English browser draws its forms' errors and speaks its own language", { timeout: 120000 }, async () => {
+    await browser.resize(1024, 680);
+    // What each language's page says, as its catalogue has it.
+    const said = {
+      de: { count: "81 von 280 Zeichen", min: "Der Wert muss mindestens 1 sein.", max: "Der Wert darf höchstens 99 sein.", required: "Fülle dieses Feld aus." },
+      pl: { count: "81 z 280 znaków", min: "Wartość musi wynosić co najmniej 1.", max: "Wartość może wynosić najwyżej 99.", required: "Wypełnij to pole." },
+    };
+    const failures = [];
+    for (const [code, texts] of Object.entries(said)) {
+      await language(code);
+      // The browser's own words are English.
+      const own = await browser.run(() => {
+        const field = document.createElement("input");
+        Object.assign(field, { type: "number", min: "1", value: "0" });
+        return field.validationMessage;
+      });
+      assert.match(own, /^Value must be greater than or equal to 1/, "the browser's own language");
+
+      // Two wrong codes: the share code comes back as typed, the refusal's
+      // error in sight and in the danger colour; the authentication code, a
+      // secret, is typed again.
+      await go("/dashboard/connections");
+      await leave(press, "form[action$='/valve/disconnect'] button");
+      const refused = await landsAt(link, ["ABCD-EFGH", "CSGO-abc"], "#valve .field-error");
+      const shown = await browser.run(() => {
+        const form = document.querySelector("form[action$='/connections/valve']");
+        const probe = document.createElement("span");
+        probe.style.color = "var(--color-danger)";
+        document.body.append(probe);
+        const danger = getComputedStyle(probe).color;
+        probe.remove();
+        return {
+          auth: form.elements.auth_code.value, share: form.elements.share_code.value,
+          colours: [...document.querySelectorAll(".field-error")].map((error) => getComputedStyle(error).color === danger),
+        };
+      });
+      assert.equal(refused.at, "/dashboard/connections/valve#valve", code);
+      assert.deepEqual({ inSight: refused.inSight, ...shown }, { inSight: true, auth: "", share: "CSGO-abc", colours: [true] }, code);
+      await shoot(`valve-refused-${code}-1024x680`);
+      assert.equal((await landsAt(link, goodCodes, "#valve")).at, "/dashboard/connections#valve", code);
+
+      // The builder: the description's count follows the typing; the delete
+      // confirmation closes on Escape and on a click outside; the number
+      // fields' and the name's checks are the page's.
+      await go(ownSet);
+      const builder = await browser.run(async () => {
+        const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        const form = document.querySelector("form[data-settings]");
+        const description = form.elements.description;
+        description.focus();
+        description.select();
+        // 81 characters, one of them two UTF-16 units long.
+        for (const letter of "Erst die Rauchgranaten auf Nuke, dann die Blendgranaten über den Spawn, einmal 😀.") {
+          description.setRangeText(letter, description.selectionStart, description.selectionEnd, "end");
+          description.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertText", data: letter }));
+        }
+        const count = form.querySelector("[data-count]").textContent;
+        const details = document.querySelector("form[action$='/delete']").closest("details.dialog");
+        const open = async () => {
+          details.querySelector("summary").click();
+          for (let i = 0; i < 100 && !details.open; i++) await new Promise((r) => setTimeout(r, 10));
+          await frame();
+          return details.open;
+        };
+        const opened = [await open()];
+        document.activeElement.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true, cancelable: true }));
+        await frame();
+        const escape = details.open;
+        opened.push(await open());
+        document.querySelector("h1.page-title").click();
+        await frame();
+        const outside = details.open;
+        const message = (field, value) => {
+          field.value = value;
+          field.dispatchEvent(new Event("input", { bubbles: true }));
+          field.checkValidity();
+          return field.validationMessage;
+        };
+        const checks = { min: message(form.elements.repeat, "0"), max: message(form.elements.skip_after, "100"), required: message(form.elements.name, "") };
+        // A field put right is valid again.
+        message(form.elements.repeat, "2");
+        message(form.elements.skip_after, "3");
+        message(form.elements.name, "Aim");
+        return { length: [...description.value].length, count, opened, escape, outside, checks, valid: form.checkValidity() };
+      });
+      assert.deepEqual(builder, { length: 81, count: texts.count, opened: [true, true], escape: false, outside: false,
+        checks: { min: texts.min, max: texts.max, required: texts.required }, valid: true }, code);
+
+      // The scroll bar keeps its room: the header's controls stand where
+      // they stood on a long page.
+      const edges = [];
+      for (const page of ["/dashboard/matches", "/dashboard/profile"]) {
+        await go(page);
+        edges.push(await browser.run(() => {
+          const scroll = document.querySelector(".page-scroll");
+          const right = [...document.querySelectorAll(".top-bar *")].reduce((most, element) => Math.max(most, element.getBoundingClientRect().right), 0);
+          return { scrolls: scroll.scrollHeight > scroll.clientHeight, width: scroll.clientWidth, right: Math.round(right) };
+        }));
+      }
+      if (!edges[0].scrolls || edges[1].scrolls || edges[0].width !== edges[1].width || edges[0].right !== edges[1].right)
+        failures.push(`${code}: ${JSON.stringify(edges)}`);
+      await shoot(`profile-${code}-1024x680`);
+    }
+    await language("de");
+    assert.deepEqual(failures, []);
   });
 
   test("deleting a set withdraws its staff notice, and the notice's old link says the set is gone", { timeout: 120000 }, async () => {
