@@ -72,7 +72,7 @@ replay-paused = Pausad
 ## The kill feed
 
 replay-kills = Elimineringar
-replay-kills-last = Senaste elimineringarna
+replay-kills-last = Senaste
 replay-headshot = Huvudskott
 replay-wallbang = Genom vägg
 replay-through-smoke = Genom rök

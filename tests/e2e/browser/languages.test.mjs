@@ -7,7 +7,8 @@
 // wider than its window, and no control cuts its label (fits.mjs); the
 // header's buttons are reached, the drawer covers the window, and no text
 // is drawn over other text with the drawer or a header menu open
-// (menus.mjs). Screenshots of the pages that long words and long labels
+// (menus.mjs); the replay's kill box shows its caption whole, in every
+// language. Screenshots of the pages that long words and long labels
 // strain, and of the open drawer.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
@@ -107,6 +108,31 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
     assert.deepEqual(failures, []);
   });
 
+  // The kill box's caption beside its tabs: whole, each word on one line
+  // and the caption no taller than the tabs, which keeps the four newest
+  // kills in the box.
+  const caption = () => {
+    const sub = document.querySelector(".rp-kf-sub");
+    const tabs = document.querySelector(".rp-kf-head .rp-tabs").getBoundingClientRect();
+    const box = sub.getBoundingClientRect();
+    const text = sub.firstChild;
+    const split = [...text.textContent.matchAll(/\S+/g)].filter((word) => {
+      const range = document.createRange();
+      range.setStart(text, word.index);
+      range.setEnd(text, word.index + word[0].length);
+      return new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top))).size > 1;
+    }).map((word) => word[0]);
+    const whole = sub.scrollWidth <= sub.clientWidth && !split.length && box.height <= tabs.height + 0.5;
+    return whole ? null : `the kill box's caption "${sub.textContent}" is cut: ${JSON.stringify({ width: [sub.scrollWidth, sub.clientWidth], height: [box.height, tabs.height], split })}`;
+  };
+  // The replay once it has read its match; its language.
+  const loaded = async () => {
+    const end = Date.now() + 15000;
+    const loading = document.querySelector("[data-replay-loading]");
+    while (Date.now() < end && loading && !loading.hidden) await new Promise((r) => setTimeout(r, 25));
+    await document.fonts.ready;
+    return document.documentElement.lang;
+  };
   const missing = missingProgram;
   test("the match list, the replay viewer and the overlays view fit their window in each language at both window sizes", { timeout: 240000, skip: missing && `${missing} is not built` }, async () => {
     const folder = mkdtempSync(path.join(tmpdir(), "replay-languages-"));
@@ -118,6 +144,22 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
       const [match] = execFileSync(programs.library, [state, data], { encoding: "utf8" }).trim().split("\n");
       server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data });
       await browser.open(server.boot);
+      // The caption in every other language, at the window's minimum.
+      const others = readdirSync(path.join(source, "locales"), { withFileTypes: true })
+        .filter((entry) => entry.isDirectory() && /^[a-z]{2}$/.test(entry.name) && !languages.includes(entry.name)).map((entry) => entry.name);
+      await browser.resize(1024, 680);
+      for (const language of others) {
+        await browser.run(async (code) => {
+          const body = new URLSearchParams({ locale: code, next: "/dashboard/matches" });
+          await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
+        }, language);
+        await browser.open(`${server.base}/dashboard/matches/${match}?round=2&t=12.5`);
+        const lang = await browser.run(loaded);
+        assert.equal(lang, language);
+        const cut = await browser.run(caption);
+        if (cut) failures.push(`${language} at 1024x680: ${cut}`);
+      }
+      assert.notDeepEqual(others, [], "the other languages");
       for (const language of languages) {
         // The language switch, as the page's menu sends it.
         await browser.run(async (code) => {
@@ -129,14 +171,11 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
           await browser.open(`${server.base}/dashboard/matches`);
           failures.push(...await measure(language, width, height, "matches"));
           await browser.open(`${server.base}/dashboard/matches/${match}?round=2&t=12.5`);
-          const lang = await browser.run(async () => {
-            const end = Date.now() + 15000;
-            const loading = document.querySelector("[data-replay-loading]");
-            while (Date.now() < end && loading && !loading.hidden) await new Promise((r) => setTimeout(r, 25));
-            return document.documentElement.lang;
-          });
+          const lang = await browser.run(loaded);
           assert.equal(lang, language);
           failures.push(...await measure(language, width, height, "replay"));
+          const cut = await browser.run(caption);
+          if (cut) failures.push(`${language} at ${width}x${height}: ${cut}`);
           await browser.open(`${server.base}/dashboard/matches/overlays`);
           failures.push(...await measure(language, width, height, "overlays"));
         }
