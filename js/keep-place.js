@@ -6,8 +6,9 @@
 // The place is the closest element marked data-keep-place: the id that its
 // attribute names (a row that moves names the row it ends on), else its own.
 // A form with a "next" field comes back when it names this page; one
-// without (the connections' links) always shows the page it was sent from,
-// at the same or at its own address, and a place around it says so.
+// without (the connections' links, a ticket's answer) always shows the
+// page it was sent from, at the same or at its own address, and a place
+// around it says so.
 (function () {
   document.addEventListener("submit", function (event) {
     var form = event.target;

@@ -4,8 +4,8 @@
 // builder keeps what was typed across its actions and a refused save, its
 // edits come back to the row they acted on, its delete confirmation opens
 // in sight, votes and additions to a set come back to their row, as do a
-// demo download, the storage setting and the accounts' links, and deleting
-// a set leaves no notice that leads nowhere. In an English browser, a German
+// demo download, the storage setting, the accounts' links and a refused
+// ticket answer, and deleting a set leaves no notice that leads nowhere. In an English browser, a German
 // or Polish page draws its field errors as errors, keeps a refused link's
 // share code with its error in sight, counts the description as it is
 // typed, closes its confirmation on Escape and a click outside, gives the
@@ -448,7 +448,7 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
   };
   const goodCodes = ["ABCD-EFGHJ-KLMN", "CSGO-aaaaa-bbbbb-ccccc-ddddd-eeeee"];
 
-  test("a demo download, the storage setting and the accounts' links come back to the row or box acted on, in sight", { timeout: 120000 }, async () => {
+  test("a demo download, the storage setting, the accounts' links and a refused ticket answer come back to the row or box acted on, in sight", { timeout: 120000 }, async () => {
     const failures = [];
     for (const [width, height] of sizes) {
       await browser.resize(width, height);
@@ -498,6 +498,23 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
       if (linked.at !== "/dashboard/connections#valve" || !linked.inSight) failures.push(`${where}: after linking ${JSON.stringify(linked)}`);
       assert.equal(await browser.run(() => document.querySelector("#valve").getAttribute("data-valve")), "syncing", `${where}: linked`);
       if (width === 1024) await shoot(`valve-linked-de-${where}`);
+
+      // A ticket's answer of blanks, refused below the thread: the page
+      // opens at the answer, its error in sight and the blanks kept.
+      await go("/dashboard/tickets");
+      const ticket = await browser.run(() => document.querySelector("a[href^='/dashboard/tickets/']:not([href$='/new'])")?.getAttribute("href"));
+      assert.ok(ticket, `${where}: a ticket`);
+      await go(ticket);
+      const answered = await landsAt(() => {
+        const form = document.querySelector("form[data-answer-form]");
+        form.elements.body.value = "   ";
+        window.leaving = true;
+        setTimeout(() => form.querySelector("button[type='submit']").click(), 0);
+      }, undefined, "#answer .field-error");
+      const kept = await browser.run(() => document.querySelector("form[data-answer-form]").elements.body.value);
+      if (answered.at !== `${ticket}/messages#answer` || !answered.inSight || kept !== "   ")
+        failures.push(`${where}: after a refused answer ${JSON.stringify({ ...answered, kept })}`);
+      if (width === 1024) await shoot(`answer-refused-de-${where}`);
     }
     assert.deepEqual(failures, []);
   });
