@@ -365,7 +365,7 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     });
     assert.deepEqual(seen, {
       open: true, shown: true, backdrop: "dialog-backdrop", focus: "confirm", barInert: false, inert: [true, true], scroll: "hidden",
-      after: { open: false, stayed: true, backdrops: 0, inert: [false, false], scroll: "auto" },
+      after: { open: false, stayed: true, backdrops: 0, inert: [false, false], scroll: "scroll" },
     });
   });
 
