@@ -158,7 +158,6 @@ int main() {
   sigaddset(&stop_signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
-  Runtime runtime;
   LauncherConfig config = LauncherConfig::from_build();
   config.api_url = LauncherConfig::resolve(true, "TOVRIN_API_URL", config.api_url).value_or(config.api_url);
   config.app_url = LauncherConfig::resolve(true, "TOVRIN_APP_URL", config.app_url).value_or(config.app_url);
@@ -194,6 +193,9 @@ int main() {
   }
   // Pages are in the base language until the service's registry arrives.
   auto texts_refresh = tovrin::i18n::keep_fresh(state.texts, tovrin::i18n::registry_fetch(*state.api));
+  // After the state, so that it ends first: the work it lets finish at
+  // the end still reads the state.
+  Runtime runtime;
   auto server = bridge::start(runtime, routes::build_router(state));
   if (!server) {
     std::fprintf(stderr, "could not start the page server: %s\n", server.error().message.c_str());
