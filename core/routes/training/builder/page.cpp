@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/utf8.hpp"
 #include "core/caches/filters_cache.hpp"
 #include "core/routes/training/builder/access.hpp"
 #include "core/routes/training/sets/actions.hpp"
@@ -137,7 +136,7 @@ Task<web::Page> render(const AppState& state, web::PlayerPage page, contract::Uu
     model.typed = Typed::of(document);
   }
   model.description_count = l10n.tn("builder-description-count",
-                                    {{"count", common::char_count(model.typed.description)}, {"max", kDescriptionChars}});
+                                    {{"count", description_chars(model.typed.description)}, {"max", kDescriptionChars}});
   const auto max = l10n.number(static_cast<std::int64_t>(kDescriptionChars));
   model.description_count_text = l10n.ts("builder-description-count", {{"count", "{count}"}, {"max", max}});
   model.errors = std::move(view.errors);

@@ -78,6 +78,10 @@ TEST(BuilderEdits, settings_rules_report_every_wrong_field_in_order) {
   const std::string eighty(80, 'x');
   std::string two_byte;
   for (int i = 0; i < 80; ++i) two_byte += "é";
+  // 280 characters in the field: its line breaks come as CR LF.
+  std::string lines;
+  for (int i = 0; i < 139; ++i) lines += "d\r\n";
+  lines += "dd";
   struct Case {
     std::string name, description, repeat, skip;
     std::vector<std::string_view> wrong;  // the fields, in rule order
@@ -90,6 +94,8 @@ TEST(BuilderEdits, settings_rules_report_every_wrong_field_in_order) {
       {"   ", "", "", "", {"name"}},
       {eighty + "x", "", "", "", {"name"}},
       {"", std::string(281, 'd'), "0", "100", {"name", "description", "repeat", "skip_after"}},
+      {"Aim", lines, "", "", {}},
+      {"Aim", lines + "d", "", "", {"description"}},
       {"Aim", "", "100", "-1", {"repeat", "skip_after"}},
       {"Aim", "", "2.5", "1 2", {"repeat", "skip_after"}},
       {"Aim", "", "3a", "+", {"repeat", "skip_after"}},
