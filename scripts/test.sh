@@ -17,8 +17,20 @@ step_done() {
   step_start=$SECONDS
 }
 bash scripts/install-deps.sh
-cmake --preset sanitize
-cmake --preset release
+# The two builds configure side by side: the sanitizer build's spends most
+# of its time compiling the coroutine check on one core.
+configure_log=$(mktemp)
+cmake --preset release > "$configure_log" 2>&1 &
+configure_pid=$!
+configured=0
+cmake --preset sanitize || configured=$?
+wait "$configure_pid" || configured=$?
+cat "$configure_log"
+rm -f "$configure_log"
+if [ "$configured" -ne 0 ]; then
+  echo "test.sh: configuring a build failed" >&2
+  exit 1
+fi
 step_done "installing and configuring"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
