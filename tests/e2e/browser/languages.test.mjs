@@ -24,6 +24,8 @@ import { fits } from "./fits.mjs";
 import { menus } from "./menus.mjs";
 import { missingProgram, programs, startPageServer } from "./page_server.mjs";
 
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, "../../..");
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
@@ -149,10 +151,19 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
         .filter((entry) => entry.isDirectory() && /^[a-z]{2}$/.test(entry.name) && !languages.includes(entry.name)).map((entry) => entry.name);
       await browser.resize(1024, 680);
       for (const language of others) {
-        await browser.run(async (code) => {
-          const body = new URLSearchParams({ locale: code, next: "/dashboard/matches" });
-          await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
-        }, language);
+        // The server takes these languages once the service's language
+        // registry is in, which a loaded machine may take a while to fetch.
+        const until = Date.now() + 90000;
+        for (;;) {
+          const now = await browser.run(async (code) => {
+            const body = new URLSearchParams({ locale: code, next: "/dashboard/matches" });
+            await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
+            const page = await fetch("/dashboard/matches", { credentials: "same-origin" });
+            return new DOMParser().parseFromString(await page.text(), "text/html").documentElement.lang;
+          }, language);
+          if (now === language || Date.now() > until) break;
+          await sleep(250);
+        }
         await browser.open(`${server.base}/dashboard/matches/${match}?round=2&t=12.5`);
         const lang = await browser.run(loaded);
         assert.equal(lang, language);

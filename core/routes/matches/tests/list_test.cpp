@@ -261,7 +261,9 @@ TEST_F(ListPage, the_library_beside_the_services_matches) {
   EXPECT_NE(page.body.find("data-match=\"" + id + "\" data-state=\"ready\""), std::string::npos);
   EXPECT_NE(page.body.find("href=\"/dashboard/matches/" + id + "\" class=\"app-btn app-btn-primary\""),
             std::string::npos);
-  EXPECT_NE(page.body.find("data-download=\"5b0c3a53-6a43-4f66-9d39-63b0e8b1f0aa\" data-state=\"no_demo\""),
+  // The row a download's form comes back to.
+  EXPECT_NE(page.body.find("data-download=\"5b0c3a53-6a43-4f66-9d39-63b0e8b1f0aa\" "
+                           "id=\"download-5b0c3a53-6a43-4f66-9d39-63b0e8b1f0aa\" data-keep-place data-state=\"no_demo\""),
             std::string::npos);
   EXPECT_NE(page.body.find("data-download-start"), std::string::npos);
   EXPECT_NE(page.body.find("/dashboard/matches/overlays"), std::string::npos);
