@@ -177,17 +177,21 @@ pid_t start_named_cs2(const std::filesystem::path& folder, bool dedicated) {
   if (!std::filesystem::exists(program)) std::filesystem::create_symlink("/bin/sh", program, ec);
   pid_t pid = ::fork();
   if (pid == 0) {
+    // A group of its own, so that stop() ends the shell's sleep too: left
+    // behind, it would hold the test's output open for a minute.
+    ::setpgid(0, 0);
     if (dedicated)
       ::execl(program.c_str(), "cs2", "-c", "sleep 60; :", "-dedicated", static_cast<char*>(nullptr));
     else
       ::execl(program.c_str(), "cs2", "-c", "sleep 60; :", static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  if (pid > 0) ::setpgid(pid, pid);  // set on both sides: whichever runs first
   return pid;
 }
 
 void stop(pid_t pid) {
-  ::kill(pid, SIGKILL);
+  ::kill(-pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
 }
