@@ -4,7 +4,7 @@
 # keeps the case's name. Each case is a test of its own for the suites named
 # EACH_CASE and for value- or type-parameterised suites, whose names show the
 # parameter, as gtest_discover_tests names them. The tests of the EARLY
-# suites start before the other short tests.
+# suites, which mostly wait, start first of all.
 cmake_minimum_required(VERSION 3.25)
 
 # A group reports skipped only when every one of its cases skipped: gtest's
@@ -92,7 +92,7 @@ function(tovrin_write_suite_tests)
   foreach(suite IN LISTS suites)
     set(early "")
     if(suite IN_LIST arg_EARLY)
-      set(early " COST 15000")
+      set(early " COST 40000")
     endif()
     # Disabled cases stay tests of their own, shown as disabled.
     set(enabled "")

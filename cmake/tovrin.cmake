@@ -110,7 +110,7 @@ function(tovrin_unity)
   endif()
 endfunction()
 
-# tovrin_tests(<name> SOURCES ... [LIBS ...] [ONE_PROCESS] [EACH_CASE <suite>...] [EARLY <suite>...] [ISOLATED] [LOCK <name>])
+# tovrin_tests(<name> SOURCES ... [LIBS ...] [ONE_PROCESS [WAITS]] [EACH_CASE <suite>...] [EARLY <suite>...] [ISOLATED] [LOCK <name>])
 # One GoogleTest program per library, registered with CTest: each suite as
 # one test, one process for its cases (cmake/gtest_suites.cmake), or with
 # ONE_PROCESS the whole program as one test, for cases that share a costly
@@ -122,13 +122,14 @@ endfunction()
 # servers take the first free port from 27015, which anything else may take
 # between the probe and the server's bind). The tests of programs with one
 # LOCK never run at the same time; with ISOLATED, only where they run
-# unisolated. The EARLY suites' tests start before the other short ones: they
-# last long, mostly waiting, and started last they would leave the cores idle.
+# unisolated. The EARLY suites' tests, and a ONE_PROCESS program that WAITS,
+# start first of all: they last long, mostly waiting, so they run beside the
+# rest; started last they would leave the cores idle.
 function(tovrin_tests name)
   if(NOT TOVRIN_TESTS OR TOVRIN_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(arg "ONE_PROCESS;ISOLATED" "LOCK" "SOURCES;LIBS;EACH_CASE;EARLY" ${ARGN})
+  cmake_parse_arguments(arg "ONE_PROCESS;WAITS;ISOLATED" "LOCK" "SOURCES;LIBS;EACH_CASE;EARLY" ${ARGN})
   set(launcher "")
   if(arg_ISOLATED)
     set(launcher ${TOVRIN_ISOLATED})
@@ -158,6 +159,9 @@ function(tovrin_tests name)
     # Started first, beside the many short cases of the other programs.
     add_test(NAME ${name} COMMAND ${launcher} $<TARGET_FILE:${name}> WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES TIMEOUT 900 COST 10000)
+    if(arg_WAITS)
+      set_tests_properties(${name} PROPERTIES COST 40000)
+    endif()
     if(arg_LOCK)
       set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${arg_LOCK})
     endif()

@@ -63,10 +63,12 @@ if [ "$sanitize_count" -eq 0 ] && [ "$release_count" -eq 0 ]; then
   exit 1
 fi
 
-# Twice as many tests as cores: many of them mostly wait (servers, time-outs).
-# ctest's own last lines give the tests' time.
+# Many tests mostly wait (servers, time-outs), so more tests run than there
+# are cores: twice as many beside the release build, which takes the time
+# they leave; three times as many on their own. ctest's own last lines give
+# the tests' time.
 run_tests() {
-  ctest --test-dir "build/$1" --output-on-failure --no-tests=error -j "$(( $(nproc) * 2 ))" --timeout 600 "${@:2}"
+  ctest --test-dir "build/$1" --output-on-failure --no-tests=error -j "$(( $(nproc) * $2 ))" --timeout 600 "${@:3}"
 }
 
 status=0
@@ -81,7 +83,7 @@ if [ "$sanitize_count" -gt 0 ]; then
   cmake --build build/sanitize
   step_done "the sanitizer build (the release build compiling beside it)"
   echo "test.sh: the sanitizer build's tests"
-  run_tests sanitize "${sanitize_args[@]}" || status=$?
+  run_tests sanitize 2 "${sanitize_args[@]}" || status=$?
   step_done "the sanitizer build's tests (the release build compiling beside them)"
 fi
 if [ "$release_count" -gt 0 ]; then
@@ -100,7 +102,7 @@ if [ "$release_count" -gt 0 ]; then
   fi
   step_done "the rest of the release build"
   echo "test.sh: the release build's tests"
-  run_tests release "${release_args[@]}" || status=$?
+  run_tests release 3 "${release_args[@]}" || status=$?
   step_done "the release build's tests"
 fi
 exit "$status"
