@@ -18,26 +18,30 @@ endfunction()
 
 # A test program's own files, and the fakes, compile unoptimised in the
 # release build: what it tests is the libraries it links, compiled as they
-# ship, and its own code only drives them. g++ takes half the time over them
-# it takes at -O3. Fortification needs optimisation, so it is off for them.
+# ship, and its own code only drives them, and compiling it at -O3 would
+# take twice the time. Fortification needs optimisation, so it is off for
+# them.
 # In the sanitizer build they carry no debug information (about 7 % less
 # compile time): GoogleTest names the file and line of a failed check
 # itself, and the libraries' frames in a sanitizer's report keep theirs.
 function(tovrin_test_optimisation target)
-  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O0 -U_FORTIFY_SOURCE> $<$<CONFIG:Debug>:-g0>)
+  target_compile_options(${target} PRIVATE ${TOVRIN_TEST_OPTIMISATION})
+  # Its precompiled header must be made with the same flags (tovrin_std_pch).
+  set_target_properties(${target} PROPERTIES TOVRIN_UNOPTIMISED ON)
 endfunction()
+set(TOVRIN_TEST_OPTIMISATION $<$<CONFIG:Release>:-O0 -U_FORTIFY_SOURCE> $<$<CONFIG:Debug>:-g0>)
 
 # A folder whose code waits on the network, the disk or the player calls
 # this: its files compile at -O2 in the release build, as Debian builds its
-# packages, which takes g++ a tenth to a fifth less time over them. The
+# packages, which takes a tenth to a fifth less time over them. The
 # readers and the renderer, where the long loops are, keep CMake's -O3.
 function(tovrin_plain_optimisation)
   add_compile_options($<$<CONFIG:Release>:-O2>)
 endfunction()
 
-# The standard headers most files include, precompiled under clang for the
-# test programs and every other target (tovrin_std_pch). A file that lacks
-# one of their includes still fails in g++'s builds, which parse as written.
+# The standard headers most files include, precompiled for the test programs
+# and every other target (tovrin_std_pch). A file that lacks one of their
+# includes fails the check of each source compiled alone (tools.sources_alone).
 set(TOVRIN_STD_HEADERS
   <algorithm> <array> <atomic> <charconv> <chrono> <cstdint> <cstring> <deque> <expected>
   <filesystem> <functional> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string>
@@ -100,9 +104,6 @@ function(tovrin_unity)
         list(REVERSE sources)
         set_property(TARGET ${target} PROPERTY SOURCES ${sources})
       endif()
-      # g++ takes the files of a batch for headers and warns of a lambda's
-      # type that a coroutine frame made in one of them holds.
-      target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
   endforeach()
   if(arg_ALONE)
@@ -142,11 +143,7 @@ function(tovrin_tests name)
   if(NOT TARGET tovrin_test_pch)
     add_library(tovrin_test_pch OBJECT ${TOVRIN_CMAKE_DIR}/test_pch.cpp)
     tovrin_test_settings(tovrin_test_pch)
-    set(headers <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <optional>)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-      list(APPEND headers ${TOVRIN_STD_HEADERS})
-    endif()
-    target_precompile_headers(tovrin_test_pch PRIVATE ${headers})
+    target_precompile_headers(tovrin_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${TOVRIN_STD_HEADERS})
   endif()
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBS})
@@ -321,32 +318,17 @@ function(tovrin_all_targets out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-# Under clang, every C++ target without a precompiled header of its own
-# takes TOVRIN_STD_HEADERS precompiled once (they cost about 2 s a file at
-# -O0): one shared header, and one with libFuzzer's coverage for the targets
-# that have it, as clang requires. g++ takes no header made with other flags
-# than the file's, so its builds parse as written. Called once, after every
-# folder and tovrin_fuzz_coverage().
+# Every C++ target without a precompiled header of its own takes
+# TOVRIN_STD_HEADERS precompiled once (they cost about 2 s a file at -O0).
+# clang takes a header only where it was made with the file's own
+# optimisation, fortification and coverage, so there is one for the
+# libraries, one for the unoptimised test code (tovrin_test_optimisation)
+# and one with libFuzzer's coverage for the targets that have it. Called
+# once, after every folder and tovrin_fuzz_coverage().
 function(tovrin_std_pch)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    return()
-  endif()
   get_property(covered GLOBAL PROPERTY TOVRIN_FUZZ_COVERED)
   tovrin_all_targets(targets)
-  set(kinds plain)
-  if(covered)
-    list(APPEND kinds fuzz)
-  endif()
-  foreach(kind IN LISTS kinds)
-    add_library(tovrin_std_pch_${kind} OBJECT ${TOVRIN_CMAKE_DIR}/std_pch.cpp)
-    target_precompile_headers(tovrin_std_pch_${kind} PRIVATE ${TOVRIN_STD_HEADERS})
-    # Threads::Threads compiles with -pthread, which a header must match:
-    # every target that takes one compiles with it.
-    target_compile_options(tovrin_std_pch_${kind} PRIVATE -pthread)
-  endforeach()
-  if(covered)
-    target_compile_options(tovrin_std_pch_fuzz PRIVATE ${TOVRIN_FUZZ_COVERAGE})
-  endif()
+  set(chosen "")
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
@@ -358,11 +340,27 @@ function(tovrin_std_pch)
     if(own OR reused OR NOT sources MATCHES "\\.(cpp|cc|cxx)(;|$)")
       continue()
     endif()
+    get_target_property(unoptimised ${target} TOVRIN_UNOPTIMISED)
     if(target IN_LIST covered)
-      target_precompile_headers(${target} REUSE_FROM tovrin_std_pch_fuzz)
+      set(kind fuzz)
+    elseif(unoptimised)
+      set(kind unoptimised)
     else()
-      target_precompile_headers(${target} REUSE_FROM tovrin_std_pch_plain)
+      set(kind plain)
     endif()
+    if(NOT TARGET tovrin_std_pch_${kind})
+      add_library(tovrin_std_pch_${kind} OBJECT ${TOVRIN_CMAKE_DIR}/std_pch.cpp)
+      target_precompile_headers(tovrin_std_pch_${kind} PRIVATE ${TOVRIN_STD_HEADERS})
+      # Threads::Threads compiles with -pthread, which a header must match:
+      # every target that takes one compiles with it.
+      target_compile_options(tovrin_std_pch_${kind} PRIVATE -pthread)
+      if(kind STREQUAL "fuzz")
+        target_compile_options(tovrin_std_pch_${kind} PRIVATE ${TOVRIN_FUZZ_COVERAGE})
+      elseif(kind STREQUAL "unoptimised")
+        tovrin_test_optimisation(tovrin_std_pch_${kind})
+      endif()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM tovrin_std_pch_${kind})
     target_compile_options(${target} PRIVATE -pthread)
   endforeach()
 endfunction()

@@ -4,16 +4,15 @@
 set -euo pipefail
 
 packages=(
-  # toolchain: g++ 12 builds the release build and the package
-  build-essential g++-12 cmake ninja-build ccache mold pkg-config python3 git
-  # test and benchmark frameworks; clang 16 with its runtime for libFuzzer,
-  # and its symbolizer (llvm-symbolizer-16), which the sanitizers' reports
-  # name their frames with
+  # toolchain: clang 16 builds every build and the package, with
+  # libstdc++ 12 (build-essential); mold links the test programs so that
+  # they run the libraries' copies of header code
+  build-essential clang-16 cmake ninja-build ccache mold pkg-config python3 git
+  # test and benchmark frameworks; clang's runtime for the sanitizers and
+  # libFuzzer, and its symbolizer (llvm-symbolizer-16), which the
+  # sanitizers' reports name their frames with
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-16 libclang-rt-16-dev llvm-16
-  # the Clang headers of the coroutine check (tools/coroutine_check), which
-  # the clang builds load into every compile
-  libclang-16-dev llvm-16-dev
+  libclang-rt-16-dev llvm-16
   # runtime libraries
   libboost1.81-dev libboost-url1.81-dev
   libfmt-dev libspdlog-dev nlohmann-json3-dev

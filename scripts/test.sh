@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds the program twice and runs every test
-# on each build: the sanitizer build (clang 16, ASan and UBSan, the coroutine
-# check, the fuzz targets with libFuzzer) and the release build (g++ 12,
-# optimised: what run.sh opens and the package holds). Each browser suite
+# on each build, both compiled by clang 16: the sanitizer build (ASan and
+# UBSan, the fuzz targets with libFuzzer) and the release build (optimised:
+# what run.sh opens and the package holds). Each browser suite
 # runs on one build: Chromium's on the sanitizer build (label "sanitize"),
 # whose servers' faults the sanitizers report; WebKitGTK's, the engine the
 # program ships, the node suites and the checks of the build's own tools on
@@ -17,8 +17,8 @@ step_done() {
   step_start=$SECONDS
 }
 bash scripts/install-deps.sh
-# The two builds configure side by side: the sanitizer build's spends most
-# of its time compiling the coroutine check on one core.
+# The two builds configure side by side: most of the time goes to checks
+# that each runs on one core.
 configure_log=$(mktemp)
 cmake --preset release > "$configure_log" 2>&1 &
 configure_pid=$!

@@ -6,6 +6,7 @@
 // change stays with the service across restarts of the page server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <map>

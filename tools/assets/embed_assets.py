@@ -96,6 +96,7 @@ def generate(name, namespace, entries):
         symbol = f"tovrin_embedded_{name}_{index}"
         symbols.append((served, symbol, len(data)))
         digest = hashlib.sha256(data).hexdigest()
+        changed = cpp_string(file.replace("*/", "* /") + " changed while the program was built")[1:-1]
         lines += [
             f"// {served}",
             "asm(",
@@ -108,12 +109,12 @@ def generate(name, namespace, entries):
             f'    "{symbol}:\\n"',
             f'    ".incbin {asm_string(file)}\\n"',
             f'    ".size {symbol}, . - {symbol}\\n"',
-            # clang's integrated assembler cannot test the size at this point.
-            "#ifndef __clang__",
-            f'    ".if . - {symbol} - {len(data)}\\n"',
-            f'    ".error {asm_string(file + " changed while the program was built")}\\n"',
-            '    ".endif\\n"',
-            "#endif",
+            # The file's size at this step, checked where the assembler knows
+            # it: a larger file moves ".org" back, a smaller one makes the
+            # ".skip" negative; the comment names the file in the error.
+            f'    ".L{symbol}_end:\\n"',
+            f'    ".skip (.L{symbol}_end - {symbol}) - {len(data)} /* {changed} */\\n"',
+            f'    ".org {symbol} + {len(data)} /* {changed} */\\n"',
             '    ".popsection\\n");',
         ]
     lines.append("")

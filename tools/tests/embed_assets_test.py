@@ -9,6 +9,8 @@ import tempfile
 import unittest
 
 SOURCE_DIR = os.environ.get("TOVRIN_SOURCE_DIR", os.path.abspath(os.path.join(os.path.dirname(__file__), "../..")))
+# The language level and definitions the build compiles with.
+CXX_FLAGS = os.environ.get("TOVRIN_CXX_FLAGS", "-std=c++2b").split()
 EMBEDDER = os.path.join(SOURCE_DIR, "tools/assets/embed_assets.py")
 
 
@@ -46,7 +48,7 @@ class Embedder(unittest.TestCase):
         out = os.path.join(self.dir, "out")
         self.assertEqual(embed(out, f"a.css={self.file}").returncode, 0)
         source = os.path.join(out, "embedded/t.cpp")
-        compile_ = [os.environ["TOVRIN_CXX"], "-std=c++23", "-c", "-I", SOURCE_DIR, "-I", out, source,
+        compile_ = [os.environ["TOVRIN_CXX"], *CXX_FLAGS, "-c", "-I", SOURCE_DIR, "-I", out, source,
                     "-o", os.path.join(self.dir, "t.o")]
         run = subprocess.run(compile_, capture_output=True, text=True)
         self.assertEqual(run.returncode, 0, run.stderr)

@@ -13,6 +13,8 @@ import tempfile
 import unittest
 
 SOURCE_DIR = os.environ.get("TOVRIN_SOURCE_DIR", os.path.abspath(os.path.join(os.path.dirname(__file__), "../..")))
+# The language level and definitions the build compiles with.
+CXX_FLAGS = os.environ.get("TOVRIN_CXX_FLAGS", "-std=c++2b").split()
 COMPILER = os.path.join(SOURCE_DIR, "tools/templates/compile_templates.py")
 
 
@@ -73,13 +75,13 @@ COMPILE_CASES = [
     ({"raw_char.html": "{% params const char* s %}\n\n<p>{{! s }}</p>"}, "raw_char.html", 3,
      ["raw output takes only an Html value"]),
     ({"escaped_html.html": "{% params const tovrin::core::web::Html& h %}\n<p>{{ h }}</p>"}, "escaped_html.html", 2,
-     ["use of deleted function"]),
+     ["call to deleted function 'write_escaped'"]),
     ({"unknown.html": "<p>\n{% if shown %}{{ missing }}{% endif %}</p>"}, "unknown.html", 2,
-     ["'shown' was not declared"]),
+     ["use of undeclared identifier 'shown'"]),
     ({"vector.html": '{% import "vector" %}\n{% params const std::vector<int>& v %}\n{{ v }}'}, "vector.html", 3,
      ["no matching function for call to 'write_escaped"]),
     ({"c.html": "{% params int n %}{{ n }}", "page.html": '<p>\n{% call c("text", 2) %}</p>'}, "page.html", 2,
-     ["no matching function for call to 'tovrin::templates::c::render", "candidate expects 2 arguments, 3 provided"]),
+     ["too many arguments to function call, expected 2, have 3", "::tovrin::templates::c::render(out, \"text\", 2)"]),
 ]
 
 
@@ -106,7 +108,7 @@ class CompileErrors(unittest.TestCase):
                 code, err, root, out = compile_templates(files)
                 self.assertEqual(code, 0, err)
                 source = os.path.join(out, "templates", name.replace(".html", ".cpp"))
-                run = subprocess.run([cxx, "-std=c++23", "-fsyntax-only", "-I", SOURCE_DIR, "-I", out, source],
+                run = subprocess.run([cxx, *CXX_FLAGS, "-fsyntax-only", "-I", SOURCE_DIR, "-I", out, source],
                                      capture_output=True, text=True, env={**os.environ, "LC_ALL": "C"})
                 self.assertNotEqual(run.returncode, 0, "the generated code compiled")
                 self.assertIn(f"{os.path.join(root, name)}:{line}:", run.stderr)
@@ -118,7 +120,7 @@ class CompileErrors(unittest.TestCase):
         code, err, _, out = compile_templates({
             "ok.html": "{% params const tovrin::core::web::Html& h, std::string_view s %}<p>{{! h }}{{ s }}</p>"})
         self.assertEqual(code, 0, err)
-        run = subprocess.run([cxx, "-std=c++23", "-fsyntax-only", "-Wall", "-Wextra", "-Werror", "-I", SOURCE_DIR,
+        run = subprocess.run([cxx, *CXX_FLAGS, "-fsyntax-only", "-Wall", "-Wextra", "-Werror", "-I", SOURCE_DIR,
                               "-I", out, os.path.join(out, "templates/ok.cpp")], capture_output=True, text=True)
         self.assertEqual(run.returncode, 0, run.stderr)
 
