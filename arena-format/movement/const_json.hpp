@@ -17,8 +17,7 @@
 
 namespace arena_format::movement::cjson {
 
-// A text that is safe to build and drop in constant evaluation (the
-// standard string's small-buffer form trips g++ 12 there).
+// A text that is safe to build and drop in constant evaluation.
 class Text {
  public:
   constexpr Text() = default;

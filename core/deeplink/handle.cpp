@@ -51,7 +51,6 @@ Task<std::string> handle_auth(AppState state, Auth link) {
   }
   const web::Lang lang = web::Lang::of(state);
   auto ctx = web::api_context(lang.code, std::nullopt, std::nullopt, state.country);
-  // Named, not temporary: g++ 12 destroys temporaries passed to a coroutine twice.
   const contract::auth::LauncherRedeemRequest body{link.code, pending->verifier};
   auto answer = co_await web::ask(state, &web::ApiClient::launcher_redeem, ctx, body);
   if (answer) {

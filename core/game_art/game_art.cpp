@@ -178,7 +178,6 @@ void put_in(std::mutex& lock, Table& table, Key key, Value value) {
 template <class V, class F>
 Task<V> guarded(F work, std::string_view failure) {
   try {
-    // By reference: g++ 12 destroys a co_await temporary's captures twice.
     co_return co_await blocking([&work] { return work(); });
   } catch (const Cancelled&) {
     throw;
@@ -229,7 +228,6 @@ Task<Picture> GameArt::map_art(std::string map) {
     for (const auto& [k, v] : pictures_)
       if (k.first == *build) first = false;
   }
-  // Named: g++ 12 destroys a temporary passed to a coroutine twice.
   auto job = [source = source_, cache = folder_, folder = build_folder(*build), keep = folder_of(*build), map,
               first] {
     if (cache && folder && first) drop_other_builds(*cache, keep);

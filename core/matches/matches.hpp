@@ -260,8 +260,7 @@ class Matches {
   Shared& shared() { return *shared_; }
 
   // Runs work over the shared state on the blocking pool; none (logged)
-  // when it threw. Await it as a named value: g++ 12 may destroy a
-  // temporary awaiter twice.
+  // when it threw.
   template <class F>
   auto blocking(F work);
 

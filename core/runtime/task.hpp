@@ -261,8 +261,6 @@ struct CurrentRuntime {
 inline CurrentRuntime current_runtime() { return {}; }
 
 // The stop of the awaiting task (may be empty: never stopped).
-// Awaiters that resume at once hold only trivially destructible members:
-// g++ 12 destroys such a co_await temporary twice otherwise.
 struct CurrentStop {
   const std::shared_ptr<StopState>* stop = nullptr;
   bool await_ready() noexcept { return false; }
@@ -626,5 +624,5 @@ detail::WhenAllAwaiter<Ts...> when_all(Task<Ts>... tasks) {
 // yields the value, or ends the task with the error as its result: as
 // std::unexpected for a task of std::expected, else converted to the
 // task's result type (a page answer from a WebError). It is an await, not
-// a statement expression, so it nests with co_await on g++ 12.
+// a statement expression, so it nests in expressions that await.
 #define CO_TRY(...) (co_await ::tovrin::core::detail::propagate(__VA_ARGS__))

@@ -6,9 +6,6 @@
 //
 //   auto job = [finder = state.cs2_finder] { return finder->scan(); };
 //   auto scan = CO_TRY(co_await server::off_runtime(std::move(job)));
-//
-// The job is named first: g++ 12 destroys a temporary passed to a
-// coroutine twice.
 #pragma once
 
 #include <exception>
@@ -42,7 +39,6 @@ template <class F>
 Task<std::expected<detail::JobAnswer<F>, JobFailed>> off_runtime(F job) {
   std::exception_ptr failure;
   try {
-    // By reference: g++ 12 destroys a co_await temporary's captures twice.
     if constexpr (std::is_void_v<detail::JobResult<F>>) {
       co_await blocking([&job] { job(); });
       co_return std::monostate{};

@@ -17,7 +17,6 @@ template <class F>
 Task<void> job(F work, std::string_view failed) {
   std::exception_ptr failure;
   try {
-    // By reference: g++ 12 destroys a co_await temporary's captures twice.
     co_await blocking([&work] { work(); });
   } catch (const Cancelled&) {
     throw;
@@ -28,7 +27,6 @@ Task<void> job(F work, std::string_view failed) {
 }
 
 Task<bool> both(std::shared_ptr<ports::GameServer> game_server, std::shared_ptr<showcase::Showcase> showcase) {
-  // Named, not temporary: g++ 12 destroys temporaries passed to a coroutine twice.
   auto stop_server = [game_server] { game_server->shutdown(); };
   auto end_helper = [showcase] { showcase->end_helper(); };
   co_await when_all(job(stop_server, "the server's shutdown did not finish"),

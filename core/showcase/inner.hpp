@@ -147,8 +147,7 @@ struct Inner {
 // nothing before the worker started.
 void end_helper(Inner& inner);
 
-// A blocking job on the pool; the fallback when it throws. Callers pass
-// named values: g++ 12 destroys temporaries passed to a coroutine twice.
+// A blocking job on the pool; the fallback when it throws.
 template <class F, class R>
 Task<R> blocking_or(F job, R fallback) {
   try {

@@ -43,7 +43,6 @@ Task<std::optional<std::vector<ShowcaseState>>> ask_states(const AppState& state
                                                            std::vector<Ask> asks) {
   auto account = page_account(ctx);
   if (!account || !state.showcase) co_return std::nullopt;
-  // Named, not temporary: g++ 12 destroys temporaries passed to a coroutine twice.
   auto services = showcase_services(state);
   co_return co_await state.showcase->states(services, *account, std::move(asks), true);
 }

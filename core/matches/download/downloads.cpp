@@ -247,7 +247,6 @@ Task<std::expected<std::string, Stopped>> Downloads::ask(const Job& job, const c
   using State = contract::matches::MatchDemoState;
   const auto deadline = Clock::now() + limits_.ask_deadline;
   for (;;) {
-    // Awaiters are named: g++ 12 may destroy a temporary awaiter twice.
     auto asking = race([&api, context, id = job.match_id] { return api.match_demo(context, id); }, cancel);
     auto asked = co_await asking;
     if (asked.first != RaceEnd::Done) co_return std::unexpected(Stopped::cancelled());

@@ -33,7 +33,6 @@ Task<web::Page> picture(AppState& state, const http::Request& request, std::opti
   auto who = account(state, request.headers);
   if (!who) co_return refusal(401);
   if (!named) co_return refusal(404);
-  // Named, not temporary: g++ 12 destroys temporaries passed to a coroutine twice.
   auto arena = param(request, "arena");
   auto key = param(request, "key");
   auto bytes = co_await state.showcase->picture(*who, std::move(arena), std::move(lineup), std::move(key), *named);

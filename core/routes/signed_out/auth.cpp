@@ -34,7 +34,6 @@ Task<web::Page> root(AppState& state, http::Request& request) {
   auto token = state.session->token();
   if (!token) co_return http::Response::redirect("/login");
   const web::Lang lang = web::Lang::of(state);
-  // Named, not temporary: g++ 12 destroys temporaries passed to a coroutine twice.
   const auto ctx = web::api_context(lang.code, token, web::request_id(request.headers), state.country);
   auto me = CO_TRY(co_await web::ask(state, &web::ApiClient::me, ctx));
   state.set_locale(web::served(state.texts->current()->locales(), me.locale));
@@ -99,7 +98,6 @@ Task<web::Page> start(AppState& state, http::Request&) {
   std::string verifier = pkce::new_verifier();
   const std::string address =
       state.config->app_url + "/launcher/auth?challenge=" + pkce::challenge(verifier) + "&lang=" + state.locale();
-  // Captures by reference only: g++ 12 destroys a co_await temporary's captures twice.
   ports::Opener& opener = *state.opener;
   auto opened = co_await blocking([&] { return opener.open(address); });
   if (!opened) {

@@ -34,7 +34,6 @@ Task<web::Page> switch_language(AppState& state, http::Request& request) {
   const web::Lang chosen = web::Lang::make(lang.texts, form.locale);
   contract::me::UpdateMeRequest body;
   body.locale = form.locale;
-  // Named, not temporary: g++ 12 destroys temporaries passed to a coroutine twice.
   const auto ctx = web::api_context(chosen.code, token, web::request_id(request.headers), state.country);
   auto saved = co_await web::ask(state, &web::ApiClient::update_me, ctx, body);
   const bool refused = !saved && saved.error().kind() == contract::ClientError::Kind::Api && saved.error().status() == 401;

@@ -114,7 +114,6 @@ Task<web::Page> show_join(AppState& state, http::Request& request) {
   } else {
     co_return invite.error();
   }
-  // Made apart from the await: g++ 12 destroys the temporaries of an awaiting expression twice.
   auto shown = render_join(std::move(page), as_sent, std::move(view), std::move(offered));
   co_return CO_TRY(std::move(shown));
 }

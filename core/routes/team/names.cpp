@@ -59,7 +59,6 @@ Task<web::Page> rename(AppState& state, http::Request& request) {
   if (errors == nullptr) co_return after(state, sent, "");
   std::string message = page.shell.l10n().error(errors->empty() ? std::string("name.invalid") : errors->front());
   auto teams = CO_TRY(co_await web::ask(state, &ApiClient::my_teams, page.context));
-  // Made apart from the await: g++ 12 destroys the temporaries of an awaiting expression twice.
   auto shown = render_team_page(state, std::move(page), std::move(teams),
                                 RenameAttempt{std::move(form.name), std::move(message), team});
   co_return CO_TRY(std::move(shown));

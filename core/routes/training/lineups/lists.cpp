@@ -54,7 +54,6 @@ Task<web::Page> list(AppState& state, web::PlayerPage page, LineupFilters filter
   std::vector<views::ArenaRow> no_rows;
   model.shell.showcase = co_await views::posters::fill(state, page.context, no_cards, no_rows, model.rows);
   if (!filters.map.empty()) {
-    // Named: g++ 12 destroys a temporary passed to a coroutine twice.
     const radar::MapView::Link link = [&](const contract::training::LineupSummary&, std::string_view key) {
       return prefix + filters.href_with(filters.page, key);
     };

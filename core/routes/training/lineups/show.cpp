@@ -130,7 +130,6 @@ Task<std::expected<std::shared_ptr<const ArenaDocument>, DocumentError>> documen
                                                                                    core::showcase::Account account,
                                                                                    std::string arena) {
   if (!state.showcase) co_return std::unexpected(DocumentError::Unavailable);
-  // Named, not temporary: g++ 12 destroys temporaries passed to a coroutine twice.
   auto services = views::posters::showcase_services(state);
   co_return co_await state.showcase->document(services, account, std::move(arena));
 }

@@ -88,8 +88,7 @@ Task<sets::Outcome> start(const AppState& state, std::expected<contract::me::Me,
     request.launch = true;
     co_return begin(state, std::move(request), "play-starting", back);
   }
-  // A port that throws fails this request only. The task captures by
-  // reference: g++ 12 destroys a co_await operand's captures twice.
+  // A port that throws fails this request only.
   std::shared_ptr<ports::GameServer> server = state.game_server;
   auto presence = co_await blocking([&]() -> std::optional<server::Presence> {
     try {

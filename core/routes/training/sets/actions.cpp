@@ -141,7 +141,6 @@ Task<Outcome> vote_set(const AppState& state, contract::RequestContext ctx, std:
   bool known = false;
   auto cast = vote_value(value, known);
   if (!known) co_return back(std::nullopt, next, kVotesFallback);
-  // One await per statement: g++ 12 mishandles temporaries of co_await in a conditional.
   std::expected<contract::arenas::VoteState, ClientError> answer = std::unexpected(ClientError::not_found(""));
   if (cast) answer = co_await web::ask(state, &ApiClient::vote_set, std::move(ctx), *uuid, *cast);
   else answer = co_await web::ask(state, &ApiClient::withdraw_set_vote, std::move(ctx), *uuid);
