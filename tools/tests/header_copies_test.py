@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Every test program of the build holds the libraries' copy of each inline
-or template function it shares with the libraries it links: the test
-programs' own files compile unoptimised, and what they must run is the
-header code as the libraries compile it, as it ships.
+"""Every program of the build holds the libraries' copy of each inline or
+template function it shares with the libraries it links: the test
+programs' own files, the fakes, the browser suites' page programs and the
+fuzz drivers compile unoptimised, and what they must run is the header
+code as the libraries compile it, as it ships.
 
 A function's copy is told by its size (nm -S): the same code compiled at
 other flags has another size. Needs TOVRIN_BINARY_DIR (the build folder)."""
@@ -15,14 +16,14 @@ import unittest
 BINARY_DIR = os.environ.get("TOVRIN_BINARY_DIR", "")
 
 
-def test_programs():
-    """{program: [archive...]}: each test program and the build's own
-    static libraries on its link line, as build.ninja names them."""
+def programs_linked():
+    """{program: [archive...]}: each program and the build's own static
+    libraries on its link line, as build.ninja names them."""
     programs = {}
     current = None
     with open(os.path.join(BINARY_DIR, "build.ninja"), encoding="utf-8") as f:
         for line in f:
-            match = re.match(r"^build (\S+_tests): CXX_EXECUTABLE_LINKER", line)
+            match = re.match(r"^build (\S+): CXX_EXECUTABLE_LINKER", line)
             if match:
                 current = match.group(1)
                 continue
@@ -66,10 +67,11 @@ def demangled(names):
 
 
 class HeaderCopies(unittest.TestCase):
-    def test_test_programs_run_the_libraries_copies(self):
-        programs = test_programs()
-        self.assertIn("common/common_tests", programs)
-        self.assertIn("core/core_tests", programs)
+    def test_programs_run_the_libraries_copies(self):
+        programs = programs_linked()
+        for program in ("common/common_tests", "core/core_tests", "tests/fakes/tovrin-fake-service",
+                        "tests/e2e/server_pages"):
+            self.assertIn(program, programs)
         # Each archive read once: {archive: [member...]}.
         archives_of = {}
         for path in sorted({a for archives in programs.values() for a in archives if os.path.exists(os.path.join(BINARY_DIR, a))}):
