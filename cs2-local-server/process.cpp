@@ -294,13 +294,14 @@ class SystemChild final : public ServerChild {
   }
 
   void kill() override {
-    if (!reaped) {
-      if (own_group && child > 0) ::kill(-child, SIGKILL);
+    // Only a started child: kill(0) or kill(-1) would signal others.
+    if (!reaped && child > 0) {
+      if (own_group) ::kill(-child, SIGKILL);
       ::kill(child, SIGKILL);
       int status = 0;
       if (::waitpid(child, &status, 0) == child && !seen) seen = ServerExit{ServerExit::Kind::Signal, 0};
-      reaped = true;
     }
+    reaped = true;
     if (writer) {
       writer->stop = true;
       while (!writer->done) std::this_thread::sleep_for(10ms);

@@ -190,7 +190,9 @@ pid_t start_named_cs2(const std::filesystem::path& folder, bool dedicated) {
   return pid;
 }
 
+// A failed fork's -1 names no child: kill(1) and waitpid(-1) would reach others.
 void stop(pid_t pid) {
+  if (pid <= 0) return;
   ::kill(-pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
