@@ -14,6 +14,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
+import { isDeepStrictEqual as same } from "node:util";
 
 import { available, launch } from "./drivers.mjs";
 import { missingProgram as missing, programs, startPageServer } from "./page_server.mjs";
@@ -195,7 +196,7 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
           { chars: 8, count: texts.count(3), native: -1, valid: true },
           { chars: 280, count: texts.count(280), native: -1, valid: true },
         ];
-        if (JSON.stringify(typed) !== JSON.stringify(expected)) failures.push(`${where}: the description ${JSON.stringify(typed)}`);
+        if (!same(typed, expected)) failures.push(`${where}: the description ${JSON.stringify(typed)}`);
         if (width === 1024) {
           await browser.run((selector) => document.querySelector(selector).scrollIntoView({ block: "center", behavior: "instant" }), description);
           await shoot(`description-count-${code}-${width}x${height}`);
@@ -220,7 +221,7 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
         field.form.elements.name.value = "Aim";
         return { valid: field.checkValidity(), message: field.validationMessage, count: field.closest("label").querySelector("[data-count]").textContent };
       });
-      if (JSON.stringify(seen) !== JSON.stringify({ valid: false, message: texts.long, count: texts.count(281) }))
+      if (!same(seen, { valid: false, message: texts.long, count: texts.count(281) }))
         failures.push(`${code}: a written description past the limit ${JSON.stringify(seen)}`);
       await browser.run(() => document.querySelector("form[data-settings] textarea[name=description]").scrollIntoView({ block: "center", behavior: "instant" }));
       await shoot(`description-refused-${code}-1024x680`);
@@ -232,7 +233,7 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
       const note = await browser.run(typeInto, { selector: "form[action$='/report'] textarea[name=note]", text: "😀".repeat(281) });
       await go("/dashboard/tickets/new");
       const body = await browser.run(typeInto, { selector: "textarea[name=body]", text: "y".repeat(4999) + "\n\n", paste: true });
-      if (JSON.stringify([note.chars, note.native, body.chars, body.native]) !== "[280,-1,5000,-1]")
+      if (!same([note.chars, note.native, body.chars, body.native], [280, -1, 5000, -1]))
         failures.push(`${code}: the note ${JSON.stringify(note)}, the ticket ${JSON.stringify(body)}`);
     }
     await language("de");
@@ -266,7 +267,7 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
         };
       });
       const expected = [0, 2, 4].map((i) => messages.template.replace("{low}", numbers[i]).replace("{high}", numbers[i + 1]));
-      if (JSON.stringify(messages.said) !== JSON.stringify(expected)) failures.push(`${code}: ${JSON.stringify(messages.said)}`);
+      if (!same(messages.said, expected)) failures.push(`${code}: ${JSON.stringify(messages.said)}`);
     }
     await language("de");
     assert.deepEqual(failures, []);
