@@ -1,7 +1,7 @@
 // The set builder: drag a row by its handle onto another row to move it,
 // through the page's own move form; what the player typed into the
-// settings and has not saved survives the builder's other actions; and the
-// description's count follows the typing.
+// settings and has not saved survives the builder's other actions (the
+// description's count, field-checks.js, counts what comes back).
 (function () {
   // Every action of the builder (add, remove, move, group, search, the
   // finder's pages, a refused save) loads the page again, which shows the
@@ -59,17 +59,6 @@
         if (field.type === "checkbox") field.checked = kept.typed[name] === true;
         else field.value = String(kept.typed[name]);
       });
-    }
-
-    // Characters as the server counts them: code points, not UTF-16 units.
-    var description = settings.elements.description;
-    var count = settings.querySelector("[data-count]");
-    var recount = function () {
-      count.textContent = count.getAttribute("data-count").replace("{count}", String(Array.from(description.value).length));
-    };
-    if (description && count) {
-      recount();
-      description.addEventListener("input", recount);
     }
 
     keep = function () {

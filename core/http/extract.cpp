@@ -34,6 +34,12 @@ std::expected<Pairs, std::string> parse_urlencoded(std::string_view text) {
   return pairs;
 }
 
+std::size_t field_chars(std::string_view text) {
+  std::size_t breaks = 0;
+  for (auto at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) ++breaks;
+  return char_count(text) - breaks;
+}
+
 std::string urlencode_component(std::string_view text) {
   return common::form_encode(text);
 }

@@ -46,6 +46,9 @@ std::string encode_form(const Pairs& pairs);
 using common::char_count;
 using common::first_chars;
 using common::trim_white_space;
+// The characters of a posted text as its field counted them: a text area's
+// line break, which the form sends as CR LF, is one.
+std::size_t field_chars(std::string_view text);
 
 // Every bad field of a form by its name, in byte order of the names; each
 // with its reasons in the order found.

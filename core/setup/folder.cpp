@@ -22,9 +22,10 @@ std::string_view problem_name(ports::FolderProblem problem) {
 }  // namespace
 
 Task<std::expected<Picked, server::JobFailed>> pick_folder(std::shared_ptr<ports::FolderDialog> dialog,
-                                                           std::shared_ptr<ports::Cs2Finder> finder) {
-  auto job = [dialog = std::move(dialog), finder = std::move(finder)]() -> Picked {
-    auto folder = dialog->pick_folder();
+                                                           std::shared_ptr<ports::Cs2Finder> finder,
+                                                           std::string title) {
+  auto job = [dialog = std::move(dialog), finder = std::move(finder), title = std::move(title)]() -> Picked {
+    auto folder = dialog->pick_folder(title);
     if (!folder) return NoFolder{};
     auto checked = finder->check_folder(*folder);
     if (!checked) return checked.error();

@@ -6,6 +6,7 @@
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -24,14 +25,18 @@ namespace tovrin::core::setup {
 // The flashes of a refused folder and of a set-up that could not be kept.
 inline constexpr std::string_view kNotCs2 = "setup-cs2-not-cs2";
 inline constexpr std::string_view kWriteDenied = "server-error-write-denied";
+// The folder dialog's title.
+inline constexpr std::string_view kPickTitle = "setup-cs2-pick-title";
 
 struct NoFolder {};  // the dialog was cancelled
 using Picked = std::variant<NoFolder, ports::FolderProblem, ports::Cs2Install>;
 
-// The dialog, then the finder's check of the folder, as one job on the
-// blocking pool. A refused folder is logged; the caller flashes kNotCs2.
+// The dialog under `title`, then the finder's check of the folder, as one
+// job on the blocking pool. A refused folder is logged; the caller flashes
+// kNotCs2.
 Task<std::expected<Picked, server::JobFailed>> pick_folder(std::shared_ptr<ports::FolderDialog> dialog,
-                                                           std::shared_ptr<ports::Cs2Finder> finder);
+                                                           std::shared_ptr<ports::Cs2Finder> finder,
+                                                           std::string title);
 
 // The folder as the saved set-up's CS2 folder, nothing else changed. False
 // when the store did not keep it (logged; the caller flashes kWriteDenied).

@@ -390,6 +390,25 @@ TEST_F(SignInPages, status_pages) {
   EXPECT_EQ(get("/offline?back=a&back=b").status, 400);
 }
 
+// Opened from the account menu, the notices keep a signed-in player in the
+// signed-in frame; a session the service no longer knows shows them signed out.
+TEST_F(SignInPages, the_licences_page_keeps_a_signed_in_player_in_the_signed_in_frame) {
+  ASSERT_TRUE(state->session->store("tok"));
+  auto signed_in = get("/licences");
+  EXPECT_EQ(signed_in.status, 200);
+  for (std::string_view shows : {R"(data-notice="ijg")", R"(<header class="top-bar)",
+                                 R"(<a href="/dashboard" class="btn-primary mt-2 self-start">Back to the dashboard</a>)"})
+    EXPECT_NE(signed_in.body.find(shows), std::string::npos) << shows;
+  EXPECT_EQ(signed_in.body.find(R"(href="/login")"), std::string::npos);
+  EXPECT_EQ(asked("/v1/me").size(), 1u);
+
+  fake.set("GET", "/v1/me", fakes::FakeResponse::problem(401, "auth.unauthorized"));
+  auto refused = get("/licences");
+  EXPECT_EQ(refused.status, 200);
+  EXPECT_NE(refused.body.find(R"(<a href="/login" class="btn-primary mt-2 self-start">Sign in</a>)"), std::string::npos);
+  EXPECT_EQ(refused.body.find(R"(class="top-bar)"), std::string::npos);
+}
+
 TEST_F(SignInPages, update_pages_follow_the_updater) {
   EXPECT_EQ(get("/update").header("location"), "/dashboard");
   EXPECT_EQ(get("/update?next=%2Fdashboard%2Fmatches").header("location"), "/dashboard/matches");

@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
+
 #include "common/log.hpp"
 #include "desktop/shell/app.hpp"
 
@@ -27,14 +29,59 @@ std::optional<std::filesystem::path> local_path(GFile* file) {
   return out;
 }
 
+// Nothing keeps a window on the screen without a window manager: GTK's
+// own file chooser opens at its default size (1096 by 822 with the default
+// font), past a 1024 by 680 screen. Once shown, its window is held to nine
+// tenths of the work area of the main window's monitor, in its middle. A
+// chooser of the desktop portal has no window here and is left alone.
+gboolean fit_on_screen(gpointer data) {
+  auto* parent = static_cast<GtkWindow*>(data);
+  GList* toplevels = gtk_window_list_toplevels();
+  GtkWindow* chooser = nullptr;
+  for (GList* l = toplevels; l; l = l->next) {
+    auto* w = GTK_WINDOW(l->data);
+    if (GTK_IS_FILE_CHOOSER_DIALOG(w) && gtk_widget_get_visible(GTK_WIDGET(w)) &&
+        (!parent || gtk_window_get_transient_for(w) == parent))
+      chooser = w;
+  }
+  g_list_free(toplevels);
+  GdkDisplay* display = gdk_display_get_default();
+  if (!chooser || !display) return G_SOURCE_REMOVE;
+  GdkWindow* at = parent ? gtk_widget_get_window(GTK_WIDGET(parent)) : nullptr;
+  GdkMonitor* monitor = at ? gdk_display_get_monitor_at_window(display, at) : gdk_display_get_primary_monitor(display);
+  if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+  if (!monitor) return G_SOURCE_REMOVE;
+  GdkRectangle area;
+  gdk_monitor_get_workarea(monitor, &area);
+  GdkGeometry hints{};
+  hints.max_width = area.width * 9 / 10;
+  hints.max_height = area.height * 9 / 10;
+  // Later resizes of its own (a changed font, a shown preview) keep to it too.
+  gtk_window_set_geometry_hints(chooser, nullptr, &hints, GDK_HINT_MAX_SIZE);
+  int width = 0, height = 0;
+  gtk_window_get_size(chooser, &width, &height);
+  width = std::min(width, hints.max_width);
+  height = std::min(height, hints.max_height);
+  gtk_window_resize(chooser, width, height);
+  gtk_window_move(chooser, area.x + (area.width - width) / 2, area.y + (area.height - height) / 2);
+  return G_SOURCE_REMOVE;
+}
+
+// Shows the chooser over the main window, fitted as above, until it closes.
+gint run_fitted(GtkFileChooserNative* dialog, GtkWindow* parent) {
+  g_idle_add(fit_on_screen, parent);
+  return gtk_native_dialog_run(GTK_NATIVE_DIALOG(dialog));
+}
+
 }  // namespace
 
-std::optional<std::filesystem::path> pick_folder() {
+std::optional<std::filesystem::path> pick_folder(const std::string& title) {
   std::optional<std::filesystem::path> result;
   run_on_main([&] {
-    GtkFileChooserNative* dialog = gtk_file_chooser_native_new(nullptr, main_window(),
+    GtkWindow* parent = main_window();
+    GtkFileChooserNative* dialog = gtk_file_chooser_native_new(title.empty() ? nullptr : title.c_str(), parent,
                                                                GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, nullptr, nullptr);
-    if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+    if (run_fitted(dialog, parent) == GTK_RESPONSE_ACCEPT) {
       GFile* file = gtk_file_chooser_get_file(GTK_FILE_CHOOSER(dialog));
       result = local_path(file);
       if (file) g_object_unref(file);
@@ -48,14 +95,15 @@ std::vector<std::filesystem::path> pick_files(const std::string& title, const st
                                               const std::vector<std::string>& patterns) {
   std::vector<std::filesystem::path> out;
   run_on_main([&] {
-    GtkFileChooserNative* dialog = gtk_file_chooser_native_new(title.empty() ? nullptr : title.c_str(), main_window(),
+    GtkWindow* parent = main_window();
+    GtkFileChooserNative* dialog = gtk_file_chooser_native_new(title.empty() ? nullptr : title.c_str(), parent,
                                                                GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
     gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialog), TRUE);
     GtkFileFilter* filter = gtk_file_filter_new();
     gtk_file_filter_set_name(filter, filter_name.c_str());
     for (const auto& pattern : patterns) gtk_file_filter_add_pattern(filter, pattern.c_str());
     gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(dialog), filter);
-    if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+    if (run_fitted(dialog, parent) == GTK_RESPONSE_ACCEPT) {
       GSList* files = gtk_file_chooser_get_files(GTK_FILE_CHOOSER(dialog));
       for (GSList* f = files; f; f = f->next) {
         if (auto path = local_path(G_FILE(f->data))) out.push_back(std::move(*path));
@@ -74,8 +122,8 @@ std::optional<std::filesystem::path> download_folder() {
   return std::filesystem::path(folder);
 }
 
-std::optional<std::filesystem::path> ShellFolderDialog::pick_folder() {
-  auto folder = shell::pick_folder();
+std::optional<std::filesystem::path> ShellFolderDialog::pick_folder(const std::string& title) {
+  auto folder = shell::pick_folder(title);
   common::log::info("tovrin_launcher::dialog", "setup.cs2: the folder dialog closed",
                     {{"code", folder ? "picked" : "cancelled"}});
   return folder;

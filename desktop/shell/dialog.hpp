@@ -12,7 +12,7 @@ namespace tovrin::desktop::shell {
 
 // Blocks until the dialog closes; never call it on the main thread.
 // None when cancelled or when the answer is not a local folder.
-std::optional<std::filesystem::path> pick_folder();
+std::optional<std::filesystem::path> pick_folder(const std::string& title);
 
 // Several files, with one filter of name patterns; blocks as above. Only
 // local paths are given (a file: address of this computer becomes its path).
@@ -25,7 +25,7 @@ std::optional<std::filesystem::path> download_folder();
 // The FolderDialog port: the picker above, and a log line of how it closed.
 class ShellFolderDialog final : public core::ports::FolderDialog {
  public:
-  std::optional<std::filesystem::path> pick_folder() override;
+  std::optional<std::filesystem::path> pick_folder(const std::string& title) override;
 };
 
 }  // namespace tovrin::desktop::shell

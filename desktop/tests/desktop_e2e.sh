@@ -18,6 +18,7 @@ if [ -z "${TOVRIN_E2E_WORK:-}" ]; then
   chmod 700 "$XDG_RUNTIME_DIR"
   screen=1920x1080x24
   [ "$case_name" = small_screen ] && screen=960x540x24
+  [ "$case_name" = folder_dialog ] && screen=1024x680x24
   # The game watch and the carry-over read the whole process table, and the
   # fakes take ports: each case sees only its own processes and its own
   # loopback where namespaces can be had (X and D-Bus are reached by their
@@ -631,6 +632,54 @@ case $case_name in
     wait_for 20 overlay_down || fail "the overlay stayed after the game ended"
     free_keys || fail "the shortcut is held after the game ended"
     [ "$(count "overlay shortcut registered")" = 1 ] || fail "registered $(count "overlay shortcut registered") times"
+    ;;
+  folder_dialog)
+    # The CS2 folder's dialog on a screen of the window's minimum size, with
+    # no window manager to keep it there: titled in the page's language, and
+    # within the screen. Closed as a window manager closes it, it gives no
+    # folder and the step stands.
+    start_service
+    mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
+    (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
+    port=$(free_port)
+    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    at() { [ "$(page 'document.readyState + " " + location.pathname')" = "\"complete $1\"" ]; }
+    # Set-up is not done in a fresh state: the window shows its first step.
+    wait_secs 60 at /setup/cs2 || fail "no CS2 step: $(page 'location.href')"
+    for lang in de pl; do
+      page "(() => { fetch('/locale', { method: 'POST', body: new URLSearchParams({ locale: '$lang', next: '/setup/cs2' }),
+                                       redirect: 'manual', credentials: 'same-origin' }).then(() => location.reload());
+                     return true; })()" > /dev/null || fail "no language switch"
+      in_lang() { [ "$(page 'document.readyState + " " + document.documentElement.lang')" = "\"complete $lang\"" ]; }
+      wait_secs 30 in_lang || fail "the page is not in $lang: $(page 'document.documentElement.lang')"
+      title=$(sed -n 's/^setup-cs2-pick-title = //p' "$here/../../locales/$lang/launcher.ftl")
+      [ -n "$title" ] || fail "no dialog title for the page's language '$lang'"
+      page "(() => { const b = document.querySelector('form[action\$=\"/setup/cs2/pick\"] button');
+                     window.__asked = true; if (b) setTimeout(() => b.click(), 100); return !!b; })()" | grep -qx true \
+        || fail "no button to choose the folder"
+      closed=$(grep -cF "setup.cs2: the folder dialog closed code=cancelled" "$log_dir"/launcher.*.log)
+      chooser() { xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1; }
+      chooser_up() { [ -n "$(chooser)" ]; }
+      wait_for 30 chooser_up || fail "no dialog titled '$title': $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+      # Its size settles once it is shown.
+      inside() {
+        eval "$(xdotool getwindowgeometry --shell "$(chooser)")"
+        [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 680 ] && [ "$WIDTH" -ge 400 ]
+      }
+      wait_for 10 inside || fail "the dialog stands at $X,$Y ${WIDTH}x$HEIGHT on a 1024x680 screen"
+      sleep 1  # the dialog paints its folders a moment later
+      "$xtool" shot "$artefacts/folder-dialog-$lang.png" > /dev/null || fail "no screenshot"
+      "$xtool" close "$(chooser)"
+      chooser_down() { ! chooser_up; }
+      wait_for 30 chooser_down || fail "the dialog stayed open"
+      logged() { [ "$(grep -cF "setup.cs2: the folder dialog closed code=cancelled" "$log_dir"/launcher.*.log)" -gt "$closed" ]; }
+      wait_for 30 logged || fail "no closing logged"
+      # The answer's redirect loads the step again.
+      again() { [ "$(page '(window.__asked ? "old" : document.readyState) + " " + location.pathname')" = '"complete /setup/cs2"' ]; }
+      wait_secs 30 again || fail "the window shows $(page 'location.href')"
+    done
     ;;
   *) fail "unknown case $case_name" ;;
 esac

@@ -88,4 +88,5 @@ field-min = Hodnota musí být alespoň { $min }.
 field-max = Hodnota může být nejvýše { $max }.
 field-step = Zadejte platnou hodnotu: nejbližší jsou { $low } a { $high }.
 field-too-short = Minimální počet znaků: { $min }.
+field-too-long = Maximální počet znaků: { $max }.
 field-pattern = Dodržte formát, který toto pole vyžaduje.

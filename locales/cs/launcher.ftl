@@ -68,6 +68,7 @@ setup-cs2-no-steam = Steam nebyl nalezen. Hra se spouští přes Steam, takže j
 setup-cs2-install = Nainstalovat CS2 přes Steam
 setup-cs2-recheck = Zkontrolovat znovu
 setup-cs2-pick = Vybrat složku…
+setup-cs2-pick-title = Vyberte složku CS2
 setup-cs2-not-cs2 = Toto není složka CS2. Vyberte složku „Counter-Strike Global Offensive“ ve své knihovně Steam.
 setup-cs2-continue = Pokračovat
 setup-server-title = Vyberte server

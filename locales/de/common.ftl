@@ -88,4 +88,5 @@ field-min = Der Wert muss mindestens { $min } sein.
 field-max = Der Wert darf höchstens { $max } sein.
 field-step = Gib einen gültigen Wert ein: Die nächsten sind { $low } und { $high }.
 field-too-short = Verwende mindestens { $min } Zeichen.
+field-too-long = Verwende höchstens { $max } Zeichen.
 field-pattern = Halte dich an das Format, das dieses Feld verlangt.

@@ -68,6 +68,7 @@ setup-cs2-no-steam = Steam wurde nicht gefunden. Das Spiel wird über Steam gest
 setup-cs2-install = CS2 über Steam installieren
 setup-cs2-recheck = Erneut prüfen
 setup-cs2-pick = Ordner wählen…
+setup-cs2-pick-title = CS2-Ordner wählen
 setup-cs2-not-cs2 = Das ist kein CS2-Ordner. Wähle den Ordner „Counter-Strike Global Offensive“ deiner Steam-Bibliothek.
 setup-cs2-continue = Weiter
 setup-server-title = Server wählen

@@ -88,4 +88,5 @@ field-min = The value must be at least { $min }.
 field-max = The value must be at most { $max }.
 field-step = Enter a valid value: the nearest are { $low } and { $high }.
 field-too-short = Use { $min } or more characters.
+field-too-long = Use at most { $max } characters.
 field-pattern = Use the form this field asks for.

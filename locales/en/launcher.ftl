@@ -68,6 +68,7 @@ setup-cs2-no-steam = Steam was not found. The game is started through Steam, so 
 setup-cs2-install = Install CS2 through Steam
 setup-cs2-recheck = Check again
 setup-cs2-pick = Choose the folder…
+setup-cs2-pick-title = Choose the CS2 folder
 setup-cs2-not-cs2 = This is not a CS2 folder. Choose the "Counter-Strike Global Offensive" folder of your Steam library.
 setup-cs2-continue = Continue
 setup-server-title = Choose a server

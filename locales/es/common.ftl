@@ -88,4 +88,5 @@ field-min = El valor debe ser como mínimo { $min }.
 field-max = El valor debe ser como máximo { $max }.
 field-step = Introduce un valor válido: los más cercanos son { $low } y { $high }.
 field-too-short = Número mínimo de caracteres: { $min }.
+field-too-long = Número máximo de caracteres: { $max }.
 field-pattern = Usa el formato que pide este campo.

@@ -68,6 +68,7 @@ setup-cs2-no-steam = No se ha encontrado Steam. El juego se inicia a través de 
 setup-cs2-install = Instalar CS2 con Steam
 setup-cs2-recheck = Volver a comprobar
 setup-cs2-pick = Elegir la carpeta…
+setup-cs2-pick-title = Elige la carpeta de CS2
 setup-cs2-not-cs2 = Esta no es una carpeta de CS2. Elige la carpeta «Counter-Strike Global Offensive» de tu biblioteca de Steam.
 setup-cs2-continue = Continuar
 setup-server-title = Elige un servidor

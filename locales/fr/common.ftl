@@ -88,4 +88,5 @@ field-min = La valeur doit être supérieure ou égale à { $min }.
 field-max = La valeur doit être inférieure ou égale à { $max }.
 field-step = Saisissez une valeur valide{ "\u00A0" }: les plus proches sont { $low } et { $high }.
 field-too-short = Nombre minimal de caractères{ "\u00A0" }: { $min }.
+field-too-long = Nombre maximal de caractères{ "\u00A0" }: { $max }.
 field-pattern = Respectez le format que demande ce champ.

@@ -68,6 +68,7 @@ setup-cs2-no-steam = Steam est introuvable. Le jeu se lance via Steam, il est do
 setup-cs2-install = Installer CS2 via Steam
 setup-cs2-recheck = Vérifier à nouveau
 setup-cs2-pick = Choisir le dossier…
+setup-cs2-pick-title = Choisir le dossier de CS2
 setup-cs2-not-cs2 = Ce n’est pas un dossier CS2. Choisissez le dossier «{ "\u00A0" }Counter-Strike Global Offensive{ "\u00A0" }» de votre bibliothèque Steam.
 setup-cs2-continue = Continuer
 setup-server-title = Choisir un serveur

@@ -88,4 +88,5 @@ field-min = Il valore deve essere almeno { $min }.
 field-max = Il valore deve essere al massimo { $max }.
 field-step = Inserisci un valore valido: i più vicini sono { $low } e { $high }.
 field-too-short = Numero minimo di caratteri: { $min }.
+field-too-long = Numero massimo di caratteri: { $max }.
 field-pattern = Usa il formato richiesto da questo campo.

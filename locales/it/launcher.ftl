@@ -68,6 +68,7 @@ setup-cs2-no-steam = Steam non è stato trovato. Il gioco si avvia tramite Steam
 setup-cs2-install = Installa CS2 tramite Steam
 setup-cs2-recheck = Controlla di nuovo
 setup-cs2-pick = Scegli la cartella…
+setup-cs2-pick-title = Scegli la cartella di CS2
 setup-cs2-not-cs2 = Questa non è una cartella di CS2. Scegli la cartella «Counter-Strike Global Offensive» della tua libreria di Steam.
 setup-cs2-continue = Continua
 setup-server-title = Scegli un server

@@ -88,4 +88,5 @@ field-min = Wartość musi wynosić co najmniej { $min }.
 field-max = Wartość może wynosić najwyżej { $max }.
 field-step = Podaj prawidłową wartość: najbliższe to { $low } i { $high }.
 field-too-short = Minimalna liczba znaków: { $min }.
+field-too-long = Maksymalna liczba znaków: { $max }.
 field-pattern = Zachowaj format, którego wymaga to pole.

@@ -88,4 +88,5 @@ field-min = Hodnota musí byť aspoň { $min }.
 field-max = Hodnota môže byť najviac { $max }.
 field-step = Zadajte platnú hodnotu: najbližšie sú { $low } a { $high }.
 field-too-short = Minimálny počet znakov: { $min }.
+field-too-long = Maximálny počet znakov: { $max }.
 field-pattern = Dodržte formát, ktorý toto pole vyžaduje.

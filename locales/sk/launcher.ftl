@@ -68,6 +68,7 @@ setup-cs2-no-steam = Steam sa nenašiel. Hra sa spúšťa cez Steam, preto je po
 setup-cs2-install = Nainštalovať CS2 cez Steam
 setup-cs2-recheck = Skontrolovať znova
 setup-cs2-pick = Vybrať priečinok…
+setup-cs2-pick-title = Vyberte priečinok CS2
 setup-cs2-not-cs2 = Toto nie je priečinok CS2. Vyberte priečinok „Counter-Strike Global Offensive“ vo svojej knižnici Steam.
 setup-cs2-continue = Pokračovať
 setup-server-title = Vyberte server

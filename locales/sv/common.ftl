@@ -88,4 +88,5 @@ field-min = Värdet måste vara minst { $min }.
 field-max = Värdet får vara högst { $max }.
 field-step = Ange ett giltigt värde: de närmaste är { $low } och { $high }.
 field-too-short = Minst { $min } tecken.
+field-too-long = Högst { $max } tecken.
 field-pattern = Följ formatet som fältet kräver.

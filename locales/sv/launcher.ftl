@@ -68,6 +68,7 @@ setup-cs2-no-steam = Steam hittades inte. Spelet startas via Steam, så det beh�
 setup-cs2-install = Installera CS2 via Steam
 setup-cs2-recheck = Kontrollera igen
 setup-cs2-pick = Välj mapp…
+setup-cs2-pick-title = Välj CS2-mappen
 setup-cs2-not-cs2 = Det här är ingen CS2-mapp. Välj mappen ”Counter-Strike Global Offensive” i ditt Steam-bibliotek.
 setup-cs2-continue = Fortsätt
 setup-server-title = Välj server

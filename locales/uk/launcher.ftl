@@ -68,6 +68,7 @@ setup-cs2-no-steam = Steam не знайдено. Гра запускаєтьс�
 setup-cs2-install = Установити CS2 через Steam
 setup-cs2-recheck = Перевірити знову
 setup-cs2-pick = Вибрати теку…
+setup-cs2-pick-title = Виберіть теку CS2
 setup-cs2-not-cs2 = Це не тека CS2. Виберіть теку «Counter-Strike Global Offensive» у своїй бібліотеці Steam.
 setup-cs2-continue = Продовжити
 setup-server-title = Виберіть сервер

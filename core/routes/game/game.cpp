@@ -16,6 +16,7 @@
 #include "core/showcase/showcase.hpp"
 #include "core/state/flash.hpp"
 #include "core/web/extractors.hpp"
+#include "core/web/lang.hpp"
 #include "core/web/request.hpp"
 #include "i18n/localizer.hpp"
 #include "templates/game/game.hpp"
@@ -180,7 +181,8 @@ Task<web::Page> reset(AppState& state, http::Request&) {
 }
 
 Task<web::Page> pick_cs2(AppState& state, http::Request&) {
-  auto picked = CO_TRY(co_await core::setup::pick_folder(state.folder_dialog, state.cs2_finder));
+  auto title = web::Lang::of(state).l10n().t(core::setup::kPickTitle);
+  auto picked = CO_TRY(co_await core::setup::pick_folder(state.folder_dialog, state.cs2_finder, std::move(title)));
   if (std::holds_alternative<ports::FolderProblem>(picked)) state.flash(web::Flash(std::string(core::setup::kNotCs2)));
   if (const auto* install = std::get_if<ports::Cs2Install>(&picked)) {
     if (!core::setup::save_folder(*state.setup, install->folder))

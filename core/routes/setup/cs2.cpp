@@ -14,6 +14,8 @@
 #include "core/setup/folder.hpp"
 #include "core/state/flash.hpp"
 #include "core/web/extractors.hpp"
+#include "core/web/lang.hpp"
+#include "i18n/localizer.hpp"
 #include "templates/setup/cs2.hpp"
 
 namespace tovrin::core::routes::setup {
@@ -96,7 +98,8 @@ Task<web::Page> cs2_install(AppState& state, http::Request&) {
 }
 
 Task<std::expected<core::setup::Picked, server::JobFailed>> pick_folder(AppState& state) {
-  auto picked = co_await core::setup::pick_folder(state.folder_dialog, state.cs2_finder);
+  auto title = web::Lang::of(state).l10n().t(core::setup::kPickTitle);
+  auto picked = co_await core::setup::pick_folder(state.folder_dialog, state.cs2_finder, std::move(title));
   if (picked && std::holds_alternative<ports::FolderProblem>(*picked))
     state.flash(web::Flash(std::string(core::setup::kNotCs2)));
   co_return picked;

@@ -1,10 +1,12 @@
 // The page models of the pages without sign-in: sign-in, the wait for the
-// browser sign-in, the offline, update-required, notices and update pages.
+// browser sign-in, the offline, update-required, notices and update pages
+// (the notices also in the signed-in frame).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "contract/records/me.hpp"
 #include "core/web/shell.hpp"
 
 namespace tovrin::core::routes::signed_out {
@@ -30,6 +32,11 @@ struct UpdateRequiredPage {
 
 struct LicencesPage {
   web::Shell shell;
+};
+// The same notices in the signed-in frame.
+struct PlayerLicencesPage {
+  web::Shell shell;
+  contract::me::Me me;
 };
 
 struct UpdatingPage {

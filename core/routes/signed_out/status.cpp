@@ -3,6 +3,7 @@
 #include "core/routes/signed_out/pages_routes.hpp"
 #include "core/web/extractors.hpp"
 #include "core/web/request.hpp"
+#include "templates/status/licences-signed-in.hpp"
 #include "templates/status/licences.hpp"
 #include "templates/status/offline.hpp"
 #include "templates/status/update-required.hpp"
@@ -29,7 +30,15 @@ Task<web::Page> offline(AppState& state, http::Request& request) {
   co_return CO_TRY(web::render_page<templates::status::offline>(page));
 }
 
+// A signed-in player keeps the signed-in frame; without a session, or when
+// the service cannot say who it is, the page stands signed out.
 Task<web::Page> licences(AppState& state, http::Request& request) {
+  auto session = co_await web::WebSession::from(state, request);
+  if (session) {
+    auto player = co_await web::PlayerPage::of(state, request, std::move(*session));
+    PlayerLicencesPage page{std::move(player.shell), std::move(player.me)};
+    co_return CO_TRY(web::render_page<templates::status::licences_signed_in>(page));
+  }
   LicencesPage page{web::shell_of(state, request)};
   co_return CO_TRY(web::render_page<templates::status::licences>(page));
 }

@@ -1,4 +1,6 @@
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,41 @@ TEST_F(SetupPages, the_cs2_step_shows_what_the_scan_found_and_saves_only_a_folde
   EXPECT_TRUE(has(page.body, R"(action="/setup/cs2/install")"));
   EXPECT_TRUE(has(page.body, R"(href="/setup/cs2" class="btn-secondary")"));
   EXPECT_FALSE(has(page.body, "refresh"));
+}
+
+// The system's folder dialog: the titles it was opened with, and the folder
+// it answers.
+class RecordingDialog final : public ports::FolderDialog {
+ public:
+  std::optional<std::filesystem::path> pick_folder(const std::string& title) override {
+    std::lock_guard lock(mutex);
+    titles.push_back(title);
+    return answer;
+  }
+  std::vector<std::string> seen() {
+    std::lock_guard lock(mutex);
+    return titles;
+  }
+  std::optional<std::filesystem::path> answer;
+
+ private:
+  std::mutex mutex;
+  std::vector<std::string> titles;
+};
+
+TEST_F(SetupPages, the_folder_dialog_of_the_cs2_step_and_the_game_page_is_titled_in_the_pages_language) {
+  auto dialog = std::make_shared<RecordingDialog>();
+  *state = std::move(*state).with_folder_dialog(dialog);
+  serve();
+  dialog->answer = "/games/picked";
+  EXPECT_EQ(post("/setup/cs2/pick", "").header("location"), "/setup");
+  EXPECT_EQ(state->setup->load().cs2_folder, std::filesystem::path("/games/picked"));
+  dialog->answer.reset();
+  ASSERT_EQ(post("/setup/later").header("location"), "/dashboard");
+  EXPECT_EQ(post("/dashboard/game/cs2/pick", "").header("location"), "/dashboard/game");
+  const std::string title = texts().t("setup-cs2-pick-title");
+  EXPECT_EQ(title, "Choose the CS2 folder");
+  EXPECT_EQ(dialog->seen(), (std::vector<std::string>{title, title}));
 }
 
 TEST_F(SetupPages, a_folder_that_is_not_utf8_is_shown_replaced_and_can_still_be_chosen) {

@@ -6,6 +6,7 @@
 
 #include "common/utf8.hpp"
 #include "common/white_space.hpp"
+#include "core/http/extract.hpp"
 #include "core/views/labels.hpp"
 
 namespace tovrin::core::routes::training::builder {
@@ -82,12 +83,6 @@ std::optional<std::string> good_name(std::string_view text) {
   return std::string(name);
 }
 
-std::size_t description_chars(std::string_view description) {
-  std::size_t breaks = 0;
-  for (auto at = description.find("\r\n"); at != std::string_view::npos; at = description.find("\r\n", at + 2)) ++breaks;
-  return common::char_count(description) - breaks;
-}
-
 std::expected<SettingsForm, std::vector<FieldError>> SettingsForm::read(std::string_view name,
                                                                         std::string_view description,
                                                                         bool random_order, std::string_view repeat,
@@ -97,7 +92,7 @@ std::expected<SettingsForm, std::vector<FieldError>> SettingsForm::read(std::str
   auto named = good_name(name);
   if (!named) errors.push_back({"name", "builder-error-name"});
   form.description = std::string(common::trim_white_space(description));
-  if (description_chars(form.description) > kDescriptionChars)
+  if (http::field_chars(form.description) > kDescriptionChars)
     errors.push_back({"description", "builder-error-description"});
   auto repeats = count_in(repeat, 1, 1, 99);
   if (!repeats) errors.push_back({"repeat", "builder-error-repeat"});

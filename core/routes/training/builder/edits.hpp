@@ -22,10 +22,6 @@ using contract::json::Value;
 inline constexpr std::size_t kNameChars = 80;
 inline constexpr std::size_t kDescriptionChars = 280;
 
-// The description's length as its field counts it: a line break, which the
-// form sends as CR LF, is one character.
-std::size_t description_chars(std::string_view description);
-
 // The values shown in the settings form: the stored ones, or the texts a
 // refused post typed.
 struct Typed {

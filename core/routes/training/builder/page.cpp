@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/caches/filters_cache.hpp"
+#include "core/http/extract.hpp"
 #include "core/routes/training/builder/access.hpp"
 #include "core/routes/training/sets/actions.hpp"
 #include "core/routes/training/sets/reads.hpp"
@@ -135,8 +136,9 @@ Task<web::Page> render(const AppState& state, web::PlayerPage page, contract::Uu
   } else {
     model.typed = Typed::of(document);
   }
-  model.description_count = l10n.tn("builder-description-count",
-                                    {{"count", description_chars(model.typed.description)}, {"max", kDescriptionChars}});
+  // What a save keeps: the description trimmed.
+  const auto kept = http::field_chars(http::trim_white_space(model.typed.description));
+  model.description_count = l10n.tn("builder-description-count", {{"count", kept}, {"max", kDescriptionChars}});
   const auto max = l10n.number(static_cast<std::int64_t>(kDescriptionChars));
   model.description_count_text = l10n.ts("builder-description-count", {{"count", "{count}"}, {"max", max}});
   model.errors = std::move(view.errors);

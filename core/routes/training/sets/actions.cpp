@@ -83,7 +83,7 @@ std::optional<contract::training::ReportRequest> read_report(std::string_view re
   auto named = contract::enum_from_text<contract::training::ReportReason>(reason);
   if (!named || (*named == contract::training::ReportReason::wrong_category && !arena)) return std::nullopt;
   auto trimmed = http::trim_white_space(note);
-  if (http::char_count(trimmed) > kNoteChars) return std::nullopt;
+  if (http::field_chars(trimmed) > kNoteChars) return std::nullopt;
   contract::training::ReportRequest request{*named, std::nullopt};
   if (!trimmed.empty()) request.note = std::string(trimmed);
   return request;

@@ -126,6 +126,10 @@ TEST_F(SetActions, reports_check_the_form_before_sending) {
   long281 = long280 + "x";
   EXPECT_TRUE(read_report("offensive", " " + long280 + "\n", false));
   EXPECT_FALSE(read_report("offensive", long281, false));
+  // The note's field counts a line break once, which the form sends as CR LF.
+  const std::string broken = long280.substr(0, 2 * 140) + "\r\n" + long280.substr(0, 2 * 139);
+  EXPECT_TRUE(read_report("offensive", broken, false));
+  EXPECT_FALSE(read_report("offensive", broken + "x", false));
   EXPECT_FALSE(read_report("Offensive", "", true));
   EXPECT_FALSE(read_report(" offensive", "", true));
 

@@ -315,6 +315,25 @@ TEST_F(Builder, a_refused_save_comes_back_as_a_flash_only_for_the_listed_codes) 
   EXPECT_TRUE(has(get(path).body, "This arena has changed in the meantime."));
 }
 
+TEST_F(Builder, the_description_count_counts_what_a_save_keeps) {
+  serve();
+  struct Case {
+    std::string typed;  // form-encoded
+    std::string_view count;
+  } cases[] = {
+      {"abc+++%0D%0A%0D%0A", ">3 of 280 characters<"},             // trimmed
+      {"%F0%9F%98%80%F0%9F%98%80", ">2 of 280 characters<"},       // characters, not UTF-16 units
+      {"a%0D%0Ab", ">3 of 280 characters<"},                        // a line break is one
+      {"+%C2%A0+", ">0 of 280 characters<"},                        // white space alone keeps nothing
+  };
+  for (const auto& c : cases) {
+    // A refused name shows the description as typed.
+    auto refused = post(path, "name=&description=" + c.typed + "&revision=7");
+    EXPECT_EQ(refused.status, 422);
+    EXPECT_TRUE(has(refused.body, c.count)) << c.typed;
+  }
+}
+
 TEST_F(Builder, bad_settings_show_every_message_with_the_values_as_typed) {
   serve();
   std::string description(281, 'd');

@@ -1,0 +1,24 @@
+// The way back from a page to its list (the arena, set or lineup list, the
+// match list) shows the list as the player left it, its filters, search and
+// page: every page keeps its own address in the tab's session, and a way
+// back takes the address kept for the path it names. Only an address of
+// that same path on this origin is taken, so nothing kept leads elsewhere.
+(function () {
+  var prefix = "page-back ";
+  var store;
+  try {
+    store = window.sessionStorage;
+    store.setItem(prefix + location.pathname, location.pathname + location.search);
+  } catch (error) {
+    return;
+  }
+  document.querySelectorAll("a.page-back[href], a.rp-back[href]").forEach(function (link) {
+    var target = new URL(link.getAttribute("href"), location.href);
+    if (target.origin !== location.origin || target.search) return;
+    var kept = store.getItem(prefix + target.pathname);
+    if (!kept) return;
+    var url = new URL(kept, location.href);
+    if (url.origin !== location.origin || url.pathname !== target.pathname || url.hash) return;
+    link.setAttribute("href", url.pathname + url.search + target.hash);
+  });
+})();
