@@ -681,10 +681,12 @@ std::string Scrubber::scrub(std::string_view input) const {
     for (std::size_t at = text.find(form); at != std::string::npos; at = text.find(form, at + 1))
       secrets.emplace_back(at, at + form.size());
   std::vector<FoundHome> homes;
-  if (!spelled_.empty() || !homes_.empty()) find_in_readings(text, spelled_, homes_, secrets, homes);
+  // Once a secret is to be replaced, the homes are looked for in what it leaves.
+  static const std::vector<std::string> kNone;
+  const auto& homes_now = secrets.empty() ? homes_ : kNone;
+  if (!spelled_.empty() || !homes_now.empty()) find_in_readings(text, spelled_, homes_now, secrets, homes);
   if (!secrets.empty()) {
     text = replace_secrets(std::move(text), std::move(secrets));
-    // The homes are looked for in what the secrets left.
     secrets.clear();
     homes.clear();
     if (!homes_.empty()) find_in_readings(text, {}, homes_, secrets, homes);
