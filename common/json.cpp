@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "common/hex.hpp"
 #include "common/try.hpp"
 #include "common/utf8.hpp"
 
@@ -355,6 +356,44 @@ std::string at_line_column(std::string_view text, std::size_t pos) {
 std::optional<std::uint64_t> unsigned_of(std::string_view text) { return whole_of<std::uint64_t>(text); }
 std::optional<std::int64_t> signed_of(std::string_view text) { return whole_of<std::int64_t>(text); }
 std::optional<double> double_of(std::string_view text) { return whole_of<double>(text); }
+
+namespace {
+
+// The code unit of "\\uXXXX" at text[at], or -1.
+int u_escape_at(std::string_view text, std::size_t at) {
+  if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return -1;
+  int unit = 0;
+  for (std::size_t i = at + 2; i < at + 6; ++i) {
+    const int digit = hex_value(text[i]);
+    if (digit < 0) return -1;
+    unit = unit * 16 + digit;
+  }
+  return unit;
+}
+
+}  // namespace
+
+std::optional<Escape> read_escape(std::string_view text, std::size_t at) {
+  if (at + 1 >= text.size() || text[at] != '\\') return std::nullopt;
+  switch (text[at + 1]) {
+    case '"': return Escape{'"', 2};
+    case '\\': return Escape{'\\', 2};
+    case '/': return Escape{'/', 2};
+    case 'b': return Escape{'\b', 2};
+    case 'f': return Escape{'\f', 2};
+    case 'n': return Escape{'\n', 2};
+    case 'r': return Escape{'\r', 2};
+    case 't': return Escape{'\t', 2};
+    case 'u': break;
+    default: return std::nullopt;
+  }
+  const int unit = u_escape_at(text, at);
+  if (unit < 0 || (unit >= 0xDC00 && unit <= 0xDFFF)) return std::nullopt;
+  if (unit < 0xD800 || unit > 0xDBFF) return Escape{static_cast<char32_t>(unit), 6};
+  const int low = u_escape_at(text, at + 6);
+  if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+  return Escape{static_cast<char32_t>(0x10000 + (unit - 0xD800) * 0x400 + (low - 0xDC00)), 12};
+}
 
 void write_string(std::string_view text, std::string& out, BadBytes bad) {
   static constexpr char kHex[] = "0123456789abcdef";

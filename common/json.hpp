@@ -126,6 +126,16 @@ std::optional<std::uint64_t> unsigned_of(std::string_view text);
 std::optional<std::int64_t> signed_of(std::string_view text);
 std::optional<double> double_of(std::string_view text);
 
+// One escape of a JSON string at text[at], a backslash: the character it
+// stands for and the bytes it takes (a surrogate pair's two escapes as one
+// character). None where no well-formed escape starts there, so that
+// escaped text outside a document (a log line) can be read leniently.
+struct Escape {
+  char32_t cp;
+  std::size_t length;
+};
+std::optional<Escape> read_escape(std::string_view text, std::size_t at);
+
 // ---- writing ----
 
 // What a string's bytes that are not UTF-8 become.

@@ -2,6 +2,7 @@
 // carry it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ constexpr bool is_url_unreserved(unsigned char c) {
 // The application/x-www-form-urlencoded byte serializer: letters, digits and
 // "*-._" as they are, space as "+", every other byte as %XX (upper case).
 std::string form_encode(std::string_view text);
+
+// The byte of the %XX escape (either case) at text[at], or -1 where none
+// starts there.
+int percent_escape_at(std::string_view text, std::size_t at);
 
 // Bytes of %XX escapes (either case); a malformed escape is kept as written,
 // as browsers do.

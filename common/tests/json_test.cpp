@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace common::json {
@@ -167,6 +168,38 @@ TEST(Json, writes_escapes_numbers_and_bad_bytes) {
   auto v = parse("\"\\u017c\\ud83d\\ude00\"");
   ASSERT_TRUE(v);
   EXPECT_EQ(v->text, "\xc5\xbc\xf0\x9f\x98\x80");
+}
+
+TEST(Json, one_escape_reads_where_it_stands_or_not_at_all) {
+  struct Case {
+    std::string_view text;
+    std::optional<Escape> escape;
+  };
+  const Case cases[] = {
+      {"\\n", Escape{'\n', 2}},
+      {"\\/x", Escape{'/', 2}},
+      {"\\\"", Escape{'"', 2}},
+      {"\\u002B", Escape{'+', 6}},
+      {"\\u00eB", Escape{0xEB, 6}},
+      {"\\ud83d\\ude00", Escape{0x1F600, 12}},
+      {"\\ud83d", std::nullopt},       // a lone leading surrogate
+      {"\\ude00", std::nullopt},       // a lone trailing one
+      {"\\ud83d\\u0041", std::nullopt},
+      {"\\u00g1", std::nullopt},
+      {"\\u00e", std::nullopt},
+      {"\\x", std::nullopt},
+      {"\\", std::nullopt},
+      {"n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto escape = read_escape(c.text, 0);
+    ASSERT_EQ(escape.has_value(), c.escape.has_value()) << c.text;
+    if (escape) {
+      EXPECT_EQ(escape->cp, c.escape->cp) << c.text;
+      EXPECT_EQ(escape->length, c.escape->length) << c.text;
+    }
+  }
+  EXPECT_EQ(read_escape("ab\\t", 2)->cp, U'\t');
 }
 
 TEST(Json, reads_whole_numbers_only_when_the_text_is_one) {

@@ -222,6 +222,11 @@ TEST(PercentDecode, decodes_escapes_and_keeps_malformed_ones_as_written) {
     EXPECT_EQ(form_decode(c.in), c.form) << c.in;
   }
   EXPECT_EQ(form_decode(form_encode("a b*~+&=\xc5\xbc%")), "a b*~+&=\xc5\xbc%");
+  // One escape where it stands, for readers that keep their place.
+  EXPECT_EQ(percent_escape_at("x%2fy", 1), 0x2F);
+  EXPECT_EQ(percent_escape_at("x%2fy", 0), -1);
+  EXPECT_EQ(percent_escape_at("x%2", 1), -1);
+  EXPECT_EQ(percent_escape_at("%g0", 0), -1);
 }
 
 TEST(RandomBytes, fills_the_whole_buffer) {

@@ -5,8 +5,11 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -80,12 +83,407 @@ std::string replace_all(std::string text, const RE2& re, int groups, Rewrite rew
 
 std::string_view view(const Piece& piece) { return {piece.data(), piece.size()}; }
 
-std::string known_secrets(std::string text, const std::vector<std::string>& forms) {
-  std::vector<std::pair<std::size_t, std::size_t>> ranges;
-  for (const auto& form : forms) {
-    for (std::size_t at = text.find(form); at != std::string::npos; at = text.find(form, at + 1))
-      ranges.emplace_back(at, at + form.size());
+// ---- Readings: the text as each encoding a known value may stand in
+// decodes it, alone or one inside another. A value is found where a
+// reading holds it, so every spelling those encoders may choose (hex case,
+// which characters stay as they are, \u escapes of any character, "\/")
+// is found without listing spellings.
+
+// Backslash escapes, as JSON strings and shells write them (the two agree
+// wherever both have an escape); percent escapes, "+" as itself; the same
+// as a form reads them, "+" a space.
+enum class Layer { Backslash, Percent, Form };
+constexpr std::array kLayers{Layer::Backslash, Layer::Percent, Layer::Form};
+
+// What shells quote with a backslash (printf %q); never a letter or digit,
+// so "\n" of JSON does not read as "n".
+bool shell_quoted(char c) {
+  return c != '\0' && std::string_view(" !\"#$&'()*,;<=>?[\\]^`{|}~").find(c) != std::string_view::npos;
+}
+
+using Range = std::pair<std::size_t, std::size_t>;
+
+// The index of the first element at or after `from` for which `past`
+// holds, in a list where it holds from some element on and not before
+// `from`. Galloping from `from` makes a walk of rising keys cost about the
+// logarithm of each step.
+template <class T, class Past>
+std::size_t gallop(const std::vector<T>& list, std::size_t from, Past past) {
+  std::size_t low = from, high = from;
+  for (std::size_t step = 1; high < list.size() && !past(list[high]); step *= 2) {
+    low = high + 1;
+    high += step;
   }
+  high = std::min(high, list.size());
+  return static_cast<std::size_t>(
+      std::partition_point(list.begin() + static_cast<std::ptrdiff_t>(low), list.begin() + static_cast<std::ptrdiff_t>(high),
+                           [&](const T& e) { return !past(e); }) -
+      list.begin());
+}
+
+// One decoding of a text by one layer.
+struct Pass {
+  // Output bytes [at, end) stand for the input's escape [from, to).
+  struct Undone {
+    std::size_t at, end, from, to;
+  };
+  struct Source {
+    std::size_t from, to;
+    bool escaped;
+  };
+
+  std::string text;
+  std::vector<Undone> undone;  // in order
+  Layer layer = Layer::Backslash;
+
+  static auto starts_after(std::size_t i) {
+    return [i](const Undone& u) { return i < u.at; };
+  }
+
+  // The input bytes that output byte i stands for.
+  Source source(std::size_t i) const { return source(i, gallop(undone, 0, starts_after(i))); }
+
+  // The same for output bytes asked for in rising order.
+  class Cursor {
+   public:
+    explicit Cursor(const Pass& pass) : pass_(pass) {}
+    Source source(std::size_t i) {
+      after_ = gallop(pass_.undone, after_, starts_after(i));
+      return pass_.source(i, after_);
+    }
+
+   private:
+    const Pass& pass_;
+    std::size_t after_ = 0;
+  };
+
+  // Byte i, where undone[after] is the first escape that starts past it.
+  Source source(std::size_t i, std::size_t after) const {
+    if (after == 0) return {i, i + 1, false};
+    const Undone& u = undone[after - 1];
+    if (i < u.end) return {u.from, u.to, true};
+    const std::size_t from = u.to + (i - u.end);
+    return {from, from + 1, false};
+  }
+
+  // The input bytes that output bytes [begin, end) stand for.
+  Range source(Range range) const { return {source(range.first).from, source(range.second - 1).to}; }
+
+  // The output bytes that each of the input ranges became; the ranges in
+  // order, apart.
+  void to_output(std::vector<Range>& ranges) const {
+    auto u = undone.begin();
+    auto output = [&](std::size_t i, bool past) {
+      while (u != undone.end() && u->to <= i) ++u;
+      if (u != undone.end() && u->from <= i) return past ? u->end : u->at;
+      if (u == undone.begin()) return i + past;
+      const Undone& before = *std::prev(u);
+      return before.end + (i - before.to) + past;
+    };
+    for (auto& range : ranges) range = {output(range.first, false), output(range.second - 1, true)};
+  }
+
+  // Whether an escape within output [begin, end) stood for "/".
+  bool escapes_a_slash(Range range) const {
+    auto u = std::lower_bound(undone.begin(), undone.end(), range.first,
+                              [](const Undone& u, std::size_t i) { return u.at < i; });
+    for (; u != undone.end() && u->at < range.second; ++u)
+      if (text[u->at] == '/') return true;
+    return false;
+  }
+};
+
+// Where escapes of a layer may start, from left to right: each byte that
+// begins one found once.
+class Starts {
+ public:
+  Starts(Layer layer, std::string_view in)
+      : in_(in),
+        first_(layer == Layer::Backslash ? '\\' : '%'),
+        second_(layer == Layer::Form ? '+' : first_),
+        first_at_(find(first_, 0)),
+        second_at_(find(second_, 0)) {}
+
+  // The first at or after `at`, or the end.
+  std::size_t next(std::size_t at) {
+    if (at > first_at_) first_at_ = find(first_, at);
+    if (at > second_at_) second_at_ = find(second_, at);
+    return std::min(first_at_, second_at_);
+  }
+
+ private:
+  std::size_t find(char c, std::size_t at) const { return std::min(in_.find(c, at), in_.size()); }
+
+  std::string_view in_;
+  char first_, second_;
+  std::size_t first_at_, second_at_;
+};
+
+// Decodes `in` by `layer` into `out`; false when no escape of the layer is in it.
+bool decode(Layer layer, std::string_view in, Pass& out) {
+  out.layer = layer;
+  out.text.clear();
+  out.undone.clear();
+  std::size_t copied = 0;
+  auto undo = [&](std::size_t at, std::size_t length, auto write) {
+    out.text.append(in.substr(copied, at - copied));
+    const std::size_t begin = out.text.size();
+    write(out.text);
+    out.undone.push_back({begin, out.text.size(), at, at + length});
+    copied = at + length;
+  };
+  Starts starts(layer, in);
+  for (std::size_t at = starts.next(0); at < in.size(); at = starts.next(at)) {
+    if (layer == Layer::Backslash) {
+      if (const auto escape = common::json::read_escape(in, at)) {
+        undo(at, escape->length, [&](std::string& text) { common::append_utf8(text, escape->cp); });
+        at += escape->length;
+        continue;
+      }
+      if (at + 1 < in.size() && shell_quoted(in[at + 1])) {
+        undo(at, 2, [&](std::string& text) { text += in[at + 1]; });
+        at += 2;
+        continue;
+      }
+    } else if (in[at] == '+') {
+      undo(at, 1, [](std::string& text) { text += ' '; });
+      ++at;
+      continue;
+    } else if (const int byte = common::percent_escape_at(in, at); byte >= 0) {
+      undo(at, 3, [&](std::string& text) { text += static_cast<char>(byte); });
+      at += 3;
+      continue;
+    }
+    ++at;
+  }
+  if (out.undone.empty()) return false;
+  out.text.append(in.substr(copied));
+  return true;
+}
+
+// How far after a home a reading's escape may still tell that its name
+// goes on; past it, when in doubt, the home is scrubbed.
+constexpr std::size_t kNextCharacters = 16;
+
+// A known value to find, looked for by the byte of it that the text at
+// hand holds least often.
+struct Needle {
+  std::string_view text;
+  std::size_t anchor = 0;
+
+  Needle(std::string_view value, const std::array<std::size_t, 256>& counts) : text(value) {
+    for (std::size_t i = 1; i < value.size(); ++i)
+      if (counts[static_cast<unsigned char>(value[i])] < counts[static_cast<unsigned char>(value[anchor])]) anchor = i;
+  }
+};
+
+// The text itself, or as one layer decodes it (`first`), or as a second
+// layer decodes that (`second`): an encoding inside another.
+struct Reading {
+  std::string_view text;
+  const Pass* first = nullptr;
+  const Pass* second = nullptr;
+  // The outer encoding's escapes that a known value may hold or that may
+  // go on with a home's name, in order, and windows around them; none for
+  // the text itself. A value found without such an escape in it or
+  // shortly after it is found alike by a reading of fewer layers.
+  const std::vector<Range>* escapes = nullptr;
+  const std::vector<Range>* windows = nullptr;
+
+  // Calls found(at) for each of the needle's places that hold one of the
+  // escapes or end at most `before` bytes before one; every place in the
+  // text itself.
+  template <class Found>
+  void find(const Needle& needle, std::size_t before, Found found) const {
+    if (!windows) return find_in_windows(needle, found);
+    std::size_t escape = 0;
+    find_in_windows(needle, [&](std::size_t at) {
+      // The first escape that ends after the place's start.
+      escape = gallop(*escapes, escape, [at](const Range& e) { return at < e.second; });
+      if (escape < escapes->size() && (*escapes)[escape].first < at + needle.text.size() + before) found(at);
+    });
+  }
+
+  template <class Found>
+  void find_in_windows(const Needle& needle, Found found) const {
+    const std::size_t size = needle.text.size();
+    const char anchor = needle.text[needle.anchor];
+    auto search = [&](Range window) {
+      if (window.second - window.first < size) return;
+      // The places the anchor byte may stand at.
+      const char* at = text.data() + window.first + needle.anchor;
+      const char* const end = text.data() + window.second - (size - needle.anchor - 1);
+      while ((at = static_cast<const char*>(std::memchr(at, anchor, static_cast<std::size_t>(end - at))))) {
+        const char* start = at - needle.anchor;
+        if (std::memcmp(start, needle.text.data(), size) == 0) found(static_cast<std::size_t>(start - text.data()));
+        if (++at == end) break;
+      }
+    };
+    if (!windows) return search({0, text.size()});
+    for (const Range& window : *windows) search(window);
+  }
+
+  // The bytes of the scrubbed text that places of this reading stand for,
+  // the places asked for in rising order (of their starts, and of their
+  // ends).
+  class Tracer {
+   public:
+    explicit Tracer(const Reading& reading) {
+      for (const Pass* pass : {reading.second, reading.first})
+        if (pass) passes_.push_back({Pass::Cursor(*pass), Pass::Cursor(*pass)});
+    }
+    Range source(Range range) {
+      for (auto& [begin, end] : passes_) range = {begin.source(range.first).from, end.source(range.second - 1).to};
+      return range;
+    }
+
+   private:
+    std::vector<std::pair<Pass::Cursor, Pass::Cursor>> passes_;
+  };
+
+  // Whether the "+" at `at`, after a home found at `home`, is a form's
+  // space: it stands as itself where percent escapes are undone, and there
+  // the home's separators were escaped, as only encoders that escape "+"
+  // too do theirs. (Where "/" stays, as encodeURI writes it, "+" stays as
+  // well.)
+  bool plus_is_a_space(Range home, std::size_t at) const {
+    for (const Pass* pass : {second, first}) {
+      if (!pass) continue;
+      const auto plus = pass->source(at);
+      if (plus.escaped) return false;
+      if (pass->layer == Layer::Percent && pass->escapes_a_slash(home)) return true;
+      at = plus.from;
+      home = pass->source(home);
+    }
+    return false;
+  }
+};
+
+// The bytes a known value may hold where an escape of its reading stands
+// (its own bytes), and those that after a home may go on with its name.
+using ByteSet = std::array<bool, 256>;
+
+// The windows of a reading whose outer escapes stand at `escapes`, for
+// needles of at most `reach` bytes and what follows them: around each
+// escape whose first byte is one of `bytes` (others are in no needle and
+// end every name).
+void windows_around(std::vector<Range>& escapes, std::string_view text, std::size_t reach, const ByteSet& bytes,
+                    std::vector<Range>& windows) {
+  std::erase_if(escapes, [&](const Range& e) { return !bytes[static_cast<unsigned char>(text[e.first])]; });
+  windows.clear();
+  for (const auto& [from, to] : escapes) {
+    const Range window{from > reach ? from - reach : 0, std::min(text.size(), to + reach)};
+    if (!windows.empty() && window.first <= windows.back().second) windows.back().second = window.second;
+    else windows.push_back(window);
+  }
+}
+
+// Calls visit with the text itself and every reading that differs from it
+// (a form's only where a "+" stands), with windows for needles of at most
+// `reach` bytes; at most three copies of the text are held at once.
+template <class Visit>
+void for_each_reading(std::string_view text, std::size_t reach, const ByteSet& bytes, Visit visit) {
+  visit(Reading{text});
+  Pass first, second;
+  std::vector<Range> escapes, moved, windows;
+  for (Layer outer : kLayers) {
+    if ((outer == Layer::Form && text.find('+') == std::string_view::npos) || !decode(outer, text, first)) continue;
+    escapes.clear();
+    for (const auto& u : first.undone) escapes.emplace_back(u.at, u.end);
+    moved.assign(escapes.begin(), escapes.end());
+    windows_around(moved, first.text, reach, bytes, windows);
+    visit(Reading{first.text, &first, nullptr, &moved, &windows});
+    for (Layer inner : kLayers) {
+      if ((inner == Layer::Form && first.text.find('+') == std::string_view::npos) ||
+          !decode(inner, first.text, second))
+        continue;
+      moved.assign(escapes.begin(), escapes.end());
+      second.to_output(moved);
+      windows_around(moved, second.text, reach, bytes, windows);
+      visit(Reading{second.text, &first, &second, &moved, &windows});
+    }
+  }
+}
+
+// A letter, digit or combining mark of any script.
+bool is_name_letter(const common::Decoded& d) {
+  if (!d.valid) return false;
+  const auto cp = static_cast<UChar32>(d.cp);
+  return u_hasBinaryProperty(cp, UCHAR_ALPHABETIC) || u_isdigit(cp) || (U_GET_GC_MASK(cp) & U_GC_M_MASK) != 0;
+}
+
+// Whether a known home's last folder name, found at `home` of the reading,
+// ends there, or goes on into a longer name ("/srv/anna.old",
+// "/srv/anna-2", "/srv/anna+bob", "/srv/anna@host", "/srv/anna(1)",
+// "/srv/annax"): it goes on only into a letter or digit of any script,
+// perhaps after marks that such names hold between their letters.
+// Anything else ends it, so that the home is scrubbed: the end, white
+// space, separators, quotes, "=", "&", "#", "!", "%", "\", NUL, and marks
+// followed by none of those ("/srv/anna.", "/srv/anna-").
+bool ends_a_segment(const Reading& reading, Range home) {
+  const std::string_view text = reading.text;
+  for (std::size_t at = home.second; at < text.size();) {
+    const auto d = common::decode_utf8(text, at);
+    if (is_name_letter(d)) return false;
+    if (!d.valid || d.cp >= 0x80 || std::string_view("._-+@(~").find(static_cast<char>(d.cp)) == std::string_view::npos)
+      return true;
+    if (d.cp == '+' && reading.plus_is_a_space(home, at)) return true;
+    at += d.length;
+  }
+  return true;
+}
+
+// A known home found in a reading: the bytes it stands in, and whether the
+// reading read a longer folder name there.
+struct FoundHome {
+  Range range;
+  bool goes_on;
+  auto operator<=>(const FoundHome&) const = default;
+};
+
+// Adds the secrets' and the homes' places in every reading of the text but
+// the text itself, where the secrets' forms are looked for as they are.
+void find_in_readings(std::string_view text, const std::vector<std::string>& secrets,
+                      const std::vector<std::string>& homes, std::vector<Range>& secrets_found,
+                      std::vector<FoundHome>& homes_found) {
+  std::size_t reach = 0;
+  ByteSet bytes{};
+  for (const auto* list : {&secrets, &homes})
+    for (const auto& needle : *list) {
+      reach = std::max(reach, needle.size() + kNextCharacters);
+      for (unsigned char c : needle) bytes[c] = true;
+    }
+  if (!homes.empty())
+    for (unsigned c = 0; c < 256; ++c)
+      if (c >= 0x80 || std::isalnum(static_cast<int>(c)) || std::string_view("._-+@(~").find(static_cast<char>(c)) != std::string_view::npos)
+        bytes[c] = true;
+  // Every eighth byte tells well enough which bytes are rare.
+  std::array<std::size_t, 256> counts{};
+  for (std::size_t i = 0; i < text.size(); i += 8) ++counts[static_cast<unsigned char>(text[i])];
+  std::vector<Needle> secret_needles, home_needles;
+  for (const auto& secret : secrets) secret_needles.emplace_back(secret, counts);
+  for (const auto& home : homes) home_needles.emplace_back(home, counts);
+  for_each_reading(text, reach, bytes, [&](const Reading& reading) {
+    if (reading.first)
+      for (const auto& secret : secret_needles) {
+        Reading::Tracer tracer(reading);
+        reading.find(secret, 0, [&](std::size_t at) {
+          secrets_found.push_back(tracer.source({at, at + secret.text.size()}));
+        });
+      }
+    for (const auto& home : home_needles) {
+      Reading::Tracer tracer(reading);
+      reading.find(home, kNextCharacters, [&](std::size_t at) {
+        const Range found{at, at + home.text.size()};
+        homes_found.push_back({tracer.source(found), !ends_a_segment(reading, found)});
+      });
+    }
+  });
+}
+
+// Each range of known secrets replaced: overlapping ones merged into one
+// "<secret>", touching ones each their own.
+std::string replace_secrets(std::string text, std::vector<Range> ranges) {
   if (ranges.empty()) return text;
   std::sort(ranges.begin(), ranges.end());
   std::string out;
@@ -102,71 +500,36 @@ std::string known_secrets(std::string text, const std::vector<std::string>& form
   return out;
 }
 
-// The character at `at`, also where a URL carries it as percent escapes,
-// and the bytes it takes there.
-common::Decoded char_at(std::string_view text, std::size_t at) {
-  if (text[at] != '%') return common::decode_utf8(text, at);
-  auto hex = [&](std::size_t i) { return std::isxdigit(static_cast<unsigned char>(text[i])) != 0; };
-  std::size_t end = at;
-  // A character takes at most four bytes.
-  while (end - at < 12 && end + 2 < text.size() && text[end] == '%' && hex(end + 1) && hex(end + 2)) end += 3;
-  if (end == at) return common::decode_utf8(text, at);
-  const std::string bytes = common::percent_decode(text.substr(at, end - at));
-  const auto d = common::decode_utf8(bytes, 0);
-  // The escapes of the character's bytes.
-  return {d.cp, d.valid ? d.length * 3 : 3, d.valid};
-}
-
-// A letter, digit or combining mark of any script.
-bool is_name_letter(const common::Decoded& d) {
-  if (!d.valid) return false;
-  const auto cp = static_cast<UChar32>(d.cp);
-  return u_hasBinaryProperty(cp, UCHAR_ALPHABETIC) || u_isdigit(cp) || (U_GET_GC_MASK(cp) & U_GC_M_MASK) != 0;
-}
-
-// Whether a known home's last folder name ends at `at`, or goes on there
-// into a longer name ("/srv/anna.old", "/srv/anna-2", "/srv/anna+bob",
-// "/srv/anna@host", "/srv/anna(1)", "/srv/annax"): it goes on only into a
-// letter or digit of any script, perhaps after marks that such names hold
-// between their letters. Anything else ends it, so that the home is
-// scrubbed: the end, white space, separators (also encoded, "%2F"),
-// quotes, "=", "&", "#", "!", NUL, and marks followed by none of those
-// ("/srv/anna.", "/srv/anna-").
-bool ends_a_segment(std::string_view text, std::size_t at) {
-  while (at < text.size()) {
-    const auto d = char_at(text, at);
-    if (is_name_letter(d)) return false;
-    if (!d.valid || d.cp >= 0x80 || std::string_view("._-+@(~").find(static_cast<char>(d.cp)) == std::string_view::npos)
-      return true;
-    at += d.length;
-  }
-  return true;
-}
-
-// A path that continues before `at` (a letter, digit or one of "._-~"
-// there) does not begin with the home folder.
-bool begins_a_path(std::string_view text, std::size_t at) {
-  if (at == 0) return true;
-  const unsigned char c = static_cast<unsigned char>(text[at - 1]);
-  const bool letter = (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
-  return !(c >= 0x80 || letter || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-' || c == '~');
-}
-
-std::string known_homes(std::string text, const std::vector<std::string>& homes) {
-  for (const auto& home : homes) {
-    std::string out;
-    std::size_t copied = 0;
-    for (std::size_t at = text.find(home); at != std::string::npos; at = text.find(home, at + 1)) {
-      if (at < copied || !begins_a_path(text, at) || !ends_a_segment(text, at + home.size())) continue;
-      out.append(text, copied, at - copied);
-      out += "~";
-      copied = at + home.size();
+// Each place of a home becomes "~" unless a reading that holds it there
+// reads a longer folder name: when in doubt, scrub. Overlapping places
+// merge.
+std::string replace_homes(std::string text, std::vector<FoundHome> found) {
+  std::sort(found.begin(), found.end());
+  std::string out;
+  std::size_t copied = 0;
+  Range scrubbed{0, 0};
+  auto flush = [&] {
+    if (scrubbed.second == 0) return;
+    out.append(text, copied, scrubbed.first - copied);
+    out += "~";
+    copied = scrubbed.second;
+  };
+  for (std::size_t i = 0; i < found.size();) {
+    const Range range = found[i].range;
+    bool goes_on = false;
+    for (; i < found.size() && found[i].range == range; ++i) goes_on = goes_on || found[i].goes_on;
+    if (goes_on) continue;
+    if (range.first < scrubbed.second) {
+      scrubbed.second = std::max(scrubbed.second, range.second);
+    } else {
+      flush();
+      scrubbed = range;
     }
-    if (copied == 0) continue;
-    out.append(text, copied, std::string::npos);
-    text = std::move(out);
   }
-  return text;
+  if (scrubbed.second == 0) return text;
+  flush();
+  out.append(text, copied, std::string::npos);
+  return out;
 }
 
 bool is_lower_hex(std::string_view run) {
@@ -288,141 +651,47 @@ std::string json_escaped(std::string_view text) {
   return out.substr(1, out.size() - 2);
 }
 
-std::string percent_encoded(std::string_view text) { return common::percent_encode(text, common::is_url_unreserved); }
-
-namespace {
-
-// A percent-encoded text with its escapes in lower-case hex, and encoded
-// spaces as "+" when `plus`. Every "%" of it begins an escape.
-std::string respelled_escapes(std::string_view encoded, bool lower, bool plus) {
-  std::string out;
-  out.reserve(encoded.size());
-  for (std::size_t i = 0; i < encoded.size(); ++i) {
-    if (encoded[i] != '%' || i + 2 >= encoded.size()) {
-      out += encoded[i];
-      continue;
-    }
-    const std::string_view escape = encoded.substr(i, 3);
-    i += 2;
-    if (plus && escape == "%20") {
-      out += '+';
-      continue;
-    }
-    out += '%';
-    for (char c : escape.substr(1)) out += lower && c >= 'A' && c <= 'F' ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-  return out;
-}
-
-void append_u_escape(std::string& out, unsigned unit, bool upper) {
-  char hex[8];
-  std::snprintf(hex, sizeof hex, upper ? "\\u%04X" : "\\u%04x", unit);
-  out += hex;
-}
-
-// A JSON-escaped text as other JSON writers give it: "/" as "\/", and
-// characters beyond ASCII as \uXXXX escapes (pairs of them past U+FFFF).
-std::string json_respelled(std::string_view escaped, bool slash, bool ascii, bool upper) {
-  std::string out;
-  for (std::size_t i = 0; i < escaped.size();) {
-    const auto d = common::decode_utf8(escaped, i);
-    if (slash && d.cp == '/') {
-      out += "\\/";
-    } else if (ascii && d.cp >= 0x80) {
-      if (d.cp >= 0x10000) {
-        const unsigned v = static_cast<unsigned>(d.cp) - 0x10000;
-        append_u_escape(out, 0xD800 + (v >> 10), upper);
-        append_u_escape(out, 0xDC00 + (v & 0x3FF), upper);
-      } else {
-        append_u_escape(out, static_cast<unsigned>(d.cp), upper);
-      }
-    } else {
-      out.append(escaped.substr(i, d.length));
-    }
-    i += d.length;
-  }
-  return out;
-}
-
-bool is_unreserved_or_slash(unsigned char c) { return common::is_url_unreserved(c) || c == '/'; }
-
-// What JavaScript's encodeURIComponent and encodeURI leave as it is.
-bool kept_by_encode_uri_component(unsigned char c) {
-  return common::is_url_unreserved(c) || (c != 0 && std::string_view("!'()*").find(static_cast<char>(c)) != std::string_view::npos);
-}
-bool kept_by_encode_uri(unsigned char c) {
-  return kept_by_encode_uri_component(c) ||
-         (c != 0 && std::string_view(";,/?:@&=+$#").find(static_cast<char>(c)) != std::string_view::npos);
-}
-
-}  // namespace
-
-std::vector<std::string> encoded_forms(std::string_view secret) {
-  std::vector<std::string> out;
-  for (auto keep : {common::is_url_unreserved, is_unreserved_or_slash}) {
-    const std::string encoded = common::percent_encode(secret, keep);
-    for (bool lower : {false, true})
-      for (bool plus : {false, true}) out.push_back(respelled_escapes(encoded, lower, plus));
-  }
-  for (auto keep : {kept_by_encode_uri_component, kept_by_encode_uri}) {
-    const std::string encoded = common::percent_encode(secret, keep);
-    for (bool lower : {false, true}) out.push_back(respelled_escapes(encoded, lower, false));
-  }
-  const std::string form = common::form_encode(secret);
-  out.push_back(form);
-  out.push_back(respelled_escapes(form, true, false));
-  // Encoded once more, as a URL carried in another URL's query has it
-  // ("%2540" for "@"), by each of the encoders above.
-  const std::size_t once = out.size();
-  for (std::size_t i = 0; i < once; ++i) {
-    if (out[i].find('%') == std::string::npos && out[i].find('+') == std::string::npos) continue;
-    for (auto keep : {common::is_url_unreserved, is_unreserved_or_slash, kept_by_encode_uri_component, kept_by_encode_uri}) {
-      const std::string twice = common::percent_encode(out[i], keep);
-      for (bool lower : {false, true}) out.push_back(respelled_escapes(twice, lower, false));
-    }
-  }
-  const std::string json = json_escaped(secret);
-  for (bool slash : {false, true})
-    for (bool ascii : {false, true})
-      for (bool upper : {false, true})
-        if (ascii || !upper) out.push_back(json_respelled(json, slash, ascii, upper));
-  return out;
-}
-
 Scrubber::Scrubber(std::vector<std::string> secrets, std::vector<std::string> homes) {
-  for (const auto& secret : secrets) {
+  auto longest_first = [](std::vector<std::string>& list) {
+    std::sort(list.begin(), list.end(), [](const std::string& a, const std::string& b) {
+      return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+  };
+  for (auto& secret : secrets) {
     for (auto form : {secret, debug_escaped(secret), json_escaped(secret)})
       if (common::char_count(form) > 5) forms_.push_back(std::move(form));
-    // A short secret stays left alone in every spelling a URL or JSON gives it.
-    if (common::char_count(secret) > 5)
-      for (auto& form : encoded_forms(secret)) forms_.push_back(std::move(form));
+    // A short secret stays left alone in every other spelling.
+    if (common::char_count(secret) > 5) spelled_.push_back(std::move(secret));
   }
-  std::sort(forms_.begin(), forms_.end(), [](const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return a.size() > b.size();
-    return a < b;
-  });
-  forms_.erase(std::unique(forms_.begin(), forms_.end()), forms_.end());
+  longest_first(forms_);
+  longest_first(spelled_);
   for (auto& home : homes) {
     while (home.size() > 1 && home.back() == '/') home.pop_back();
-    if (home.size() <= 1 || home.front() != '/') continue;
-    // As file:// addresses carry it, its separators kept, and as a query
-    // value carries it, its separators encoded.
-    for (auto keep : {is_unreserved_or_slash, kept_by_encode_uri, common::is_url_unreserved, kept_by_encode_uri_component}) {
-      const std::string encoded = common::percent_encode(home, keep);
-      for (bool lower : {false, true}) homes_.push_back(respelled_escapes(encoded, lower, false));
-    }
-    homes_.push_back(std::move(home));
+    if (home.size() > 1 && home.front() == '/') homes_.push_back(std::move(home));
   }
-  // A folder inside another known one goes first.
-  std::sort(homes_.begin(), homes_.end(), [](const std::string& a, const std::string& b) {
-    return a.size() != b.size() ? a.size() > b.size() : a < b;
-  });
-  homes_.erase(std::unique(homes_.begin(), homes_.end()), homes_.end());
+  longest_first(homes_);
 }
 
 std::string Scrubber::scrub(std::string_view input) const {
   const Patterns& p = patterns();
-  std::string text = known_homes(known_secrets(std::string(input), forms_), homes_);
+  std::string text(input);
+  std::vector<Range> secrets;
+  for (const auto& form : forms_)
+    for (std::size_t at = text.find(form); at != std::string::npos; at = text.find(form, at + 1))
+      secrets.emplace_back(at, at + form.size());
+  std::vector<FoundHome> homes;
+  // Once a secret is to be replaced, the homes are looked for in what it leaves.
+  static const std::vector<std::string> kNone;
+  const auto& homes_now = secrets.empty() ? homes_ : kNone;
+  if (!spelled_.empty() || !homes_now.empty()) find_in_readings(text, spelled_, homes_now, secrets, homes);
+  if (!secrets.empty()) {
+    text = replace_secrets(std::move(text), std::move(secrets));
+    secrets.clear();
+    homes.clear();
+    if (!homes_.empty()) find_in_readings(text, {}, homes_, secrets, homes);
+  }
+  text = replace_homes(std::move(text), std::move(homes));
   text = replace_all(std::move(text), p.bearer, 1, [](std::string& out, std::string_view, std::size_t, std::size_t,
                                                        const std::vector<Piece>& g) {
     out += view(g[1]);

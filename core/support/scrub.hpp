@@ -14,39 +14,34 @@ namespace tovrin::core::support {
 
 class Scrubber {
  public:
-  // The secrets in any order, repeats allowed; each is also looked for in
-  // its debug-escaped and JSON-escaped forms, and one of more than five
-  // characters in its encoded forms. `homes`: absolute folders that become
-  // "~" as the home-folder pattern makes /home/<user>, wherever they are,
-  // also percent-encoded as in a file:// address or a query value, except
-  // where a letter or digit goes on with their last folder's name.
+  // `secrets` in any order, repeats allowed. Each is looked for as it is
+  // and in its debug-escaped and JSON-escaped forms, a form only when it
+  // has more than five characters; a secret of more than five characters
+  // also in every spelling of up to two encodings, one inside the other:
+  // JSON string escapes (any character as \uXXXX in either case, "/" as
+  // "\/"), percent escapes in either case (whichever characters stay as
+  // they are, a space as %20 or "+") and a shell's backslash escapes.
+  // `homes`: absolute folders that become "~" wherever they begin, in the
+  // same spellings, except where their last folder's name goes on into a
+  // longer name (a letter or digit next, perhaps after "._-+@(~"), as the
+  // home's own encoding reads the characters after it.
   explicit Scrubber(std::vector<std::string> secrets = {}, std::vector<std::string> homes = {});
 
   std::string scrub(std::string_view text) const;
 
-  // The forms looked for, longest first (ties in byte order), each once.
+  // The forms looked for as they are, longest first (ties in byte order),
+  // each once.
   const std::vector<std::string>& forms() const { return forms_; }
 
  private:
   std::vector<std::string> forms_;
-  std::vector<std::string> homes_;  // longest first
+  std::vector<std::string> spelled_;  // the secrets looked for in every spelling
+  std::vector<std::string> homes_;
 };
 
 // The text as a debug-formatted string literal shows it, without quotes.
 std::string debug_escaped(std::string_view text);
 // The text as a JSON string literal, without quotes.
 std::string json_escaped(std::string_view text);
-// The text as a URL or a form body carries it: RFC 3986's unreserved
-// characters as they are, every other byte as %XX (upper-case hex).
-std::string percent_encoded(std::string_view text);
-// The spellings URLs, form bodies and JSON writers give a text besides its
-// own and json_escaped's: percent-encoded keeping RFC 3986's unreserved
-// characters, or those and "/", with spaces as %20 or "+" and hex digits in
-// either case; as JavaScript's encodeURIComponent and encodeURI write it,
-// hex digits in either case; form-encoded in either case; JSON-escaped with
-// "/" as "\/" and characters beyond ASCII as \uXXXX escapes in either case,
-// or one of the two; and each of the percent-encoded ones encoded once
-// more, as a URL carried in another URL has it. Repeats are left in.
-std::vector<std::string> encoded_forms(std::string_view text);
 
 }  // namespace tovrin::core::support

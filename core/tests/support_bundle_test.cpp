@@ -142,8 +142,7 @@ TEST(SupportScrubber, takes_the_token_the_saved_secrets_and_the_desktops) {
   setup.save_remote_secret({"remote-rcon", std::string("join-pass")});
   sources.secrets_ = {"local\"pass", "short"};
   EXPECT_EQ(bundle::scrubber(session, setup, sources).forms(),
-            (std::vector<std::string>{"session-token-1", "local%2522pass", "local%22pass", "local\\\"pass", "remote-rcon",
-                                      "local\"pass", "join-pass"}));
+            (std::vector<std::string>{"session-token-1", "local\\\"pass", "remote-rcon", "local\"pass", "join-pass"}));
 }
 
 TEST(SupportScrubber, a_saved_password_percent_encoded_and_the_accounts_home_anywhere_leave_the_log_scrubbed) {
@@ -158,13 +157,13 @@ TEST(SupportScrubber, a_saved_password_percent_encoded_and_the_accounts_home_any
                     "connect rcon=Rc0nPassw0rd%21&x=1\n"
                     "join=join%20me ab%21 ab!\n"
                     "opened /srv/players/anna/.local/share/app/matches and \"/srv/players/anna\"\n"
-                    "not /srv/players/annabel nor /mnt/srv/players/anna/x\n");
+                    "not /srv/players/annabel but /mnt/srv/players/anna/x\n");
   const auto scrubber = bundle::scrubber(session, setup, sources, {"/srv/players/anna/"});
   EXPECT_EQ(bundle::read_logs({log}, scrubber),
             "connect rcon=<secret>&x=1\n"
             "join=<secret> ab%21 ab!\n"
             "opened ~/.local/share/app/matches and \"~\"\n"
-            "not /srv/players/annabel nor /mnt/srv/players/anna/x\n");
+            "not /srv/players/annabel but /mnt~/x\n");
 
   // By default the home folder of the account the tests run as, wherever it is.
   const auto home = bundle::account_home();

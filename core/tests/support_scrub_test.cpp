@@ -2,9 +2,14 @@
 // the patterns, each case one row.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "common/utf8.hpp"
 #include "core/support/scrub.hpp"
 
 namespace tovrin::core::support {
@@ -95,8 +100,10 @@ TEST(Scrubber, known_secrets_of_more_than_five_characters_go_in_every_form) {
   expect_rows(Scrubber({"aaaaaaa"}), {{"xaaaaaaaaay", "x<secret>y"}});
   // A value of five characters is dropped while its longer escaped form stays.
   EXPECT_EQ(Scrubber({"a\"b\"c"}).forms(), (std::vector<std::string>{"a\\\"b\\\"c"}));
-  EXPECT_EQ(Scrubber({"tab\there", "tab\there"}).forms(),
-            (std::vector<std::string>{"tab%2509here", "tab%09here", "tab\\there", "tab\there"}));
+  // The debug and JSON forms of a tab are one; its other spellings are read, not listed.
+  const Scrubber tab({"tab\there", "tab\there"});
+  EXPECT_EQ(tab.forms(), (std::vector<std::string>{"tab\\there", "tab\there"}));
+  EXPECT_EQ(tab.scrub("tab%09here tab%2509here"), "<secret> <secret>");
 }
 
 TEST(Scrubber, secrets_of_more_than_five_characters_go_also_percent_encoded) {
@@ -111,7 +118,6 @@ TEST(Scrubber, secrets_of_more_than_five_characters_go_also_percent_encoded) {
   EXPECT_EQ(Scrubber({"a b~c"}).forms(), std::vector<std::string>{});
   // Where the encoded form is the raw one it is there once.
   EXPECT_EQ(Scrubber({"plain-pass"}).forms(), std::vector<std::string>{"plain-pass"});
-  EXPECT_EQ(percent_encoded("a-._~ /\u00e9"), "a-._~%20%2F%C3%A9");
 }
 
 TEST(Scrubber, a_secret_goes_in_the_spellings_urls_forms_and_json_writers_give_it) {
@@ -156,7 +162,8 @@ TEST(Scrubber, known_home_folders_become_a_tilde_wherever_they_are) {
       {"dir=\"/root\" and '/root/x' or file:///root/y", "dir=\"~\" and '~/x' or file://~/y"},
       {"/var/lib/player/x:/root:/tmp", "~/x:~:/tmp"},
       {"/root\u00A0x", "~\u00A0x"},
-      {"/rootfs/x /mnt/root/x /root.old x/root", "/rootfs/x /mnt/root/x /root.old x/root"},
+      // A path that ends in the home still names the player.
+      {"/rootfs/x /mnt/root/x /root.old x/root", "/rootfs/x /mnt~/x /root.old x~"},
       {"/var/lib/player", "~"},
       {"relative/dir/x", "relative/dir/x"},
   });
@@ -214,6 +221,188 @@ TEST(Scrubber, debug_forms_escape_as_a_debug_literal_shows) {
   EXPECT_EQ(debug_escaped("a\tb\r\n\\'\"\x01 \u00e9"), "a\\tb\\r\\n\\\\\\'\\\"\\u{1} \u00e9");
   EXPECT_EQ(debug_escaped("\u0301x\u200b"), "\\u{301}x\\u{200b}");
   EXPECT_EQ(json_escaped("a\"\\/\b\x01\u00e9"), "a\\\"\\\\/\\b\\u0001\u00e9");
+}
+
+
+// ---- Spellings made here from first principles, apart from the scrubber:
+// each encoding a writer of logs, URLs, forms, JSON or shell commands uses,
+// applied alone and one inside another.
+
+struct Encoding {
+  std::string name;
+  std::function<std::string(std::string_view)> encode;
+};
+
+void append_u(std::string& out, unsigned unit, bool upper) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, upper ? "\\u%04X" : "\\u%04x", unit);
+  out += hex;
+}
+
+enum class AsU { None, NonAscii, PlusAndNonAscii, All };
+
+// A JSON string's content: quote, backslash and controls escaped, "/" as
+// "\/" when `slash`, and the characters `as_u` names as \uXXXX (a pair of
+// them past U+FFFF).
+std::string json_encoded(std::string_view text, bool slash, AsU as_u, bool upper) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto d = common::decode_utf8(text, i);
+    const char32_t c = d.cp;
+    const bool u = as_u == AsU::All || (as_u != AsU::None && c >= 0x80) || (as_u == AsU::PlusAndNonAscii && c == '+');
+    if (u && c >= 0x10000) {
+      append_u(out, 0xD800 + ((c - 0x10000) >> 10), upper);
+      append_u(out, 0xDC00 + ((c - 0x10000) & 0x3FF), upper);
+    } else if (u || c < 0x20) {
+      if (c == '\n' && !u) out += "\\n";
+      else if (c == '\t' && !u) out += "\\t";
+      else append_u(out, static_cast<unsigned>(c), upper);
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '/' && slash) {
+      out += "\\/";
+    } else {
+      out.append(text.substr(i, d.length));
+    }
+    i += d.length;
+  }
+  return out;
+}
+
+// Percent-encoded: letters, digits and `kept` as they are, a space as "+"
+// when `plus`, every other byte as %XX.
+std::string percent_encoded_as(std::string_view text, std::string_view kept, bool upper, bool plus) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || kept.find(static_cast<char>(c)) != std::string_view::npos) {
+      out += static_cast<char>(c);
+    } else if (c == ' ' && plus) {
+      out += '+';
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, upper ? "%%%02X" : "%%%02x", c);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+std::vector<Encoding> encodings() {
+  std::vector<Encoding> out;
+  auto json = [&](std::string name, bool slash, AsU as_u, bool upper) {
+    out.push_back({std::move(name), [=](std::string_view t) { return json_encoded(t, slash, as_u, upper); }});
+  };
+  json("JSON", false, AsU::None, false);
+  json("JSON with \\/", true, AsU::None, false);
+  json("JSON with \\u", false, AsU::NonAscii, false);
+  json("JSON with \\U", false, AsU::NonAscii, true);
+  json("JSON with \\/ and \\u", true, AsU::NonAscii, false);
+  json("JSON with \\U for + too", false, AsU::PlusAndNonAscii, true);
+  json("JSON all \\u", false, AsU::All, false);
+  json("JSON all \\U", true, AsU::All, true);
+  auto percent = [&](std::string name, std::string kept, bool plus) {
+    for (bool upper : {true, false})
+      out.push_back({name + (upper ? "" : " lower") + (plus ? " +" : ""),
+                     [=](std::string_view t) { return percent_encoded_as(t, kept, upper, plus); }});
+  };
+  for (bool plus : {false, true}) {
+    percent("RFC 3986", "-._~", plus);
+    percent("RFC 3986 and /", "-._~/", plus);
+  }
+  percent("encodeURIComponent", "-._~!'()*", false);
+  percent("encodeURI", "-._~!'()*;,/?:@&=+$#", false);
+  percent("form", "*-._", true);
+  out.push_back({"shell", [](std::string_view t) {
+                   std::string s;
+                   for (char c : t) s += c == ' ' ? std::string("\\ ") : std::string(1, c);
+                   return s;
+                 }});
+  return out;
+}
+
+// Every spelling of `text`, each once, with how it was made.
+std::map<std::string, std::string> spellings(std::string_view text) {
+  const auto all = encodings();
+  std::map<std::string, std::string> out{{std::string(text), "as it is"}};
+  for (const auto& inner : all) {
+    const std::string once = inner.encode(text);
+    out.emplace(once, inner.name);
+    for (const auto& outer : all) out.emplace(outer.encode(once), inner.name + ", then " + outer.name);
+  }
+  return out;
+}
+
+// Each spelling of `value` between each pair of neighbours becomes `marker`
+// with the neighbours as they were.
+void expect_every_spelling_replaced(const Scrubber& scrubber, std::string_view value, std::string_view marker,
+                                    const std::vector<std::string>& after) {
+  const std::vector<std::string> before{"", "x", "\u201C", "\u00AB", "\u00A0", "\\n", "%20", "%3D"};
+  for (const auto& [spelled, how] : spellings(value)) {
+    std::string text, expected;
+    for (const auto& b : before)
+      for (const auto& a : after) {
+        text += b + spelled + a + "\n";
+        expected += b + std::string(marker) + a + "\n";
+      }
+    EXPECT_EQ(scrubber.scrub(text), expected) << how << ": " << spelled;
+  }
+}
+
+const std::vector<std::string> kAfterHome{"", "\u201D", "\u00BB", "\u00A0", "\\n", "%20", "%3D", "/x"};
+
+TEST(Scrubber, a_home_goes_in_every_spelling_of_up_to_two_encodings_whatever_stands_around_it) {
+  const Scrubber scrubber({}, {"/home/Zo\u00eb Kowalska", "/srv/players/alice"});
+  expect_every_spelling_replaced(scrubber, "/home/Zo\u00eb Kowalska", "~", kAfterHome);
+  expect_every_spelling_replaced(scrubber, "/srv/players/alice", "~", kAfterHome);
+}
+
+TEST(Scrubber, a_secret_goes_in_every_spelling_of_up_to_two_encodings) {
+  const std::string secret = "Gr/\u00fcn+Pass 42";
+  auto after = kAfterHome;
+  after.push_back("x");
+  expect_every_spelling_replaced(Scrubber({secret}), secret, "<secret>", after);
+}
+
+TEST(Scrubber, a_longer_folder_name_stays_whole_in_every_spelling) {
+  const Scrubber scrubber({}, {"/srv/players/alice"});
+  for (const char* name : {"alice+bob/x", "alice@host", "alice.old/x", "alice(1)/x", "alice2/x", "alice-backup/x"})
+    for (const auto& [spelled, how] : spellings(std::string("/srv/players/") + name)) {
+      const std::string text = "\u201C" + spelled + "\u201D and " + spelled;
+      EXPECT_EQ(scrubber.scrub(text), text) << how;
+    }
+}
+
+TEST(Scrubber, a_home_goes_wherever_it_begins_and_ends_as_its_own_encoding_reads_the_next_character) {
+  const Scrubber scrubber({}, {"/srv/players/alice", "/home/Zo\u00eb Kowalska"});
+  expect_rows(scrubber, {
+      {"Error opening file \u201C/srv/players/alice/x\u201D: Permission denied",
+       "Error opening file \u201C~/x\u201D: Permission denied"},
+      {"\u00AB/srv/players/alice\u00BB \u00A0/srv/players/alice cc -I/srv/players/alice/include",
+       "\u00AB~\u00BB \u00A0~ cc -I~/include"},
+      {"{\"out\":\"line1\\n/srv/players/alice/x\"}", "{\"out\":\"line1\\n~/x\"}"},
+      {"q=open%20%2Fsrv%2Fplayers%2Falice&next=file%3A%2F%2F%2Fsrv%2Fplayers%2Falice%2Fm.dem",
+       "q=open%20~&next=file%3A%2F%2F~%2Fm.dem"},
+      {"args=--home%3D%2Fsrv%2Fplayers%2Falice", "args=--home%3D~"},
+      {"{\"home\":\"\\/srv\\/players\\/alice\"} u=%252Fsrv%252Fplayers%252Falice%252Fx",
+       "{\"home\":\"~\"} u=~%252Fx"},
+      {"{\"h\":\"/home/Zo\\u00eb Kowalska\"} q=%2Fhome%2FZo%C3%AB+Kowalska cd /home/Zo\u00eb\\ Kowalska/x",
+       "{\"h\":\"~\"} q=~ cd ~/x"},
+      // The next character in the home's own encoding goes on with the name.
+      {"/srv/players/alice%2Bbob \\/srv\\/players\\/alice\\u0040host %2Fsrv%2Fplayers%2Falice%252Ex",
+       "/srv/players/alice%2Bbob \\/srv\\/players\\/alice\\u0040host %2Fsrv%2Fplayers%2Falice%252Ex"},
+      // Where the home's separators are escaped, a "+" of its own is a form's space.
+      {"q=%2Fsrv%2Fplayers%2Falice+is+here", "q=~+is+here"},
+  });
+}
+
+TEST(Scrubber, a_secret_goes_inside_json_inside_json_and_json_percent_encoded) {
+  const Scrubber scrubber({"pa/ss+w\u00f6rd"});
+  expect_rows(scrubber, {
+      {"{\"log\":\"{\\\"pw\\\":\\\"pa\\\\/ss+w\\\\u00f6rd\\\"}\"}", "{\"log\":\"{\\\"pw\\\":\\\"<secret>\\\"}\"}"},
+      {"q=%7B%22pw%22%3A%22pa%5C%2Fss%2Bw%5Cu00f6rd%22%7D", "q=%7B%22pw%22%3A%22<secret>%22%7D"},
+      {"{\"pw\":\"pa/ss\\u002Bw\\u00F6rd\"}", "{\"pw\":\"<secret>\"}"},
+  });
 }
 
 }  // namespace
