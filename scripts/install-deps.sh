@@ -13,6 +13,9 @@ packages=(
   # sanitizers' reports name their frames with
   libgtest-dev libgmock-dev libbenchmark-dev
   libclang-rt-16-dev llvm-16
+  # the Clang headers of the include check (tools/include_check), which the
+  # sanitizer build loads into every compile
+  libclang-16-dev llvm-16-dev
   # runtime libraries
   libboost1.81-dev libboost-url1.81-dev
   libfmt-dev libspdlog-dev nlohmann-json3-dev

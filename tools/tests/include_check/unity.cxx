@@ -1,0 +1,3 @@
+// A unity batch as CMake writes one.
+#include "first.cpp"
+#include "second.cpp"
