@@ -357,7 +357,6 @@ namespace {
 struct BotsOnly {
   std::optional<std::vector<Bot>> bots;
   KeptMembers kept;
-  friend bool operator==(const BotsOnly&, const BotsOnly&) = default;
 };
 
 constexpr FieldDesc kBotsOnly[] = {field<&BotsOnly::bots>("Bots")};
