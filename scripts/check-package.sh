@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it on a clean Debian 12, run on demand
 # (not in CI: it needs root and the Debian archive, and takes minutes):
-#   1. builds the package (scripts/package.sh) and the x tool of the tests;
+#   1. builds the package (scripts/package.sh) and the x tool of the tests,
+#      and checks the program it holds with hardening-check (PIE, stack
+#      protector, fortified functions, RELRO, immediate binding) and the
+#      package with lintian (no error or warning);
 #   2. makes a minimal Debian 12 root with debootstrap and installs the
 #      package there with apt-get, Recommends included, as apt-get does;
 #   3. starts the window as a user of that root, under Xvfb, in a private
@@ -17,8 +20,8 @@
 # A relative build folder is taken in the checkout, an absolute one as it is.
 #
 # MIRROR is the Debian archive (http://deb.debian.org/debian by default).
-# Installs debootstrap and the X tools it drives the window with when they
-# are missing. The screenshot and the logs (its own, the program's output
+# Installs debootstrap, the X tools it drives the window with, devscripts
+# (hardening-check) and lintian when they are missing. The screenshot and the logs (its own, the program's output
 # and the program's log file) go to <build>/check-package/; the last line
 # says whether the check passed.
 set -euo pipefail
@@ -46,7 +49,8 @@ fail() { say "FAILED: $*"; exit 1; }
 quietly() { "$@" >> "$log" 2>&1 || fail "$* (see $log)"; }
 
 missing=()
-for tool in debootstrap:debootstrap Xvfb:xvfb xdotool:xdotool xprop:x11-utils ip:iproute2 nsenter:util-linux; do
+for tool in debootstrap:debootstrap Xvfb:xvfb xdotool:xdotool xprop:x11-utils ip:iproute2 nsenter:util-linux \
+            hardening-check:devscripts lintian:lintian; do
   command -v "${tool%%:*}" > /dev/null || missing+=("${tool#*:}")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -58,7 +62,17 @@ say "building the package in $build"
 deb=$(bash scripts/package.sh "$build" 2>> "$log" | tail -n 1) || fail "scripts/package.sh (see $log)"
 quietly cmake --build "$build" --target desktop_x_tool
 xtool=$build/desktop/desktop_x_tool
-say "package $(basename "$deb"), commit $(git rev-parse --short HEAD)"
+say "package $(basename "$deb"), commit $(git rev-parse --short HEAD), sha256 $(sha256sum "$deb" | cut -d' ' -f1)"
+
+unpacked=$(mktemp -d)
+dpkg-deb -x "$deb" "$unpacked"
+# Debian 12's hardening flags (dpkg-buildflags, hardening=+all) have no
+# control-flow protection, which hardening-check also asks for by default.
+hardening-check --nocfprotection "$unpacked/usr/bin/tovrin-launcher" >> "$log" 2>&1 || fail "hardening-check (see $log)"
+rm -rf "$unpacked"
+say "hardening-check: PIE, stack protector, fortified functions, RELRO and immediate binding"
+lintian --fail-on error,warning "$deb" >> "$log" 2>&1 || fail "lintian (see $log)"
+say "lintian: no error or warning"
 
 root=$(mktemp -d /var/tmp/tovrin-check-XXXXXX)
 chmod 0755 "$root"  # its "/", which the user of the root must reach
