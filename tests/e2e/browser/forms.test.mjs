@@ -463,14 +463,14 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
       });
       assert.ok(match, `${where}: a demo to download`);
       const downloaded = await landsAt(press, `[data-download="${match}"] form[action$='/matches/download'] button`, `[data-download="${match}"]`);
-      if (downloaded.at !== `/dashboard/matches#download-${match}` || !downloaded.inSight || downloaded.top === 0)
+      if (downloaded.at !== `/dashboard/matches#match-${match}` || !downloaded.inSight || downloaded.top === 0)
         failures.push(`${where}: after downloading ${JSON.stringify(downloaded)}`);
       if (width === 1024) await shoot(`download-de-${where}`);
       // Cancelled while it runs, which offers the demo again.
       const cancel = `[data-download="${match}"] form[action$='/download/cancel'] button`;
       if (await browser.run((cancel) => !!document.querySelector(cancel), cancel)) {
         const cancelled = await landsAt(press, cancel, `[data-download="${match}"]`);
-        if (cancelled.at !== `/dashboard/matches#download-${match}` || !cancelled.inSight)
+        if (cancelled.at !== `/dashboard/matches#match-${match}` || !cancelled.inSight)
           failures.push(`${where}: after cancelling ${JSON.stringify(cancelled)}`);
       }
 
