@@ -39,7 +39,7 @@ let folder;
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // A form's kind as a file name.
-const named = (kind) => kind.split(" [")[0].replace(/^POST \//, "").replace(/[^a-z0-9]+/gi, "-").replace(/-+$/, "");
+const named = (kind) => kind.split(" [")[0].replace(/^POST \//, "").replace(/\*/g, "x").replace(/[^a-z0-9]+/gi, "-").replace(/-+$/, "");
 
 // The page once loaded, its fonts in and a frame drawn.
 async function ready() {
