@@ -92,7 +92,9 @@
   // The first message of a refused form: a field's error with its field, or
   // the message above the form.
   function firstError() {
-    var error = scroll.querySelector(".field-error:not([hidden]), [data-form-error]");
+    var error = Array.prototype.find.call(scroll.querySelectorAll(".field-error, [data-form-error]"), function (element) {
+      return element.getClientRects().length > 0;
+    });
     if (!error) return null;
     var field = error.closest(".field") || (error.previousElementSibling && error.previousElementSibling.matches(".field") ? error.previousElementSibling : null);
     var box = error.getBoundingClientRect();
