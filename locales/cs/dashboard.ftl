@@ -25,17 +25,17 @@ flash-error-faceit-upstream = FACEIT momentálně neodpovídá. Zkuste to za chv
 flash-error-faceit-unavailable = Propojení s FACEIT je dočasně nedostupné.
 flash-valve-connected = Historie zápasů Valve byla propojena. První zápasy se objeví během několika minut.
 flash-valve-disconnected = Historie zápasů Valve byla odpojena. Oba kódy byly smazány z našich serverů.
-flash-team-link-created = Nový odkaz je připraven
-flash-team-link-deleted = Odkaz byl vypnut
-flash-team-member-removed = Člen byl odebrán z týmu
-flash-team-left = Opustili jste tým
-flash-team-joined = Připojili jste se k týmu
-flash-team-renamed = Název týmu byl uložen
-flash-team-role-changed = Role byla změněna
-flash-team-handed-over = Tým byl předán
-flash-team-set-copied = Sada byla zkopírována do knihovny týmu
-flash-team-arena-copied = Aréna byla zkopírována do knihovny týmu
-flash-arena-copied-out = Aréna byla zkopírována do vašich arén
+flash-team-link-created = Nový odkaz je připraven.
+flash-team-link-deleted = Odkaz byl vypnut.
+flash-team-member-removed = Člen byl odebrán z týmu.
+flash-team-left = Opustili jste tým.
+flash-team-joined = Připojili jste se k týmu.
+flash-team-renamed = Název týmu byl uložen.
+flash-team-role-changed = Role byla změněna.
+flash-team-handed-over = Tým byl předán.
+flash-team-set-copied = Sada byla zkopírována do knihovny týmu.
+flash-team-arena-copied = Aréna byla zkopírována do knihovny týmu.
+flash-arena-copied-out = Aréna byla zkopírována do vašich arén.
 
 ## Player dashboard
 

@@ -25,17 +25,17 @@ flash-error-faceit-upstream = FACEIT antwortet gerade nicht. Bitte versuche es g
 flash-error-faceit-unavailable = Die Verknüpfung mit FACEIT ist vorübergehend nicht verfügbar.
 flash-valve-connected = Valve-Matchverlauf verknüpft. Deine ersten Matches erscheinen in wenigen Minuten.
 flash-valve-disconnected = Valve-Matchverlauf getrennt. Beide Codes wurden von unseren Servern gelöscht.
-flash-team-link-created = Neuer Link bereit
-flash-team-link-deleted = Link deaktiviert
-flash-team-member-removed = Teammitglied entfernt
-flash-team-left = Du hast das Team verlassen
-flash-team-joined = Du bist dem Team beigetreten
-flash-team-renamed = Teamname gespeichert
-flash-team-role-changed = Rolle geändert
-flash-team-handed-over = Team übergeben
-flash-team-set-copied = Set in die Teambibliothek kopiert
-flash-team-arena-copied = Arena in die Teambibliothek kopiert
-flash-arena-copied-out = Arena in deine Arenen kopiert
+flash-team-link-created = Neuer Link bereit.
+flash-team-link-deleted = Link deaktiviert.
+flash-team-member-removed = Teammitglied entfernt.
+flash-team-left = Du hast das Team verlassen.
+flash-team-joined = Du bist dem Team beigetreten.
+flash-team-renamed = Teamname gespeichert.
+flash-team-role-changed = Rolle geändert.
+flash-team-handed-over = Team übergeben.
+flash-team-set-copied = Set in die Teambibliothek kopiert.
+flash-team-arena-copied = Arena in die Teambibliothek kopiert.
+flash-arena-copied-out = Arena in deine Arenen kopiert.
 
 ## Player dashboard
 

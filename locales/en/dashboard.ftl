@@ -25,17 +25,17 @@ flash-error-faceit-upstream = FACEIT is not responding at the moment. Please try
 flash-error-faceit-unavailable = Connecting to FACEIT is temporarily unavailable.
 flash-valve-connected = Valve match history connected. Your first matches will appear within a few minutes.
 flash-valve-disconnected = Valve match history disconnected. Both codes were deleted from our servers.
-flash-team-link-created = New link ready
-flash-team-link-deleted = Link disabled
-flash-team-member-removed = Team member removed
-flash-team-left = You left the team
-flash-team-joined = You joined the team
-flash-team-renamed = Team name saved
-flash-team-role-changed = Role changed
-flash-team-handed-over = Team handed over
-flash-team-set-copied = Set copied to the team's library
-flash-team-arena-copied = Arena copied to the team's library
-flash-arena-copied-out = Arena copied to your arenas
+flash-team-link-created = New link ready.
+flash-team-link-deleted = Link disabled.
+flash-team-member-removed = Team member removed.
+flash-team-left = You left the team.
+flash-team-joined = You joined the team.
+flash-team-renamed = Team name saved.
+flash-team-role-changed = Role changed.
+flash-team-handed-over = Team handed over.
+flash-team-set-copied = Set copied to the team's library.
+flash-team-arena-copied = Arena copied to the team's library.
+flash-arena-copied-out = Arena copied to your arenas.
 
 ## Player dashboard
 

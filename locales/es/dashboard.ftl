@@ -25,17 +25,17 @@ flash-error-faceit-upstream = FACEIT no responde en este momento. Vuelve a inten
 flash-error-faceit-unavailable = La vinculación con FACEIT no está disponible temporalmente.
 flash-valve-connected = Historial de partidas de Valve vinculado. Tus primeras partidas aparecerán en unos minutos.
 flash-valve-disconnected = Historial de partidas de Valve desvinculado. Ambos códigos se han eliminado de nuestros servidores.
-flash-team-link-created = Nuevo enlace listo
-flash-team-link-deleted = Enlace desactivado
-flash-team-member-removed = Miembro eliminado del equipo
-flash-team-left = Has salido del equipo
-flash-team-joined = Te has unido al equipo
-flash-team-renamed = Nombre del equipo guardado
-flash-team-role-changed = Rol cambiado
-flash-team-handed-over = Equipo transferido
-flash-team-set-copied = Serie copiada en la biblioteca del equipo
-flash-team-arena-copied = Arena copiada en la biblioteca del equipo
-flash-arena-copied-out = Arena copiada en tus arenas
+flash-team-link-created = Nuevo enlace listo.
+flash-team-link-deleted = Enlace desactivado.
+flash-team-member-removed = Miembro eliminado del equipo.
+flash-team-left = Has salido del equipo.
+flash-team-joined = Te has unido al equipo.
+flash-team-renamed = Nombre del equipo guardado.
+flash-team-role-changed = Rol cambiado.
+flash-team-handed-over = Equipo transferido.
+flash-team-set-copied = Serie copiada en la biblioteca del equipo.
+flash-team-arena-copied = Arena copiada en la biblioteca del equipo.
+flash-arena-copied-out = Arena copiada en tus arenas.
 
 ## Player dashboard
 

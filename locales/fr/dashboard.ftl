@@ -25,17 +25,17 @@ flash-error-faceit-upstream = FACEIT ne répond pas pour le moment. Réessayez d
 flash-error-faceit-unavailable = L’association à FACEIT est momentanément indisponible.
 flash-valve-connected = Historique des matchs Valve associé. Vos premiers matchs apparaîtront d’ici quelques minutes.
 flash-valve-disconnected = Historique des matchs Valve dissocié. Les deux codes ont été supprimés de nos serveurs.
-flash-team-link-created = Nouveau lien prêt
-flash-team-link-deleted = Lien désactivé
-flash-team-member-removed = Membre retiré de l’équipe
-flash-team-left = Vous avez quitté l’équipe
-flash-team-joined = Vous avez rejoint l’équipe
-flash-team-renamed = Nom de l’équipe enregistré
-flash-team-role-changed = Rôle modifié
-flash-team-handed-over = Équipe transférée
-flash-team-set-copied = Série copiée dans la bibliothèque de l’équipe
-flash-team-arena-copied = Arène copiée dans la bibliothèque de l’équipe
-flash-arena-copied-out = Arène copiée dans vos arènes
+flash-team-link-created = Nouveau lien prêt.
+flash-team-link-deleted = Lien désactivé.
+flash-team-member-removed = Membre retiré de l’équipe.
+flash-team-left = Vous avez quitté l’équipe.
+flash-team-joined = Vous avez rejoint l’équipe.
+flash-team-renamed = Nom de l’équipe enregistré.
+flash-team-role-changed = Rôle modifié.
+flash-team-handed-over = Équipe transférée.
+flash-team-set-copied = Série copiée dans la bibliothèque de l’équipe.
+flash-team-arena-copied = Arène copiée dans la bibliothèque de l’équipe.
+flash-arena-copied-out = Arène copiée dans vos arènes.
 
 ## Player dashboard
 

@@ -25,17 +25,17 @@ flash-error-faceit-upstream = FACEIT non risponde al momento. Riprova tra poco.
 flash-error-faceit-unavailable = Il collegamento a FACEIT è temporaneamente non disponibile.
 flash-valve-connected = Cronologia partite Valve collegata. Le prime partite compariranno entro pochi minuti.
 flash-valve-disconnected = Cronologia partite Valve scollegata. Entrambi i codici sono stati eliminati dai nostri server.
-flash-team-link-created = Nuovo link pronto
-flash-team-link-deleted = Link disattivato
-flash-team-member-removed = Membro rimosso dalla squadra
-flash-team-left = Hai lasciato la squadra
-flash-team-joined = Sei entrato nella squadra
-flash-team-renamed = Nome della squadra salvato
-flash-team-role-changed = Ruolo cambiato
-flash-team-handed-over = Squadra ceduta
-flash-team-set-copied = Serie copiata nella libreria della squadra
-flash-team-arena-copied = Arena copiata nella libreria della squadra
-flash-arena-copied-out = Arena copiata nelle tue arene
+flash-team-link-created = Nuovo link pronto.
+flash-team-link-deleted = Link disattivato.
+flash-team-member-removed = Membro rimosso dalla squadra.
+flash-team-left = Hai lasciato la squadra.
+flash-team-joined = Sei entrato nella squadra.
+flash-team-renamed = Nome della squadra salvato.
+flash-team-role-changed = Ruolo cambiato.
+flash-team-handed-over = Squadra ceduta.
+flash-team-set-copied = Serie copiata nella libreria della squadra.
+flash-team-arena-copied = Arena copiata nella libreria della squadra.
+flash-arena-copied-out = Arena copiata nelle tue arene.
 
 ## Player dashboard
 

@@ -25,17 +25,17 @@ flash-error-faceit-upstream = FACEIT nie odpowiada. Spróbuj ponownie za chwilę
 flash-error-faceit-unavailable = Łączenie z FACEIT jest chwilowo niedostępne.
 flash-valve-connected = Historia meczów Valve połączona. Pierwsze mecze pojawią się w ciągu kilku minut.
 flash-valve-disconnected = Historia meczów Valve odłączona. Oba kody zostały usunięte z naszych serwerów.
-flash-team-link-created = Nowy link gotowy
-flash-team-link-deleted = Link wyłączony
-flash-team-member-removed = Usunięto członka drużyny
-flash-team-left = Opuszczono drużynę
-flash-team-joined = Dołączono do drużyny
-flash-team-renamed = Nazwa drużyny zapisana
-flash-team-role-changed = Rola zmieniona
-flash-team-handed-over = Drużyna przekazana
-flash-team-set-copied = Zestaw skopiowany do biblioteki drużyny
-flash-team-arena-copied = Arena skopiowana do biblioteki drużyny
-flash-arena-copied-out = Arena skopiowana do twoich aren
+flash-team-link-created = Nowy link gotowy.
+flash-team-link-deleted = Link wyłączony.
+flash-team-member-removed = Usunięto członka drużyny.
+flash-team-left = Opuszczono drużynę.
+flash-team-joined = Dołączono do drużyny.
+flash-team-renamed = Nazwa drużyny zapisana.
+flash-team-role-changed = Rola zmieniona.
+flash-team-handed-over = Drużyna przekazana.
+flash-team-set-copied = Zestaw skopiowany do biblioteki drużyny.
+flash-team-arena-copied = Arena skopiowana do biblioteki drużyny.
+flash-arena-copied-out = Arena skopiowana do twoich aren.
 
 ## Player dashboard
 

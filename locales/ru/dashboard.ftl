@@ -25,17 +25,17 @@ flash-error-faceit-upstream = FACEIT сейчас не отвечает. Поп�
 flash-error-faceit-unavailable = Привязка FACEIT временно недоступна.
 flash-valve-connected = История матчей Valve подключена. Первые матчи появятся в течение нескольких минут.
 flash-valve-disconnected = История матчей Valve отключена. Оба кода удалены с наших серверов.
-flash-team-link-created = Новая ссылка готова
-flash-team-link-deleted = Ссылка отключена
-flash-team-member-removed = Участник удалён из команды
-flash-team-left = Вы покинули команду
-flash-team-joined = Вы вступили в команду
-flash-team-renamed = Название команды сохранено
-flash-team-role-changed = Роль изменена
-flash-team-handed-over = Команда передана
-flash-team-set-copied = Набор скопирован в библиотеку команды
-flash-team-arena-copied = Арена скопирована в библиотеку команды
-flash-arena-copied-out = Арена скопирована в ваши арены
+flash-team-link-created = Новая ссылка готова.
+flash-team-link-deleted = Ссылка отключена.
+flash-team-member-removed = Участник удалён из команды.
+flash-team-left = Вы покинули команду.
+flash-team-joined = Вы вступили в команду.
+flash-team-renamed = Название команды сохранено.
+flash-team-role-changed = Роль изменена.
+flash-team-handed-over = Команда передана.
+flash-team-set-copied = Набор скопирован в библиотеку команды.
+flash-team-arena-copied = Арена скопирована в библиотеку команды.
+flash-arena-copied-out = Арена скопирована в ваши арены.
 
 ## Player dashboard
 

@@ -25,17 +25,17 @@ flash-error-faceit-upstream = FACEIT momentálne neodpovedá. Skúste to o chví
 flash-error-faceit-unavailable = Prepojenie s FACEIT je dočasne nedostupné.
 flash-valve-connected = História zápasov Valve bola prepojená. Prvé zápasy sa objavia o niekoľko minút.
 flash-valve-disconnected = História zápasov Valve bola odpojená. Oba kódy boli vymazané z našich serverov.
-flash-team-link-created = Nový odkaz je pripravený
-flash-team-link-deleted = Odkaz bol vypnutý
-flash-team-member-removed = Člen bol odobratý z tímu
-flash-team-left = Opustili ste tím
-flash-team-joined = Pripojili ste sa k tímu
-flash-team-renamed = Názov tímu bol uložený
-flash-team-role-changed = Rola bola zmenená
-flash-team-handed-over = Tím bol odovzdaný
-flash-team-set-copied = Sada bola skopírovaná do knižnice tímu
-flash-team-arena-copied = Aréna bola skopírovaná do knižnice tímu
-flash-arena-copied-out = Aréna bola skopírovaná do vašich arén
+flash-team-link-created = Nový odkaz je pripravený.
+flash-team-link-deleted = Odkaz bol vypnutý.
+flash-team-member-removed = Člen bol odobratý z tímu.
+flash-team-left = Opustili ste tím.
+flash-team-joined = Pripojili ste sa k tímu.
+flash-team-renamed = Názov tímu bol uložený.
+flash-team-role-changed = Rola bola zmenená.
+flash-team-handed-over = Tím bol odovzdaný.
+flash-team-set-copied = Sada bola skopírovaná do knižnice tímu.
+flash-team-arena-copied = Aréna bola skopírovaná do knižnice tímu.
+flash-arena-copied-out = Aréna bola skopírovaná do vašich arén.
 
 ## Player dashboard
 

@@ -25,17 +25,17 @@ flash-error-faceit-upstream = FACEIT svarar inte just nu. Försök igen om en li
 flash-error-faceit-unavailable = Koppling till FACEIT är tillfälligt otillgänglig.
 flash-valve-connected = Valves matchhistorik har kopplats. Dina första matcher visas inom några minuter.
 flash-valve-disconnected = Valves matchhistorik har kopplats från. Båda koderna har raderats från våra servrar.
-flash-team-link-created = Ny länk klar
-flash-team-link-deleted = Länken har stängts av
-flash-team-member-removed = Medlemmen har tagits bort från laget
-flash-team-left = Du har lämnat laget
-flash-team-joined = Du har gått med i laget
-flash-team-renamed = Lagnamnet har sparats
-flash-team-role-changed = Rollen har ändrats
-flash-team-handed-over = Laget har lämnats över
-flash-team-set-copied = Samlingen har kopierats till lagets bibliotek
-flash-team-arena-copied = Arenan har kopierats till lagets bibliotek
-flash-arena-copied-out = Arenan har kopierats till dina arenor
+flash-team-link-created = Ny länk klar.
+flash-team-link-deleted = Länken har stängts av.
+flash-team-member-removed = Medlemmen har tagits bort från laget.
+flash-team-left = Du har lämnat laget.
+flash-team-joined = Du har gått med i laget.
+flash-team-renamed = Lagnamnet har sparats.
+flash-team-role-changed = Rollen har ändrats.
+flash-team-handed-over = Laget har lämnats över.
+flash-team-set-copied = Samlingen har kopierats till lagets bibliotek.
+flash-team-arena-copied = Arenan har kopierats till lagets bibliotek.
+flash-arena-copied-out = Arenan har kopierats till dina arenor.
 
 ## Player dashboard
 

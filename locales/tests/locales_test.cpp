@@ -337,6 +337,47 @@ TEST_F(Catalogues, every_message_formats_cleanly_in_every_language) {
   }
 }
 
+// A flash reads as a sentence beside the others, whichever message it is:
+// the "flash" family, the error messages that a refused action flashes, and
+// the other messages the pages store as a flash.
+TEST_F(Catalogues, every_flash_message_ends_as_a_sentence) {
+  const std::set<std::string, std::less<>> flashed{
+      "builder-error-name",         "launch-already",          "launcher-browser-failed",
+      "launcher-editor-failed",     "launcher-editor-install-failed", "launcher-editor-installing",
+      "launcher-editor-missing",    "launcher-steam-expired",  "launcher-update-failed",
+      "launcher-update-pkexec-missing", "launcher-vault-unavailable", "play-failed",
+      "play-held",                  "play-sending",            "play-sent",
+      "play-soon",                  "play-starting",           "report-sent",
+      "server-error-cs2-missing",   "server-error-write-denied", "server-stopping",
+      "setup-cs2-not-cs2"};
+  const auto is_flash = [&](std::string_view id) {
+    return id.starts_with("flash-") || id.find("-flash-") != std::string_view::npos || id.starts_with("error-") ||
+           flashed.contains(id);
+  };
+  const Locales locales = all_languages();
+  for (std::string_view code : kLanguages) {
+    auto bundle = localizer::bundle(locales, code, *catalog_->resources(code));
+    for (std::string_view id : flashed) EXPECT_NE(bundle->message(id), nullptr) << code << " " << id;
+    for (const auto& m : messages(code)) {
+      if (!is_flash(m.id)) continue;
+      // Each plural form, with the arguments as words.
+      for (double n : {1.0, 2.0, 5.0}) {
+        fluent::Args args;
+        for (const auto& name : m.shape.variables) {
+          if (m.shape.selectors.contains(name)) args.set(name, fluent::Number{n, 0});
+          else args.set(name, std::string("x"));
+        }
+        std::vector<std::string> errors;
+        const std::string text = bundle->format_pattern(*bundle->message(m.id)->value, &args, errors);
+        const bool sentence = text.ends_with(".") || text.ends_with("!") || text.ends_with("?") ||
+                              text.ends_with("\u2026");
+        EXPECT_TRUE(sentence) << code << " " << m.id << ": " << text;
+        if (m.shape.selectors.empty()) break;
+      }
+    }
+  }
+}
+
 TEST_F(Catalogues, quoted_texts_and_plural_forms_read_as_intended) {
   const Locales locales = all_languages();
   auto pl = Localizer::with_overrides(*catalog_, locales, "pl");

@@ -25,17 +25,17 @@ flash-error-faceit-upstream = FACEIT зараз не відповідає. Сп�
 flash-error-faceit-unavailable = Під’єднання FACEIT тимчасово недоступне.
 flash-valve-connected = Історію матчів Valve під’єднано. Перші матчі з’являться за кілька хвилин.
 flash-valve-disconnected = Історію матчів Valve від’єднано. Обидва коди видалено з наших серверів.
-flash-team-link-created = Нове посилання готове
-flash-team-link-deleted = Посилання вимкнено
-flash-team-member-removed = Учасника видалено з команди
-flash-team-left = Ви вийшли з команди
-flash-team-joined = Ви приєдналися до команди
-flash-team-renamed = Назву команди збережено
-flash-team-role-changed = Роль змінено
-flash-team-handed-over = Команду передано
-flash-team-set-copied = Набір скопійовано до бібліотеки команди
-flash-team-arena-copied = Арену скопійовано до бібліотеки команди
-flash-arena-copied-out = Арену скопійовано до ваших арен
+flash-team-link-created = Нове посилання готове.
+flash-team-link-deleted = Посилання вимкнено.
+flash-team-member-removed = Учасника видалено з команди.
+flash-team-left = Ви вийшли з команди.
+flash-team-joined = Ви приєдналися до команди.
+flash-team-renamed = Назву команди збережено.
+flash-team-role-changed = Роль змінено.
+flash-team-handed-over = Команду передано.
+flash-team-set-copied = Набір скопійовано до бібліотеки команди.
+flash-team-arena-copied = Арену скопійовано до бібліотеки команди.
+flash-arena-copied-out = Арену скопійовано до ваших арен.
 
 ## Player dashboard
 

@@ -284,6 +284,8 @@ RowView build_row(const i18n::Localizer& l10n, const Row& row, const ListContext
       view.console = "csgo_download_match " + *match.share_code;
     if (match.downloadable()) with_download(l10n, view, context.downloads, match);
   }
+  view.place = "match-" + (row.api ? row.api->id.text() : row.local->id);
+  if (row.api && view.forget_href) view.forget_place = view.place;
   view.map = facts.map;
   if (facts.map) view.map_label = views::map_label(context.filters_data, *facts.map);
   else if (row.local) view.map_label = row.local->name;
@@ -496,6 +498,14 @@ ListView ListView::make(const i18n::Localizer& l10n, const std::vector<Row>& row
   for (const auto& row : rows) {
     ready += row.local && row.local->state == State::ready;
     if (filters.admits(row)) view.rows.push_back(build_row(l10n, row, context));
+  }
+  // A demo of the library alone leaves the list with its row: the row below
+  // takes its place, else the one above.
+  for (std::size_t i = 0; i < view.rows.size(); ++i) {
+    RowView& row = view.rows[i];
+    if (!row.forget_href || !row.forget_place.empty()) continue;
+    if (i + 1 < view.rows.size()) row.forget_place = view.rows[i + 1].place;
+    else if (i > 0) row.forget_place = view.rows[i - 1].place;
   }
   view.summary = l10n.tn("matches-count", {{"count", rows.size()}}) + " \u00b7 " +
                  l10n.tn("matches-count-ready", {{"count", ready}});

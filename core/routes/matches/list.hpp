@@ -82,6 +82,12 @@ struct DownloadView {
 
 struct RowView {
   std::string id;
+  // The row's element id, the same in every state from a download to the
+  // replay: a form's place and a reload's anchor (js/keep-place.js).
+  std::string place;
+  // Where forgetting the demo comes back to: the row itself while the
+  // service's match keeps it in the list, else a neighbour; empty for none.
+  std::string forget_place;
   std::string source;
   std::optional<std::string> map;
   std::optional<std::string> art;

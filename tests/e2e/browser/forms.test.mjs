@@ -2,9 +2,11 @@
 // (TOVRIN_BROWSER: chromium or webkit) on the page server against the
 // development service, at the window's first size and its minimum: the set
 // builder keeps what was typed across its actions and a refused save, its
-// edits come back to the row they acted on, its delete confirmation opens
-// in sight, votes and additions to a set come back to their row, as do a
-// demo download, the storage setting, the accounts' links and a refused
+// edits come back to the row they acted on, a save's message covers none of
+// the settings it came back to, its delete confirmation opens in sight,
+// votes and additions to a set come back to their row, as do a demo
+// download (through the list's own reloads until the demo is ready) and
+// forgetting it, the storage setting, the accounts' links and a refused
 // ticket answer, and deleting a set leaves no notice that leads nowhere. In an English browser, a German
 // or Polish page draws its field errors as errors, keeps a refused link's
 // share code with its error in sight, counts the description as it is
@@ -85,7 +87,7 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
     const state = path.join(folder, "state");
     const data = path.join(folder, "data");
     execFileSync(programs.library, [state, data], { encoding: "utf8" });
-    server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data });
+    server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data, replay: true });
     browser = await launch(browserName);
     await browser.open(server.boot);
     await ready();
@@ -237,6 +239,51 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
       for (const pick of picks) await press(`[data-item="${pick}"]`, "form[action$='/remove'] button", "#items");
       assert.deepEqual(await items(), first, `${where}: as it was`);
     }
+    assert.deepEqual(failures, []);
+  });
+
+  test("a save that comes back to the builder's settings shows its message in sight, over none of the settings while the page scrolls", { timeout: 120000 }, async () => {
+    const failures = [];
+    for (const code of ["de", "pl"]) {
+      await language(code);
+      for (const [width, height] of sizes) {
+        await browser.resize(width, height);
+        await go(ownSet);
+        await browser.run(() => document.querySelector("form[data-settings]").scrollIntoView({ block: "end", behavior: "instant" }));
+        const saved = await landsAt(press, "form[data-settings] button[type='submit']", "#settings");
+        const where = `${code} at ${width}x${height}`;
+        if (width === 1024) await shoot(`builder-saved-${code}-${width}x${height}`);
+        // Down to the page's end in steps, and back up to its top.
+        const seen = await browser.run(async () => {
+          const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+          const scroll = document.querySelector(".page-scroll");
+          const header = document.querySelector(".top-bar").getBoundingClientRect();
+          const flash = document.querySelector("main .flash");
+          const place = document.querySelector("#settings");
+          if (!flash) return { flash: false };
+          const shown = window.inSight(flash);
+          // The settings are taller than the window's minimum: their top.
+          const box = place.getBoundingClientRect();
+          const hit = document.elementFromPoint(box.left + 8, box.top + 8);
+          const placed = box.top >= header.bottom - 1 && box.top + 40 <= scroll.getBoundingClientRect().bottom && place.contains(hit);
+          const covered = [];
+          for (const step of [40, -40]) {
+            for (let i = 0; i < 200; i++) {
+              const top = scroll.scrollTop;
+              const a = flash.getBoundingClientRect(), b = place.getBoundingClientRect();
+              if (a.bottom > header.bottom && a.bottom > b.top + 1 && a.top < b.bottom - 1) covered.push(Math.round(top));
+              scroll.scrollBy({ top: step, behavior: "instant" });
+              await frame();
+              if (scroll.scrollTop === top) break;
+            }
+          }
+          return { flash: true, shown, placed, covered };
+        });
+        if (saved.at !== `${ownSet}#settings` || !seen.flash || !seen.shown || !seen.placed || seen.covered.length)
+          failures.push(`${where}: ${JSON.stringify({ saved, seen })}`);
+      }
+    }
+    await language("de");
     assert.deepEqual(failures, []);
   });
 
@@ -448,11 +495,45 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
   };
   const goodCodes = ["ABCD-EFGHJ-KLMN", "CSGO-aaaaa-bbbbb-ccccc-ddddd-eeeee"];
 
-  test("a demo download, the storage setting, the accounts' links and a refused ticket answer come back to the row or box acted on, in sight", { timeout: 120000 }, async () => {
+  // Follows the match list through the reloads it makes of itself while a
+  // demo is downloaded and read, until the row says `last`: after each, the
+  // row's state, and whether the whole row is in sight.
+  async function follow(row, last) {
+    const seen = [];
+    let page = await browser.run(() => performance.timeOrigin);
+    for (let end = Date.now() + 120000; Date.now() < end;) {
+      await sleep(100);
+      const now = await browser.run(() => document.readyState === "complete" && performance.timeOrigin).catch(() => false);
+      if (!now || now === page) continue;
+      page = now;
+      await ready();
+      await browser.run(inSight);
+      const state = await browser.run(async (row) => {
+        const element = document.querySelector(row);
+        const scroll = document.querySelector(".page-scroll");
+        const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        for (let i = 0, last = -1; i < 100 && scroll.scrollTop !== last; i++) {
+          last = scroll.scrollTop;
+          await frame();
+        }
+        const box = element && element.getBoundingClientRect();
+        const header = document.querySelector(".top-bar").getBoundingClientRect();
+        return element && { state: element.getAttribute("data-state"), inSight: box.top >= header.bottom - 1 && box.bottom <= scroll.getBoundingClientRect().bottom + 1 };
+      }, row);
+      seen.push(state);
+      if (!state || state.state === last) break;
+    }
+    return seen;
+  }
+
+  test("a demo download, the storage setting, the accounts' links and a refused ticket answer come back to the row or box acted on, in sight", { timeout: 240000 }, async () => {
     const failures = [];
     for (const [width, height] of sizes) {
       await browser.resize(width, height);
       const where = `${width}x${height}`;
+      // The download in Polish at the window's minimum, else in German.
+      const code = width === 1024 ? "pl" : "de";
+      await language(code);
       // The service's match whose demo the list offers, at the window's bottom edge.
       await go("/dashboard/matches");
       const match = await browser.run(() => {
@@ -462,17 +543,34 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
         return row.getAttribute("data-download");
       });
       assert.ok(match, `${where}: a demo to download`);
-      const downloaded = await landsAt(press, `[data-download="${match}"] form[action$='/matches/download'] button`, `[data-download="${match}"]`);
-      if (downloaded.at !== `/dashboard/matches#download-${match}` || !downloaded.inSight || downloaded.top === 0)
+      const row = `#match-${match}`;
+      const download = `${row} form[action$='/matches/download'] button`;
+      const downloaded = await landsAt(press, download, row);
+      if (downloaded.at !== `/dashboard/matches${row}` || !downloaded.inSight || downloaded.top === 0)
         failures.push(`${where}: after downloading ${JSON.stringify(downloaded)}`);
-      if (width === 1024) await shoot(`download-de-${where}`);
+      if (width === 1024) await shoot(`download-${code}-${where}`);
       // Cancelled while it runs, which offers the demo again.
-      const cancel = `[data-download="${match}"] form[action$='/download/cancel'] button`;
+      const cancel = `${row} form[action$='/download/cancel'] button`;
       if (await browser.run((cancel) => !!document.querySelector(cancel), cancel)) {
-        const cancelled = await landsAt(press, cancel, `[data-download="${match}"]`);
-        if (cancelled.at !== `/dashboard/matches#download-${match}` || !cancelled.inSight)
+        const cancelled = await landsAt(press, cancel, row);
+        if (cancelled.at !== `/dashboard/matches${row}` || !cancelled.inSight)
           failures.push(`${where}: after cancelling ${JSON.stringify(cancelled)}`);
       }
+      // Downloaded to the end: the page reloads itself as the download moves
+      // on and the demo is read, and the row stays in sight until it is ready.
+      await browser.run((row) => document.querySelector(row).scrollIntoView({ block: "end", behavior: "instant" }), row);
+      const again = await landsAt(press, download, row);
+      const states = await follow(row, "ready");
+      if (!again.inSight || !states.length || states.at(-1)?.state !== "ready" || !states.every((state) => state && state.inSight))
+        failures.push(`${where}: on the way to the replay ${JSON.stringify({ again, states })}`);
+      if (width === 1024) await shoot(`download-ready-${code}-${where}`);
+      // Forgetting the demo comes back to the row, which offers it again.
+      await browser.run((row) => { document.querySelector(`${row} details.dialog:has(form[action$='/forget'])`).open = true; }, row);
+      const forgotten = await landsAt(press, `${row} form[action$='/forget'] button`, row);
+      const offered = await browser.run((download) => !!document.querySelector(download), download);
+      if (forgotten.at !== `/dashboard/matches${row}` || !forgotten.inSight || !offered)
+        failures.push(`${where}: after forgetting ${JSON.stringify({ ...forgotten, offered })}`);
+      await language("de");
 
       // The storage setting, saved as it stands.
       await go("/dashboard/matches");

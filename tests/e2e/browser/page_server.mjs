@@ -78,20 +78,24 @@ export async function endProgram(child, what, errors, { signal = false, clean = 
   }
 }
 
-// { pageServer, fakeService, state, data, cpus }: the two programs, the
-// state folder (XDG_STATE_HOME) and the data folder; cpus: a taskset list.
-export async function startPageServer({ pageServer, fakeService, state, data, cpus }) {
+// { pageServer, fakeService, state, data, cpus, replay }: the two programs,
+// the state folder (XDG_STATE_HOME) and the data folder; cpus: a taskset
+// list; replay: demo downloads go to the fake service's replay host, so a
+// download runs to the end.
+export async function startPageServer({ pageServer, fakeService, state, data, cpus, replay = false }) {
   const wrap = (program, args) => (cpus ? ["taskset", ["-c", cpus, program, ...args]] : [program, args]);
   const fakePort = await freePort();
   const fake = spawn(...wrap(fakeService, [String(fakePort)]), { stdio: ["ignore", "pipe", "pipe"] });
   const fakeErrors = watchErrors(fake);
-  await linesOf(fake, 1, "the fake web service");
+  const [started] = await linesOf(fake, 1, "the fake web service");
+  const replayPort = replay ? (started.match(/replay host on port (\d+)/) || [])[1] : undefined;
+  if (replay && !replayPort) throw new Error(`the fake web service named no replay host: ${started}`);
   const server = spawn(...wrap(pageServer, []), {
     stdio: ["pipe", "pipe", "pipe"],
     env: Object.assign({}, process.env, {
       XDG_STATE_HOME: state, TOVRIN_API_URL: `http://127.0.0.1:${fakePort}`, TOVRIN_APP_URL: "https://app.example",
       TOVRIN_DATA_DIR: data, LANGUAGE: "", LC_ALL: "C.UTF-8",
-    }),
+    }, replayPort ? { TOVRIN_REPLAY_PORT: replayPort } : {}),
   });
   const serverErrors = watchErrors(server);
   const [base, boot] = await linesOf(server, 2, "the page server");

@@ -454,6 +454,73 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     assert.deepEqual(seen.sent, ["revision=9&from=4&to=1"]);
   });
 
+  test("a page that reloads itself shows what the player looked at: the place its address names while in view, else the same scroll", { timeout: 60000 }, async () => {
+    // Reloads the page (by `start`, or by its own refresh) and waits until
+    // the new page stands still.
+    const reloaded = async (start) => {
+      const before = await check(() => performance.timeOrigin);
+      if (start) await check(start);
+      for (let end = Date.now() + 15000; Date.now() < end;) {
+        const now = await check(() => document.readyState === "complete" && performance.timeOrigin).catch(() => false);
+        if (now && now !== before) break;
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      await browser.run(new Function(helpers));
+      return check(async () => {
+        await document.fonts.ready;
+        const scroll = document.querySelector(".page-scroll");
+        for (let i = 0, last = -1; i < 100 && scroll.scrollTop !== last; i++) {
+          last = scroll.scrollTop;
+          await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        }
+        const row = document.getElementById("row");
+        return { top: scroll.scrollTop, row: row && Math.round(row.getBoundingClientRect().top - scroll.getBoundingClientRect().top) };
+      });
+    };
+    const scrollTo = (top) => check((top) => {
+      document.querySelector(".page-scroll").scrollTo({ top, behavior: "instant" });
+      return document.querySelector(".page-scroll").scrollTop;
+    }, top);
+    const reload = () => { setTimeout(() => location.reload(), 0); };
+    const seen = {};
+
+    await open("places.html");
+    await scrollTo(700);
+    seen.plain = (await reloaded(reload)).top;
+    // The row the address names, 300 px below the scroll area's top, while
+    // what stands above it grew by 150 px between the two loads.
+    await open("places.html#row");
+    await check(async () => {
+      const scroll = document.querySelector(".page-scroll");
+      const row = document.getElementById("row");
+      // After the browser's own way to the fragment.
+      for (let i = 0, last = -1; i < 100 && scroll.scrollTop !== last; i++) {
+        last = scroll.scrollTop;
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+      }
+      scroll.scrollTo({ top: scroll.scrollTop + row.getBoundingClientRect().top - scroll.getBoundingClientRect().top - 300, behavior: "instant" });
+    });
+    const at = (await reloaded(() => {
+      window.name = "150";
+      setTimeout(() => location.reload(), 0);
+    })).row;
+    seen.anchored = at;
+    // Out of view, the row names nothing to keep: the same scroll.
+    await scrollTo(1400);
+    seen.away = (await reloaded(() => {
+      window.name = "0";
+      setTimeout(() => location.reload(), 0);
+    })).top;
+    // A new visit of the same address opens where the address says.
+    await open("places.html");
+    seen.fresh = await check(() => document.querySelector(".page-scroll").scrollTop);
+    // A page that refreshes itself by its head's refresh.
+    await open("places-refresh.html");
+    await scrollTo(1000);
+    seen.refreshed = (await reloaded()).top;
+    assert.deepEqual(seen, { plain: 700, anchored: 300, away: 1400, fresh: 0, refreshed: 1000 });
+  });
+
   test("the builder keeps typed settings across its own actions until the page shows other stored ones", { timeout: 60000 }, async () => {
     // Starts an action that loads another page, and waits for that page.
     const leave = async (start) => {

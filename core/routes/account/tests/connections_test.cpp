@@ -211,7 +211,7 @@ TEST_F(AccountPages, an_overall_message_shows_also_where_the_form_is_hidden) {
   ASSERT_EQ(reply.status, 503);
   const auto valve = between(reply.body, "aria-labelledby=\"valve-heading\"", "</section>");
   EXPECT_NE(valve.find("data-valve=\"syncing\""), std::string::npos);
-  EXPECT_NE(valve.find("role=\"alert\">"), std::string::npos);
+  EXPECT_NE(valve.find("role=\"alert\" data-form-error>"), std::string::npos);
   EXPECT_NE(valve.find("Connecting Valve match history is unavailable at the moment."), std::string::npos);
   EXPECT_EQ(valve.find("name=\"auth_code\""), std::string::npos);
   EXPECT_NE(valve.find("/dashboard/connections/valve/disconnect"), std::string::npos);

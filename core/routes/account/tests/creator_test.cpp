@@ -273,7 +273,7 @@ TEST_F(CreatorPages, an_application_sends_a_blank_message_as_none_and_keeps_the_
   fake.set("POST", "/v1/me/creator/application", FakeResponse::problem(409, "creator.already_applied"));
   auto again = post("/dashboard/creator/apply", "code=OLA");
   EXPECT_EQ(again.status, 409);
-  EXPECT_NE(again.body.find("<div class=\"flash flash-error\" role=\"alert\">You have already sent an application"),
+  EXPECT_NE(again.body.find("<div class=\"flash flash-error\" role=\"alert\" data-form-error>You have already sent an application"),
             std::string::npos);
   fake.set("POST", "/v1/me/creator/application", FakeResponse::problem(403, "x"));
   EXPECT_EQ(post("/dashboard/creator/apply", "code=OLA").status, 500);

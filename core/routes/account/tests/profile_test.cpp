@@ -69,7 +69,7 @@ TEST_F(Profile, refusals_show_the_page_again_with_the_typed_address) {
   fake.set("POST", "/v1/me/email", FakeResponse::problem(429, "rate_limited").with_header("Retry-After", "30"));
   auto limited = post("/dashboard/profile/email", "email=%20a@b.test%20&current_password=secret-pw");
   ASSERT_EQ(limited.status, 429);
-  EXPECT_NE(limited.body.find("<div class=\"flash flash-error\" role=\"alert\">Too many attempts. Please try again in 30 seconds.</div>"),
+  EXPECT_NE(limited.body.find("<div class=\"flash flash-error\" role=\"alert\" data-form-error>Too many attempts. Please try again in 30 seconds.</div>"),
             std::string::npos);
   EXPECT_NE(limited.body.find("name=\"email\" value=\" a@b.test \""), std::string::npos);
   EXPECT_EQ(limited.body.find("secret-pw"), std::string::npos);
@@ -84,7 +84,7 @@ TEST_F(Profile, refusals_show_the_page_again_with_the_typed_address) {
 
   fake.set("POST", "/v1/me/email", FakeResponse::problem(422, "user.email_taken"));
   EXPECT_NE(post("/dashboard/profile/email", "email=a@b.test").body.find(
-                "role=\"alert\">This address is already assigned to another account.</div>"),
+                "role=\"alert\" data-form-error>This address is already assigned to another account.</div>"),
             std::string::npos);
   fake.set("POST", "/v1/me/email", FakeResponse::json(200, "{}"));
   EXPECT_EQ(post("/dashboard/profile/email", "email=a@b.test").header("location"), "/offline?back=%2Fdashboard%2Fprofile");

@@ -152,6 +152,59 @@ TEST(MatchListView, download_states_of_a_valve_row) {
   EXPECT_EQ(live.download_phase, "downloading");
 }
 
+// The page reloads itself as a download moves on and the demo is read: the
+// row it came back to keeps its element id through every state.
+TEST(MatchListView, a_row_keeps_its_place_from_the_download_to_the_replay) {
+  auto match = api(9, Source::valve, "3712", 1000);
+  match.demo_state = MatchDemoState::available;
+  const std::string place = "match-" + match.id.text();
+  DownloadFacts running;
+  running.progress = core::matches::download::Progress{match.id, Phase::downloading, 50, 200};
+  const auto read = [](State state) {
+    auto e = entry("c8e59085ac47d848732aaace8ff5075a", 1000);
+    e.source_match_id = "3712";
+    e.state = state;
+    return e;
+  };
+  struct Case {
+    std::string name;
+    std::optional<Entry> local;
+    DownloadFacts facts;
+    std::string state_code;
+  };
+  const Case cases[] = {
+      {"offered", std::nullopt, {}, "no_demo"},
+      {"downloading", std::nullopt, running, "downloading"},
+      {"queued", read(State::queued), {}, "queued"},
+      {"reading", read(State::reading), {}, "reading"},
+      {"ready", read(State::ready), {}, "ready"},
+  };
+  for (const auto& c : cases) {
+    ListContext context;
+    context.downloads = c.facts;
+    const auto view = ListView::make(l10n(), join::join(c.local ? std::vector{*c.local} : std::vector<Entry>{}, {match}),
+                                     context);
+    ASSERT_EQ(view.rows.size(), 1u) << c.name;
+    EXPECT_EQ(view.rows[0].state_code, c.state_code) << c.name;
+    EXPECT_EQ(view.rows[0].place, place) << c.name;
+  }
+
+  // Forgetting a demo comes back to its row while the service's match keeps
+  // it, else to the row below, or above for the last.
+  auto alone = entry("a", 3000);
+  auto last = entry("z", 10);
+  const std::vector<Row> rows{{alone, std::nullopt}, {read(State::ready), match}, {last, std::nullopt}};
+  const auto view = ListView::make(l10n(), rows, {});
+  ASSERT_EQ(view.rows.size(), 3u);
+  std::vector<std::string> places, forgets;
+  for (const auto& row : view.rows) {
+    places.push_back(row.place);
+    forgets.push_back(row.forget_place);
+  }
+  EXPECT_EQ(places, (std::vector<std::string>{"match-a", place, "match-z"}));
+  EXPECT_EQ(forgets, (std::vector<std::string>{place, place, place}));
+}
+
 TEST(MatchListView, a_stopped_download_says_why) {
   auto match = api(9, Source::valve, "3712", 1000);
   match.demo_state = MatchDemoState::available;
@@ -262,8 +315,8 @@ TEST_F(ListPage, the_library_beside_the_services_matches) {
   EXPECT_NE(page.body.find("href=\"/dashboard/matches/" + id + "\" class=\"app-btn app-btn-primary\""),
             std::string::npos);
   // The row a download's form comes back to.
-  EXPECT_NE(page.body.find("data-download=\"5b0c3a53-6a43-4f66-9d39-63b0e8b1f0aa\" "
-                           "id=\"download-5b0c3a53-6a43-4f66-9d39-63b0e8b1f0aa\" data-keep-place data-state=\"no_demo\""),
+  EXPECT_NE(page.body.find("id=\"match-5b0c3a53-6a43-4f66-9d39-63b0e8b1f0aa\" "
+                           "data-download=\"5b0c3a53-6a43-4f66-9d39-63b0e8b1f0aa\" data-state=\"no_demo\" data-keep-place>"),
             std::string::npos);
   EXPECT_NE(page.body.find("data-download-start"), std::string::npos);
   EXPECT_NE(page.body.find("/dashboard/matches/overlays"), std::string::npos);

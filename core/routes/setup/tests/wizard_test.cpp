@@ -191,7 +191,7 @@ TEST_F(SetupPages, the_remote_test_checks_the_form_and_asks_for_the_outside_addr
   EXPECT_EQ(game_server->tested().back(), "cs2box:27015 x");
 
   auto bad = post("/setup/server/remote/test", form({{"host", "10.0.0"}, {"port", "27015"}, {"rcon", "x"}}));
-  EXPECT_TRUE(has(bad.body, R"(<div class="flash flash-error" role="alert">This is not an address or a host name.</div>)"));
+  EXPECT_TRUE(has(bad.body, R"(<div class="flash flash-error" role="alert" data-form-error>This is not an address or a host name.</div>)"));
   auto join = post("/setup/server/remote/test",
                    form({{"host", "10.0.0"}, {"port", "27015"}, {"rcon", "x"}, {"join", "a b"}}));
   EXPECT_TRUE(has(join.body, R"(<p class="field-error">The password may not contain spaces, quotes or semicolons.</p>)"));

@@ -150,7 +150,7 @@ TEST_F(TicketPages, answers_are_sent_with_lf_line_ends_and_come_back_when_refuse
            FakeResponse::problem(429, "rate_limited").with_header("Retry-After", "30"));
   auto limited = post("/dashboard/tickets/" + kTicket + "/messages", "body=later");
   EXPECT_EQ(limited.status, 429);
-  EXPECT_TRUE(has(limited.body, "<div class=\"flash flash-error\" role=\"alert\">Too many attempts. Please try again "
+  EXPECT_TRUE(has(limited.body, "<div class=\"flash flash-error\" role=\"alert\" data-form-error>Too many attempts. Please try again "
                                 "in 30 seconds.</div>"));
   EXPECT_TRUE(has(limited.body, ">later</textarea>"));
   EXPECT_TRUE(has(limited.body, "<h1 class=\"page-title break-words\">It broke</h1>"));
@@ -164,7 +164,7 @@ TEST_F(TicketPages, answers_are_sent_with_lf_line_ends_and_come_back_when_refuse
   common::log::Capture log;
   auto reduced = post("/dashboard/tickets/" + kTicket + "/messages", "body=typed%0D%0Atext");
   EXPECT_EQ(reduced.status, 503);
-  EXPECT_TRUE(has(reduced.body, "<div class=\"flash flash-error\" role=\"alert\">We cannot handle your request"));
+  EXPECT_TRUE(has(reduced.body, "<div class=\"flash flash-error\" role=\"alert\" data-form-error>We cannot handle your request"));
   EXPECT_TRUE(has(reduced.body, ">typed\ntext</textarea>"));
   EXPECT_TRUE(has(reduced.body, "<h1 class=\"page-title break-words\">Tickets</h1>"));
   EXPECT_FALSE(has(reduced.body, "badge badge-muted"));
