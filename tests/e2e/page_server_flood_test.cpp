@@ -180,6 +180,8 @@ TEST_P(PageServerFlood, the_window_is_answered_throughout) {
   const auto times = ask_for(window, std::chrono::duration_cast<Clock::duration>(span), 5ms);
   ASSERT_FALSE(times.ms.empty());
   print(GetParam(), times, attacker.reopened());
+  // A server that died answers nothing: its window's requests are refused at once.
+  EXPECT_EQ(server.ended(), std::nullopt) << "the page server ended under the flood";
   EXPECT_EQ(times.unanswered, 0);
   // Far above what a flood-proof server takes even on a busy machine, far
   // under the seconds a locked-out window waits.
@@ -291,6 +293,7 @@ TEST_P(PageServerUnreadAnswers, the_window_is_answered_in_time_throughout) {
   const long reopened = attacker.reopened();
   ASSERT_FALSE(times.ms.empty());
   print(GetParam(), times, reopened);
+  EXPECT_EQ(server.ended(), std::nullopt) << "the page server ended under the attack";
   EXPECT_EQ(times.unanswered, 0);
   // Every one of the window's requests answered in time: under the
   // attack they take about 100 ms (at most 250 ms with the machine busy),
