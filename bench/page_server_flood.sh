@@ -13,4 +13,4 @@ cmake --preset release -DTOVRIN_TESTS=ON >/dev/null
 nice -n 5 cmake --build build/release -j3 --target e2e_tests tovrin-page-server >/dev/null
 TOVRIN_FLOOD_SECONDS="${1:-20}" build/release/tests/e2e/e2e_tests \
   --gtest_filter='*PageServerFlood*:*PageServerUnreadAnswers*' 2>/dev/null |
-  grep -E 'descriptor limit|ended under|OK|FAILED'
+  grep -E 'descriptor limit|ended under|killed by|exited with|OK|FAILED'
