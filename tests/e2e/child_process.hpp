@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,17 @@ class ChildProcess {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
     pid_ = -1;
+  }
+
+  // How the program ended ("killed by SIGSEGV", "exited with 1"), once it
+  // has; nothing while it runs.
+  std::optional<std::string> ended() {
+    if (pid_ <= 0) return std::string("not running");
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_) return std::nullopt;
+    pid_ = -1;
+    if (WIFSIGNALED(status)) return "killed by SIG" + std::string(::sigabbrev_np(WTERMSIG(status)));
+    return "exited with " + std::to_string(WEXITSTATUS(status));
   }
 
   std::optional<std::string> read_line() {

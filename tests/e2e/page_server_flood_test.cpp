@@ -5,10 +5,12 @@
 // of its own. Every request of the window must be answered, with the
 // server's own descriptor limit as it comes and at 128.
 //
-// TOVRIN_FLOOD_SECONDS sets how long the window asks (default 3); the bench
-// script bench/page_server_flood.sh asks for longer runs in the release build.
 // And connections that read no answers, at the server's descriptor limit as
 // it comes and at 64.
+//
+// TOVRIN_FLOOD_SECONDS sets how long the window asks (default 3 s, and 10 s
+// under unread answers); the bench script bench/page_server_flood.sh asks
+// for longer runs in the release build.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -116,6 +118,13 @@ class Attacker {
   std::thread thread_;
 };
 
+// How long the window asks: TOVRIN_FLOOD_SECONDS, else `given`.
+Clock::duration flood_span(std::chrono::seconds given) {
+  const char* asked = std::getenv("TOVRIN_FLOOD_SECONDS");
+  if (!asked) return given;
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::atof(asked)));
+}
+
 double percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
@@ -169,17 +178,17 @@ TEST_P(PageServerFlood, the_window_is_answered_throughout) {
   auto window = raw_http::boot(base, boot);
   ASSERT_EQ(window.boot_status, 303);
 
-  const char* asked = std::getenv("TOVRIN_FLOOD_SECONDS");
-  const auto span = std::chrono::duration<double>(asked ? std::atof(asked) : 3.0);
   Attacker attacker(window.port, 1000);
   // Until the flood stands: its connections made and being dropped.
   for (auto until = Clock::now() + 10s; Clock::now() < until && attacker.reopened() < 1000;)
     std::this_thread::sleep_for(10ms);
   ASSERT_GE(attacker.reopened(), 1000) << "the flood never reached the server";
 
-  const auto times = ask_for(window, std::chrono::duration_cast<Clock::duration>(span), 5ms);
+  const auto times = ask_for(window, flood_span(3s), 5ms);
   ASSERT_FALSE(times.ms.empty());
   print(GetParam(), times, attacker.reopened());
+  // A server that died answers nothing: its window's requests are refused at once.
+  EXPECT_EQ(server.ended(), std::nullopt) << "the page server ended under the flood";
   EXPECT_EQ(times.unanswered, 0);
   // Far above what a flood-proof server takes even on a busy machine, far
   // under the seconds a locked-out window waits.
@@ -287,10 +296,11 @@ TEST_P(PageServerUnreadAnswers, the_window_is_answered_in_time_throughout) {
   // on the attacker's writes keeps the window out from then on, until its
   // 30 s write limit ends them: the window's next request waits far past
   // the limit below.
-  const auto times = ask_for(window, 10s, 20ms);
+  const auto times = ask_for(window, flood_span(10s), 20ms);
   const long reopened = attacker.reopened();
   ASSERT_FALSE(times.ms.empty());
   print(GetParam(), times, reopened);
+  EXPECT_EQ(server.ended(), std::nullopt) << "the page server ended under the attack";
   EXPECT_EQ(times.unanswered, 0);
   // Every one of the window's requests answered in time: under the
   // attack they take about 100 ms (at most 250 ms with the machine busy),
