@@ -139,7 +139,10 @@ TEST_F(Player, saves_a_tested_self_hosted_server_and_the_worker_delivers_the_tok
   const auto commands = rcon.commands();
   EXPECT_NE(std::find(commands.begin(), commands.end(), "qorva_token set " + cs2_server_link::word::encode_bytes(text)),
             commands.end());
-  EXPECT_NE(logged().find("server.token: the token was sent"), std::string::npos);
+  // The worker logs the delivery once the console has answered, which may
+  // come after the console holds the token.
+  EXPECT_TRUE(wait_for([&] { return logged().find("server.token: the token was sent") != std::string::npos; }, 30s))
+      << logged();
 }
 
 TEST_F(Player, a_refused_password_is_tried_once_and_stays_refused_across_a_restart) {
