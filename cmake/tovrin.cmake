@@ -25,11 +25,10 @@ endfunction()
 # compile time): GoogleTest names the file and line of a failed check
 # itself, and the libraries' frames in a sanitizer's report keep theirs.
 function(tovrin_test_optimisation target)
-  target_compile_options(${target} PRIVATE ${TOVRIN_TEST_OPTIMISATION})
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O0 -U_FORTIFY_SOURCE> $<$<CONFIG:Debug>:-g0>)
   # Its precompiled header must be made with the same flags (tovrin_std_pch).
   set_target_properties(${target} PROPERTIES TOVRIN_UNOPTIMISED ON)
 endfunction()
-set(TOVRIN_TEST_OPTIMISATION $<$<CONFIG:Release>:-O0 -U_FORTIFY_SOURCE> $<$<CONFIG:Debug>:-g0>)
 
 # A folder whose code waits on the network, the disk or the player calls
 # this: its files compile at -O2 in the release build, as Debian builds its
@@ -41,7 +40,7 @@ endfunction()
 
 # The standard headers most files include, precompiled for the test programs
 # and every other target (tovrin_std_pch). A file that lacks one of their
-# includes fails the check of each source compiled alone (tools.sources_alone).
+# includes fails the include check all the same (cmake/include_check.cmake).
 set(TOVRIN_STD_HEADERS
   <algorithm> <array> <atomic> <charconv> <chrono> <cstdint> <cstring> <deque> <expected>
   <filesystem> <functional> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string>
@@ -320,7 +319,6 @@ endfunction()
 function(tovrin_std_pch)
   get_property(covered GLOBAL PROPERTY TOVRIN_FUZZ_COVERED)
   tovrin_all_targets(targets)
-  set(chosen "")
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
