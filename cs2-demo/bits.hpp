@@ -16,7 +16,9 @@ struct Bad : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] inline void bad(const std::string& what) { throw Bad(what); }
+// Out of line and cold, so that each check inlined into the readers' loops
+// is a compare and a call, with no message built at the call's place.
+[[noreturn, gnu::cold]] void bad(const char* what);
 
 // The bytes of a message that starts at any bit of a stream: byte i is the
 // eight bits from `bit + 8 i` of `data`, which holds them all.
