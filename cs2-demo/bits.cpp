@@ -4,4 +4,49 @@ namespace cs2_demo {
 
 void bad(const char* what) { throw Bad(what); }
 
+uint64_t BitReader::bits_near_end(size_t pos) const {
+  size_t byte = pos >> 3;
+  uint64_t word = 0;
+  for (size_t i = 0; byte + i < data_.size(); ++i) word |= uint64_t{data_[byte + i]} << (8 * i);
+  return word >> (pos & 7);
+}
+
+uint32_t BitReader::ubitvar_near_end() {
+  uint32_t v = bits(6);
+  switch (v & 0x30) {
+    case 16: v = (v & 15) | (bits(4) << 4); break;
+    case 32: v = (v & 15) | (bits(8) << 4); break;
+    case 48: v = (v & 15) | (bits(28) << 4); break;
+  }
+  return v;
+}
+
+uint32_t BitReader::ubitvar_fp_near_end() {
+  if (bit()) return bits(2);
+  if (bit()) return bits(4);
+  if (bit()) return bits(10);
+  if (bit()) return bits(17);
+  return bits(31);
+}
+
+uint32_t BitReader::varu32_near_end() {
+  uint32_t v = 0;
+  for (int i = 0; i < 5; ++i) {
+    uint32_t b = bits(8);
+    v |= (b & 0x7F) << (7 * i);
+    if (!(b & 0x80)) return v;
+  }
+  return v;
+}
+
+uint64_t BitReader::varu64_by_bytes() {
+  uint64_t v = 0;
+  for (int i = 0; i < 10; ++i) {
+    uint64_t b = bits(8);
+    v |= (b & 0x7F) << (7 * i);
+    if (!(b & 0x80)) return v;
+  }
+  return v;
+}
+
 }  // namespace cs2_demo
