@@ -5,9 +5,16 @@ namespace cs2_demo {
 void bad(const char* what) { throw Bad(what); }
 
 uint64_t BitReader::bits_near_end(size_t pos) const {
-  size_t byte = pos >> 3;
+  size_t byte = pos >> 3, left = data_.size() - byte;
   uint64_t word = 0;
-  for (size_t i = 0; byte + i < data_.size(); ++i) word |= uint64_t{data_[byte + i]} << (8 * i);
+  if (left == 0) return 0;
+  if (data_.size() >= 8) {
+    // The stream's last eight bytes, moved down to the place's byte.
+    std::memcpy(&word, data_.data() + data_.size() - 8, 8);
+    word >>= 8 * (8 - left);
+  } else {
+    for (size_t i = 0; i < left; ++i) word |= uint64_t{data_[byte + i]} << (8 * i);
+  }
   return word >> (pos & 7);
 }
 
