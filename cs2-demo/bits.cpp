@@ -46,8 +46,22 @@ uint32_t BitReader::varu32_near_end() {
   return v;
 }
 
-uint64_t BitReader::varu64_by_bytes() {
+uint64_t BitReader::varu64_long() {
   uint64_t v = 0;
+  if (remaining() >= 80) {
+    // Seven bytes a load (a 64-bit id takes nine).
+    const uint64_t w[2] = {load(), bits_at(pos_ + 56)};
+    for (int i = 0; i < 10; ++i) {
+      uint64_t b = (w[i / 7] >> (8 * (i % 7))) & 0xFF;
+      v |= (b & 0x7F) << (7 * i);
+      if (!(b & 0x80)) {
+        pos_ += 8 * static_cast<size_t>(i + 1);
+        return v;
+      }
+    }
+    pos_ += 80;
+    return v;
+  }
   for (int i = 0; i < 10; ++i) {
     uint64_t b = bits(8);
     v |= (b & 0x7F) << (7 * i);

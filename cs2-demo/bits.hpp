@@ -148,7 +148,7 @@ class BitReader {
         }
       }
     }
-    return varu64_by_bytes();
+    return varu64_long();
   }
   int32_t vars32() {
     uint32_t u = varu32();
@@ -253,7 +253,7 @@ class BitReader {
   [[gnu::noinline]] uint32_t ubitvar_near_end();
   [[gnu::noinline]] uint32_t ubitvar_fp_near_end();
   [[gnu::noinline]] uint32_t varu32_near_end();
-  [[gnu::noinline]] uint64_t varu64_by_bytes();
+  [[gnu::noinline]] uint64_t varu64_long();
 
   std::span<const uint8_t> data_;
   size_t bits_;
