@@ -18,6 +18,32 @@ uint64_t BitReader::bits_near_end(size_t pos) const {
   return word >> (pos & 7);
 }
 
+void BitReader::cstring_into(std::string& out, size_t max) {
+  out.clear();
+  // Seven bytes a load while the stream has them: the lowest flagged byte
+  // of `zero` is the first zero byte (a flag above one may be false).
+  while (remaining() >= 64) {
+    uint64_t w = load();
+    uint64_t zero = (w - 0x0001010101010101ull) & ~w & 0x0080808080808080ull;
+    size_t n = zero ? static_cast<size_t>(__builtin_ctzll(zero)) / 8 : 7;
+    if (out.size() + n > max) bad("string too long");
+    char bytes[8];
+    std::memcpy(bytes, &w, 8);
+    out.append(bytes, n);
+    pos_ += 8 * n;
+    if (zero) {
+      pos_ += 8;
+      return;
+    }
+  }
+  for (;;) {
+    char c = static_cast<char>(bits(8));
+    if (c == 0) return;
+    if (out.size() >= max) bad("string too long");
+    out.push_back(c);
+  }
+}
+
 uint32_t BitReader::ubitvar_near_end() {
   uint32_t v = bits(6);
   switch (v & 0x30) {

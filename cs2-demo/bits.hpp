@@ -210,16 +210,9 @@ class BitReader {
     return out;
   }
 
-  // A zero-ended string read into `out`, whose storage is reused.
-  void cstring_into(std::string& out, size_t max = 4096) {
-    out.clear();
-    for (;;) {
-      char c = static_cast<char>(bits(8));
-      if (c == 0) return;
-      if (out.size() >= max) bad("string too long");
-      out.push_back(c);
-    }
-  }
+  // A zero-ended string of at most `max` bytes read into `out`, whose
+  // storage is reused.
+  void cstring_into(std::string& out, size_t max = 4096);
 
   float coord() {
     float value = 0;

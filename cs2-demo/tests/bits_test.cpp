@@ -61,6 +61,36 @@ TEST(BitReader, reads_a_value_alike_at_any_bit_and_however_near_the_end) {
   }
 }
 
+TEST(BitReader, reads_a_string_alike_at_any_bit_and_however_near_the_end) {
+  for (size_t len = 0; len <= 20; ++len) {
+    std::string text;
+    for (size_t i = 0; i < len; ++i) text.push_back(static_cast<char>(i % 2 ? 0x80 + i : 'a' + i));
+    for (unsigned lead = 0; lead < 8; ++lead) {
+      for (size_t tail : {0u, 1u, 7u, 16u}) {
+        BitWriter w;
+        w.bits(~uint64_t{0}, lead);
+        w.cstring(text);
+        size_t end = w.size();
+        for (size_t i = 0; i < tail; ++i) w.bits(0xFF, 8);
+        std::string bytes = w.bytes();
+        SCOPED_TRACE(std::to_string(len) + " bytes after " + std::to_string(lead) + " bits, " + std::to_string(tail) +
+                     " bytes after it");
+        BitReader r(span_of(bytes));
+        r.skip(lead);
+        std::string out = "left from before";
+        r.cstring_into(out, len);
+        EXPECT_EQ(out, text);
+        EXPECT_EQ(r.position(), end);
+        if (len > 0) {
+          BitReader shorter(span_of(bytes));
+          shorter.skip(lead);
+          EXPECT_THROW(shorter.cstring_into(out, len - 1), Bad);
+        }
+      }
+    }
+  }
+}
+
 TEST(BitReader, bits_at_gives_the_bits_from_a_place_and_zeros_past_the_end) {
   for (size_t len = 0; len <= 17; ++len) {
     std::vector<uint8_t> data(len);
@@ -82,6 +112,7 @@ TEST(BitReader, a_value_cut_off_by_the_end_is_refused) {
       {"varu64", [](BitReader& r) { r.varu64(); }},
       {"ubitvar", [](BitReader& r) { r.ubitvar(); }},
       {"bits", [](BitReader& r) { r.bits(9); }},
+      {"cstring", [](BitReader& r) { r.cstring(); }},
   };
   for (const auto& [what, read] : reads) {
     BitReader r(data);
