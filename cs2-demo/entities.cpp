@@ -334,6 +334,9 @@ uint64_t low_bits(size_t n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n)
       if (width >= 0) {
         s.kind = Step::Kind::Skip;
         s.width = static_cast<uint32_t>(width);
+      } else if (is_varint(*t.dec)) {
+        s.kind = Step::Kind::SkipVarints;
+        s.width = 1;
       } else {
         s.kind = Step::Kind::SkipValue;
       }
@@ -732,18 +735,9 @@ uint64_t Parser::Impl::read_by_paths(BitReader& r, int ser, EntityState& st) {
           s.extra = static_cast<uint32_t>(shape_keys.size());
           shape_keys.push_back(key);
         }
-        // Values side by side passed over together.
-        if (before && s.kind == Step::Kind::Skip && before->kind == Step::Kind::Skip) {
+        // Values side by side passed over together (bits, or varints).
+        if (before && (s.kind == Step::Kind::Skip || s.kind == Step::Kind::SkipVarints) && before->kind == s.kind) {
           before->width += s.width;
-        } else if (s.kind == Step::Kind::SkipValue && is_varint(*s.dec)) {
-          if (before && before->kind == Step::Kind::SkipVarints) {
-            ++before->width;
-          } else {
-            Step v = s;
-            v.kind = Step::Kind::SkipVarints;
-            v.width = 1;
-            shape_steps.push_back(v);
-          }
         } else {
           shape_steps.push_back(s);
         }
