@@ -685,7 +685,8 @@ uint64_t Parser::Impl::read_by_paths(BitReader& r, int ser, EntityState& st) {
   const FieldPath* last_path = nullptr;
   uint64_t kept_any = 0;
   size_t pos = r.position();
-  for (const auto& p : paths) {
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const FieldPath& p = paths[i];
     Target t{nullptr, -1};
     if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.entries.size()) {
       // Most changed fields are plain fields of the class itself.
@@ -744,6 +745,22 @@ uint64_t Parser::Impl::read_by_paths(BitReader& r, int ser, EntityState& st) {
       }
     }
     read_step(*this, s, key, r, pos, st, array_hint);
+    if (mode == Last::Element && !t.by_state && (s.kind == Step::Kind::Skip || s.kind == Step::Kind::SkipVarints)) {
+      // The array's next elements passed over with it, as one step.
+      size_t n = 0;
+      for (; i + 1 + n < paths.size(); ++n) {
+        const FieldPath& q = paths[i + 1 + n];
+        if (!same_head(q, p) || static_cast<uint32_t>(q.path[static_cast<size_t>(q.last)]) >= kMaxArray) break;
+      }
+      if (n) {
+        Step more = s;
+        more.width = static_cast<uint32_t>(n) * s.width;
+        if (keep) shape_steps.back().width += more.width;
+        read_step(*this, more, key, r, pos, st, array_hint);
+        i += n;
+        last_path = &paths[i];
+      }
+    }
   }
   r.seek(pos);
   if (keep) {
