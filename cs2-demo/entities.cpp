@@ -444,15 +444,16 @@ uint64_t low_bits(size_t n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n)
 
 }  // namespace
 
-uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
+uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st, bool with_shapes) {
   if (ser < 0) bad("an entity of a class without a serializer");
   uint32_t slots = schema().serializers[static_cast<size_t>(ser)].slots;
   if (st.cells.size() < slots) {
     st.cells.resize(slots, Cell{});
     st.kinds.resize(slots, 0);
   }
-  if (const Shape* shape = find_shape(ser, r, r.position(), st)) return read_by_shape(*shape, r, ser, st);
-  return read_by_paths(r, ser, st);
+  if (with_shapes)
+    if (const Shape* shape = find_shape(ser, r, r.position(), st)) return read_by_shape(*shape, r, ser, st);
+  return read_by_paths(r, ser, st, with_shapes);
 }
 
 // Whether the encoding of shape `s` is at `pos`, where `w` holds the first
@@ -662,7 +663,7 @@ int32_t Parser::Impl::keep_shape(int ser, const BitReader& r, size_t start, size
   return kept_any;
 }
 
-uint64_t Parser::Impl::read_by_paths(BitReader& r, int ser, EntityState& st) {
+uint64_t Parser::Impl::read_by_paths(BitReader& r, int ser, EntityState& st, bool with_shapes) {
   // The paths first, then one value per path.
   const size_t start = r.position();
   read_paths(r, paths);
@@ -671,7 +672,7 @@ uint64_t Parser::Impl::read_by_paths(BitReader& r, int ser, EntityState& st) {
   bool all = kept_names.empty();
   // The steps of its shape go straight to the others' (taken back if it is
   // not kept).
-  bool keep = paths.size() <= kMaxShapePaths;
+  bool keep = with_shapes && paths.size() <= kMaxShapePaths;
   if (keep && (shapes.size() >= kMaxShapes || shape_steps.size() + paths.size() > kMaxShapeSteps ||
                shape_nodes.size() + 2 > kMaxShapeNodes))
     forget_shapes();
@@ -830,7 +831,7 @@ void Parser::Impl::packet_entities(const ShiftedBytes& msg, Observer& obs, uint3
           auto b = tables.baselines.find(static_cast<int32_t>(cls));
           if (b != tables.baselines.end()) {
             BitReader br(span_of(b->second));
-            read_fields(br, ci.serializer, ci.baseline);
+            read_fields(br, ci.serializer, ci.baseline, false);
           }
           account(0, ci.baseline.values());
           ci.baseline_read = true;
