@@ -35,7 +35,9 @@ struct Target {
   bool by_state = false;
 };
 
-uint64_t selector(const EntityState& st, const FieldPath& fp, int pos, int64_t slot, bool flat) {
+// Out of line: only paths beneath a polymorphic pointer need it, and in line
+// its loads of the state are made at every locate's start.
+[[gnu::noinline]] uint64_t selector(const EntityState& st, const FieldPath& fp, int pos, int64_t slot, bool flat) {
   if (flat) {
     if (slot < 0 || static_cast<size_t>(slot) >= st.cells.size() || !st.kinds[static_cast<size_t>(slot)]) return 0;
     const Cell& c = st.cells[static_cast<size_t>(slot)];
