@@ -446,7 +446,7 @@ uint64_t low_bits(size_t n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n)
 
 }  // namespace
 
-uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st, bool new_shape) {
+uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st) {
   if (ser < 0) bad("an entity of a class without a serializer");
   uint32_t slots = schema().serializers[static_cast<size_t>(ser)].slots;
   if (st.cells.size() < slots) {
@@ -454,7 +454,7 @@ uint64_t Parser::Impl::read_fields(BitReader& r, int ser, EntityState& st, bool 
     st.kinds.resize(slots, 0);
   }
   if (const Shape* shape = find_shape(ser, r, r.position(), st)) return read_by_shape(*shape, r, ser, st);
-  return read_by_paths(r, ser, st, new_shape);
+  return read_by_paths(r, ser, st);
 }
 
 // Whether the encoding of shape `s` is at `pos`, where `w` holds the first
@@ -664,7 +664,7 @@ int32_t Parser::Impl::keep_shape(int ser, const BitReader& r, size_t start, size
   return kept_any;
 }
 
-uint64_t Parser::Impl::read_by_paths(BitReader& r, int ser, EntityState& st, bool new_shape) {
+uint64_t Parser::Impl::read_by_paths(BitReader& r, int ser, EntityState& st) {
   // The paths first, then one value per path.
   const size_t start = r.position();
   read_paths(r, paths);
@@ -673,7 +673,7 @@ uint64_t Parser::Impl::read_by_paths(BitReader& r, int ser, EntityState& st, boo
   bool all = kept_names.empty();
   // The steps of its shape go straight to the others' (taken back if it is
   // not kept).
-  bool keep = new_shape && paths.size() <= kMaxShapePaths;
+  bool keep = paths.size() <= kMaxShapePaths;
   if (keep && (shapes.size() >= kMaxShapes || shape_steps.size() + paths.size() > kMaxShapeSteps ||
                shape_nodes.size() + 2 > kMaxShapeNodes))
     forget_shapes();
@@ -832,7 +832,7 @@ void Parser::Impl::packet_entities(const ShiftedBytes& msg, Observer& obs, uint3
           auto b = tables.baselines.find(static_cast<int32_t>(cls));
           if (b != tables.baselines.end()) {
             BitReader br(span_of(b->second));
-            read_fields(br, ci.serializer, ci.baseline, false);
+            read_fields(br, ci.serializer, ci.baseline);
           }
           account(0, ci.baseline.values());
           ci.baseline_read = true;

@@ -318,10 +318,8 @@ struct Parser::Impl {
   }
   [[gnu::noinline]] bool look_up_kept(int32_t field);
   // Returns the bits of the properties whose values were kept (0 none).
-  // `new_shape`: whether the update's shape is kept when it is none of
-  // those kept before (not for a baseline, read once).
-  uint64_t read_fields(BitReader& r, int ser, EntityState& state, bool new_shape = true);
-  uint64_t read_by_paths(BitReader& r, int ser, EntityState& state, bool new_shape);
+  uint64_t read_fields(BitReader& r, int ser, EntityState& state);
+  uint64_t read_by_paths(BitReader& r, int ser, EntityState& state);
   uint64_t read_by_shape(const Shape& shape, BitReader& r, int ser, EntityState& state);
   void packet_entities(const ShiftedBytes& msg, Observer& obs, uint32_t tick, const Parser* self);
   // -- messages
