@@ -16,7 +16,9 @@ struct Bad : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] inline void bad(const std::string& what) { throw Bad(what); }
+// Out of line and cold, so that each check inlined into the readers' loops
+// is a compare and a call, with no message built at the call's place.
+[[noreturn, gnu::cold]] void bad(const char* what);
 
 // The bytes of a message that starts at any bit of a stream: byte i is the
 // eight bits from `bit + 8 i` of `data`, which holds them all.
@@ -55,15 +57,10 @@ class BitReader {
   // end; one eight-byte load unless the data ends within it.
   uint64_t bits_at(size_t pos) const {
     size_t byte = pos >> 3;
-    unsigned shift = pos & 7;
-    uint64_t word = 0;
-    if (data_.size() - byte >= 8) {
-      std::memcpy(&word, data_.data() + byte, 8);
-    } else {
-      size_t avail = data_.size() - byte;
-      for (size_t i = 0; i < avail; ++i) word |= uint64_t{data_[byte + i]} << (8 * i);
-    }
-    return word >> shift;
+    if (data_.size() - byte < 8) return bits_near_end(pos);
+    uint64_t word;
+    std::memcpy(&word, data_.data() + byte, 8);
+    return word >> (pos & 7);
   }
 
   uint32_t bits(unsigned n) {
@@ -96,18 +93,10 @@ class BitReader {
     return v;
   }
   uint32_t ubitvar() {
-    if (remaining() >= 34) {
-      unsigned used;
-      uint32_t v = ubitvar_of(load(), used);
-      pos_ += used;
-      return v;
-    }
-    uint32_t v = bits(6);
-    switch (v & 0x30) {
-      case 16: v = (v & 15) | (bits(4) << 4); break;
-      case 32: v = (v & 15) | (bits(8) << 4); break;
-      case 48: v = (v & 15) | (bits(28) << 4); break;
-    }
+    if (remaining() < 34) return ubitvar_near_end();
+    unsigned used;
+    uint32_t v = ubitvar_of(load(), used);
+    pos_ += used;
     return v;
   }
 
@@ -122,41 +111,27 @@ class BitReader {
     return static_cast<uint32_t>((w >> prefix) & ((uint64_t{1} << width) - 1));
   }
   uint32_t ubitvar_fp() {
-    if (remaining() >= 35) {
-      // The prefix bits and the value in one load.
-      unsigned used;
-      uint32_t v = ubitvar_fp_of(load(), used);
-      pos_ += used;
-      return v;
-    }
-    if (bit()) return bits(2);
-    if (bit()) return bits(4);
-    if (bit()) return bits(10);
-    if (bit()) return bits(17);
-    return bits(31);
+    if (remaining() < 35) return ubitvar_fp_near_end();
+    // The prefix bits and the value in one load.
+    unsigned used;
+    uint32_t v = ubitvar_fp_of(load(), used);
+    pos_ += used;
+    return v;
   }
 
   uint32_t varu32() {
-    if (remaining() >= 40) {
-      uint64_t w = load();
-      uint32_t v = 0;
-      for (int i = 0; i < 5; ++i) {
-        uint32_t b = static_cast<uint32_t>(w >> (8 * i)) & 0xFF;
-        v |= (b & 0x7F) << (7 * i);
-        if (!(b & 0x80)) {
-          pos_ += 8 * static_cast<size_t>(i + 1);
-          return v;
-        }
-      }
-      pos_ += 40;
-      return v;
-    }
+    if (remaining() < 40) return varu32_near_end();
+    uint64_t w = load();
     uint32_t v = 0;
     for (int i = 0; i < 5; ++i) {
-      uint32_t b = bits(8);
+      uint32_t b = static_cast<uint32_t>(w >> (8 * i)) & 0xFF;
       v |= (b & 0x7F) << (7 * i);
-      if (!(b & 0x80)) return v;
+      if (!(b & 0x80)) {
+        pos_ += 8 * static_cast<size_t>(i + 1);
+        return v;
+      }
     }
+    pos_ += 40;
     return v;
   }
   uint64_t varu64() {
@@ -173,13 +148,7 @@ class BitReader {
         }
       }
     }
-    uint64_t v = 0;
-    for (int i = 0; i < 10; ++i) {
-      uint64_t b = bits(8);
-      v |= (b & 0x7F) << (7 * i);
-      if (!(b & 0x80)) return v;
-    }
-    return v;
+    return varu64_long();
   }
   int32_t vars32() {
     uint32_t u = varu32();
@@ -241,16 +210,9 @@ class BitReader {
     return out;
   }
 
-  // A zero-ended string read into `out`, whose storage is reused.
-  void cstring_into(std::string& out, size_t max = 4096) {
-    out.clear();
-    for (;;) {
-      char c = static_cast<char>(bits(8));
-      if (c == 0) return;
-      if (out.size() >= max) bad("string too long");
-      out.push_back(c);
-    }
-  }
+  // A zero-ended string of at most `max` bytes read into `out`, whose
+  // storage is reused.
+  void cstring_into(std::string& out, size_t max = 4096);
 
   float coord() {
     float value = 0;
@@ -277,6 +239,14 @@ class BitReader {
 
  private:
   uint64_t load() const { return bits_at(pos_); }
+  // The reads' forms for the last bits of a stream (and the longest
+  // varints), out of line so that the usual one-load forms above stay small
+  // enough to inline where they are used.
+  [[gnu::noinline]] uint64_t bits_near_end(size_t pos) const;
+  [[gnu::noinline]] uint32_t ubitvar_near_end();
+  [[gnu::noinline]] uint32_t ubitvar_fp_near_end();
+  [[gnu::noinline]] uint32_t varu32_near_end();
+  [[gnu::noinline]] uint64_t varu64_long();
 
   std::span<const uint8_t> data_;
   size_t bits_;

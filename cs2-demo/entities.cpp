@@ -35,7 +35,9 @@ struct Target {
   bool by_state = false;
 };
 
-uint64_t selector(const EntityState& st, const FieldPath& fp, int pos, int64_t slot, bool flat) {
+// Out of line: only paths beneath a polymorphic pointer need it, and in line
+// its loads of the state are made at every locate's start.
+[[gnu::noinline]] uint64_t selector(const EntityState& st, const FieldPath& fp, int pos, int64_t slot, bool flat) {
   if (flat) {
     if (slot < 0 || static_cast<size_t>(slot) >= st.cells.size() || !st.kinds[static_cast<size_t>(slot)]) return 0;
     const Cell& c = st.cells[static_cast<size_t>(slot)];
@@ -334,6 +336,9 @@ uint64_t low_bits(size_t n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n)
       if (width >= 0) {
         s.kind = Step::Kind::Skip;
         s.width = static_cast<uint32_t>(width);
+      } else if (is_varint(*t.dec)) {
+        s.kind = Step::Kind::SkipVarints;
+        s.width = 1;
       } else {
         s.kind = Step::Kind::SkipValue;
       }
@@ -682,7 +687,8 @@ uint64_t Parser::Impl::read_by_paths(BitReader& r, int ser, EntityState& st) {
   const FieldPath* last_path = nullptr;
   uint64_t kept_any = 0;
   size_t pos = r.position();
-  for (const auto& p : paths) {
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const FieldPath& p = paths[i];
     Target t{nullptr, -1};
     if (p.last == 0 && p.path[0] >= 0 && static_cast<size_t>(p.path[0]) < top.entries.size()) {
       // Most changed fields are plain fields of the class itself.
@@ -732,24 +738,31 @@ uint64_t Parser::Impl::read_by_paths(BitReader& r, int ser, EntityState& st) {
           s.extra = static_cast<uint32_t>(shape_keys.size());
           shape_keys.push_back(key);
         }
-        // Values side by side passed over together.
-        if (before && s.kind == Step::Kind::Skip && before->kind == Step::Kind::Skip) {
+        // Values side by side passed over together (bits, or varints).
+        if (before && (s.kind == Step::Kind::Skip || s.kind == Step::Kind::SkipVarints) && before->kind == s.kind) {
           before->width += s.width;
-        } else if (s.kind == Step::Kind::SkipValue && is_varint(*s.dec)) {
-          if (before && before->kind == Step::Kind::SkipVarints) {
-            ++before->width;
-          } else {
-            Step v = s;
-            v.kind = Step::Kind::SkipVarints;
-            v.width = 1;
-            shape_steps.push_back(v);
-          }
         } else {
           shape_steps.push_back(s);
         }
       }
     }
     read_step(*this, s, key, r, pos, st, array_hint);
+    if (mode == Last::Element && !t.by_state && (s.kind == Step::Kind::Skip || s.kind == Step::Kind::SkipVarints)) {
+      // The array's next elements passed over with it, as one step.
+      size_t n = 0;
+      for (; i + 1 + n < paths.size(); ++n) {
+        const FieldPath& q = paths[i + 1 + n];
+        if (!same_head(q, p) || static_cast<uint32_t>(q.path[static_cast<size_t>(q.last)]) >= kMaxArray) break;
+      }
+      if (n) {
+        Step more = s;
+        more.width = static_cast<uint32_t>(n) * s.width;
+        if (keep) shape_steps.back().width += more.width;
+        read_step(*this, more, key, r, pos, st, array_hint);
+        i += n;
+        last_path = &paths[i];
+      }
+    }
   }
   r.seek(pos);
   if (keep) {

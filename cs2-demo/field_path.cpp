@@ -233,7 +233,7 @@ void read_paths(BitReader& r, std::vector<FieldPath>& out) {
     pos = r.position();
     return v;
   };
-  auto fpv = [&]() -> int64_t {
+  auto fpv = [&] [[gnu::always_inline]] () -> int64_t {
     if (end - pos < 64) return through([&] { return r.ubitvar_fp(); });
     unsigned used;
     uint32_t v = BitReader::ubitvar_fp_of(r.word_at(pos), used);

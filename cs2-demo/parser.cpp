@@ -122,10 +122,10 @@ void Parser::Impl::packet(std::span<const uint8_t> data, Observer& obs, uint32_t
       packet_entities(r.view(size), obs, tick, self);
       continue;
     }
-    auto msg = r.bytes(size, message);
+    // Each message is taken as bytes (a copy, at any bit) only where it is read.
     switch (type) {
       case 40: {  // server info
-        ProtoReader p(msg);
+        ProtoReader p(r.bytes(size, message));
         while (p.next()) {
           if (p.field() == 11) max_classes = static_cast<int32_t>(p.int_value());
           else p.skip();
@@ -135,7 +135,8 @@ void Parser::Impl::packet(std::span<const uint8_t> data, Observer& obs, uint32_t
         break;
       }
       case 44:
-      case 45:
+      case 45: {
+        auto msg = r.bytes(size, message);
         if (type == 44) tables.create(msg);
         else tables.update(msg);
         // A new baseline is decoded again when next needed.
@@ -147,9 +148,10 @@ void Parser::Impl::packet(std::span<const uint8_t> data, Observer& obs, uint32_t
         }
         tables.changed.clear();
         break;
-      case 205: event_list(msg); break;
-      case 207: game_event(msg, obs, tick); break;
-      default: break;
+      }
+      case 205: event_list(r.bytes(size, message)); break;
+      case 207: game_event(r.bytes(size, message), obs, tick); break;
+      default: r.seek(r.position() + size_t{size} * 8);
     }
   }
 }

@@ -251,9 +251,9 @@ inline int skip_width(const Decoder& d, uint64_t w) {
 // the others.
 inline int fixed_width(const Decoder& d) {
   switch (d.kind) {
-    case Dec::Bool:
-    case Dec::F32: return skip_width(d, 0);
-    case Dec::QFloat: return d.q.noscale || d.q.flags == 0 ? skip_width(d, 0) : -1;
+    case Dec::Bool: return 1;
+    case Dec::F32: return 32;
+    case Dec::QFloat: return d.q.noscale ? 32 : d.q.flags == 0 ? static_cast<int>(d.q.bits) : -1;
     case Dec::Vec:
       if (d.elem == Dec::F32) return 32 * d.n;
       if (d.elem == Dec::QFloat && (d.q.noscale || d.q.flags == 0)) return static_cast<int>(d.n * (d.q.noscale ? 32 : d.q.bits));

@@ -365,7 +365,12 @@ PropValue value_of(const Field& f, Rng& rng) {
   if (t == "Vector") return std::array<float, 3>{float(rng.unit() * 100), float(rng.unit() * 100), float(rng.unit() * 100)};
   if (t == "QAngle") return std::array<float, 3>{float(rng.unit() * 360), float(rng.unit() * 360), 0};
   if (t.starts_with("char") || t == "CUtlSymbolLarge") return std::string("text") + std::to_string(rng.below(100));
-  if (t.starts_with("CHandle")) return handle(static_cast<int>(100 + rng.below(400)), rng.below(100));
+  if (t.starts_with("CHandle")) {
+    // One draw after the other: the order of a call's arguments is the
+    // compiler's, and the match must be the same from every build.
+    int index = static_cast<int>(100 + rng.below(400));
+    return handle(index, rng.below(100));
+  }
   return uint64_t{rng.below(60000)};
 }
 // The name a property of field `f` goes by.
@@ -864,7 +869,8 @@ void Match::live_tick(uint32_t round, uint32_t l) {
     int side = (k + static_cast<int>(round)) % 2 ? 3 : 2;
     auto victims = alive_of(side), foes = alive_of(side == 3 ? 2 : 3);
     if (victims.size() <= 1 || foes.empty()) continue;
-    kill(victims[rng_.below(static_cast<uint32_t>(victims.size()))], foes[rng_.below(static_cast<uint32_t>(foes.size()))]);
+    int victim = victims[rng_.below(static_cast<uint32_t>(victims.size()))];
+    kill(victim, foes[rng_.below(static_cast<uint32_t>(foes.size()))]);
   }
   // Guns picked up from the ground, the taker's own dropped for it.
   for (int k = 0; k < kPickups; ++k) {

@@ -862,6 +862,79 @@ TEST(Parser, updates_of_many_sets_of_fields_give_each_their_own_values) {
   }
 }
 
+TEST(Parser, elements_passed_over_together_leave_the_values_after_them_in_place) {
+  // The elements of a variable array that the observer does not read are
+  // passed over as one step: here runs of varints (m_vecExtras) and of
+  // 32-bit floats (a vector added to the controller), then the length of
+  // m_vecStats, which is read. Most updates take the same shape (read by
+  // it after the first), others lengths between; the values of varints
+  // take from one to five bytes.
+  DemoWriter::Schema schema = DemoWriter::base_schema();
+  auto& fields = std::find_if(schema.sers.begin(), schema.sers.end(), [](const auto& s) { return s.name == "CCSPlayerController"; })->fields;
+  DemoWriter::Field weights;
+  weights.type = "CNetworkUtlVectorBase< float32 >";
+  weights.name = "m_vecWeights";
+  fields.insert(std::find_if(fields.begin(), fields.end(), [](const auto& f) { return f.name == "m_vecStats"; }), weights);
+  auto update = [](uint32_t t, uint64_t n) {
+    Props p{{"m_vecExtras", n}, {"m_vecWeights", n}, {"m_vecStats", uint64_t{t % 5}}};
+    for (uint64_t i = 0; i < n; ++i) {
+      p.emplace_back("m_vecExtras#" + std::to_string(i), uint64_t{1} << (t * 3 + i * 5) % 32);
+      p.emplace_back("m_vecWeights#" + std::to_string(i), 0.5 * static_cast<double>(t + i));
+    }
+    return p;
+  };
+  struct Stats : Observer {
+    explicit Stats(bool named) : named(named) {}
+    std::span<const std::string_view> properties() const override {
+      return named ? std::span<const std::string_view>(names) : std::span<const std::string_view>();
+    }
+    void on_tick_end(uint32_t tick, const EntityList& list) override {
+      auto e = list.at(1);
+      auto v = e ? e->get(stats) : std::nullopt;
+      seen += std::to_string(tick) + ":" + (v ? std::to_string(v->i + static_cast<int64_t>(v->u)) : std::string("-")) + " ";
+    }
+    bool named;
+    std::vector<std::string_view> names = {"m_vecStats"};
+    Prop stats{"m_vecStats"};
+    std::string seen;
+  };
+
+  DemoWriter w(schema, "de_test", "Test Server", 10772, 14155);
+  w.create(1, testing::kController, 1, Props{{"m_iTeamNum", uint64_t{3}}});
+  w.tick(1);
+  std::string expected = "1:- ";
+  for (uint32_t t = 2; t <= 40; ++t) {
+    w.update(1, update(t, t % 6 ? 30 : t));
+    w.tick(t);
+    expected += std::to_string(t) + ":" + std::to_string(t % 5) + " ";
+  }
+  auto bytes = w.finish(40.0f / 64, 40);
+  for (bool named : {true, false}) {
+    auto parser = Parser::create(bytes);
+    ASSERT_TRUE(parser);
+    Stats stats(named);
+    ASSERT_TRUE((*parser)->run(stats));
+    EXPECT_EQ(stats.seen, expected) << (named ? "the stats named" : "every value");
+  }
+
+  // An element past the largest index after a run is refused as alone.
+  DemoWriter bad(schema, "de_test", "Test Server", 10772, 14155);
+  bad.create(1, testing::kController, 1, Props{{"m_iTeamNum", uint64_t{3}}});
+  bad.tick(1);
+  Props past{{"m_vecExtras", uint64_t{20000}}};
+  for (int i = 0; i < 8; ++i) past.emplace_back("m_vecExtras#" + std::to_string(i), uint64_t{1});
+  past.emplace_back("m_vecExtras#16384", uint64_t{1});
+  bad.update(1, past);
+  bad.tick(2);
+  auto damaged = bad.finish(2.0f / 64, 2);
+  auto parser = Parser::create(damaged);
+  ASSERT_TRUE(parser);
+  Stats stats(true);
+  auto run = (*parser)->run(stats);
+  ASSERT_FALSE(run);
+  EXPECT_NE(run.error().find("indexes past an array"), std::string::npos) << run.error();
+}
+
 TEST(Reading, demos_of_several_builds_read_at_once_give_what_each_gives_alone) {
   // Each build's send tables are read once and their schema shared by the
   // reads of every thread: demos of more builds than are kept, read side by
