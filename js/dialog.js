@@ -1,10 +1,21 @@
 // Dialogs below the title bar: `window.qorvaDialog.show(dialog)` opens a
 // dialog without making the title bar inert, so the window stays usable;
-// and drop-down panels of details.dialog that never cover the rail and
-// open where the player sees them.
+// the scroll bar's room of the page's scroll area, which the style sheet
+// keeps while the area stands still; and drop-down panels of
+// details.dialog that never cover the rail and open where the player sees
+// them.
 (function () {
   var shown = [];  // open dialogs in the order shown: {dialog, focus, inert, backdrop, onClose}
   var focusable = "button, [href], input, select, textarea, [tabindex]:not([tabindex='-1'])";
+
+  // The bar's width as the engine draws it (none where bars lie over the
+  // page), read while the area still scrolls.
+  function measureBar() {
+    var scroll = document.querySelector(".page-scroll");
+    if (!scroll || scroll.style.getPropertyValue("--scrollbar-room") || getComputedStyle(scroll).overflowY !== "scroll") return;
+    scroll.style.setProperty("--scrollbar-room", scroll.offsetWidth - scroll.clientWidth + "px");
+  }
+  document.addEventListener("DOMContentLoaded", measureBar);
 
   function entryOf(dialog) {
     for (var i = 0; i < shown.length; i++) if (shown[i].dialog === dialog) return shown[i];
@@ -13,6 +24,7 @@
 
   function show(dialog) {
     if (!dialog || dialog.open || entryOf(dialog)) return;
+    measureBar();
     var entry = { dialog: dialog, focus: document.activeElement, inert: [], backdrop: null, onClose: null };
 
     var stop = dialog.closest(".page-scroll") || document.body;

@@ -2,9 +2,10 @@
 // menu button and each header menu's button are what a click at their
 // centre reaches; the opened drawer covers the window below the header,
 // holds the page still, and shows each of its links inside it, reached at
-// its centre; and, with the page as loaded, with the drawer open and with
-// each header menu open in turn, no run of text is drawn over a run of
-// text of another element.
+// its centre; the header's controls stay where they are while the drawer
+// or a dialog is open; and, with the page as loaded, with the drawer open
+// and with each header menu open in turn, no run of text is drawn over a
+// run of text of another element.
 // Gives what is wrong, each naming the element and the state.
 export async function menus() {
   await document.fonts.ready;
@@ -125,9 +126,33 @@ export async function menus() {
     }
   };
 
+  // The header's controls, where they are drawn.
+  const controls = [...header.querySelectorAll("*")].filter((e) => shown(e) && !e.closest(".app-drawer > :not(summary)"));
+  const places = () => controls.map((e) => {
+    const r = e.getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height].map((v) => Math.round(v * 2) / 2).join(",");
+  });
+  const still = (state, before) => {
+    const moved = places().map((place, i) => (place === before[i] ? null : `${name(controls[i])} ${before[i]} -> ${place}`)).filter(Boolean);
+    if (moved.length) failures.push(`${state}: the header moves: ${moved.slice(0, 3).join("; ")}`);
+  };
+  const loaded = places();
+
   overlaps("as loaded");
+  if (window.qorvaDialog && header.closest(".page-scroll")) {
+    const dialog = document.createElement("dialog");
+    dialog.textContent = "dialog";
+    header.parentElement.append(dialog);
+    window.qorvaDialog.show(dialog);
+    still("a dialog open", loaded);
+    const closed = new Promise((r) => dialog.addEventListener("close", r, { once: true }));
+    dialog.close();
+    await closed;
+    dialog.remove();
+  }
   if (drawer && shown(drawer.querySelector(":scope > summary"))) {
     drawer.open = true;
+    still("drawer open", loaded);
     const panel = drawer.querySelector(":scope > :not(summary)");
     const box = panel.getBoundingClientRect();
     const below = header.getBoundingClientRect().bottom;
