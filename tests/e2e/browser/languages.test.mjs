@@ -41,6 +41,9 @@ const pictured = new Map([
   ["search-long", [null]], ["builder-long", [null]], ["my-sets-long", [null]], ["ticket-long", [null]],
   ["lineups-map", ["li[data-lineup]"]], ["lineup", [null]], ["replay", [null]], ["matches", [null]],
 ]);
+// Pages also pictured with the last of these menus open, its button
+// scrolled to the window's bottom.
+const menuPictured = new Map([["team", "details.team-menu"], ["matches", "details.dialog:has(> .match-forget)"]]);
 // Pages also pictured with the drawer open, where the window has one.
 const drawerPictured = ["overview", "builder", "matches"];
 
@@ -70,6 +73,20 @@ async function measure(label, width, height, name) {
   })) {
     await browser.screenshot(path.join(artefacts, `lang-${name}-drawer-${label}-${width}x${height}-${browserName}.png`));
     await browser.run(() => { document.querySelector("details.app-drawer").open = false; });
+  }
+  if (artefacts && menuPictured.has(name) && await browser.run(async (selector) => {
+    const menu = [...document.querySelectorAll(selector)].pop();
+    if (!menu) return false;
+    const scroll = document.querySelector(".page-scroll");
+    scroll.style.scrollBehavior = "auto";
+    scroll.scrollTop += menu.getBoundingClientRect().bottom - (scroll.getBoundingClientRect().bottom - 8);
+    const toggled = new Promise((r) => menu.addEventListener("toggle", r, { once: true }));
+    menu.open = true;
+    await toggled;
+    return true;
+  }, menuPictured.get(name))) {
+    await browser.screenshot(path.join(artefacts, `lang-${name}-menu-${label}-${width}x${height}-${browserName}.png`));
+    await browser.run((selector) => { [...document.querySelectorAll(selector)].pop().open = false; }, menuPictured.get(name));
   }
   return seen.failures.map((failure) => `${name} in ${label} at ${width}x${height}: ${failure}`);
 }

@@ -5,7 +5,10 @@
 // its centre; the header's controls stay where they are while the drawer
 // or a dialog is open; and, with the page as loaded, with the drawer open
 // and with each header menu open in turn, no run of text is drawn over a
-// run of text of another element.
+// run of text of another element. Every drop-down panel of the page (a
+// header or row menu, a confirmation), opened with its button scrolled to
+// the window's bottom, lies inside the part of the window the page shows,
+// and its button shows no tooltip over it while it is open.
 // Gives what is wrong, each naming the element and the state.
 export async function menus() {
   await document.fonts.ready;
@@ -177,5 +180,41 @@ export async function menus() {
     overlaps(`${name(menu.querySelector(":scope > summary"))} open`);
     menu.open = false;
   }
+
+  // Each drop-down panel opened with its button as low in the window as
+  // the page scrolls: inside the window below the header (a header menu's
+  // below the title bar), the page's scrolling as it was before.
+  const scroll = header.closest(".page-scroll");
+  const behaviour = scroll.style.scrollBehavior;
+  scroll.style.scrollBehavior = "auto";
+  const top = scroll.scrollTop;
+  const area = scroll.getBoundingClientRect();
+  for (const details of document.querySelectorAll("details.dialog, details[data-header-menu]")) {
+    const summary = details.querySelector(":scope > summary");
+    const panel = details.querySelector(":scope > div");
+    if (!panel || !summary || !shown(summary) || details.open) continue;
+    const inHeader = header.contains(details);
+    if (!inHeader) scroll.scrollTop += summary.getBoundingClientRect().bottom - (area.bottom - 8);
+    const title = summary.getAttribute("title");
+    const toggled = new Promise((r) => details.addEventListener("toggle", r, { once: true }));
+    details.open = true;
+    await toggled;
+    const box = panel.getBoundingClientRect();
+    const from = inHeader ? area.top : header.getBoundingClientRect().bottom;
+    const state = `${name(summary)} opened at ${Math.round(summary.getBoundingClientRect().bottom)}px`;
+    if (box.top < from - 1 || box.bottom > area.bottom + 1 || box.left < -1 || box.right > innerWidth + 1) {
+      failures.push(`${state}: its panel lies at ${Math.round(box.left)},${Math.round(box.top)}..${Math.round(box.right)},${Math.round(box.bottom)}, ` +
+        `outside the window's ${0},${Math.round(from)}..${innerWidth},${Math.round(area.bottom)}`);
+    } else if (!panel.contains(document.elementFromPoint(box.left + box.width / 2, box.top + Math.min(12, box.height / 2)))) {
+      failures.push(`${state}: its panel lies under another element`);
+    }
+    if (title !== null && summary.hasAttribute("title")) failures.push(`${state}: its tooltip "${title}" shows over its panel`);
+    const closed = new Promise((r) => details.addEventListener("toggle", r, { once: true }));
+    details.open = false;
+    await closed;
+    if (title !== null && summary.getAttribute("title") !== title) failures.push(`${state}: its tooltip is gone once closed`);
+    scroll.scrollTop = top;
+  }
+  scroll.style.scrollBehavior = behaviour;
   return failures;
 }
