@@ -4,8 +4,10 @@
 // tab's or a pill's on one line); and no piece of text anywhere running out
 // of the box it is laid in, or cut by a box that clips it, unless that box
 // ends it with an ellipsis. Text in a box that scrolls sideways is reachable
-// and not counted as cut. Gives what is wrong, each naming the element, and
-// how many elements were measured, once late font faces have swapped in.
+// and not counted as cut. The page's name and its main button lie in the
+// first screen of the page as it opens. Gives what is wrong, each naming
+// the element, and how many elements were measured, once late font faces
+// have swapped in.
 export async function fits() {
   await document.fonts.ready;
   await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
@@ -178,6 +180,24 @@ export async function fits() {
       if (rects.some((r) => r.left < edge.left - tolerance || r.right > edge.right + tolerance)) {
         failures.push(`${name(control)}: its text "${node.textContent.trim().slice(0, 30)}" runs out of it`);
         break;
+      }
+    }
+  }
+  // The page's name and its main button in the first screen: their places
+  // in the page, as if scrolled to its top.
+  const scroll = document.querySelector(".page-scroll");
+  const title = document.querySelector("main .page-header h1.page-title, main .page h1.page-title");
+  const action = title && title.closest(".page-header")?.querySelector(".page-actions .app-btn-primary");
+  if (scroll && title && action) {
+    const bar = document.querySelector("header.top-bar");
+    const under = bar ? bar.getBoundingClientRect().height : 0;
+    const area = scroll.getBoundingClientRect();
+    for (const element of [title, action]) {
+      const box = element.getBoundingClientRect();
+      const top = box.top - area.top + scroll.scrollTop;
+      const bottom = top + box.height;
+      if (top < under - tolerance || bottom > area.height + tolerance) {
+        failures.push(`${name(element)} lies at ${Math.round(top)}..${Math.round(bottom)}px of the page, outside its first screen ${Math.round(under)}..${Math.round(area.height)}px`);
       }
     }
   }

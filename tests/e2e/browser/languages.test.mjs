@@ -40,6 +40,7 @@ const pictured = new Map([
   ["overview", [".coach", "#news-heading"]], ["team", [".team-pair"]], ["team-long", [".team-row"]],
   ["search-long", [null]], ["builder-long", [null]], ["my-sets-long", [null]], ["ticket-long", [null]],
   ["lineups-map", ["li[data-lineup]"]], ["lineup", [null]], ["replay", [null]], ["matches", [null]],
+  ["set-stage", [null]], ["arena-stage", [null]], ["set-long-stage", [null]],
 ]);
 // Pages also pictured with the last of these menus open, its button
 // scrolled to the window's bottom.
