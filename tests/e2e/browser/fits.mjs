@@ -4,10 +4,11 @@
 // tab's or a pill's on one line); and no piece of text anywhere running out
 // of the box it is laid in, or cut by a box that clips it, unless that box
 // ends it with an ellipsis. Text in a box that scrolls sideways is reachable
-// and not counted as cut. The page's name and its main button lie in the
-// first screen of the page as it opens. Gives what is wrong, each naming
-// the element, and how many elements were measured, once late font faces
-// have swapped in.
+// and not counted as cut. Fields side by side keep their controls on one
+// line, whatever their labels' lengths; and the page's name and its main
+// button lie in the first screen of the page as it opens. Gives what is
+// wrong, each naming the element, and how many elements were measured,
+// once late font faces have swapped in.
 export async function fits() {
   await document.fonts.ready;
   await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
@@ -183,6 +184,25 @@ export async function fits() {
       }
     }
   }
+  // Fields in one row of a grid: their controls' tops on one line.
+  const rows = new Map();
+  for (const field of document.querySelectorAll(".field")) {
+    const control = field.querySelector(":scope > .input, :scope > select, :scope > .combo-trigger");
+    const grid = field.parentElement;
+    if (!control || !shown(control) || !grid || style(grid).display !== "grid") continue;
+    const key = `${Math.round(rect(field).top)}`;
+    if (!rows.has(grid)) rows.set(grid, new Map());
+    const row = rows.get(grid);
+    if (!row.has(key)) row.set(key, []);
+    row.get(key).push(control);
+  }
+  for (const row of rows.values()) {
+    for (const controls of row.values()) {
+      const tops = controls.map((c) => Math.round(c.getBoundingClientRect().top));
+      if (new Set(tops).size > 1) failures.push(`the fields side by side put their controls at ${tops.join(", ")}px: ${controls.map(name).join(", ")}`);
+    }
+  }
+
   // The page's name and its main button in the first screen: their places
   // in the page, as if scrolled to its top.
   const scroll = document.querySelector(".page-scroll");
