@@ -184,6 +184,7 @@ export async function fits() {
       }
     }
   }
+
   // Fields in one row of a grid: their controls' tops on one line.
   const rows = new Map();
   for (const field of document.querySelectorAll(".field")) {
@@ -222,4 +223,24 @@ export async function fits() {
     }
   }
   return { failures, measured };
+}
+
+// Measures, in the page, whether each text field's placeholder fits the
+// field's room for text, as the engine lays it out (a search field may keep
+// room for its clear button): typed in for a moment, it does not scroll.
+// Gives what is wrong, each naming the field.
+export async function placeholders() {
+  await document.fonts.ready;
+  const failures = [];
+  const typed = "input:is([type=text], [type=search], [type=email], [type=url], [type=tel], :not([type]))[placeholder]";
+  for (const field of document.querySelectorAll(typed)) {
+    const box = field.getBoundingClientRect();
+    if (field.value || box.width <= 1 || field.closest("[hidden], details:not([open]) > :not(summary)")) continue;
+    const text = field.getAttribute("placeholder");
+    field.value = text;
+    const over = field.scrollWidth - field.clientWidth;
+    field.value = "";
+    if (over > 1) failures.push(`input${field.id ? "#" + field.id : ""}.${[...field.classList].join(".")} cuts its placeholder "${text}" by ${over}px`);
+  }
+  return failures;
 }

@@ -10,7 +10,7 @@ import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
 import { startSite } from "./fake_site.mjs";
-import { fits } from "./fits.mjs";
+import { fits, placeholders } from "./fits.mjs";
 import { menus } from "./menus.mjs";
 import { looks } from "./looks.mjs";
 import { checkShell } from "./shell_check.mjs";
@@ -72,6 +72,7 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
         const found = await checkShell(browser, site.base + address(name) + (name === "updating" ? "?still" : ""), address(name), picture);
         found.push(...await measure(looks));
         found.push(...(await measure(fits)).failures);
+        found.push(...await measure(placeholders));
         found.push(...await measure(menus));
         if (signedOut.includes(name)) {
           // A short page fits the window: no scroll bar for a pixel.
