@@ -6,9 +6,10 @@
 // or a dialog is open; and, with the page as loaded, with the drawer open
 // and with each header menu open in turn, no run of text is drawn over a
 // run of text of another element. Every drop-down panel of the page (a
-// header or row menu, a confirmation), opened with its button scrolled to
-// the window's bottom, lies inside the part of the window the page shows,
-// and its button shows no tooltip over it while it is open.
+// header or row menu, a confirmation, a select's list), opened with its
+// button scrolled to the window's bottom, lies inside the part of the
+// window the page shows, and its button shows no tooltip over it while it
+// is open.
 // Gives what is wrong, each naming the element and the state.
 export async function menus() {
   await document.fonts.ready;
@@ -213,6 +214,21 @@ export async function menus() {
     details.open = false;
     await closed;
     if (title !== null && summary.getAttribute("title") !== title) failures.push(`${state}: its tooltip is gone once closed`);
+    scroll.scrollTop = top;
+  }
+  // And each searchable select's list (select.js places it over the page,
+  // the header too).
+  for (const trigger of document.querySelectorAll(".combo-trigger")) {
+    const panel = trigger.nextElementSibling;
+    if (!shown(trigger) || trigger.disabled || !panel || !panel.classList.contains("combo-panel")) continue;
+    scroll.scrollTop += trigger.getBoundingClientRect().bottom - (area.bottom - 8);
+    trigger.click();
+    const box = panel.getBoundingClientRect();
+    if (panel.hidden || box.top < area.top - 1 || box.bottom > area.bottom + 1 || box.left < -1 || box.right > innerWidth + 1) {
+      failures.push(`${name(trigger)} opened at ${Math.round(trigger.getBoundingClientRect().bottom)}px: its list lies at ` +
+        `${Math.round(box.left)},${Math.round(box.top)}..${Math.round(box.right)},${Math.round(box.bottom)}, outside the window below the title bar`);
+    }
+    trigger.click();
     scroll.scrollTop = top;
   }
   scroll.style.scrollBehavior = behaviour;
