@@ -1,10 +1,21 @@
 // Dialogs below the title bar: `window.qorvaDialog.show(dialog)` opens a
 // dialog without making the title bar inert, so the window stays usable;
-// and drop-down panels of details.dialog that never cover the rail and
-// open where the player sees them.
+// the scroll bar's room of the page's scroll area, which the style sheet
+// keeps while the area stands still; and the drop-down panels of
+// confirmations and menus, which never cover the rail and open inside the
+// part of the window the page shows.
 (function () {
   var shown = [];  // open dialogs in the order shown: {dialog, focus, inert, backdrop, onClose}
   var focusable = "button, [href], input, select, textarea, [tabindex]:not([tabindex='-1'])";
+
+  // The bar's width as the engine draws it (none where bars lie over the
+  // page), read while the area still scrolls.
+  function measureBar() {
+    var scroll = document.querySelector(".page-scroll");
+    if (!scroll || scroll.style.getPropertyValue("--scrollbar-room") || getComputedStyle(scroll).overflowY !== "scroll") return;
+    scroll.style.setProperty("--scrollbar-room", scroll.offsetWidth - scroll.clientWidth + "px");
+  }
+  document.addEventListener("DOMContentLoaded", measureBar);
 
   function entryOf(dialog) {
     for (var i = 0; i < shown.length; i++) if (shown[i].dialog === dialog) return shown[i];
@@ -13,6 +24,7 @@
 
   function show(dialog) {
     if (!dialog || dialog.open || entryOf(dialog)) return;
+    measureBar();
     var entry = { dialog: dialog, focus: document.activeElement, inert: [], backdrop: null, onClose: null };
 
     var stop = dialog.closest(".page-scroll") || document.body;
@@ -63,48 +75,116 @@
     if (dialog.dispatchEvent(cancel)) dialog.close();
   });
 
-  // The part of the window the page shows: the scrolling area below the
-  // title bar, less the header that sticks at its top.
+  // Drop-down panels: the first child div of a details.dialog (a
+  // confirmation, a menu of sets, a setting) and of a menu
+  // (details[data-header-menu]: the header's and a row's). One rule places
+  // them all inside the part of the window the page shows.
+  var popovers = "details.dialog, details[data-header-menu]";
+
+  function panelOf(details) {
+    for (var i = 0; i < details.children.length; i++) {
+      if (details.children[i].tagName === "DIV") return details.children[i];
+    }
+    return null;
+  }
+
+  // The scrolling area below the title bar, less the header that sticks at
+  // its top (unless the panel opens from it).
   function seen(details) {
     var scroll = details.closest(".page-scroll");
     var area = scroll ? scroll.getBoundingClientRect() : { top: 0, bottom: window.innerHeight };
     var top = area.top;
     var header = scroll && scroll.querySelector(".top-bar");
     if (header && !header.contains(details)) top = Math.max(top, header.getBoundingClientRect().bottom);
-    return { top: top, bottom: area.bottom };
+    return { top: top, bottom: Math.min(area.bottom, window.innerHeight) };
   }
 
-  var raised = [];  // panels this script opened upwards (others are drawn so)
-  document.addEventListener("toggle", function (event) {
-    var details = event.target;
-    if (!(details instanceof HTMLDetailsElement) || !details.open || !details.classList.contains("dialog")) return;
-    var panel = null;
-    for (var i = 0; i < details.children.length; i++) {
-      if (details.children[i].tagName === "DIV") { panel = details.children[i]; break; }
+  // Whether scrolling the page moves the panel: not in the sticky header.
+  function scrolls(details) {
+    for (var node = details; node && !node.classList.contains("page-scroll"); node = node.parentElement) {
+      var position = getComputedStyle(node).position;
+      if (position === "sticky" || position === "fixed") return false;
     }
-    details.classList.remove("dialog-start");
-    var at = raised.indexOf(details);
-    if (at >= 0) {
-      raised.splice(at, 1);
-      details.classList.remove("dialog-up");
-    }
+    return !!node;
+  }
+
+  var drawnUp = new WeakMap();  // details: whether the page draws its panel above it
+  var titles = new WeakMap();   // summary: its tooltip, taken off while the panel is open
+
+  function place(details) {
+    var panel = panelOf(details);
     if (!panel) return;
+    if (!drawnUp.has(details)) drawnUp.set(details, details.classList.contains("dialog-up"));
+    var up = drawnUp.get(details);
+    details.classList.remove("dialog-start");
+    details.classList.toggle("dialog-up", up);
+    panel.style.maxHeight = "";
+    panel.style.overflowY = "";
+    // Left-aligned where right-aligned it would cover the navigation rail.
     var bound = details.closest("main") || document.body;
     if (panel.getBoundingClientRect().left < bound.getBoundingClientRect().left) {
       details.classList.add("dialog-start");
     }
-    // A panel that would open below the window's edge opens upwards when it
-    // fits there: below, the player would not see it, and past the page's
-    // end it would lengthen the scrolling area under the sticky sidebar.
+    // On its own side when it fits there, else on the other. Else, when
+    // the page's scrolling moves it, on its own side with the page
+    // scrolled to it; in the sticky header, on the side with more room.
+    // Taller than that room, it is cut to it and scrolls inside. Below the
+    // window's edge the player would not see it, and past the page's end
+    // it would lengthen the scrolling area under the sticky sidebar.
     var area = seen(details);
-    if (!details.classList.contains("dialog-up") && panel.getBoundingClientRect().bottom > area.bottom) {
-      details.classList.add("dialog-up");
-      if (panel.getBoundingClientRect().top >= area.top) raised.push(details);
-      else details.classList.remove("dialog-up");
-    }
+    var fits = function (box) { return box.top >= area.top - 0.5 && box.bottom <= area.bottom + 0.5; };
+    if (fits(panel.getBoundingClientRect())) return;
+    details.classList.toggle("dialog-up", !up);
+    if (fits(panel.getBoundingClientRect())) return;
+    details.classList.toggle("dialog-up", up);
     var box = panel.getBoundingClientRect();
-    if (box.bottom > area.bottom || box.top < area.top) panel.scrollIntoView({ block: "nearest" });
+    var own = details.getBoundingClientRect();
+    var gap = up ? own.top - box.bottom : box.top - own.bottom;
+    var moves = scrolls(details);
+    var room = area.bottom - area.top - own.height - gap;
+    if (!moves) {
+      var below = area.bottom - own.bottom - gap;
+      var above = own.top - gap - area.top;
+      if ((above > below) !== up) {
+        up = !up;
+        details.classList.toggle("dialog-up", up);
+        box = panel.getBoundingClientRect();
+      }
+      room = up ? above : below;
+    }
+    if (box.height > room) {
+      panel.style.maxHeight = Math.max(room, 0) + "px";
+      panel.style.overflowY = "auto";
+      box = panel.getBoundingClientRect();
+    }
+    if (moves) {
+      var by = box.bottom > area.bottom ? box.bottom - area.bottom : box.top < area.top ? box.top - area.top : 0;
+      if (by) details.closest(".page-scroll").scrollBy(0, by);
+    }
+  }
+
+  document.addEventListener("toggle", function (event) {
+    var details = event.target;
+    if (!(details instanceof HTMLDetailsElement) || !details.matches(popovers)) return;
+    var summary = details.querySelector(":scope > summary");
+    if (details.open) {
+      // The summary's tooltip would lie over the panel it opened.
+      if (summary && summary.hasAttribute("title")) {
+        titles.set(summary, summary.getAttribute("title"));
+        summary.removeAttribute("title");
+      }
+      place(details);
+    } else if (summary && titles.has(summary)) {
+      summary.setAttribute("title", titles.get(summary));
+      titles.delete(summary);
+    }
   }, true);
+
+  window.addEventListener("resize", function () {
+    document.querySelectorAll("details[open]").forEach(function (details) {
+      if (details.matches(popovers)) place(details);
+    });
+  });
 
   window.qorvaDialog = { show: show };
 })();

@@ -22,6 +22,7 @@
 #include "core/runtime/runtime.hpp"
 #include "core/session/session.hpp"
 #include "core/session/session_file.hpp"
+#include "core/showcase/showcase.hpp"
 #include "core/state/app_state.hpp"
 #include "core/tests/raw_http.hpp"
 #include "core/tests/recording_game_server.hpp"
@@ -56,6 +57,14 @@ class DownloadingUpdate final : public ports::Updates {
     return ports::progress::Downloading{3u << 20, std::uint64_t{12} << 20};
   }
   void clear_failure() override {}
+};
+
+// The render helper, installed as it is with the program, on a computer
+// without CS2: the showcase draws its stages empty, saying so.
+class HelperWithoutGame final : public ports::RenderHelper {
+ public:
+  std::optional<std::uint32_t> render_version() const override { return 1; }
+  std::shared_ptr<ports::HelperProcess> start() override { return nullptr; }
 };
 
 // A radar level's picture: a dark ground with a grid and the level's own
@@ -286,7 +295,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   auto game_server = std::make_shared<testing::RecordingGameServer>();
-  AppState state = std::move(*made).with_game_server(game_server);
+  AppState state = std::move(*made).with_game_server(game_server).with_showcase(showcase::Showcase::create(
+      std::make_shared<HelperWithoutGame>(), std::make_shared<ports::NoGameWatch>(), folder / "data"));
   // The service's list of languages, as the registry task would have read it.
   state.texts->set_locales(tovrin::i18n::Locales(fakes::samples::languages()));
   state.set_locale(language);
@@ -307,6 +317,18 @@ int main(int argc, char** argv) {
   if (raw_http::send(port, "GET", "/__boot/" + token, {{"Host", host}}).status != 303) return 1;
 
   int failed = 0;
+  // The showcase's pictures off, as the game page's setting turns them,
+  // but for the pages named with their stage.
+  auto showcase = [&](bool on) {
+    auto reply = raw_http::send(port, "POST", "/dashboard/game/showcase",
+                                {{"Host", host}, {"Cookie", cookie}, {"Origin", "http://" + host},
+                                 {"Content-Type", "application/x-www-form-urlencoded"}},
+                                on ? "render=on" : "render=off");
+    if (reply.header("location") != "/dashboard/game") {
+      std::fprintf(stderr, "the showcase's setting answered %d\n", reply.status);
+      ++failed;
+    }
+  };
   // A radar level's picture, as the pages link it, beside the pages.
   auto keep_picture = [&](const std::string& target, const std::filesystem::path& file) {
     auto reply = raw_http::send(port, "GET", target, {{"Host", host}, {"Cookie", cookie}});
@@ -346,6 +368,7 @@ int main(int argc, char** argv) {
   write({{"steam-waiting", "/login/steam"}});
 
   if (!state.session->store("token")) return 1;
+  showcase(false);
   write({
       {"search-ask", "/dashboard/search"},
       {"search", "/dashboard/search?q=mirage"},
@@ -375,6 +398,14 @@ int main(int argc, char** argv) {
       {"game", "/dashboard/game"},
       {"setup-cs2", "/setup/cs2"},
   });
+  showcase(true);
+  write({
+      {"set-stage", "/dashboard/sets/" + std::string(fakes::samples::kSetId)},
+      {"arena-stage", "/dashboard/arenas/nuke-outside"},
+      {"lineup-stage", "/dashboard/lineups/nuke-outside/outside-smoke"},
+      {"set-long-stage", "/dashboard/sets/" + long_named},
+  });
+  showcase(false);
   keep_picture("/game/maps/de_nuke/radar.png?b=1.40.3.2", out / "game/maps/de_nuke/radar.default.png");
   keep_picture("/game/maps/de_nuke/radar.png?level=lower&b=1.40.3.2", out / "game/maps/de_nuke/radar.lower.png");
   // The server's steps follow a chosen CS2 folder.

@@ -4,8 +4,11 @@
 // tab's or a pill's on one line); and no piece of text anywhere running out
 // of the box it is laid in, or cut by a box that clips it, unless that box
 // ends it with an ellipsis. Text in a box that scrolls sideways is reachable
-// and not counted as cut. Gives what is wrong, each naming the element, and
-// how many elements were measured, once late font faces have swapped in.
+// and not counted as cut. Fields side by side keep their controls on one
+// line, whatever their labels' lengths; and the page's name and its main
+// button lie in the first screen of the page as it opens. Gives what is
+// wrong, each naming the element, and how many elements were measured,
+// once late font faces have swapped in.
 export async function fits() {
   await document.fonts.ready;
   await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
@@ -181,5 +184,63 @@ export async function fits() {
       }
     }
   }
+
+  // Fields in one row of a grid: their controls' tops on one line.
+  const rows = new Map();
+  for (const field of document.querySelectorAll(".field")) {
+    const control = field.querySelector(":scope > .input, :scope > select, :scope > .combo-trigger");
+    const grid = field.parentElement;
+    if (!control || !shown(control) || !grid || style(grid).display !== "grid") continue;
+    const key = `${Math.round(rect(field).top)}`;
+    if (!rows.has(grid)) rows.set(grid, new Map());
+    const row = rows.get(grid);
+    if (!row.has(key)) row.set(key, []);
+    row.get(key).push(control);
+  }
+  for (const row of rows.values()) {
+    for (const controls of row.values()) {
+      const tops = controls.map((c) => Math.round(c.getBoundingClientRect().top));
+      if (new Set(tops).size > 1) failures.push(`the fields side by side put their controls at ${tops.join(", ")}px: ${controls.map(name).join(", ")}`);
+    }
+  }
+
+  // The page's name and its main button in the first screen: their places
+  // in the page, as if scrolled to its top.
+  const scroll = document.querySelector(".page-scroll");
+  const title = document.querySelector("main .page-header h1.page-title, main .page h1.page-title");
+  const action = title && title.closest(".page-header")?.querySelector(".page-actions .app-btn-primary");
+  if (scroll && title && action) {
+    const bar = document.querySelector("header.top-bar");
+    const under = bar ? bar.getBoundingClientRect().height : 0;
+    const area = scroll.getBoundingClientRect();
+    for (const element of [title, action]) {
+      const box = element.getBoundingClientRect();
+      const top = box.top - area.top + scroll.scrollTop;
+      const bottom = top + box.height;
+      if (top < under - tolerance || bottom > area.height + tolerance) {
+        failures.push(`${name(element)} lies at ${Math.round(top)}..${Math.round(bottom)}px of the page, outside its first screen ${Math.round(under)}..${Math.round(area.height)}px`);
+      }
+    }
+  }
   return { failures, measured };
+}
+
+// Measures, in the page, whether each text field's placeholder fits the
+// field's room for text, as the engine lays it out (a search field may keep
+// room for its clear button): typed in for a moment, it does not scroll.
+// Gives what is wrong, each naming the field.
+export async function placeholders() {
+  await document.fonts.ready;
+  const failures = [];
+  const typed = "input:is([type=text], [type=search], [type=email], [type=url], [type=tel], :not([type]))[placeholder]";
+  for (const field of document.querySelectorAll(typed)) {
+    const box = field.getBoundingClientRect();
+    if (field.value || box.width <= 1 || field.closest("[hidden], details:not([open]) > :not(summary)")) continue;
+    const text = field.getAttribute("placeholder");
+    field.value = text;
+    const over = field.scrollWidth - field.clientWidth;
+    field.value = "";
+    if (over > 1) failures.push(`input${field.id ? "#" + field.id : ""}.${[...field.classList].join(".")} cuts its placeholder "${text}" by ${over}px`);
+  }
+  return failures;
 }

@@ -7,9 +7,9 @@
 // wider than its window, and no control cuts its label (fits.mjs); the
 // header's buttons are reached, the drawer covers the window, and no text
 // is drawn over other text with the drawer or a header menu open
-// (menus.mjs); the replay's kill box shows its caption whole, in every
-// language. Screenshots of the pages that long words and long labels
-// strain, and of the open drawer.
+// (menus.mjs); the replay's kill box shows its caption whole, and the
+// header's search field its placeholder, in every language. Screenshots of
+// the pages that long words and long labels strain, and of the open drawer.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -20,7 +20,7 @@ import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
 import { startSite } from "./fake_site.mjs";
-import { fits } from "./fits.mjs";
+import { fits, placeholders } from "./fits.mjs";
 import { menus } from "./menus.mjs";
 import { missingProgram, programs, startPageServer } from "./page_server.mjs";
 
@@ -40,7 +40,11 @@ const pictured = new Map([
   ["overview", [".coach", "#news-heading"]], ["team", [".team-pair"]], ["team-long", [".team-row"]],
   ["search-long", [null]], ["builder-long", [null]], ["my-sets-long", [null]], ["ticket-long", [null]],
   ["lineups-map", ["li[data-lineup]"]], ["lineup", [null]], ["replay", [null]], ["matches", [null]],
+  ["set-stage", [null]], ["arena-stage", [null]], ["set-long-stage", [null]],
 ]);
+// Pages also pictured with the last of these menus open, its button
+// scrolled to the window's bottom.
+const menuPictured = new Map([["team", "details.team-menu"], ["matches", "details.dialog:has(> .match-forget)"]]);
 // Pages also pictured with the drawer open, where the window has one.
 const drawerPictured = ["overview", "builder", "matches"];
 
@@ -49,6 +53,7 @@ let count = { pages: 0, elements: 0 };
 
 async function measure(label, width, height, name) {
   const seen = await browser.run(fits);
+  seen.failures.push(...await browser.run(placeholders));
   seen.failures.push(...await browser.run(menus));
   count.pages++;
   count.elements += seen.measured;
@@ -70,6 +75,20 @@ async function measure(label, width, height, name) {
   })) {
     await browser.screenshot(path.join(artefacts, `lang-${name}-drawer-${label}-${width}x${height}-${browserName}.png`));
     await browser.run(() => { document.querySelector("details.app-drawer").open = false; });
+  }
+  if (artefacts && menuPictured.has(name) && await browser.run(async (selector) => {
+    const menu = [...document.querySelectorAll(selector)].pop();
+    if (!menu) return false;
+    const scroll = document.querySelector(".page-scroll");
+    scroll.style.scrollBehavior = "auto";
+    scroll.scrollTop += menu.getBoundingClientRect().bottom - (scroll.getBoundingClientRect().bottom - 8);
+    const toggled = new Promise((r) => menu.addEventListener("toggle", r, { once: true }));
+    menu.open = true;
+    await toggled;
+    return true;
+  }, menuPictured.get(name))) {
+    await browser.screenshot(path.join(artefacts, `lang-${name}-menu-${label}-${width}x${height}-${browserName}.png`));
+    await browser.run((selector) => { [...document.querySelectorAll(selector)].pop().open = false; }, menuPictured.get(name));
   }
   return seen.failures.map((failure) => `${name} in ${label} at ${width}x${height}: ${failure}`);
 }
@@ -169,6 +188,9 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
         assert.equal(lang, language);
         const cut = await browser.run(caption);
         if (cut) failures.push(`${language} at 1024x680: ${cut}`);
+        // The header's search field at its narrowest.
+        await browser.open(`${server.base}/dashboard/matches`);
+        failures.push(...(await browser.run(placeholders)).map((failure) => `${language} at 1024x680: ${failure}`));
       }
       assert.notDeepEqual(others, [], "the other languages");
       for (const language of languages) {

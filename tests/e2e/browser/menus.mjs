@@ -2,9 +2,14 @@
 // menu button and each header menu's button are what a click at their
 // centre reaches; the opened drawer covers the window below the header,
 // holds the page still, and shows each of its links inside it, reached at
-// its centre; and, with the page as loaded, with the drawer open and with
-// each header menu open in turn, no run of text is drawn over a run of
-// text of another element.
+// its centre; the header's controls stay where they are while the drawer
+// or a dialog is open; and, with the page as loaded, with the drawer open
+// and with each header menu open in turn, no run of text is drawn over a
+// run of text of another element. Every drop-down panel of the page (a
+// header or row menu, a confirmation, a select's list), opened with its
+// button scrolled to the window's bottom, lies inside the part of the
+// window the page shows, and its button shows no tooltip over it while it
+// is open.
 // Gives what is wrong, each naming the element and the state.
 export async function menus() {
   await document.fonts.ready;
@@ -125,9 +130,33 @@ export async function menus() {
     }
   };
 
+  // The header's controls, where they are drawn.
+  const controls = [...header.querySelectorAll("*")].filter((e) => shown(e) && !e.closest(".app-drawer > :not(summary)"));
+  const places = () => controls.map((e) => {
+    const r = e.getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height].map((v) => Math.round(v * 2) / 2).join(",");
+  });
+  const still = (state, before) => {
+    const moved = places().map((place, i) => (place === before[i] ? null : `${name(controls[i])} ${before[i]} -> ${place}`)).filter(Boolean);
+    if (moved.length) failures.push(`${state}: the header moves: ${moved.slice(0, 3).join("; ")}`);
+  };
+  const loaded = places();
+
   overlaps("as loaded");
+  if (window.qorvaDialog && header.closest(".page-scroll")) {
+    const dialog = document.createElement("dialog");
+    dialog.textContent = "dialog";
+    header.parentElement.append(dialog);
+    window.qorvaDialog.show(dialog);
+    still("a dialog open", loaded);
+    const closed = new Promise((r) => dialog.addEventListener("close", r, { once: true }));
+    dialog.close();
+    await closed;
+    dialog.remove();
+  }
   if (drawer && shown(drawer.querySelector(":scope > summary"))) {
     drawer.open = true;
+    still("drawer open", loaded);
     const panel = drawer.querySelector(":scope > :not(summary)");
     const box = panel.getBoundingClientRect();
     const below = header.getBoundingClientRect().bottom;
@@ -152,5 +181,56 @@ export async function menus() {
     overlaps(`${name(menu.querySelector(":scope > summary"))} open`);
     menu.open = false;
   }
+
+  // Each drop-down panel opened with its button as low in the window as
+  // the page scrolls: inside the window below the header (a header menu's
+  // below the title bar), the page's scrolling as it was before.
+  const scroll = header.closest(".page-scroll");
+  const behaviour = scroll.style.scrollBehavior;
+  scroll.style.scrollBehavior = "auto";
+  const top = scroll.scrollTop;
+  const area = scroll.getBoundingClientRect();
+  for (const details of document.querySelectorAll("details.dialog, details[data-header-menu]")) {
+    const summary = details.querySelector(":scope > summary");
+    const panel = details.querySelector(":scope > div");
+    if (!panel || !summary || !shown(summary) || details.open) continue;
+    const inHeader = header.contains(details);
+    if (!inHeader) scroll.scrollTop += summary.getBoundingClientRect().bottom - (area.bottom - 8);
+    const title = summary.getAttribute("title");
+    const toggled = new Promise((r) => details.addEventListener("toggle", r, { once: true }));
+    details.open = true;
+    await toggled;
+    const box = panel.getBoundingClientRect();
+    const from = inHeader ? area.top : header.getBoundingClientRect().bottom;
+    const state = `${name(summary)} opened at ${Math.round(summary.getBoundingClientRect().bottom)}px`;
+    if (box.top < from - 1 || box.bottom > area.bottom + 1 || box.left < -1 || box.right > innerWidth + 1) {
+      failures.push(`${state}: its panel lies at ${Math.round(box.left)},${Math.round(box.top)}..${Math.round(box.right)},${Math.round(box.bottom)}, ` +
+        `outside the window's ${0},${Math.round(from)}..${innerWidth},${Math.round(area.bottom)}`);
+    } else if (!panel.contains(document.elementFromPoint(box.left + box.width / 2, box.top + Math.min(12, box.height / 2)))) {
+      failures.push(`${state}: its panel lies under another element`);
+    }
+    if (title !== null && summary.hasAttribute("title")) failures.push(`${state}: its tooltip "${title}" shows over its panel`);
+    const closed = new Promise((r) => details.addEventListener("toggle", r, { once: true }));
+    details.open = false;
+    await closed;
+    if (title !== null && summary.getAttribute("title") !== title) failures.push(`${state}: its tooltip is gone once closed`);
+    scroll.scrollTop = top;
+  }
+  // And each searchable select's list (select.js places it over the page,
+  // the header too).
+  for (const trigger of document.querySelectorAll(".combo-trigger")) {
+    const panel = trigger.nextElementSibling;
+    if (!shown(trigger) || trigger.disabled || !panel || !panel.classList.contains("combo-panel")) continue;
+    scroll.scrollTop += trigger.getBoundingClientRect().bottom - (area.bottom - 8);
+    trigger.click();
+    const box = panel.getBoundingClientRect();
+    if (panel.hidden || box.top < area.top - 1 || box.bottom > area.bottom + 1 || box.left < -1 || box.right > innerWidth + 1) {
+      failures.push(`${name(trigger)} opened at ${Math.round(trigger.getBoundingClientRect().bottom)}px: its list lies at ` +
+        `${Math.round(box.left)},${Math.round(box.top)}..${Math.round(box.right)},${Math.round(box.bottom)}, outside the window below the title bar`);
+    }
+    trigger.click();
+    scroll.scrollTop = top;
+  }
+  scroll.style.scrollBehavior = behaviour;
   return failures;
 }

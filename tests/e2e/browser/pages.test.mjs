@@ -10,7 +10,7 @@ import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
 import { startSite } from "./fake_site.mjs";
-import { fits } from "./fits.mjs";
+import { fits, placeholders } from "./fits.mjs";
 import { menus } from "./menus.mjs";
 import { looks } from "./looks.mjs";
 import { checkShell } from "./shell_check.mjs";
@@ -25,6 +25,7 @@ const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
 const signedOut = ["login", "steam-waiting", "offline", "licences", "update-required", "updating"];
 const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set", "set-official", "not-found",
   "arenas", "community-arenas", "arena", "team-arenas", "lineups-map", "lineups-chosen", "lineup",
+  "set-stage", "arena-stage", "lineup-stage", "set-long-stage",
   "team", "team-role", "team-remove", "team-join",
   "tickets", "ticket", "tickets-new", "tickets-off", "my-sets", "builder", "builder-empty", "builder-team",
   "game", "game-remote", "game-failed", "setup-cs2", "setup-server", "setup-remote",
@@ -71,6 +72,7 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
         const found = await checkShell(browser, site.base + address(name) + (name === "updating" ? "?still" : ""), address(name), picture);
         found.push(...await measure(looks));
         found.push(...(await measure(fits)).failures);
+        found.push(...await measure(placeholders));
         found.push(...await measure(menus));
         if (signedOut.includes(name)) {
           // A short page fits the window: no scroll bar for a pixel.
