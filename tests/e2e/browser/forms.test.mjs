@@ -500,9 +500,11 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
   // row's state, and whether the whole row is in sight.
   async function follow(row, last) {
     const seen = [];
-    let page = await browser.run(() => performance.timeOrigin);
+    // The page as it stands first: it may have reloaded already, even to
+    // the last state, before this is called.
+    let page = null;
     for (let end = Date.now() + 120000; Date.now() < end;) {
-      await sleep(100);
+      if (page !== null) await sleep(100);
       const now = await browser.run(() => document.readyState === "complete" && performance.timeOrigin).catch(() => false);
       if (!now || now === page) continue;
       page = now;
@@ -518,10 +520,12 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
         }
         const box = element && element.getBoundingClientRect();
         const header = document.querySelector(".top-bar").getBoundingClientRect();
-        return element && { state: element.getAttribute("data-state"), inSight: box.top >= header.bottom - 1 && box.bottom <= scroll.getBoundingClientRect().bottom + 1 };
+        // Where the row is missing, the rows the page has instead.
+        if (!element) return { missing: [...document.querySelectorAll("li.match-row")].map((r) => `${r.id}:${r.getAttribute("data-state")}`) };
+        return { state: element.getAttribute("data-state"), inSight: box.top >= header.bottom - 1 && box.bottom <= scroll.getBoundingClientRect().bottom + 1 };
       }, row);
       seen.push(state);
-      if (!state || state.state === last) break;
+      if (state.missing || state.state === last) break;
     }
     return seen;
   }
@@ -565,11 +569,19 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
         failures.push(`${where}: on the way to the replay ${JSON.stringify({ again, states })}`);
       if (width === 1024) await shoot(`download-ready-${code}-${where}`);
       // Forgetting the demo comes back to the row, which offers it again.
-      await browser.run((row) => { document.querySelector(`${row} details.dialog:has(form[action$='/forget'])`).open = true; }, row);
-      const forgotten = await landsAt(press, `${row} form[action$='/forget'] button`, row);
-      const offered = await browser.run((download) => !!document.querySelector(download), download);
-      if (forgotten.at !== `/dashboard/matches${row}` || !forgotten.inSight || !offered)
-        failures.push(`${where}: after forgetting ${JSON.stringify({ ...forgotten, offered })}`);
+      const forget = await browser.run((row) => {
+        const dialog = document.querySelector(`${row} details.dialog:has(form[action$='/forget'])`);
+        if (dialog) dialog.open = true;
+        return !!dialog;
+      }, row);
+      if (!forget) {
+        failures.push(`${where}: no demo to forget at ${await browser.run(() => location.href)}`);
+      } else {
+        const forgotten = await landsAt(press, `${row} form[action$='/forget'] button`, row);
+        const offered = await browser.run((download) => !!document.querySelector(download), download);
+        if (forgotten.at !== `/dashboard/matches${row}` || !forgotten.inSight || !offered)
+          failures.push(`${where}: after forgetting ${JSON.stringify({ ...forgotten, offered })}`);
+      }
       await language("de");
 
       // The storage setting, saved as it stands.
