@@ -371,6 +371,13 @@ TEST(DownloadsTable, queues_once_refuses_bad_ids_and_cancels_what_it_holds) {
   d->cancel(uuid(3), "3");
   EXPECT_TRUE(signal->load());
   EXPECT_TRUE(fs::exists(dir / "valve-3.dem.bz2.part"));  // the running download cleans up itself
+  // Started again while the cancelled one winds down: queued, not dropped.
+  d->start(uuid(3), "3");
+  EXPECT_TRUE(d->is_queued(uuid(3)));
+  d->start(uuid(3), "3");
+  EXPECT_EQ(d->queued(), 2u);
+  d->cancel(uuid(3), "3");
+  EXPECT_FALSE(d->is_queued(uuid(3)));
   d->end(uuid(4));
   EXPECT_TRUE(d->progress());
   d->report(Phase::downloading, 10, 20);

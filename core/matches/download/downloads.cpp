@@ -77,7 +77,9 @@ void Downloads::start(const Uuid& match_id, std::string_view game_id) {
   }
   std::lock_guard lock(mutex_);
   inner_.outcomes.erase(match_id);
-  if (inner_.current && inner_.current->match_id == match_id) return;
+  // A running download of the match that is being cancelled still ends as
+  // cancelled: the new one waits in the queue.
+  if (inner_.current && inner_.current->match_id == match_id && !inner_.current->cancel->load()) return;
   for (const auto& job : inner_.queue)
     if (job.match_id == match_id) return;
   inner_.queue.push_back(Job{std::string(game_id), match_id});
