@@ -656,6 +656,9 @@ case $case_name in
       wait_secs 30 in_lang || fail "the page is not in $lang: $(page 'document.documentElement.lang')"
       title=$(sed -n 's/^setup-cs2-pick-title = //p' "$here/../../locales/$lang/launcher.ftl")
       [ -n "$title" ] || fail "no dialog title for the page's language '$lang'"
+      # The step's button, once the reloaded page has it.
+      pick_shown() { [ "$(page "!!document.querySelector('form[action\$=\"/setup/cs2/pick\"] button')")" = true ]; }
+      wait_secs 30 pick_shown || fail "no button to choose the folder: $(page 'location.href')"
       page "(() => { const b = document.querySelector('form[action\$=\"/setup/cs2/pick\"] button');
                      window.__asked = true; if (b) setTimeout(() => b.click(), 100); return !!b; })()" | grep -qx true \
         || fail "no button to choose the folder"
