@@ -4,18 +4,18 @@
 set -euo pipefail
 
 packages=(
-  # toolchain: clang 16 builds every build and the package, with
+  # toolchain: clang 19 builds every build and the package, with
   # libstdc++ 12 (build-essential); mold links the test programs so that
   # they run the libraries' copies of header code
-  build-essential clang-16 cmake ninja-build ccache mold pkg-config python3 git
+  build-essential clang-19 cmake ninja-build ccache mold pkg-config python3 git
   # test and benchmark frameworks; clang's runtime for the sanitizers and
-  # libFuzzer, and its symbolizer (llvm-symbolizer-16), which the
+  # libFuzzer, and its symbolizer (llvm-symbolizer-19), which the
   # sanitizers' reports name their frames with
   libgtest-dev libgmock-dev libbenchmark-dev
-  libclang-rt-16-dev llvm-16
+  libclang-rt-19-dev llvm-19
   # the Clang headers of the include check (tools/include_check), which the
   # sanitizer build loads into every compile
-  libclang-16-dev llvm-16-dev
+  libclang-19-dev llvm-19-dev
   # runtime libraries
   libboost1.81-dev libboost-url1.81-dev
   libfmt-dev libspdlog-dev nlohmann-json3-dev

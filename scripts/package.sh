@@ -7,7 +7,7 @@
 #   bash scripts/package.sh [build folder]     # or BUILD_DIR=<folder>; build/release by default
 #
 # A folder without a build is configured as the release preset configures
-# one (clang 16, optimised); an existing build must be one of clang 16's, and
+# one (clang 19, optimised); an existing build must be one of clang 19's, and
 # only what the package holds, and is out of date, is built. JOBS sets the build jobs (4 by default). Two runs on one
 # commit give the same bytes: every date in the package is the last
 # commit's (SOURCE_DATE_EPOCH, unless it is given).
@@ -30,11 +30,11 @@ if [ "$(cache_value CMAKE_BUILD_TYPE)" != Release ] || [ "$(cache_value TOVRIN_S
   echo "package.sh: $build is not a release build (build type $(cache_value CMAKE_BUILD_TYPE), sanitizers $(cache_value TOVRIN_SANITIZE))" >&2
   exit 1
 fi
-# The package holds what the release preset builds: clang 16's code.
+# The package holds what the release preset builds: clang 19's code.
 compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER_\(ID\|VERSION\) "\(.*\)")$/\2/p' "$build"/CMakeFiles/*/CMakeCXXCompiler.cmake | paste -sd ' ')
 case "$compiler" in
-  "Clang 16."*) ;;
-  *) echo "package.sh: $build is built by ${compiler:-an unknown compiler}, not clang 16 as the release preset builds it" >&2
+  "Clang 19."*) ;;
+  *) echo "package.sh: $build is built by ${compiler:-an unknown compiler}, not clang 19 as the release preset builds it" >&2
      exit 1 ;;
 esac
 cmake --build "$build" --target tovrin-launcher desktop_icons -j"$jobs"

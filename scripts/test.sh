@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds the program twice and runs every test
-# on each build, both compiled by clang 16: the sanitizer build (ASan and
+# on each build, both compiled by clang 19: the sanitizer build (ASan and
 # UBSan, the fuzz targets with libFuzzer) and the release build (optimised:
 # what run.sh opens and the package holds). Each browser suite
 # runs on one build: Chromium's on the sanitizer build (label "sanitize"),
@@ -37,7 +37,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # The symbolizer of the compiler's own version (install-deps.sh installs
 # it): a report names its frames.
-symbolizer=/usr/lib/llvm-16/bin/llvm-symbolizer
+symbolizer=/usr/lib/llvm-19/bin/llvm-symbolizer
 if [ ! -x "$symbolizer" ]; then
   echo "test.sh: $symbolizer is missing: run scripts/install-deps.sh" >&2
   exit 1

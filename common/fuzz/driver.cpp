@@ -23,7 +23,9 @@
 #include <thread>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
+#include "common/sanitizers.hpp"
+
+#if COMMON_ADDRESS_SANITIZER && __has_include(<sanitizer/common_interface_defs.h>)
 #include <sanitizer/common_interface_defs.h>
 #define TOVRIN_FUZZ_DEATH_CALLBACK 1
 #endif

@@ -48,7 +48,7 @@ struct AsioAwaiter : Waiting {
   AsioAwaiter(Initiation i, InitArgs a) : initiation(std::move(i)), init_args(std::move(a)) {}
   bool await_ready() noexcept { return false; }
   template <class P>
-  [[gnu::noinline]] bool await_suspend(std::coroutine_handle<P> caller) {
+  bool await_suspend(std::coroutine_handle<P> caller) {
     if (!note(caller)) return false;
     // The operation may complete on another thread before this returns.
     Runtime* rt = runtime;

@@ -40,7 +40,7 @@ class AsyncMutex {
     AsyncMutex* mutex;
     bool await_ready() { return mutex->try_lock(); }
     template <class P>
-    [[gnu::noinline]] bool await_suspend(std::coroutine_handle<P> caller) {
+    bool await_suspend(std::coroutine_handle<P> caller) {
       return mutex->enqueue(caller, caller.promise().runtime);
     }
     Lock await_resume() { return Lock(mutex); }

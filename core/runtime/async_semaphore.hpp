@@ -42,7 +42,7 @@ class AsyncSemaphore {
     AsyncSemaphore* owner;
     bool await_ready() { return owner->try_take(); }
     template <class P>
-    [[gnu::noinline]] bool await_suspend(std::coroutine_handle<P> caller) {
+    bool await_suspend(std::coroutine_handle<P> caller) {
       return owner->wait(caller, caller.promise().runtime);
     }
     Permit await_resume() { return Permit(owner); }

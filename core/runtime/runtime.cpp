@@ -17,6 +17,7 @@
 #include <boost/asio/thread_pool.hpp>
 
 #include "common/log.hpp"
+#include "common/sanitizers.hpp"
 
 namespace asio = boost::asio;
 
@@ -279,11 +280,7 @@ namespace {
 
 // Freed frames by size, in steps of kFrameStep bytes, a bounded number each.
 // The sanitizers see every frame on its own: no cache under them.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCacheFrames = false;
-#else
-constexpr bool kCacheFrames = true;
-#endif
+constexpr bool kCacheFrames = !COMMON_ADDRESS_SANITIZER;
 constexpr std::size_t kFrameStep = 64;
 constexpr std::size_t kFrameSizes = 32;  // frames up to 2 KiB
 constexpr std::uint16_t kFramesPerSize = 64;

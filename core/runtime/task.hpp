@@ -2,11 +2,6 @@
 // that reach the runtime from inside one: the blocking pool, timers, joins,
 // time limits with cancellation, and CO_TRY. Kept free of Asio so that
 // handler files compile fast (Asio operations: core/runtime/asio_await.hpp).
-//
-// Every await_suspend here and in the other awaiters is [[gnu::noinline]]:
-// inlined into a coroutine, clang 16 may keep its locals in the coroutine's
-// frame, which the thread it hands the caller to can resume and free while
-// await_suspend still runs (tools.await_suspend_out_of_line checks them all).
 #pragma once
 
 #include <atomic>
@@ -103,7 +98,7 @@ struct PromiseBase {
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
     template <class P>
-    [[gnu::noinline]] std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept {
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept {
       auto next = self.promise().continuation;
       return next ? next : std::noop_coroutine();
     }
@@ -149,7 +144,7 @@ struct TaskAwaiter {
   std::coroutine_handle<Promise<T>> handle;
   bool await_ready() noexcept { return false; }
   template <class P>
-  [[gnu::noinline]] std::coroutine_handle<> await_suspend(std::coroutine_handle<P> caller) noexcept {
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<P> caller) noexcept {
     handle.promise().continuation = caller;
     if constexpr (std::is_base_of_v<PromiseBase, P>) {
       handle.promise().runtime = caller.promise().runtime;
@@ -257,7 +252,7 @@ struct CurrentRuntime {
   Runtime* runtime = nullptr;
   bool await_ready() noexcept { return false; }
   template <class P>
-  [[gnu::noinline]] bool await_suspend(std::coroutine_handle<P> caller) noexcept {
+  bool await_suspend(std::coroutine_handle<P> caller) noexcept {
     runtime = caller.promise().runtime;
     return false;
   }
@@ -270,7 +265,7 @@ struct CurrentStop {
   const std::shared_ptr<StopState>* stop = nullptr;
   bool await_ready() noexcept { return false; }
   template <class P>
-  [[gnu::noinline]] bool await_suspend(std::coroutine_handle<P> caller) noexcept {
+  bool await_suspend(std::coroutine_handle<P> caller) noexcept {
     stop = &caller.promise().stop;
     return false;
   }
@@ -305,7 +300,7 @@ struct BlockingAwaiter : Waiting {
   explicit BlockingAwaiter(F f) : fn(std::move(f)) {}
   bool await_ready() noexcept { return false; }
   template <class P>
-  [[gnu::noinline]] bool await_suspend(std::coroutine_handle<P> caller) {
+  bool await_suspend(std::coroutine_handle<P> caller) {
     if (!note(caller)) return false;
     Runtime* rt = runtime;
     auto work = std::make_shared<F>(std::move(fn));
@@ -338,7 +333,7 @@ struct SleepAwaiter : Waiting {
   explicit SleepAwaiter(std::chrono::nanoseconds d) : delay(d) {}
   bool await_ready() noexcept { return false; }
   template <class P>
-  [[gnu::noinline]] bool await_suspend(std::coroutine_handle<P> caller) {
+  bool await_suspend(std::coroutine_handle<P> caller) {
     if (!note(caller)) return false;
     Runtime* rt = runtime;
     after(rt, delay, [rt, caller] { post(rt, [caller] { caller.resume(); }); });
@@ -400,7 +395,7 @@ struct ContextSetter {
   std::shared_ptr<StopState>* stop;  // see CurrentStop
   bool await_ready() noexcept { return false; }
   template <class P>
-  [[gnu::noinline]] bool await_suspend(std::coroutine_handle<P> self) noexcept {
+  bool await_suspend(std::coroutine_handle<P> self) noexcept {
     self.promise().runtime = runtime;
     self.promise().stop = std::move(*stop);
     return false;
@@ -497,7 +492,7 @@ struct TimeoutAwaiter {
   // The work starts on this thread; when it ends before its first wait, the
   // caller goes on at once, and the limit was never handed to the runtime.
   template <class P>
-  [[gnu::noinline]] bool await_suspend(std::coroutine_handle<P> caller) {
+  bool await_suspend(std::coroutine_handle<P> caller) {
     // The caller may resume on another worker once the phase says Waiting: use locals only.
     Runtime* rt = caller.promise().runtime;
     auto shared = state;
@@ -539,7 +534,7 @@ struct WhenAllAwaiter : Waiting {
   explicit WhenAllAwaiter(Task<Ts>... t) : tasks(std::move(t)...) {}
   bool await_ready() noexcept { return false; }
   template <class P>
-  [[gnu::noinline]] bool await_suspend(std::coroutine_handle<P> caller) {
+  bool await_suspend(std::coroutine_handle<P> caller) {
     if (!note(caller)) return false;
     // The caller may resume on another worker once the last task is started:
     // only locals are touched after that.
@@ -577,7 +572,7 @@ struct Propagate {
 
   bool await_ready() const noexcept { return result.has_value(); }
   template <class P>
-  [[gnu::noinline]] std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) {
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) {
     static_assert(!std::is_void_v<decltype(self.promise().take())>, "CO_TRY needs a task with a result");
     self.promise().fail(std::move(result.error()));
     // The task ends here: its awaiter resumes and later destroys this frame.

@@ -17,6 +17,9 @@
 #include "core/runtime/async_mutex.hpp"
 #include "core/runtime/interval.hpp"
 
+// AddressSanitizer's own query, present only in a program built with it.
+extern "C" int __asan_address_is_poisoned(void const volatile* address) __attribute__((weak));
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -330,6 +333,23 @@ TEST(Runtime, asio_timers_and_socket_operations_are_awaited) {
     co_return got;
   };
   EXPECT_EQ(runtime.run(exchange()), "ping");
+}
+
+// Task frames are cached per thread, but not under AddressSanitizer, where a
+// frame handed out again would hide a use after free from it.
+TEST(Runtime, task_frames_are_cached_except_under_the_address_sanitizer) {
+  const bool sanitized = __asan_address_is_poisoned != nullptr;
+  for (std::size_t size : {48, 256, 2000}) {
+    void* frame = core::detail::allocate_frame(size);
+    core::detail::free_frame(frame, size);
+    if (sanitized) {
+      EXPECT_TRUE(__asan_address_is_poisoned(frame)) << "a freed frame of " << size << " bytes is kept";
+    } else {
+      void* again = core::detail::allocate_frame(size);
+      EXPECT_EQ(again, frame) << "a freed frame of " << size << " bytes is not used again";
+      core::detail::free_frame(again, size);
+    }
+  }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ struct RaceAwaiter {
 
   bool await_ready() noexcept { return false; }
   template <class P>
-  [[gnu::noinline]] void await_suspend(std::coroutine_handle<P> caller) {
+  void await_suspend(std::coroutine_handle<P> caller) {
     // Once the work is posted the caller may resume on another thread and
     // free this awaiter with its frame: nothing of it is read after that.
     auto s = state;
