@@ -1069,14 +1069,16 @@ std::vector<Range> kept_places(std::string_view text, const std::vector<Scrubber
 
 // ---- The patterns' rewrites.
 
-// "password: 3 attempts": a key with ":" and a bare value of lower-case
-// letters or digits alone, on a line that goes on with more words, is a
-// sentence, not a credential.
+// "password: 3 attempts": a key with ":" and a bare value that is a count or
+// a word no password is ("a", "the", "not"...), on a line that goes on with
+// more words, is a sentence, not a credential. Any other word may be one.
 bool is_prose(std::string_view key, std::string_view value, std::string_view text, std::size_t end) {
+  static constexpr std::array<std::string_view, 9> kWords = {"a",    "an",      "the",      "no",   "not",
+                                                             "none", "missing", "required", "empty"};
   if (!common::ascii_trim(key, common::kAsciiBlank).ends_with(':')) return false;
   const bool digits = std::all_of(value.begin(), value.end(), is_digit);
-  const bool letters = std::all_of(value.begin(), value.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-  if (value.empty() || !(digits || letters)) return false;
+  const bool word = std::find(kWords.begin(), kWords.end(), value) != kWords.end();
+  if (value.empty() || !(digits || word)) return false;
   std::size_t next = end;
   while (next < text.size() && (text[next] == ' ' || text[next] == '\t')) ++next;
   return next > end && next < text.size() &&

@@ -259,6 +259,8 @@ TEST(Scrubber, a_password_in_a_sentence_stays_and_one_after_its_key_goes) {
       {"RCON refused the password: 3 attempts left", "RCON refused the password: 3 attempts left"},
       {"refused its own RCON password: a file in the cfg folder", "refused its own RCON password: a file in the cfg folder"},
       {"password: hunter2 accepted", "password: <secret> accepted"},
+      {"password: letmein please", "password: <secret> please"},
+      {"the password: not set", "the password: not set"},
       {"password: 3", "password: <secret>"},
       {"password: abc, next", "password: <secret>, next"},
       {"password=3 attempts", "password=<secret> attempts"},
