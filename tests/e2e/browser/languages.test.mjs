@@ -45,7 +45,7 @@ const pictured = new Map([
   ["search-long", [null]], ["builder-long", [null]], ["my-sets-long", [null]], ["ticket-long", [null]],
   ["lineups-map", ["li[data-lineup]"]], ["lineup", [null]], ["replay", [null]], ["matches", [null]],
   ["set-stage", [null]], ["arena-stage", [null]], ["set-long-stage", [null]], ["arenas", [null]],
-  ["arenas-mirage", [null]], ["tickets", [null]], ["builder-empty", [".empty-state"]],
+  ["arenas-mirage", [null]], ["tickets-long", [null]], ["lineup-stage", [null]], ["builder-empty", [".empty-state"]],
 ]);
 // Pages also pictured with the last of these menus open, its button
 // scrolled to the window's bottom.
