@@ -51,8 +51,8 @@ std::vector<std::filesystem::path> SystemFolders::replays() const {
 
 std::vector<std::filesystem::path> DialogPicker::pick() {
   auto texts = texts_ ? texts_() : std::nullopt;
-  if (texts) return dialog_(texts->first, texts->second, kDemoPatterns);
-  return dialog_("", "CS2", kDemoPatterns);
+  if (texts) return dialog_(texts->dialog, texts->filter, kDemoPatterns);
+  return dialog_({}, "CS2", kDemoPatterns);
 }
 
 void keep_scanning(core::Runtime& runtime, const core::AppState& state) {

@@ -117,17 +117,19 @@ TEST_F(Intake, without_a_signed_in_player_a_drop_takes_nothing_and_keeps_the_pag
   EXPECT_TRUE(state->matches->entries().empty());
 }
 
-TEST(DialogPicker, names_its_filter_by_the_texts_or_cs2_before_the_pages_run) {
+TEST(DialogPicker, speaks_the_pages_texts_or_names_its_filter_cs2_before_the_pages_run) {
   std::vector<std::string> asked;
-  auto dialog = [&](const std::string& title, const std::string& filter, const std::vector<std::string>& patterns) {
-    asked.push_back(title + "|" + filter + "|" + std::to_string(patterns.size()));
+  auto dialog = [&](const core::ports::DialogTexts& texts, const std::string& filter,
+                    const std::vector<std::string>& patterns) {
+    asked.push_back(texts.title + "|" + texts.accept + "|" + texts.cancel + "|" + texts.language + "|" + filter + "|" +
+                    std::to_string(patterns.size()));
     return std::vector<fs::path>{};
   };
-  DialogPicker early(dialog, [] { return std::optional<std::pair<std::string, std::string>>{}; });
+  DialogPicker early(dialog, [] { return std::optional<PickerTexts>{}; });
   EXPECT_TRUE(early.pick().empty());
-  DialogPicker later(dialog, [] { return std::optional{std::pair<std::string, std::string>{"Pick demos", "Demos"}}; });
+  DialogPicker later(dialog, [] { return std::optional{PickerTexts{{"Demo öffnen", "Öffnen", "Abbrechen", "de"}, "Demos"}}; });
   later.pick();
-  EXPECT_EQ(asked, (std::vector<std::string>{"|CS2|4", "Pick demos|Demos|4"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"||||CS2|4", "Demo öffnen|Öffnen|Abbrechen|de|Demos|4"}));
 }
 
 }  // namespace

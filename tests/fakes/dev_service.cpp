@@ -1121,7 +1121,13 @@ struct DevService::Impl {
     }
     if (area == "training" && parts.size() >= 4 && parts[3] == "notices") {
       if (parts.size() == 4 && method == "GET") {
-        return listed<training::OwnerNoticeListResponse>(state.notices, query, 20);
+        auto notices = state.notices;
+        if (const auto reasons = state.notice_reasons.find(language_of(request)); reasons != state.notice_reasons.end())
+          for (auto& notice : notices)
+            if (notice.reason)
+              if (auto found = reasons->second.find(*notice.reason); found != reasons->second.end())
+                notice.reason = found->second;
+        return listed<training::OwnerNoticeListResponse>(notices, query, 20);
       }
       if (parts.size() == 5 && parts[4] == "read" && method == "POST") {
         auto body = read_body<training::NoticesReadRequest>(request.body);

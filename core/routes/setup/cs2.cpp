@@ -98,8 +98,9 @@ Task<web::Page> cs2_install(AppState& state, http::Request&) {
 }
 
 Task<std::expected<core::setup::Picked, server::JobFailed>> pick_folder(AppState& state) {
-  auto title = web::Lang::of(state).l10n().t(core::setup::kPickTitle);
-  auto picked = co_await core::setup::pick_folder(state.folder_dialog, state.cs2_finder, std::move(title));
+  const auto lang = web::Lang::of(state);
+  auto texts = core::setup::dialog_texts(lang.l10n(), lang.code);
+  auto picked = co_await core::setup::pick_folder(state.folder_dialog, state.cs2_finder, std::move(texts));
   if (picked && std::holds_alternative<ports::FolderProblem>(*picked))
     state.flash(web::Flash(std::string(core::setup::kNotCs2)));
   co_return picked;

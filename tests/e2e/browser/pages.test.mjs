@@ -24,7 +24,7 @@ const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
 // The pages of tests/e2e/server_pages.cpp, and the dashboard of dashboard_page.cpp.
 const signedOut = ["login", "steam-waiting", "offline", "licences", "update-required", "updating"];
 const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set", "set-official", "not-found",
-  "arenas", "community-arenas", "arena", "team-arenas", "lineups-map", "lineups-chosen", "lineup",
+  "arenas", "arenas-mirage", "community-arenas", "arena", "team-arenas", "lineups-map", "lineups-chosen", "lineup",
   "set-stage", "arena-stage", "lineup-stage", "set-long-stage",
   "team", "team-role", "team-remove", "team-join",
   "tickets", "ticket", "tickets-new", "tickets-off", "my-sets", "builder", "builder-empty", "builder-team",
