@@ -31,6 +31,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "common/log.hpp"
 #include "core/game_art/game_art.hpp"
@@ -218,6 +219,15 @@ int main() {
     std::perror("signalfd");
     return 1;
   }
+  auto follow = [&](const std::string& line) {
+    if (line.empty()) return;
+    auto link = deeplink::parse(line);
+    if (!link) {
+      print_line("ignored");
+      return;
+    }
+    print_line("show " + runtime.run(deeplink::handle(state, std::move(*link))));
+  };
   std::string pending;
   bool input = true;
   for (;;) {
@@ -233,6 +243,8 @@ int main() {
     const ssize_t n = ::read(0, buffer, sizeof buffer);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) {
+      // The last line may end without a line break.
+      follow(std::exchange(pending, {}));
       input = false;
       continue;
     }
@@ -240,13 +252,7 @@ int main() {
     for (auto end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
       const std::string line = pending.substr(0, end);
       pending.erase(0, end + 1);
-      if (line.empty()) continue;
-      auto link = deeplink::parse(line);
-      if (!link) {
-        print_line("ignored");
-        continue;
-      }
-      print_line("show " + runtime.run(deeplink::handle(state, std::move(*link))));
+      follow(line);
     }
   }
   ::close(stop);

@@ -2,10 +2,10 @@
 // for whole-program tests: the sample records on 127.0.0.1 at the given port
 // (8000, the address a build without a configured service calls, when no
 // port is given; 0 lets the system choose), kept in memory as the pages
-// change them until it is stopped. Its first line names its addresses; then
-// a line for each request its replay host is sent ("replay host was asked
-// GET <path> range=<Range or ->"). With --replay-rate, the replay host
-// serves about that many bytes a second, as a slow one does.
+// change them until it is stopped. Its first line names its addresses. With
+// --replay-rate, the replay host serves about that many bytes a second, as a
+// slow one does, and a line follows for each request it is sent ("replay
+// host was asked GET <path> range=<Range or ->").
 //   tovrin-fake-service [port] [--replay-rate <bytes a second>]
 #include <cerrno>
 #include <cstdio>
@@ -59,12 +59,14 @@ int main(int argc, char** argv) {
     options.demo = TOVRIN_DEV_MATCH;
 #endif
     tovrin::fakes::DevService service(options);
-    service.replay().pace(static_cast<std::size_t>(rate));
-    service.replay().on_request([](const tovrin::fakes::RecordedRequest& request) {
-      std::printf("replay host was asked %s %s range=%s\n", request.method.c_str(), request.path.c_str(),
-                  request.header("range").value_or("-").c_str());
-      std::fflush(stdout);
-    });
+    if (rate > 0) {
+      service.replay().pace(static_cast<std::size_t>(rate));
+      service.replay().on_request([](const tovrin::fakes::RecordedRequest& request) {
+        std::printf("replay host was asked %s %s range=%s\n", request.method.c_str(), request.path.c_str(),
+                    request.header("range").value_or("-").c_str());
+        std::fflush(stdout);
+      });
+    }
     std::printf("fake web service with sample records on %s (attachment storage on port %u, replay host on port %u)\n",
                 service.base_url().c_str(), static_cast<unsigned>(service.storage_port()),
                 static_cast<unsigned>(service.replay_port()));
