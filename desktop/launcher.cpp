@@ -227,7 +227,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
     if (auto registered = shell::register_schemes(program.program_file, kAppId); !registered)
       common::log::warn(kTarget, "could not register the qorva:// and tovrin:// schemes", {{"error", registered.error()}});
 
-  program.runtime = std::make_unique<core::Runtime>();
+  program.runtime = std::make_unique<core::Runtime>(core::Runtime::Options{.end_process_when_overdue = true});
 
   // The session vault, over the session file of the build's channel; first
   // what killed writers left in the service's folder goes, and a session

@@ -38,8 +38,9 @@ void take_drop(const DropTarget& target, std::vector<std::filesystem::path> file
 std::filesystem::path replays_of(const cs2_assets::Install& install) { return install.game_dir() / "csgo" / "replays"; }
 
 std::expected<replay::MatchFile, replay::ReadError> DemoReader::read(const std::filesystem::path& demo,
-                                                                     core::matches::Player player) const {
-  return replay::read_demo(demo, player);
+                                                                     core::matches::Player player,
+                                                                     std::stop_token stop) const {
+  return replay::read_demo(demo, player, nullptr, stop);
 }
 
 std::vector<std::filesystem::path> SystemFolders::replays() const {

@@ -29,7 +29,8 @@ std::filesystem::path replays_of(const cs2_assets::Install& install);
 class DemoReader final : public core::matches::ReadDemo {
  public:
   std::expected<replay::MatchFile, replay::ReadError> read(const std::filesystem::path& demo,
-                                                           core::matches::Player player) const override;
+                                                           core::matches::Player player,
+                                                           std::stop_token stop) const override;
 };
 
 class SystemFolders final : public core::matches::MatchFolders {

@@ -70,11 +70,12 @@ the_window() { xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | hea
 window_up() { [ -n "$(the_window)" ]; }
 
 # The fake web service on a free port, for the test build that the cases
-# which start it run (it calls the address TOVRIN_TEST_API_URL gives).
+# which start it run (it calls the address TOVRIN_TEST_API_URL gives); its
+# arguments go to the service (--replay-rate <bytes a second>).
 start_service() {
   local port
   port=$(free_port)
-  "$fake" "$port" > "$work/fake.out" 2>&1 &
+  "$fake" "$port" "$@" > "$work/fake.out" 2>&1 &
   pids+=($!)
   # A loaded machine may take a while to start a sanitizer build.
   wait_secs 60 grep -q 'sample records' "$work/fake.out" || fail "the fake web service did not start: $(cat "$work/fake.out")"
@@ -133,6 +134,17 @@ press_sign_in() {
   wait_for 30 grep -q '/launcher/auth?challenge=' "$work/browsed" 2>/dev/null || fail "no browser opened"
   signed_in() { [ "$(cat "$XDG_STATE_HOME/qorva/session-dev" 2>/dev/null)" = session-1 ]; }
   wait_for 30 signed_in || fail "not signed in; the browser was given $(cat "$work/browsed")"
+}
+
+# On the match list, with page and at of the case: the download button of
+# the sample Valve match ($valve), pressed after the script's answer.
+to_matches() {
+  page "location.href = location.origin + '/dashboard/matches'; true" > /dev/null
+  wait_secs 60 at /dashboard/matches || fail "no match list: $(page 'location.href')"
+}
+press_download() {
+  page "(() => { const b = document.querySelector('li[data-download=\"$valve\"] form[action\$=\"/dashboard/matches/download\"] button');
+                 if (b) setTimeout(() => b.click(), 100); return !!b; })()" | grep -qx true || fail "no download button"
 }
 
 case $case_name in
@@ -369,15 +381,7 @@ case $case_name in
     wait_secs 60 at /login || fail "no sign-in page: $(page 'location.href')"
     press_sign_in
     wait_secs 60 at /dashboard || fail "no dashboard after the sign-in: $(page 'location.href')"
-    to_matches() {
-      page "location.href = location.origin + '/dashboard/matches'; true" > /dev/null
-      wait_secs 60 at /dashboard/matches || fail "no match list: $(page 'location.href')"
-    }
     row_state() { page "document.querySelector('li[data-download=\"$valve\"]')?.dataset.state ?? ''" | tr -d '"'; }
-    press_download() {
-      page "(() => { const b = document.querySelector('li[data-download=\"$valve\"] form[action\$=\"/dashboard/matches/download\"] button');
-                     if (b) setTimeout(() => b.click(), 100); return !!b; })()" | grep -qx true || fail "no download button"
-    }
     to_matches
     press_download
     # Four attempts, 22 s of pauses between them.
@@ -444,6 +448,53 @@ case $case_name in
     [ "$moving" = 10 ] || fail "the round's JSON holds $moving moving players, not 10"
     sleep 1
     "$xtool" shot "$artefacts/dev-replay.png" > /dev/null || fail "no screenshot"
+    ;;
+  close_during_download)
+    # The window closed while a demo downloads from a slow replay host: the
+    # program ends at once with status 0, keeps what came whole, and the
+    # next start continues the download where it stopped.
+    start_service --replay-rate 200000
+    replay_port=$(sed -n 's/.*replay host on port \([0-9]*\).*/\1/p' "$work/fake.out")
+    [ -n "$replay_port" ] || fail "the service names no replay host: $(cat "$work/fake.out")"
+    mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
+    (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
+    printf '{"version":1,"later":true}\n' > "$XDG_STATE_HOME/qorva/setup-dev.json"
+    valve=12345678-1234-4234-8234-123456789abd
+    downloads=$XDG_DATA_HOME/net.tovrin.launcher/matches/downloads
+    port=$(free_port)
+    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1" 2>/dev/null; }
+    at() { [ "$(page 'document.readyState + " " + location.pathname')" = "\"complete $1\"" ]; }
+    kept() { stat -c %s "$downloads"/valve-*.dem.bz2.part 2>/dev/null || echo 0; }
+    # Closes the window and checks the end: at once, status 0.
+    close_in_time() {
+      local began=$(date +%s%N)
+      close_and_wait
+      local took=$((($(date +%s%N) - began) / 1000000))
+      echo "closing the window $1 ended the program in $took ms"
+      [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window $1"
+      [ "$took" -lt 5000 ] || fail "the program ended $took ms after its window closed $1"
+    }
+    TOVRIN_REPLAY_PORT=$replay_port WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    wait_secs 60 at /dashboard || fail "not signed in: $(page 'location.href')"
+    to_matches
+    press_download
+    began() { [ "$(kept)" -gt 0 ]; }
+    wait_secs 60 began || fail "the download did not begin: $(grep 'replay host was asked' "$work/fake.out")"
+    close_in_time "during a download"
+    part=$(kept)
+    [ "$part" -gt 0 ] || fail "no partial download kept"
+    "$py" -c 'import json, sys; [json.load(open(f)) for f in sys.argv[1:]]' "$downloads"/valve-*.json \
+      || fail "the download's meta file is not whole: $(ls "$downloads")"
+    ! ls -a "$downloads" | grep -q '\.tmp-' || fail "a temporary was left: $(ls -a "$downloads")"
+
+    TOVRIN_REPLAY_PORT=$replay_port WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_secs 90 at /dashboard || fail "not signed in after a restart: $(page 'location.href')"
+    to_matches
+    press_download
+    continued() { grep -q "range=bytes=$part-\$" "$work/fake.out"; }
+    wait_secs 60 continued || fail "the download did not continue from byte $part: $(grep 'replay host was asked' "$work/fake.out")"
+    close_in_time "during the continued download"
     ;;
   title_bar)
     # Under a window manager, as on a desktop: the page's title bar moves the

@@ -1378,5 +1378,6 @@ std::string DevService::base_url() const { return impl_->api.base_url(); }
 std::uint16_t DevService::storage_port() const { return impl_->storage.port(); }
 std::uint16_t DevService::replay_port() const { return impl_->replay->port(); }
 FakeWebService& DevService::web() { return impl_->api; }
+FakeReplayHost& DevService::replay() { return *impl_->replay; }
 
 }  // namespace tovrin::fakes

@@ -10,6 +10,7 @@
 #include "core/http/extract.hpp"
 #include "core/ports/ports.hpp"
 #include "core/routes/setup/pages.hpp"
+#include "core/runtime/task.hpp"
 #include "core/server/off_runtime.hpp"
 #include "core/setup/folder.hpp"
 #include "core/state/flash.hpp"
@@ -90,7 +91,9 @@ Task<web::Page> cs2_pick(AppState& state, http::Request&) {
 }
 
 Task<web::Page> cs2_install(AppState& state, http::Request&) {
-  if (auto opened = state.opener->open_steam_install(); !opened) {
+  // Steam's start may take a while: on the blocking pool, not a page's worker.
+  auto opened = co_await blocking([opener = state.opener] { return opener->open_steam_install(); });
+  if (!opened) {
     common::log::warn(kCs2Target, "failed to open the Steam install link", {{"error", opened.error()}});
     state.flash(web::Flash("launcher-browser-failed"));
   }
