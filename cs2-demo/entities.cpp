@@ -646,9 +646,12 @@ int32_t Parser::Impl::keep_shape(int ser, const BitReader& r, size_t start, size
   size_t array_hint = 0;
   uint64_t kept_any = shape.kept;
   size_t pos = r.position() + shape.bits;
-  const Step* steps = shape_steps.data() + shape.first;
-  for (uint32_t i = 0; i < shape.count; ++i) {
-    const Step& s = steps[i];
+  // The steps' end in a local: the steps' stores and calls may change the
+  // shape for all the compiler knows, which then loads its count (and
+  // keeps the index on the stack) at every step.
+  const Step* const last = shape_steps.data() + shape.first + shape.count;
+  for (const Step* step = shape_steps.data() + shape.first; step != last; ++step) {
+    const Step& s = *step;
     if (s.kind != Step::Kind::Locate) [[likely]] {
       read_step(*this, s, s.kind == Step::Kind::Loose ? shape_keys[s.extra] : kNoKey, r, pos, st, array_hint);
       continue;
