@@ -24,6 +24,20 @@
   var KEPT_TYPES = /^(text|search|email|number|url|tel|textarea|select-one|select-multiple|checkbox|radio|date|time|datetime-local|month|week|color|range)$/;
 
   function addressOf(url) { return url.pathname + url.search; }
+  function read(key, fallback) {
+    try { return JSON.parse(sessionStorage.getItem(key) || "null") || fallback; } catch (error) { return fallback; }
+  }
+  function write(key, value) {
+    try {
+      if (value === null) sessionStorage.removeItem(key);
+      else sessionStorage.setItem(key, JSON.stringify(value));
+    } catch (error) {}
+  }
+  function take(key) {
+    var value = read(key, null);
+    write(key, null);
+    return value;
+  }
   var here = addressOf(location);
   // The page a form belongs to: a refused form's answer stands at the
   // address it was sent to, and is the page of the form (the shell's path).
@@ -98,13 +112,7 @@
   var from = "";
   try { from = document.referrer ? addressOf(new URL(document.referrer)) : ""; } catch (error) { from = ""; }
 
-  var kept = null;
-  try {
-    kept = JSON.parse(sessionStorage.getItem(KEY) || "null");
-    sessionStorage.removeItem(KEY);
-  } catch (error) {
-    kept = null;
-  }
+  var kept = take(KEY);
   var roundTrip = kept && kept.page === page && (kind === "reload" ? kept.from === here : kind === "navigate" && kept.from === from);
   var refusedHere = [];
   forms().forEach(function (one) {
@@ -123,14 +131,7 @@
   });
 
   // The form just sent was accepted unless this page shows it refused.
-  function read(key, fallback) {
-    try { return JSON.parse(sessionStorage.getItem(key) || "null") || fallback; } catch (error) { return fallback; }
-  }
-  function write(key, value) {
-    try { sessionStorage.setItem(key, JSON.stringify(value)); } catch (error) {}
-  }
-  var justSent = read(SENT, null);
-  try { sessionStorage.removeItem(SENT); } catch (error) {}
+  var justSent = take(SENT);
   var accepted = read(ACCEPTED, []);
   if (justSent) {
     var again = justSent.page === page && forms().some(function (one) { return one.key === justSent.key && refusedHere.indexOf(one.form) >= 0; });
@@ -164,7 +165,7 @@
     // Nor does the browser keep it for the way back.
     form.setAttribute("autocomplete", "off");
     forms().forEach(function (one) {
-      if (one.form === form) write(SENT, { page: page, key: one.key });
+      if (one.form === form && keptFields(form).length) write(SENT, { page: page, key: one.key });
     });
   });
 
@@ -185,9 +186,6 @@
       if (!differs && !(wasRefused && Object.keys(typed).length)) return;
       out[one.key] = wasRefused ? { refused: true, typed: typed } : { shown: shown, typed: typed };
     });
-    try {
-      if (Object.keys(out).length) sessionStorage.setItem(KEY, JSON.stringify({ from: here, page: page, forms: out }));
-      else sessionStorage.removeItem(KEY);
-    } catch (error) {}
+    write(KEY, Object.keys(out).length ? { from: here, page: page, forms: out } : null);
   });
 })();
