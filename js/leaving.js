@@ -33,7 +33,7 @@
       return;
     }
     // Another origin opens outside the window; a fragment of this page stays.
-    if (url.origin !== location.origin || (same(url) && url.hash)) return;
+    if (url.origin !== location.origin || (same(url) && link.getAttribute("href").indexOf("#") >= 0)) return;
     leaving = true;
   });
 

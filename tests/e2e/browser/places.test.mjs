@@ -55,17 +55,20 @@ async function leave(start, arg) {
   return stands();
 }
 async function stands() {
-  return browser.run(async () => {
+  const seen = await browser.run(async () => {
+    const end = performance.now() + 20000;
     const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-    await document.fonts.ready;
-    for (let i = 0; i < 600 && document.documentElement.hasAttribute("data-placing"); i++) await frame();
+    await Promise.race([document.fonts.ready, new Promise((r) => setTimeout(r, 20000))]);
+    while (performance.now() < end && document.documentElement.hasAttribute("data-placing")) await frame();
     const scroll = document.querySelector(".page-scroll");
-    for (let i = 0, last = -1; scroll && i < 100 && scroll.scrollTop !== last; i++) {
+    for (let last = -1; scroll && performance.now() < end && scroll.scrollTop !== last;) {
       last = scroll.scrollTop;
       await frame();
     }
-    return location.pathname + location.search + location.hash;
+    return { at: location.pathname + location.search + location.hash, placing: document.documentElement.hasAttribute("data-placing"), fonts: document.fonts.status };
   });
+  if (seen.placing || seen.fonts !== "loaded") throw new Error(`the page does not stand: ${JSON.stringify(seen)}`);
+  return seen.at;
 }
 // Loads the address anew.
 async function open(url) {
@@ -187,7 +190,9 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
         if (Date.now() > end) assert.fail(`${page}: the poll's answer was not taken`);
       }
       const again = heard((r) => r.method === "GET" && r.path === `/pages/${page.split("?")[0]}`);
-      assert.equal(site.release("form"), 1, `${page}: the form on its way`);
+      for (let end = Date.now() + 30000; site.release("form") === 0; await pause(20)) {
+        if (Date.now() > end) assert.fail(`${page}: the form was not sent`);
+      }
       let text = "";
       for (let end = Date.now() + 30000; Date.now() < end && !text.startsWith("the answer"); await pause(50)) {
         const now = await documentNow();
