@@ -5,8 +5,10 @@
 // a page loaded again (a reload, the match list's own, the way back through
 // the window's history or by a page's back link) shows what the player was
 // looking at; and the message of a form that came back to its place never
-// covers that place. A page that will be placed stays hidden until it
-// stands there with its fonts in, so no frame shows it elsewhere.
+// covers that place. The main part of a page that will be placed stays
+// hidden until it stands there with its fonts in, so no frame shows it
+// elsewhere; the title bar, the header and the rail, which stand where
+// they stand whatever the scroll, show all along.
 //
 // Loaded in the head, so that the hiding comes before the first frame; the
 // places are kept in the tab's session storage (no history entry is
@@ -209,12 +211,13 @@
     return main && main.querySelector(":scope > div:first-child:has(> .flash)");
   }
 
-  function arrive() {
+  // The page's way to its place, made once its scroll area (and the
+  // fragment's place, when it has one) has come in.
+  var way = null;
+  function prepare() {
+    if (way) return way;
     var scroll = scrollArea();
-    if (!scroll) {
-      reveal();
-      return;
-    }
+    if (!scroll) return null;
     var moved = false;
     ["wheel", "keydown", "pointerdown", "touchstart"].forEach(function (name) {
       scroll.addEventListener(name, function () { moved = true; }, { passive: true, once: true });
@@ -230,78 +233,56 @@
     var ownMargin = fragment ? parseFloat(getComputedStyle(fragment).scrollMarginTop) || 0 : 0;
     var arrived = landing && fragment && landing.id === fragment.id ? landing : null;
 
-    // The scroll position the page opens at, or null to leave it be.
+    // The scroll position the page opens at, or null to leave it be; and
+    // whether the page's end, which it may not reach yet, holds it back.
     function where() {
       var seen = view(scroll);
+      var top = null;
       if (kept) {
-        var top = kept.top;
+        top = kept.top;
         var place = kept.place && document.getElementById(kept.place);
         if (place) {
           var at = span(scroll, place.getBoundingClientRect(), seen);
           top = at.top - kept.offset;
           if (kept.whole) top = fit(scroll, top, at, seen);
         }
-        return clamp(scroll, top);
-      }
-      var from = null;
-      if (fragment) {
+      } else if (fragment) {
         var box = span(scroll, fragment.getBoundingClientRect(), seen);
-        from = clamp(scroll, box.top - ownMargin);
+        top = box.top - ownMargin;
         if (arrived) {
           // Where it stood, below the header and the message stuck under
           // it, and all of it in view as near to there as can be.
           var stuck = stuckFlash(scroll);
           var below = { edge: seen.edge, top: stuck ? (parseFloat(getComputedStyle(stuck).top) || 0) + stuck.offsetHeight : seen.top, bottom: seen.bottom };
-          from = fit(scroll, box.top - Math.max(arrived.offset, below.top + MARGIN), box, below);
+          top = fit(scroll, box.top - Math.max(arrived.offset, below.top + MARGIN), box, below);
         }
       }
       var error = firstError(scroll);
-      if (error) return fit(scroll, from === null ? scroll.scrollTop : from, span(scroll, error, seen), seen, MARGIN);
-      return from;
+      if (error) top = fit(scroll, top === null ? scroll.scrollTop : top, span(scroll, error, seen), seen, MARGIN);
+      if (top === null) return null;
+      return { top: clamp(scroll, top), short: top > scroll.scrollHeight - scroll.clientHeight + 1 };
     }
 
     function place() {
-      if (moved) return;
-      var top = where();
-      if (top === null) return;
+      if (moved) return null;
+      var at = where();
+      if (at === null) return null;
       if (fragment) {
         // Where the browser brings the fragment's place: here too.
         var seen = view(scroll);
-        fragment.style.scrollMarginTop = span(scroll, fragment.getBoundingClientRect(), seen).top - top + "px";
+        fragment.style.scrollMarginTop = span(scroll, fragment.getBoundingClientRect(), seen).top - at.top + "px";
       }
-      if (Math.abs(top - scroll.scrollTop) >= 1) scroll.scrollTo({ top: top, behavior: "instant" });
+      if (Math.abs(at.top - scroll.scrollTop) >= 1) scroll.scrollTo({ top: at.top, behavior: "instant" });
       deepest = scroll.scrollTop;
+      return at;
     }
-
-    place();
-    var fonts = document.fonts && document.fonts.ready ? document.fonts.ready : Promise.resolve();
-    fonts.then(function () {
-      place();
-      requestAnimationFrame(function () {
-        place();
-        reveal();
-        if (flash) keepClear();
-      });
-    }, reveal);
-    // Late pictures may still move the place; then the browser lets go of
-    // the fragment, and the page scrolls as its style sheet says again.
-    function loaded() {
-      fonts.then(function () {
-        requestAnimationFrame(function () {
-          place();
-          if (fragment) fragment.style.scrollMarginTop = "";
-          scroll.style.scrollBehavior = "";
-        });
-      });
-    }
-    if (document.readyState === "complete") loaded();
-    else window.addEventListener("load", loaded);
 
     // The message of a form that came back to its place sticks under the
     // header while it covers nothing of the place and the player does not
     // go up the page, where it would cover the rows coming into view; then
     // it goes back to its own place at the page's top.
     function keepClear() {
+      if (!flash) return;
       var pending = false;
       deepest = scroll.scrollTop;
       function settle() {
@@ -324,6 +305,70 @@
       scroll.addEventListener("scroll", later, { passive: true });
       check();
     }
+
+    way = { scroll: scroll, fragment: fragment, place: place, keepClear: keepClear };
+    return way;
+  }
+
+  // Whether all of an element has come in: something follows it.
+  function closed(element) {
+    for (var node = element; node && node !== document.body; node = node.parentElement) if (node.nextElementSibling) return true;
+    return false;
+  }
+
+  // While the page comes in: once the place and what follows it have come,
+  // the fonts are in and the page can stand there, it shows, before the
+  // rest of the page has come.
+  var watch = null;
+  function early() {
+    var id = kept ? kept.place : landing && landing.id;
+    var place = id && document.getElementById(id);
+    if (!place || !closed(place) || (document.fonts && document.fonts.status !== "loaded")) return false;
+    if (location.hash && !target()) return false;
+    var ready = prepare();
+    var at = ready && ready.place();
+    // Placing laid the page out, which may have sent for more fonts.
+    if (!at || at.short || (document.fonts && document.fonts.status !== "loaded")) return false;
+    reveal();
+    return true;
+  }
+  if (root.hasAttribute("data-placing") && window.MutationObserver && ((kept && kept.place) || landing)) {
+    watch = new MutationObserver(function () {
+      if (early()) watch.disconnect();
+    });
+    watch.observe(root, { childList: true, subtree: true });
+  }
+
+  function arrive() {
+    if (watch) watch.disconnect();
+    var ready = prepare();
+    if (!ready) {
+      reveal();
+      return;
+    }
+    ready.place();
+    var fonts = document.fonts && document.fonts.ready ? document.fonts.ready : Promise.resolve();
+    fonts.then(function () {
+      ready.place();
+      requestAnimationFrame(function () {
+        ready.place();
+        reveal();
+        ready.keepClear();
+      });
+    }, reveal);
+    // Late pictures may still move the place; then the browser lets go of
+    // the fragment, and the page scrolls as its style sheet says again.
+    function loaded() {
+      fonts.then(function () {
+        requestAnimationFrame(function () {
+          ready.place();
+          if (ready.fragment) ready.fragment.style.scrollMarginTop = "";
+          ready.scroll.style.scrollBehavior = "";
+        });
+      });
+    }
+    if (document.readyState === "complete") loaded();
+    else window.addEventListener("load", loaded);
   }
 
   if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", arrive);
@@ -339,6 +384,7 @@
     kept = read(KEPT + here);
     if (!kept) return;
     root.setAttribute("data-placing", "");
+    way = null;
     arrive();
   });
 })();
