@@ -17,7 +17,6 @@
   var KEPT = "keep-place ";  // + a page's address: where it stood when it was left
   var LANDING = "keep-place landing";  // the place a sent form comes back to, and where it stood
   var RETURN = "keep-place return";  // the address a way back leads to
-  var SENT = "keep-place sent";  // a form was sent: its answer may show an error to bring into view
   var MARGIN = 16;
 
   function addressOf(url) { return url.pathname + url.search; }
@@ -39,13 +38,12 @@
   // What the page before this one left for it: each holds for the next page only.
   var returnTo = take(RETURN);
   var landing = take(LANDING);
-  var sent = take(SENT);
   // The same page again: a reload (a meta refresh is one), the way back
   // through the history or by a back link. A new visit opens at its top.
   var returning = kind === "reload" || kind === "back_forward" || returnTo === here;
   var kept = returning ? read(KEPT + here) : null;
   var root = document.documentElement;
-  if (kept || location.hash || sent) root.setAttribute("data-placing", "");
+  if (kept || location.hash) root.setAttribute("data-placing", "");
   function reveal() { root.removeAttribute("data-placing"); }
 
   function scrollArea() { return document.querySelector(".page-scroll"); }
@@ -135,7 +133,6 @@
   window.addEventListener("submit", function (event) {
     var form = event.target;
     if (event.defaultPrevented || !(form instanceof HTMLFormElement)) return;
-    write(SENT, here);
     // A form that comes back to the page as it stands (the language
     // switch): the page opens where the player was, as after a reload.
     if (form.hasAttribute("data-keep-view")) {
@@ -323,7 +320,7 @@
   function early() {
     var id = kept ? kept.place : landing && landing.id;
     var place = id && document.getElementById(id);
-    if (!place || !closed(place) || (document.fonts && document.fonts.status !== "loaded")) return false;
+    if ((id && (!place || !closed(place))) || (document.fonts && document.fonts.status !== "loaded")) return false;
     if (location.hash && !target()) return false;
     var ready = prepare();
     var at = ready && ready.place();
@@ -332,7 +329,7 @@
     reveal();
     return true;
   }
-  if (root.hasAttribute("data-placing") && window.MutationObserver && ((kept && kept.place) || landing)) {
+  if (root.hasAttribute("data-placing") && window.MutationObserver && (kept || landing)) {
     watch = new MutationObserver(function () {
       if (early()) watch.disconnect();
     });
