@@ -171,6 +171,9 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
     for (const page of ["matches.html?scenario=held", "replay-wait.html"]) {
       await open(`${site.base}/pages/${page}`);
       const first = await documentNow();
+      // Cleared before the form is sent: WebKit fails the poll's fetch as
+      // the form goes, and its beacon may come before this run returns.
+      site.clear();
       await browser.run(async () => {
         const until = async (check) => { for (let i = 0; i < 500 && !check(); i++) await new Promise((r) => setTimeout(r, 10)); };
         await until(() => window.__clock.pending() === 1);
@@ -181,7 +184,6 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
       // The page cannot be asked while the form's answer is on its way:
       // the site hears when the poll's answer has been taken, and whether
       // the page then loaded itself again.
-      site.clear();
       for (let end = Date.now() + 10000; site.release("status") === 0; await pause(20)) {
         if (Date.now() > end) assert.fail(`${page}: the poll never asked`);
       }
