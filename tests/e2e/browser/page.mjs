@@ -165,15 +165,8 @@ export function pageOf(driver, base = "") {
   // Asks fn in the page until it gives something other than false, null or
   // undefined, on whatever document the page shows; gives that. On a time-out
   // the failure names `what` and the last answer.
-  async function until(fn, arg, what, limit = LIMIT) {
-    const end = Date.now() + limit;
-    let seen;
-    for (;;) {
-      seen = await run(fn, arg);
-      if (seen !== false && seen !== null && seen !== undefined) return seen;
-      if (Date.now() > end) throw new Error(`${what}: not in ${limit / 1000} s (last seen: ${JSON.stringify(seen)})`);
-      await pause(100);
-    }
+  function until(fn, arg, what, limit = LIMIT) {
+    return eventually(() => run(fn, arg), what, limit);
   }
 
   // The page server's language for this browser, as the header's menu sets
@@ -192,6 +185,19 @@ export function pageOf(driver, base = "") {
     screenshot: (file) => driver.screenshot(file), errors: () => driver.errors(), close: () => driver.close(),
     run, go, act, settled, next, documentId, until, language,
   };
+}
+
+// Asks `check` (on this side, as of a fake's record) until it gives something
+// other than false, null or undefined; gives that. On a time-out the failure
+// names `what` and the last answer.
+export async function eventually(check, what, limit = LIMIT) {
+  const end = Date.now() + limit;
+  for (;;) {
+    const seen = await check();
+    if (seen !== false && seen !== null && seen !== undefined) return seen;
+    if (Date.now() > end) throw new Error(`${what}: not in ${limit / 1000} s (last seen: ${JSON.stringify(seen)})`);
+    await pause(100);
+  }
 }
 
 // fn, run in the page after the page-side helpers given (functions that set
