@@ -184,6 +184,8 @@ export function pageOf(driver, base = "") {
     name: driver.name, open: (to) => driver.open(address(to)), resize: (...size) => driver.resize(...size),
     screenshot: (file) => driver.screenshot(file), errors: () => driver.errors(), close: () => driver.close(),
     run, go, act, settled, next, documentId, until, language,
+    // The server whose addresses go() and open() take from now on.
+    setBase(next) { base = next; },
   };
 }
 
