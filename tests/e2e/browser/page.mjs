@@ -123,8 +123,8 @@ export function pageOf(driver, base = "") {
   // Gives the answer's address once it stands. Where the page reloaded
   // itself before the action ran, the action runs on the reloaded page; a
   // reload after it is a failure, as for a player the answer is then lost.
-  // `what` names the action in a failure.
-  async function act(fn, arg, what = `the answer to ${fn.name || "the action"}`) {
+  // `what` names the action in a failure; `limit` bounds the wait.
+  async function act(fn, arg, what = `the answer to ${fn.name || "the action"}`, limit = LIMIT) {
     const mark = `acted-${Date.now()}-${Math.random()}`;
     const start = new Function("input", `
       if (!window.__documentId) window.__documentId = performance.timeOrigin + "-" + Math.random();
@@ -146,7 +146,7 @@ export function pageOf(driver, base = "") {
         continue;
       }
       const seen = await complete(mark, what, (seen) => seen.document !== from &&
-        (!seen.marked || seen.kind !== "reload" || (!seen.ran && attempt < 5)));
+        (!seen.marked || seen.kind !== "reload" || (!seen.ran && attempt < 5)), limit);
       if (!seen.marked || seen.kind !== "reload") return run(settle);
     }
   }
