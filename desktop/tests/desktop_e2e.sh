@@ -26,7 +26,8 @@ if [ -z "${TOVRIN_E2E_WORK:-}" ]; then
   # -noreset: an X server whose last client leaves resets, and refuses the
   # connections that come meanwhile; the cases' short xdotool clients leave
   # while the program starts.
-  timeout "${TOVRIN_E2E_SECONDS:-150}" "$here/../../tests/xvfb.sh" -s "-screen 0 $screen -noreset" dbus-run-session -- \
+  # The case's bound, far past what a loaded machine takes.
+  timeout "${TOVRIN_E2E_SECONDS:-300}" "$here/../../tests/xvfb.sh" -s "-screen 0 $screen -noreset" dbus-run-session -- \
     "$here/../../tests/isolated.sh" "$0" "$@"
   exit $?
 fi
@@ -52,18 +53,23 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 log_dir=$XDG_DATA_HOME/net.tovrin.launcher/logs
 
 # Waits up to $1 seconds for the command after it to succeed. The limits
-# give a loaded machine room; they measure no speed.
+# give a loaded machine room; they measure no speed. A wait that takes long
+# says so, so that a case that runs out of its time shows where it was.
+waited() { [ $((SECONDS - $1)) -lt 10 ] || echo "waited $((SECONDS - $1)) s for: ${*:2}"; }
 wait_for() {
-  local limit=$1; shift
-  for _ in $(seq $((limit * 5))); do "$@" && return 0; sleep 0.2; done
+  local limit=$1 began=$SECONDS; shift
+  for _ in $(seq $((limit * 5))); do "$@" && { waited "$began" "$@"; return 0; }; sleep 0.2; done
+  echo "gave up after $((SECONDS - began)) s on: $*"
   return 1
 }
 # The same by the clock, for checks that take a while themselves (a script
 # run in the page through the inspector).
 wait_secs() {
-  local end=$((SECONDS + $1)); shift
-  while [ "$SECONDS" -lt "$end" ]; do "$@" && return 0; sleep 0.5; done
-  "$@"
+  local end=$((SECONDS + $1)) began=$SECONDS; shift
+  while [ "$SECONDS" -lt "$end" ]; do "$@" && { waited "$began" "$@"; return 0; }; sleep 0.5; done
+  "$@" && return 0
+  echo "gave up after $((SECONDS - began)) s on: $*"
+  return 1
 }
 log_has() { grep -qF -- "$1" "$log_dir"/launcher.*.log 2>/dev/null; }
 the_window() { xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -1; }
@@ -202,10 +208,21 @@ case $case_name in
     wait_for 20 more || fail "the link xdg-open was given did not reach the first start"
     ;;
   render_helper)
-    # Its input a pipe held open for a while: the end of the input ends it at once.
-    out=$(sleep 5 | timeout 30 "$launcher" --render-helper) || fail "the render helper failed"
-    echo "$out" | grep -q '^{"hello":{"protocol":1,"renderer":8,' || fail "hello: $out"
+    # Its input held open until it has said hello (a loaded machine may
+    # take a while to start it); then the end of the input ends it.
+    mkfifo "$work/helper.in"
+    timeout 120 "$launcher" --render-helper < "$work/helper.in" > "$work/helper.out" 2> "$work/launcher.out" &
+    helper=$!
+    exec 7> "$work/helper.in"
+    said() { [ -s "$work/helper.out" ] && head -1 "$work/helper.out" | grep -q .; }
+    wait_for 60 said || fail "no hello from the render helper"
     [ -z "$(xdotool search --name '^Velmora$' 2>/dev/null)" ] || fail "a window"
+    exec 7>&-
+    status=0
+    wait "$helper" || status=$?
+    [ "$status" = 0 ] || fail "the render helper ended with $status at the end of its input (124: not at all)"
+    out=$(head -1 "$work/helper.out")
+    echo "$out" | grep -q '^{"hello":{"protocol":1,"renderer":8,' || fail "hello: $out"
     ;;
   data_carry_over)
     mkdir -p "$XDG_DATA_HOME/com.qorva.launcher/matches"

@@ -20,6 +20,7 @@
 #include "core/tests/raw_http.hpp"
 #include "tests/e2e/child_process.hpp"
 #include "tests/fakes/temp_dir.hpp"
+#include "tests/fakes/waits.hpp"
 
 namespace {
 
@@ -163,8 +164,7 @@ struct PageServer {
     // The service's language registry comes at start (its offer of languages
     // shows it); then "/", where the window starts, takes the player's
     // language from the account.
-    for (int i = 0; i < 200 && visit("/login").first.body.find("name=\"locale\" value=\"de\"") == std::string::npos; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    tovrin::fakes::eventually([&] { return visit("/login").first.body.find("name=\"locale\" value=\"de\"") != std::string::npos; });
     visit("/");
   }
   std::string origin() const { return "http://" + window.host; }
@@ -300,7 +300,7 @@ TEST_F(DevelopmentBuild, every_page_a_player_reaches_and_what_they_change_stays)
     // Three rounds of real density take seconds to check and read, more
     // under the sanitizers on a busy machine.
     std::string states, match_id;
-    for (int i = 0; i < 2400 && match_id.empty(); ++i) {
+    tovrin::fakes::eventually([&] {
       const auto now = pages.visit("/dashboard/matches").first.body;
       states.clear();
       for (auto tag : tags(now, "li")) {
@@ -308,8 +308,8 @@ TEST_F(DevelopmentBuild, every_page_a_player_reaches_and_what_they_change_stays)
         if (state) states += *state + " ";
         if (state == "ready") match_id = attribute(tag, "data-match").value_or("");
       }
-      if (match_id.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+      return !match_id.empty();
+    }, std::chrono::minutes(4));
     ASSERT_FALSE(match_id.empty()) << "the downloaded match is not read: " << states;
     // Its replay: the header's rounds and players, and a round in which all
     // ten move.
