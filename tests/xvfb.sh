@@ -44,19 +44,20 @@ unset TOVRIN_XVFB_INSIDE
 [[ " ${server_args[*]} " == *" -noreset "* ]] || server_args+=(-noreset)
 
 number=$(mktemp)
-trap 'rm -f "$number"' EXIT
-Xvfb -displayfd 3 -nolisten tcp "${server_args[@]}" 3> "$number" > /dev/null 2>&1 &
+said=$(mktemp)
+trap 'rm -f "$number" "$said"' EXIT
+Xvfb -displayfd 3 -nolisten tcp "${server_args[@]}" 3> "$number" > "$said" 2>&1 &
 server=$!
-trap 'kill "$server" 2> /dev/null; wait "$server" 2> /dev/null; rm -f "$number"' EXIT
+trap 'kill "$server" 2> /dev/null; wait "$server" 2> /dev/null; rm -f "$number" "$said"' EXIT
 trap 'exit 143' TERM INT HUP
 # Xvfb writes the number once it takes connections; a loaded machine may
 # take a while.
-for _ in $(seq 1200); do
+for (( end = SECONDS + 60; SECONDS < end; )); do
   [ -s "$number" ] && break
-  kill -0 "$server" 2> /dev/null || { echo "xvfb.sh: Xvfb did not start" >&2; exit 1; }
+  kill -0 "$server" 2> /dev/null || { echo "xvfb.sh: Xvfb did not start: $(tail -n 5 "$said")" >&2; exit 1; }
   sleep 0.05
 done
-[ -s "$number" ] || { echo "xvfb.sh: Xvfb gave no display in 60 s" >&2; exit 1; }
+[ -s "$number" ] || { echo "xvfb.sh: Xvfb gave no display in 60 s: $(tail -n 5 "$said")" >&2; exit 1; }
 export DISPLAY=":$(tr -d '\n' < "$number")"
 TOVRIN_X_MARK=$(od -An -N8 -tx8 /dev/urandom | tr -d ' \n')
 export TOVRIN_X_MARK

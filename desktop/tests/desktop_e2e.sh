@@ -82,8 +82,9 @@ start_service() {
   port=$(free_port)
   "$fake" "$port" > "$work/fake.out" 2>&1 &
   pids+=($!)
-  # A loaded machine may take a while to start a sanitizer build.
-  wait_secs 60 grep -q 'sample records' "$work/fake.out" || fail "the fake web service did not start: $(cat "$work/fake.out")"
+  # It makes its samples as it starts, which on a loaded machine may take a
+  # while (15 s for the release build on two cores beside stress-ng).
+  wait_secs 180 grep -q 'sample records' "$work/fake.out" || fail "the fake web service did not start: $(cat "$work/fake.out")"
   export TOVRIN_TEST_API_URL=http://127.0.0.1:$port
 }
 # What the case sees of its X server, for a failure's message.
@@ -311,7 +312,7 @@ case $case_name in
     rm -f "$TOVRIN_FEED_CA"
     "$TOVRIN_FEED_HOST" 0 "$work/feed.json" "$TOVRIN_FEED_CA" "$work/package" > "$work/feed.out" 2>&1 &
     pids+=($!)
-    wait_secs 60 grep -q 'release feed on' "$work/feed.out" || fail "the release feed did not start: $(cat "$work/feed.out")"
+    wait_secs 180 grep -q 'release feed on' "$work/feed.out" || fail "the release feed did not start: $(cat "$work/feed.out")"
     export TOVRIN_TEST_UPDATE_URL=$(sed -n 's/^release feed on //p' "$work/feed.out")
     # Signed in against the fake web service: the session file as the vault
     # keeps it, holding the token the service hands out.

@@ -258,12 +258,13 @@ TEST(Watcher, sees_a_real_cs2_program_but_not_a_dedicated_server) {
   EXPECT_FALSE(log.contains("CS2 started"));
 
 
+  // The watch logs a change just before it writes it: both are waited for.
   const pid_t game = start_named_cs2(folder, false);
-  EXPECT_TRUE(eventually([&] { return log.contains("CS2 started"); }));
-  EXPECT_EQ(state->running(), true);
+  EXPECT_TRUE(eventually([&] { return log.contains("CS2 started") && state->running() == true; })) << "running: "
+      << (state->running() ? (*state->running() ? "yes" : "no") : "unknown");
   stop(game);
-  EXPECT_TRUE(eventually([&] { return log.contains("CS2 stopped"); }));
-  EXPECT_EQ(state->running(), false);
+  EXPECT_TRUE(eventually([&] { return log.contains("CS2 stopped") && state->running() == false; })) << "running: "
+      << (state->running() ? (*state->running() ? "yes" : "no") : "unknown");
   stop(server);
   // The watcher ends only when a look fails.
   broken->store(true);

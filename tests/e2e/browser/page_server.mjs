@@ -32,7 +32,9 @@ function freePort() {
 }
 
 // The first `count` lines the child writes on its standard output, once it
-// has written them; a sanitizer build on a loaded machine may take a while.
+// has written them. The fake service makes its samples as it starts, which
+// takes a while on a loaded machine (15 s for the release build's on two
+// cores beside stress-ng), more for a sanitizer build.
 function linesOf(child, count, what) {
   return new Promise((resolve, reject) => {
     let text = "";
@@ -52,7 +54,7 @@ function linesOf(child, count, what) {
       if (lines().length >= count) done();
     };
     const ended = (code, signal) => done(new Error(`${what} ended with ${code ?? signal} before it said where it listens: ${text}`));
-    const timer = setTimeout(() => done(new Error(`${what} said where it listens in no 60 s: ${JSON.stringify(text)}`)), 60000);
+    const timer = setTimeout(() => done(new Error(`${what} said where it listens in no 180 s: ${JSON.stringify(text)}`)), 180000);
     child.stdout.setEncoding("utf8");
     child.stdout.on("data", read);
     child.on("exit", ended);
