@@ -451,7 +451,7 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
       return { document: window.__documentId, state: element.getAttribute("data-state"), inSight: window.inSight(element) };
     });
     const seen = [];
-    const end = Date.now() + 150000;
+    const end = Date.now() + 300000;
     // The page as it stands first: it may have reloaded already, even to
     // the last state, before this is called.
     for (let shown = null; ;) {
@@ -465,7 +465,9 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
     }
   }
 
-  test("a demo download, the storage setting, the accounts' links and a refused ticket answer come back to the row or box acted on, in sight", { timeout: 240000 }, async () => {
+  // The demo's download and reading take minutes under the sanitizers on a
+  // loaded machine.
+  test("a demo download, the storage setting, the accounts' links and a refused ticket answer come back to the row or box acted on, in sight", { timeout: 600000 }, async () => {
     const failures = [];
     for (const [width, height] of sizes) {
       await browser.resize(width, height);
