@@ -491,10 +491,19 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
         failures.push(`${where}: after downloading ${JSON.stringify(downloaded)}`);
       if (width === 1024) await shoot(`download-${code}-${where}`);
       // Cancelled while it runs, which offers the demo again.
+      // (A download that ends first leaves nothing to cancel, also where the
+      // list reloads itself between the look and the press.)
       const cancel = `${row} form[action$='/download/cancel'] button`;
       if (await browser.run((cancel) => !!document.querySelector(cancel), cancel)) {
-        const cancelled = await landsAt(press, cancel, row);
-        if (cancelled.at !== `/dashboard/matches${row}` || !cancelled.inSight)
+        const cancelled = await landsAt((cancel) => {
+          const button = document.querySelector(cancel);
+          if (!button) throw new Error("nothing to cancel");
+          button.click();
+        }, cancel, row).catch((error) => {
+          if (/nothing to cancel/.test(error.message)) return null;
+          throw error;
+        });
+        if (cancelled && (cancelled.at !== `/dashboard/matches${row}` || !cancelled.inSight))
           failures.push(`${where}: after cancelling ${JSON.stringify(cancelled)}`);
       }
       // Downloaded to the end: pressed again once the row offers it (the
