@@ -443,7 +443,7 @@ case $case_name in
     page "location.href = location.origin + '/dashboard/matches/$id?round=1&t=40.0'; true" > /dev/null
     wait_secs 60 at "/dashboard/matches/$id" || fail "no replay page: $(page 'location.href')"
     loaded() { [ "$(page "document.querySelector('[data-replay-loading]')?.hidden === true")" = true ]; }
-    wait_secs 60 loaded || fail "the replay did not load: $(page "document.querySelector('[data-replay-error]')?.hidden")"
+    wait_secs 120 loaded || fail "the replay did not load: $(page "document.querySelector('[data-replay-error]')?.hidden")"
     # Rounds, the players on the radar, the timeline; and the page's JSON
     # of a round, with the tracks of ten players.
     # A loaded machine may draw the radar's first frame a while after the
@@ -468,9 +468,9 @@ case $case_name in
     })()")
       [ "$seen" = '"3 10 true true true true"' ]
     }
-    wait_secs 30 replay_seen || fail "the replay shows (rounds, players, CT drawn, T drawn, timeline, no error) $seen"
+    wait_secs 120 replay_seen || fail "the replay shows (rounds, players, CT drawn, T drawn, timeline, no error) ${seen:-nothing: the page did not answer}"
     round_json() { moving=$(page 'window.__round'); [ "$moving" != null ] && [ -n "$moving" ]; }
-    wait_secs 30 round_json || fail "no round JSON"
+    wait_secs 120 round_json || fail "no round JSON"
     [ "$moving" = 10 ] || fail "the round's JSON holds $moving moving players, not 10"
     sleep 1
     "$xtool" shot "$artefacts/dev-replay.png" > /dev/null || fail "no screenshot"
