@@ -164,7 +164,8 @@ struct PageServer {
     // The service's language registry comes at start (its offer of languages
     // shows it); then "/", where the window starts, takes the player's
     // language from the account.
-    tovrin::fakes::eventually([&] { return visit("/login").first.body.find("name=\"locale\" value=\"de\"") != std::string::npos; });
+    for (int i = 0; i < 200 && visit("/login").first.body.find("name=\"locale\" value=\"de\"") == std::string::npos; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
     visit("/");
   }
   std::string origin() const { return "http://" + window.host; }

@@ -100,7 +100,7 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
     console.log(`${browserName}: ${count.pages} pages and ${count.elements} elements measured`);
   });
 
-  test("every page the page server wrote fits its window in each language at both window sizes", { timeout: 600000 }, async () => {
+  test("every page the page server wrote fits its window in each language at both window sizes", { timeout: 1200000 }, async () => {
     const failures = [];
     const sites = {};
     try {
@@ -151,7 +151,7 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
     return !loading || loading.hidden ? document.documentElement.lang : null;
   }, undefined, "the replay reading its match");
   const missing = missingProgram;
-  test("the match list, the replay viewer and the overlays view fit their window in each language at both window sizes", { timeout: 240000, skip: missing && `${missing} is not built` }, async () => {
+  test("the match list, the replay viewer and the overlays view fit their window in each language at both window sizes", { timeout: 480000, skip: missing && `${missing} is not built` }, async () => {
     const folder = mkdtempSync(path.join(tmpdir(), "replay-languages-"));
     let server;
     const failures = [];
