@@ -19,7 +19,10 @@
 // and less than a test's own limit, so that a failure names what was seen.
 export const LIMIT = 60000;
 
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// A span of time: between the tries of a wait here, and for a case's
+// window in which nothing may happen (a paused stage stays paused), never a
+// wait for something that should.
+export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // In the page: who the document and its history entry are.
 function probe(mark) {

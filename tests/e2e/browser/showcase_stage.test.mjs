@@ -15,7 +15,7 @@ import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
-import { endAll, eventually, pageOf } from "./page.mjs";
+import { endAll, eventually, pageOf, pause } from "./page.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, "../../..");
@@ -23,8 +23,6 @@ const browserName = process.env.TOVRIN_BROWSER || "chromium";
 const helperPath = process.env.TOVRIN_FAKE_RENDER_HELPER || path.join(source, "build/sanitize/tests/fakes/fake_render_helper");
 const skip = (!available(browserName) && `${browserName} is not installed`) ||
   (!(() => { try { readFileSync(helperPath); return true; } catch { return false; } })() && `${helperPath} is not built`);
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The fake helper draws one job's stills and 12 frames into the folder.
 async function drawPictures(folder) {
@@ -231,7 +229,7 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
   test("a stage whose states are all ready asks nothing", { timeout: 30000 }, async () => {
     answer = () => [200, { items: [] }];
     await open("ready", { kind: "arena", states: [clipState("A")] }, "?fast=10");
-    await sleep(800);
+    await pause(800);  // in which it would have asked, its clock running 10 times as fast
     assert.equal(asksMade().length, 0);
   });
 
