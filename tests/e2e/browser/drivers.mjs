@@ -49,7 +49,7 @@ async function chromium() {
   const browser = await chromium.launch({
     executablePath: CHROMIUM,
     headless: true,
-    timeout: 30000,
+    timeout: 90000,
     args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
       "--disable-sync", "--no-first-run", "--lang=en-US"],
   });
@@ -192,5 +192,6 @@ async function webkit() {
 }
 
 export async function launch(name) {
-  return within(90000, name === "chromium" ? chromium() : webkit(), `starting ${name}`);
+  // A loaded machine may take a minute to start a browser.
+  return within(120000, name === "chromium" ? chromium() : webkit(), `starting ${name}`);
 }
