@@ -11,6 +11,7 @@
 #include "core/tests/signed_in_pages.hpp"
 #include "desktop/matches.hpp"
 #include "tests/fakes/testdata.hpp"
+#include "tests/fakes/waits.hpp"
 
 namespace tovrin::desktop::matches {
 namespace {
@@ -18,11 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kDemos = fs::path(TOVRIN_TESTDATA_DIR) / "demo" / "cs2";
 
-template <class F>
-bool eventually(F done) {
-  for (int i = 0; i < 600 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  return done();
-}
+using tovrin::fakes::eventually;
 
 // The scans run for the program's whole life: their runtime is never ended.
 core::Runtime& lasting() {

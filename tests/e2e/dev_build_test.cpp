@@ -21,6 +21,7 @@
 #include "tests/e2e/child_process.hpp"
 #include "tests/e2e/development_pages.hpp"
 #include "tests/fakes/temp_dir.hpp"
+#include "tests/fakes/waits.hpp"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(DevelopmentBuild, every_page_a_player_reaches_and_what_they_change_stays)
     // Three rounds of real density take seconds to check and read, more
     // under the sanitizers on a busy machine.
     std::string states, match_id;
-    for (int i = 0; i < 2400 && match_id.empty(); ++i) {
+    tovrin::fakes::eventually([&] {
       const auto now = pages.visit("/dashboard/matches").first.body;
       states.clear();
       for (auto tag : tags(now, "li")) {
@@ -150,8 +151,8 @@ TEST_F(DevelopmentBuild, every_page_a_player_reaches_and_what_they_change_stays)
         if (state) states += *state + " ";
         if (state == "ready") match_id = attribute(tag, "data-match").value_or("");
       }
-      if (match_id.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+      return !match_id.empty();
+    }, std::chrono::minutes(4));
     ASSERT_FALSE(match_id.empty()) << "the downloaded match is not read: " << states;
     // Its replay: the header's rounds and players, and a round in which all
     // ten move.

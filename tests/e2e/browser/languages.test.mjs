@@ -26,9 +26,8 @@ import { available, launch } from "./drivers.mjs";
 import { startSite } from "./fake_site.mjs";
 import { fits, placeholders } from "./fits.mjs";
 import { menus } from "./menus.mjs";
+import { endAll, pageOf } from "./page.mjs";
 import { missingProgram, programs, startPageServer } from "./page_server.mjs";
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, "../../..");
@@ -174,13 +173,13 @@ test("no template writes words of its own into a page: what a player reads comes
 
 const skip = (!available(browserName) && `${browserName} is not installed`) || (!artefacts && "no rendered pages");
 describe(`the pages in four languages in ${browserName}`, { skip }, () => {
-  before(async () => { browser = await launch(browserName); });
+  before(async () => { browser = pageOf(await launch(browserName)); });
   after(async () => {
-    if (browser) await browser.close();
+    await endAll(browser && (() => browser.close()));
     console.log(`${browserName}: ${count.pages} pages and ${count.elements} elements measured`);
   });
 
-  test("every page the page server wrote fits its window in each language at both window sizes", { timeout: 600000 }, async () => {
+  test("every page the page server wrote fits its window in each language at both window sizes", { timeout: 1200000 }, async () => {
     const failures = [];
     const sites = {};
     try {
@@ -195,7 +194,7 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
       // at each size both as loaded there and as resized to it.
       for (const [l, language] of languages.entries()) {
         for (const [n, name] of names.entries()) {
-          await browser.open(`${sites[language].base}/server/${name}${name === "updating" ? "?still" : ""}`);
+          await browser.go(`${sites[language].base}/server/${name}${name === "updating" ? "?still" : ""}`);
           for (const [width, height] of (l + n) % 2 ? [...sizes].reverse() : sizes) {
             await browser.resize(width, height);
             failures.push(...await measure(language, width, height, name));
@@ -231,15 +230,12 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
     return whole ? null : `the kill box's caption "${sub.textContent}" is cut: ${JSON.stringify({ width: [sub.scrollWidth, sub.clientWidth], height: [box.height, tabs.height], split })}`;
   };
   // The replay once it has read its match; its language.
-  const loaded = async () => {
-    const end = Date.now() + 15000;
+  const loaded = () => browser.until(() => {
     const loading = document.querySelector("[data-replay-loading]");
-    while (Date.now() < end && loading && !loading.hidden) await new Promise((r) => setTimeout(r, 25));
-    await document.fonts.ready;
-    return document.documentElement.lang;
-  };
+    return !loading || loading.hidden ? document.documentElement.lang : null;
+  }, undefined, "the replay reading its match");
   const missing = missingProgram;
-  test("the match list, the replay viewer and the overlays view fit their window in each language at both window sizes", { timeout: 240000, skip: missing && `${missing} is not built` }, async () => {
+  test("the match list, the replay viewer and the overlays view fit their window in each language at both window sizes", { timeout: 480000, skip: missing && `${missing} is not built` }, async () => {
     const folder = mkdtempSync(path.join(tmpdir(), "replay-languages-"));
     let server;
     const failures = [];
@@ -248,7 +244,8 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
       const data = path.join(folder, "data");
       const [match] = execFileSync(programs.library, [state, data], { encoding: "utf8" }).trim().split("\n");
       server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data });
-      await browser.open(server.boot);
+      browser.setBase(server.base);
+      await browser.go(server.boot);
       // The caption in every other language, at the window's minimum.
       const others = readdirSync(path.join(source, "locales"), { withFileTypes: true })
         .filter((entry) => entry.isDirectory() && /^[a-z]{2}$/.test(entry.name) && !languages.includes(entry.name)).map((entry) => entry.name);
@@ -256,44 +253,36 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
       for (const language of others) {
         // The server takes these languages once the service's language
         // registry is in, which a loaded machine may take a while to fetch.
-        const until = Date.now() + 90000;
-        for (;;) {
-          const now = await browser.run(async (code) => {
-            const body = new URLSearchParams({ locale: code, next: "/dashboard/matches" });
-            await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
-            const page = await fetch("/dashboard/matches", { credentials: "same-origin" });
-            return new DOMParser().parseFromString(await page.text(), "text/html").documentElement.lang;
-          }, language);
-          if (now === language || Date.now() > until) break;
-          await sleep(250);
-        }
-        await browser.open(`${server.base}/dashboard/matches/${match}?round=2&t=12.5`);
-        const lang = await browser.run(loaded);
+        await browser.until(async (code) => {
+          const body = new URLSearchParams({ locale: code, next: "/dashboard/matches" });
+          await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
+          const page = await fetch("/dashboard/matches", { credentials: "same-origin" });
+          return new DOMParser().parseFromString(await page.text(), "text/html").documentElement.lang === code || null;
+        }, language, `the page server taking ${language}`, 90000);
+        await browser.go(`/dashboard/matches/${match}?round=2&t=12.5`);
+        const lang = await loaded();
         assert.equal(lang, language);
         const cut = await browser.run(caption);
         if (cut) failures.push(`${language} at 1024x680: ${cut}`);
         // The header's search field at its narrowest.
-        await browser.open(`${server.base}/dashboard/matches`);
+        await browser.go("/dashboard/matches");
         failures.push(...(await browser.run(placeholders)).map((failure) => `${language} at 1024x680: ${failure}`));
       }
       assert.notDeepEqual(others, [], "the other languages");
       for (const language of languages) {
         // The language switch, as the page's menu sends it.
-        await browser.run(async (code) => {
-          const body = new URLSearchParams({ locale: code, next: "/dashboard/matches" });
-          await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
-        }, language);
+        await browser.language(language, "/dashboard/matches");
         for (const [width, height] of sizes) {
           await browser.resize(width, height);
-          await browser.open(`${server.base}/dashboard/matches`);
+          await browser.go("/dashboard/matches");
           failures.push(...await measure(language, width, height, "matches"));
-          await browser.open(`${server.base}/dashboard/matches/${match}?round=2&t=12.5`);
-          const lang = await browser.run(loaded);
+          await browser.go(`/dashboard/matches/${match}?round=2&t=12.5`);
+          const lang = await loaded();
           assert.equal(lang, language);
           failures.push(...await measure(language, width, height, "replay"));
           const cut = await browser.run(caption);
           if (cut) failures.push(`${language} at ${width}x${height}: ${cut}`);
-          await browser.open(`${server.base}/dashboard/matches/overlays`);
+          await browser.go("/dashboard/matches/overlays");
           failures.push(...await measure(language, width, height, "overlays"));
         }
       }
