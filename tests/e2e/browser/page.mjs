@@ -47,6 +47,10 @@ function probe(mark) {
 async function settle() {
   await document.fonts.ready;
   const frame = () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+  // A page on its way to a kept place is hidden until it stands there.
+  const placing = () => document.documentElement.hasAttribute("data-placing");
+  for (let frames = 0; placing() && frames < 600; frames++) await frame();
+  if (placing()) throw new Error(`${location.pathname}: still hidden on its way to its place`);
   const areas = [document.scrollingElement, ...document.querySelectorAll(".page-scroll")].filter(Boolean);
   const where = () => areas.map((area) => area.scrollTop).join(" ");
   for (let still = 0, last = null, frames = 0; still < 3 && frames < 600; frames++) {
@@ -154,6 +158,18 @@ export function pageOf(driver, base = "") {
     }
   }
 
+  // Runs fn(arg) in the page (which then loads another document: a reload
+  // it asks for too, or the way back) and waits for that document to stand;
+  // gives its address. fn starts what leaves after its own call ends.
+  async function leave(fn, arg, what = `no new document after ${fn.name || "the action"}`, limit = LIMIT) {
+    const from = await documentId();
+    await driver.run(fn, arg).catch((error) => {
+      if (!cut(error)) throw error;
+    });
+    await next(from, what, limit);
+    return run(settle);
+  }
+
   // Waits for the next document after the one `from` names (a document's
   // id, as documentId() gives), whatever brought it; gives its id.
   async function next(from, what = "no other document came", limit = LIMIT) {
@@ -186,7 +202,7 @@ export function pageOf(driver, base = "") {
   return {
     name: driver.name, open: (to) => driver.open(address(to)), resize: (...size) => driver.resize(...size),
     screenshot: (file) => driver.screenshot(file), errors: () => driver.errors(), close: () => driver.close(),
-    run, go, act, settled, next, documentId, until, language,
+    run, go, act, leave, settled, next, documentId, until, language,
     // The server whose addresses go() and open() take from now on.
     setBase(next) { base = next; },
   };

@@ -22,6 +22,7 @@ import { fileURLToPath } from "node:url";
 import { isDeepStrictEqual as same } from "node:util";
 
 import { available, launch } from "./drivers.mjs";
+import { pageOf, pause } from "./page.mjs";
 import { startSite } from "./fake_site.mjs";
 import { missingProgram as missing, programs, startPageServer } from "./page_server.mjs";
 
@@ -34,47 +35,13 @@ const unavailable = !available(browserName) && `${browserName} is not installed`
 
 let browser;
 
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-
-// The document the page shows: its own time origin, which a new document
-// (a reload too) changes, once it has loaded; false while it is changing.
-const documentNow = () => browser.run(() => document.readyState === "complete" && performance.timeOrigin).catch(() => false);
-
-// Starts what loads another document and waits for that document, loaded
-// and standing where it opens: no longer hidden on its way to a place, its
-// fonts in, and its scroll area still for two frames. Gives its address.
+// Opens a page, or leaves one for the next, as page.mjs does; the test
+// pages' frames are counted from there on.
 async function leave(start, arg) {
-  const before = await documentNow();
   await browser.run(() => { if (window.__frames) window.__framesLeft = window.__frames.length; });
-  await browser.run(start, arg);
-  const end = Date.now() + 60000;
-  for (let now = await documentNow(); !now || now === before; now = await documentNow()) {
-    if (Date.now() > end) throw new Error(`no new page after ${start} (still ${await browser.run(() => location.href).catch(() => "changing")})`);
-    await pause(50);
-  }
-  return stands();
+  return browser.leave(start, arg);
 }
-async function stands() {
-  const seen = await browser.run(async () => {
-    const end = performance.now() + 20000;
-    const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-    await Promise.race([document.fonts.ready, new Promise((r) => setTimeout(r, 20000))]);
-    while (performance.now() < end && document.documentElement.hasAttribute("data-placing")) await frame();
-    const scroll = document.querySelector(".page-scroll");
-    for (let last = -1; scroll && performance.now() < end && scroll.scrollTop !== last;) {
-      last = scroll.scrollTop;
-      await frame();
-    }
-    return { at: location.pathname + location.search + location.hash, placing: document.documentElement.hasAttribute("data-placing"), fonts: document.fonts.status };
-  });
-  if (seen.placing || seen.fonts !== "loaded") throw new Error(`the page does not stand: ${JSON.stringify(seen)}`);
-  return seen.at;
-}
-// Loads the address anew.
-async function open(url) {
-  await browser.open(url);
-  return stands();
-}
+const open = (url) => browser.go(url);
 // Sends a click to what `selector` names after the test's own call ends.
 const click = (selector) => { setTimeout(() => document.querySelector(selector).click(), 0); };
 
@@ -82,7 +49,7 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
   let site;
   before(async () => {
     site = await startSite({ source, assets, pages: path.join(here, "pages") });
-    browser = await launch(browserName);
+    browser = pageOf(await launch(browserName));
     await browser.resize(1024, 680);
   });
   after(async () => {
@@ -170,7 +137,7 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
     const failures = [];
     for (const page of ["matches.html?scenario=held", "replay-wait.html"]) {
       await open(`${site.base}/pages/${page}`);
-      const first = await documentNow();
+      const first = await browser.documentId();
       // Cleared before the form is sent: WebKit fails the poll's fetch as
       // the form goes, and its beacon may come before this run returns.
       site.clear();
@@ -197,9 +164,9 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
       }
       let text = "";
       for (let end = Date.now() + 30000; Date.now() < end && !text.startsWith("the answer"); await pause(50)) {
-        const now = await documentNow();
-        if (now && now !== first) text = await browser.run(() => document.body.textContent.trim()).catch(() => "");
-        if (now && now !== first && !text.startsWith("the answer")) break;
+        const now = await browser.documentId();
+        if (now !== first) text = await browser.run(() => document.body.textContent.trim()).catch(() => "");
+        if (now !== first && !text.startsWith("the answer")) break;
       }
       if (again || !text.startsWith("the answer to")) failures.push(`${page}: ${again ? "loaded again" : "not loaded again"}, then ${JSON.stringify(text.slice(0, 60))}`);
     }
@@ -220,9 +187,9 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
     const data = path.join(folder, "data");
     execFileSync(programs.library, [state, data], { encoding: "utf8" });
     server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data, replay: true });
-    browser = await launch(browserName);
+    browser = pageOf(await launch(browserName));
     await browser.open(server.boot);
-    await stands();
+    await browser.settled();
   });
   after(async () => {
     if (browser) await browser.close();
@@ -233,10 +200,7 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
   const go = (address) => open(server.base + address);
   const shoot = (name) => (artefacts ? browser.screenshot(path.join(artefacts, `places-${name}-${browserName}.png`)) : null);
   // The language of every page from now on, as the menu's form sets it.
-  const language = (code) => browser.run(async (code) => {
-    const body = new URLSearchParams({ locale: code, next: "/dashboard" });
-    await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
-  }, code);
+  const language = (code) => browser.language(code);
   // Chooses another language in the header's menu.
   const switchTo = (code) => leave((code) => {
     const menu = document.querySelector("details[data-header-menu]:has(form[action='/locale'])");
@@ -502,12 +466,8 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
           continue;
         }
         // The next page: the answer, or the list loaded again by its poll.
-        const polled = await documentNow();
-        for (let end = Date.now() + 120000, now = polled; !now || now === polled; now = await documentNow()) {
-          if (Date.now() > end) assert.fail(`${where}: the list stayed as it was`);
-          await pause(100);
-        }
-        const landed = await stands();
+        await browser.next(await browser.documentId(), `${where}: the list stayed as it was`, 120000);
+        const landed = await browser.settled();
         const said = await message();
         if (!action.lands(landed) || (action.message && !(said && said.shown))) failures.push(`${where}: ${JSON.stringify({ landed, said })}`);
         await shoot(`matches-${action.name}-while-polling-${code}-${width}x${height}`);
@@ -519,7 +479,7 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
           if (busy === "false") break;
           if (Date.now() > end) assert.fail(`${where}: the download did not end`);
         }
-        await stands();
+        await browser.settled();
         const forget = `${row} form[action$='/forget']`;
         if (await browser.run((forget) => {
           const form = document.querySelector(forget);
