@@ -128,9 +128,13 @@ class Check : public SemaConsumer, public RecursiveASTVisitor<Check> {
   // Only what this compile parsed: the precompiled headers' declarations
   // stay unread. Instantiations are read apart, for what only they decide.
   bool HandleTopLevelDecl(DeclGroupRef group) override {
+    if (checking_) return true;
     for (Decl* decl : group) (instantiated(decl) ? instances_ : decls_).push_back(decl);
     return true;
   }
+  // What a precompiled header hands on, read as the check's walk asks for
+  // it, is that header's, not this file's.
+  void HandleInterestingDecl(DeclGroupRef) override {}
 
   void HandleTagDeclDefinition(TagDecl* tag) override {
     if ((isa<ClassTemplatePartialSpecializationDecl>(tag) ||
@@ -141,6 +145,7 @@ class Check : public SemaConsumer, public RecursiveASTVisitor<Check> {
   }
 
   void HandleTranslationUnit(ASTContext&) override {
+    checking_ = true;
     PreprocessingRecord* record = ci_.getPreprocessor().getPreprocessingRecord();
     if (!record) {
       report(sm_.getLocForStartOfFile(sm_.getMainFileID()),
@@ -615,6 +620,7 @@ class Check : public SemaConsumer, public RecursiveASTVisitor<Check> {
   CompilerInstance& ci_;
   SourceManager& sm_;
   Sema* sema_ = nullptr;
+  bool checking_ = false;
   std::vector<Decl*> decls_;
   std::vector<Decl*> instances_;
   std::vector<MacroUse> macros_;
