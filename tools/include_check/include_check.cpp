@@ -163,7 +163,8 @@ class Check : public SemaConsumer, public RecursiveASTVisitor<Check> {
     for (Decl* decl : decls_)
       if (written_in_project(decl)) TraverseDecl(decl);
     for (Decl* decl : instances_) instance(decl);
-    for (const Picked& picked : picked_) specialisation_picked(picked.at, picked.specialisation);
+    for (const Picked& picked : picked_)
+      if (!in_template(picked.at)) specialisation_picked(picked.at, picked.specialisation);
     for (const MacroUse& use : macros_) {
       File defined = file_of(use.defined_at);
       if (!defined || reaches_file(use.at, defined)) continue;
@@ -171,6 +172,20 @@ class Check : public SemaConsumer, public RecursiveASTVisitor<Check> {
                          ", which this file's includes do not reach: include what defines it");
     }
     refuse();
+  }
+
+  // Where templates are written: an instantiation asked for there was asked
+  // for by another instantiation, whose own asker the compiler forgets
+  // once it puts the work off to the end of the file.
+  bool VisitDecl(Decl* decl) {
+    if ((isa<FunctionDecl>(decl) || (isa<VarDecl>(decl) && !isa<ParmVarDecl>(decl)) || isa<TagDecl>(decl)) &&
+        decl->isTemplated()) {
+      const SourceRange range = sm_.getExpansionRange(decl->getSourceRange()).getAsRange();
+      const auto [file, begin] = sm_.getDecomposedLoc(range.getBegin());
+      const auto [end_file, end] = sm_.getDecomposedLoc(range.getEnd());
+      if (file == end_file) templated_[file].push_back({begin, end});
+    }
+    return true;
   }
 
   bool VisitDeclRefExpr(DeclRefExpr* ref) {
@@ -520,7 +535,7 @@ class Check : public SemaConsumer, public RecursiveASTVisitor<Check> {
     if (!beside) return missing(at, declaration_of(callee));
     // Argument lookup looks where the instantiation is asked for.
     auto requested = requested_.find(function);
-    if (requested != requested_.end() && !reached(requested->second, callee))
+    if (requested != requested_.end() && !in_template(requested->second) && !reached(requested->second, callee))
       missing(requested->second, declaration_of(callee));
   }
 
@@ -551,6 +566,15 @@ class Check : public SemaConsumer, public RecursiveASTVisitor<Check> {
       if (const CXXRecordDecl* pattern = record->getTemplateInstantiationPattern()) return pattern;
     }
     return decl;
+  }
+
+  bool in_template(SourceLocation at) const {
+    const auto [file, offset] = sm_.getDecomposedExpansionLoc(at);
+    auto ranges = templated_.find(file);
+    if (ranges == templated_.end()) return false;
+    for (const auto& [begin, end] : ranges->second)
+      if (begin <= offset && offset <= end) return true;
+    return false;
   }
 
   bool project(SourceLocation at) const {
@@ -634,6 +658,7 @@ class Check : public SemaConsumer, public RecursiveASTVisitor<Check> {
   std::map<std::pair<FileID, unsigned>, size_t> lines_;
   std::vector<Refusal> refusals_;
   llvm::DenseMap<const FunctionDecl*, SourceLocation> requested_;
+  std::map<FileID, std::vector<std::pair<unsigned, unsigned>>> templated_;
 };
 
 void Instantiations::atTemplateBegin(const Sema& sema, const Sema::CodeSynthesisContext& context) {

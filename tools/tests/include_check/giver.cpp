@@ -62,5 +62,11 @@ int given_area_of(T t) {
 int given_area_one = given_area_of(shapes::Point{2});
 }  // namespace cases
 
+namespace tags {
+struct Tag {};
+int describe_one(Tag) { return 1; }
+}  // namespace tags
+int given_described = cases::describer<tags::Tag>(tags::Tag{});
+
 int given_outer() { return OUTER(1); }
 int given_biggest() { return BIGGEST; }
