@@ -15,6 +15,7 @@ trial a line, so that a run can stop and go on where it stopped.
     tools/include_check/removal_experiment.py summary
     tools/include_check/removal_experiment.py cost [--largest 4] [--plugin other.so]
     tools/include_check/removal_experiment.py scan [--plugin other.so]
+    tools/include_check/removal_experiment.py tidy-cost [--files 40]
 
 Each trial reads the edited file through a clang VFS overlay, so the tree is
 never changed and trials run side by side."""
@@ -25,6 +26,7 @@ import json
 import os
 import random
 import re
+import resource
 import shlex
 import subprocess
 import sys
@@ -666,19 +668,20 @@ def command_cost(options):
     units = sorted(tree.units.values(), key=lambda u: -log.get(u["out"], 0))[:options.largest]
     plugins = [("without the check", [])]
     for unit in units[:1]:
-        plugins.append(("the record alone", unit["check"][1:]))
         plugins.append(("with the check", unit["check"]))
     for other in options.plugin:
         other = other.partition("=")[2] or other
         plugins.append((other, ["-fplugin=" + os.path.abspath(other), "-Xclang", "-detailed-preprocessing-record"]))
     for unit in units:
-        for name, check in plugins:
-            for _ in range(options.repeat):
+        # Side by side, round after round, so that the load of the machine
+        # falls alike on each.
+        for _ in range(options.repeat):
+            for name, check in plugins:
                 with tempfile.TemporaryDirectory(prefix="include-cost-") as scratch:
                     pch = unit["pch"] if check else plain_pch(tree, unit, scratch)
-                    r = subprocess.run(["/usr/bin/time", "-v", *unit["flags"], *check, *pch, "-c", "-o",
-                                        os.path.join(scratch, "out.o"), unit["file"]], cwd=unit["dir"],
-                                       capture_output=True, text=True)
+                    what = ["-fsyntax-only"] if options.syntax else ["-c", "-o", os.path.join(scratch, "out.o")]
+                    r = subprocess.run(["/usr/bin/time", "-v", *unit["flags"], *check, *pch, *what, unit["file"]],
+                                       cwd=unit["dir"], capture_output=True, text=True)
                 fields = dict(line.strip().rsplit(": ", 1) for line in r.stderr.splitlines() if ": " in line)
                 cpu = float(fields["User time (seconds)"]) + float(fields["System time (seconds)"])
                 peak = int(fields["Maximum resident set size (kbytes)"]) / 1024 / 1024
@@ -715,6 +718,45 @@ def command_scan(options):
     print(f"{len(units)} units, {total:.0f} s, {len(refused)} refusals", flush=True)
 
 
+def cpu_run(args, cwd):
+    """Processor seconds of a child, user and system."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    r = subprocess.run(args, cwd=cwd, capture_output=True, text=True, errors="replace")
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return r.returncode, after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime
+
+
+def command_tidy_cost(options):
+    """Processor time of misc-include-cleaner a file, beside the file's
+    syntax check alone, on files drawn at random, one after another."""
+    tree = _tree(options.build)
+    files = [f for f in project_files() if plan(tree, f) is not None]
+    random.Random(95).shuffle(files)
+    totals = collections.Counter()
+    for path in files[:options.files]:
+        header = path if path not in tree.member_of else None
+        unit = plan(tree, path)["alone"][0]
+        with tempfile.TemporaryDirectory(prefix="include-cost-") as scratch:
+            extra = overlay(scratch, path, open(path, encoding="utf-8").read())
+            flags = [*without_forced_include(unit["flags"]), "-Wno-deprecated-declarations"]
+            main = path
+            if header:
+                main = os.path.join(scratch, "alone.cpp")
+                with open(main, "w") as f:
+                    f.write('#include "%s"\n' % os.path.relpath(header, ROOT))
+            _, alone = cpu_run([*flags, "-fsyntax-only", main], unit["dir"])
+            tidy_flags = [*flags[:1], "-x", "c++-header", *flags[1:]] if header else flags
+            config = [TIDY, "--quiet", "--checks=-*,misc-include-cleaner", path, "--"]
+            _, plain = cpu_run([*config, *tidy_flags[1:]], unit["dir"])
+            _, pch = cpu_run([*config, *tidy_flags[1:], *unit["check"][1:], *unit["pch"]], unit["dir"])
+        totals.update(files=1, alone=alone, tidy=plain, tidy_pch=pch)
+        print(f"{os.path.relpath(path, ROOT)}\talone {alone:.1f}\ttidy {plain:.1f}\ttidy after the headers {pch:.1f}",
+              flush=True)
+    n = totals["files"]
+    print(f"{n} files: syntax alone {totals['alone'] / n:.2f} CPU-s a file, misc-include-cleaner alone "
+          f"{totals['tidy'] / n:.2f}, after the precompiled headers {totals['tidy_pch'] / n:.2f}")
+
+
 def plain_pch(tree, unit, scratch):
     """The unit's precompiled headers built again without the check, which
     a compile without it cannot read."""
@@ -735,7 +777,7 @@ def plain_pch(tree, unit, scratch):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("command", choices=["run", "summary", "cost", "scan"])
+    parser.add_argument("command", choices=["run", "summary", "cost", "scan", "tidy-cost"])
     parser.add_argument("--build", default=BUILD)
     parser.add_argument("--results", default=os.path.join(BUILD, "include_removals.jsonl"))
     parser.add_argument("-j", "--jobs", type=int, default=4)
@@ -751,8 +793,10 @@ def main():
     parser.add_argument("--tidy-only", action="store_true", help="run: only misc-include-cleaner, to --tidy-results")
     parser.add_argument("--tidy-results", default=os.path.join(BUILD, "include_removals.tidy.jsonl"))
     parser.add_argument("--repeat", type=int, default=1)
+    parser.add_argument("--files", type=int, default=40, help="tidy-cost: how many files")
+    parser.add_argument("--syntax", action="store_true", help="cost: syntax only, where the check runs")
     options = parser.parse_args()
-    {"run": command_run, "summary": command_summary, "cost": command_cost, "scan": command_scan}[options.command](options)
+    {"run": command_run, "summary": command_summary, "cost": command_cost, "scan": command_scan, "tidy-cost": command_tidy_cost}[options.command](options)
 
 
 if __name__ == "__main__":
