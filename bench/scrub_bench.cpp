@@ -1,7 +1,8 @@
 // scrub-bench: the support bundle's scrubber over logs of up to the bundle's
 // 2 MiB log budget: an ordinary log, one of near misses of the known homes
 // and secrets, and one of many repeats of a home and a secret in many
-// spellings; and the scrubber's construction, which every bundle pays once.
+// spellings; runs of escapes of each kind the scrubber reads, for its peak
+// memory; and the scrubber's construction, which every bundle pays once.
 //
 //   build/release/bench/scrub-bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
@@ -89,6 +90,36 @@ BENCHMARK(near_misses)->Arg(512 << 10)->Arg(1 << 20)->Arg(2 << 20)->Unit(benchma
 BENCHMARK(home_and_secret_repeated)->Arg(512 << 10)->Arg(1 << 20)->Arg(2 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(near_misses_patterns_only)->Arg(2 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(home_and_secret_repeated_patterns_only)->Arg(2 << 20)->Unit(benchmark::kMillisecond);
+
+// Lines that are mostly one run of escapes (a name of letters outside ASCII
+// as each writer escapes it, a string of a form's spaces), each run
+// starting at a home's folder: the most escapes a log can hold.
+void escape_runs(benchmark::State& state, const char* opened, const char* escape) {
+  const Scrubber scrubber(kSecrets, kHomes);
+  const auto size = static_cast<std::size_t>(state.range(0));
+  std::string log;
+  log.reserve(size + 2048);
+  while (log.size() < size) {
+    log += "INFO opened ";
+    log += opened;
+    while (log.size() % 1024 < 1000) log += escape;
+    log += "/x\n";
+  }
+  log.resize(size);
+  for (auto _ : state) benchmark::DoNotOptimize(scrubber.scrub(log));
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+// No escape at all: what the log and its copies take.
+BENCHMARK_CAPTURE(escape_runs, plain, "/srv/players/", "eb")->Arg(8 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(escape_runs, percent, "/srv/players/", "%C3%AB")->Arg(8 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(escape_runs, form, "/srv/players/", "+")->Arg(8 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(escape_runs, json, "/srv/players/", "\\u00eb")->Arg(8 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(escape_runs, shell, "/srv/players/", "\\ ")->Arg(8 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(escape_runs, octal, "/srv/players/", "\\303\\253")->Arg(8 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(escape_runs, hex, "/srv/players/", "\\xc3\\xab")->Arg(8 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(escape_runs, wide, "L\"/srv/players/", "\\00eb")->Arg(8 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(escape_runs, reference, "/srv/players/", "&#235;")->Arg(8 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(escape_runs, splice, "/srv/players/", "'\\''")->Arg(8 << 20)->Unit(benchmark::kMillisecond);
 
 void construction(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Scrubber(kSecrets, kHomes));

@@ -17,11 +17,10 @@ void* allocate_pages(std::size_t bytes) {
   return p;
 }
 
-// Unsized forms: clang 16 has no sized deallocation unless asked for it.
 void release_pages(void* p, std::size_t bytes) noexcept {
   if (!p) return;
   if (bytes < kMapped) {
-    ::operator delete(p);
+    ::operator delete(p, bytes);
     return;
   }
   ::munmap(p, bytes);

@@ -77,7 +77,7 @@ void unblock_all() {
 }
 
 // In the child, between fork and exec, which spawn enters with every signal
-// blocked.
+// but SIGCHLD blocked.
 [[noreturn]] void become(const Command& command, const char* path, char** argv, std::array<int, 3> from, int report,
                          int limit) {
   default_dispositions(false);
@@ -158,9 +158,13 @@ std::expected<pid_t, std::error_code> spawn(const Command& command) {
   report[0] = above_standard(report[0]);
   report[1] = above_standard(report[1]);
   const int limit = descriptor_limit();
-  // Blocked from fork until the child has reset what this process set.
+  // Blocked from fork until the child has reset what this process set, all
+  // but SIGCHLD: a child's end blocked here would be kept for this process
+  // and wake another of its threads (a read with a time limit then fails
+  // with EINTR). The new child has no children to raise it.
   sigset_t all, before;
   sigfillset(&all);
+  sigdelset(&all, SIGCHLD);
   ::pthread_sigmask(SIG_SETMASK, &all, &before);
   const pid_t pid = ::fork();
   if (pid == 0) become(command, file.c_str(), argv.data(), from, report[1], limit);

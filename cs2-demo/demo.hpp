@@ -96,14 +96,15 @@ class Frames {
   iterator end() { return {this, size_}; }
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size_}; }
-  void push_back(const Frame& f) {
+  // Inlined where it is used (a frame a player a tick), which clang does
+  // not choose by itself; a new block is made out of line.
+  [[gnu::always_inline]] void push_back(const Frame& f) {
     if ((size_ & (kBlock - 1)) == 0) add_block();
     blocks_.back().push_back(f);
     ++size_;
   }
 
  private:
-  // Once a block, out of line so that the push stays small enough to inline.
   [[gnu::noinline]] void add_block() { blocks_.emplace_back().reserve(kBlock); }
   std::vector<std::vector<Frame, common::PageAllocator<Frame>>> blocks_;  // all full but the last
   size_t size_ = 0;

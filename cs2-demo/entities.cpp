@@ -403,23 +403,30 @@ uint64_t low_bits(size_t n) { return n >= 64 ? ~uint64_t{0} : (uint64_t{1} << n)
       return;
     case Step::Kind::Slot: {
       uint8_t n = 0;
-      r.seek(pos);
       Cell& cell = st.cells[s.slot];
       uint8_t& kind = st.kinds[s.slot];
       if (s.text) {
+        r.seek(pos);
         size_t t = (kind & 15) == static_cast<uint8_t>(CellKind::Str) ? static_cast<size_t>(cell.n.i) : st.texts.size();
         if (t == st.texts.size()) st.texts.emplace_back();
         read_value(r, *s.dec, cell, st.texts[t], n);
         cell.n.i = static_cast<int64_t>(t);
         kind = static_cast<uint8_t>(CellKind::Str);
-      } else {
-        CellKind k = CellKind::Absent;
-        int width = end - pos >= 64 ? read_width(*s.dec, r.word_at(pos), cell, k, n) : -1;
-        if (width >= 0) r.seek(pos + static_cast<size_t>(width));
-        else k = read_value(r, *s.dec, cell, m.text_scratch, n);
-        kind = static_cast<uint8_t>(static_cast<uint8_t>(k) | n << 4);
+        pos = r.position();
+        return;
       }
-      pos = r.position();
+      // A value of one load moves the place in its register alone, not
+      // through the reader's (a store and a load on the chain of places).
+      CellKind k = CellKind::Absent;
+      int width = end - pos >= 64 ? read_width(*s.dec, r.word_at(pos), cell, k, n) : -1;
+      if (width >= 0) {
+        pos += static_cast<size_t>(width);
+      } else {
+        r.seek(pos);
+        k = read_value(r, *s.dec, cell, m.text_scratch, n);
+        pos = r.position();
+      }
+      kind = static_cast<uint8_t>(static_cast<uint8_t>(k) | n << 4);
       return;
     }
     case Step::Kind::Element:
@@ -646,9 +653,12 @@ int32_t Parser::Impl::keep_shape(int ser, const BitReader& r, size_t start, size
   size_t array_hint = 0;
   uint64_t kept_any = shape.kept;
   size_t pos = r.position() + shape.bits;
-  const Step* steps = shape_steps.data() + shape.first;
-  for (uint32_t i = 0; i < shape.count; ++i) {
-    const Step& s = steps[i];
+  // The steps' end in a local: the steps' stores and calls may change the
+  // shape for all the compiler knows, which then loads its count (and
+  // keeps the index on the stack) at every step.
+  const Step* const last = shape_steps.data() + shape.first + shape.count;
+  for (const Step* step = shape_steps.data() + shape.first; step != last; ++step) {
+    const Step& s = *step;
     if (s.kind != Step::Kind::Locate) [[likely]] {
       read_step(*this, s, s.kind == Step::Kind::Loose ? shape_keys[s.extra] : kNoKey, r, pos, st, array_hint);
       continue;

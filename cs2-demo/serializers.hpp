@@ -264,8 +264,9 @@ inline int fixed_width(const Decoder& d) {
 
 // Decodes, as read_value does, the value at the start of `w` (57 bits of
 // the stream) for the common kinds whose bits fit there; returns the bits
-// it took, or -1 (and nothing decoded) for the others.
-inline int read_width(const Decoder& d, uint64_t w, Cell& c, CellKind& kind, uint8_t& n) {
+// it took, or -1 (and nothing decoded) for the others. Always inlined:
+// called, its value, kind and length go through memory at every value.
+[[gnu::always_inline]] inline int read_width(const Decoder& d, uint64_t w, Cell& c, CellKind& kind, uint8_t& n) {
   auto f32 = [](uint64_t x) {
     uint32_t u = static_cast<uint32_t>(x);
     float f;

@@ -34,6 +34,7 @@
 #include "core/matches/download/stopped.hpp"
 #include "core/matches/matches.hpp"
 #include "core/server/shutdown.hpp"
+#include "core/setup/folder.hpp"
 #include "core/showcase/showcase.hpp"
 #include "desktop/data_move.hpp"
 #include "desktop/deep_links.hpp"
@@ -148,14 +149,16 @@ std::optional<EditorFeed> editor_feed(const core::LauncherConfig& config) {
   return EditorFeed{*config.editor_url, std::string(kUpdaterPublicKey)};
 }
 
-// The demo picker's title and filter name, once the pages have a language.
-std::optional<std::pair<std::string, std::string>> dialog_texts(const Program& program) {
+// The demo picker's texts, once the pages have a language.
+std::optional<matches::PickerTexts> dialog_texts(const Program& program) {
   if (!program.running) return std::nullopt;
   const auto& state = program.running->state;
   auto texts = state.texts->current();
   auto localizer = texts->localizer(state.locale());
   if (!localizer) return std::nullopt;
-  return std::pair{std::string(localizer->t("matches-dialog-title")), std::string(localizer->t("matches-dialog-filter"))};
+  return matches::PickerTexts{{localizer->t("matches-dialog-title"), localizer->t("matches-dialog-accept"),
+                               localizer->t(core::setup::kDialogCancel), localizer->code()},
+                              localizer->t("matches-dialog-filter")};
 }
 
 void open_outside(core::ports::Opener& opener, const std::string& url) {
@@ -224,7 +227,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
     if (auto registered = shell::register_schemes(program.program_file, kAppId); !registered)
       common::log::warn(kTarget, "could not register the qorva:// and tovrin:// schemes", {{"error", registered.error()}});
 
-  program.runtime = std::make_unique<core::Runtime>();
+  program.runtime = std::make_unique<core::Runtime>(core::Runtime::Options{.end_process_when_overdue = true});
 
   // The session vault, over the session file of the build's channel; first
   // what killed writers left in the service's folder goes, and a session
@@ -404,6 +407,7 @@ int headless_entry(const fs::path& render_helper) {
 
 int main_entry(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--render-helper") == 0) run_render_helper();
+  shell::prepare_dialogs();
 
   Program program;
   program.config = core::LauncherConfig::from_build();

@@ -38,8 +38,9 @@ void take_drop(const DropTarget& target, std::vector<std::filesystem::path> file
 std::filesystem::path replays_of(const cs2_assets::Install& install) { return install.game_dir() / "csgo" / "replays"; }
 
 std::expected<replay::MatchFile, replay::ReadError> DemoReader::read(const std::filesystem::path& demo,
-                                                                     core::matches::Player player) const {
-  return replay::read_demo(demo, player);
+                                                                     core::matches::Player player,
+                                                                     std::stop_token stop) const {
+  return replay::read_demo(demo, player, nullptr, stop);
 }
 
 std::vector<std::filesystem::path> SystemFolders::replays() const {
@@ -51,8 +52,8 @@ std::vector<std::filesystem::path> SystemFolders::replays() const {
 
 std::vector<std::filesystem::path> DialogPicker::pick() {
   auto texts = texts_ ? texts_() : std::nullopt;
-  if (texts) return dialog_(texts->first, texts->second, kDemoPatterns);
-  return dialog_("", "CS2", kDemoPatterns);
+  if (texts) return dialog_(texts->dialog, texts->filter, kDemoPatterns);
+  return dialog_({}, "CS2", kDemoPatterns);
 }
 
 void keep_scanning(core::Runtime& runtime, const core::AppState& state) {

@@ -29,7 +29,8 @@ std::filesystem::path replays_of(const cs2_assets::Install& install);
 class DemoReader final : public core::matches::ReadDemo {
  public:
   std::expected<replay::MatchFile, replay::ReadError> read(const std::filesystem::path& demo,
-                                                           core::matches::Player player) const override;
+                                                           core::matches::Player player,
+                                                           std::stop_token stop) const override;
 };
 
 class SystemFolders final : public core::matches::MatchFolders {
@@ -51,13 +52,19 @@ class SystemFolders final : public core::matches::MatchFolders {
 
 inline const std::vector<std::string> kDemoPatterns = {"*.dem", "*.dem.zst", "*.dem.gz", "*.dem.bz2"};
 
+// The demo dialog's texts: its own, and the name of its one filter.
+struct PickerTexts {
+  core::ports::DialogTexts dialog;
+  std::string filter;
+};
+
 class DialogPicker final : public core::ports::DemoPicker {
  public:
-  // The dialog: title, filter name and patterns in, chosen paths out. The
-  // texts come from the state once the page server runs.
-  using Dialog = std::function<std::vector<std::filesystem::path>(const std::string&, const std::string&,
-                                                                  const std::vector<std::string>&)>;
-  using Texts = std::function<std::optional<std::pair<std::string, std::string>>()>;
+  // The dialog: its texts, filter name and patterns in, chosen paths out.
+  // The texts come from the state once the page server runs.
+  using Dialog = std::function<std::vector<std::filesystem::path>(
+      const core::ports::DialogTexts&, const std::string&, const std::vector<std::string>&)>;
+  using Texts = std::function<std::optional<PickerTexts>()>;
   DialogPicker(Dialog dialog, Texts texts) : dialog_(std::move(dialog)), texts_(std::move(texts)) {}
   std::vector<std::filesystem::path> pick() override;
 

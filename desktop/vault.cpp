@@ -3,20 +3,13 @@
 #include <atomic>
 
 #include "common/log.hpp"
+#include "common/overloaded.hpp"
 
 namespace tovrin::desktop {
 namespace {
 
 constexpr std::string_view kVaultTarget = "tovrin_launcher::vault";
 std::atomic<bool> g_move_tried{false};
-
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-// clang 16 deduces no aggregate's template arguments by itself.
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 void warn_unavailable(const StoreError& error) {
   common::log::warn(kVaultTarget, "system credential store unavailable", {{"error", error.text}});
@@ -29,7 +22,7 @@ CredentialEntry::CredentialEntry(std::shared_ptr<CredentialStore> store, std::st
 
 std::optional<std::string> CredentialEntry::load() const {
   if (!store_) return std::nullopt;
-  return std::visit(Overloaded{[](std::string password) -> std::optional<std::string> { return password; },
+  return std::visit(common::Overloaded{[](std::string password) -> std::optional<std::string> { return password; },
                                [](NoEntry) -> std::optional<std::string> { return std::nullopt; },
                                [](const StoreError& e) -> std::optional<std::string> {
                                  warn_unavailable(e);

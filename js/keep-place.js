@@ -1,36 +1,52 @@
 // Places kept across a page's round trips, on every page of the window:
-// a form of a row or a box comes back to that place (a vote, an addition to
-// a set, an edit in the set builder) instead of the page's top; a refused
-// form comes back with its first error in view; a page that reloads itself
-// (the match list, a showcase's stage) shows what the player was looking
-// at; and the message of a form that came back to its place never covers
-// that place.
+// a form of a row or a box comes back to that place, where the player had
+// it (a vote, an addition to a set, an edit in the set builder), instead of
+// the page's top; a refused form comes back with its first error in view;
+// a page loaded again (a reload, the match list's own, the way back through
+// the window's history or by a page's back link) shows what the player was
+// looking at; and the message of a form that came back to its place never
+// covers that place. The main part of a page that will be placed stays
+// hidden until it stands there with its fonts in, so no frame shows it
+// elsewhere; the title bar, the header and the rail, which stand where
+// they stand whatever the scroll, show all along.
+//
+// Loaded in the head, so that the hiding comes before the first frame; the
+// places are kept in the tab's session storage (no history entry is
+// written as the page goes).
 (function () {
-  // The form's address gets the place as its fragment, which the browser
-  // keeps through the answer's redirect, whatever way back the handler
-  // follows, and for a page the post answers with itself. The place is the
-  // closest element marked data-keep-place: the id that its attribute names
-  // (a row that moves names the row it ends on), else its own. A form with
-  // a "next" field comes back when it names this page; one without (the
-  // connections' links, a ticket's answer) always shows the page it was
-  // sent from, at the same or at its own address, and a place around it
-  // says so.
-  document.addEventListener("submit", function (event) {
-    var form = event.target;
-    if (!(form instanceof HTMLFormElement)) return;
-    var place = form.closest("[data-keep-place]");
-    var id = place && (place.getAttribute("data-keep-place") || place.id);
-    var next = form.elements.next;
-    if (!id || (next && !(next instanceof HTMLInputElement))) return;
-    if (next && next.value.split("#")[0].split("?")[0] !== location.pathname) return;
-    var action = new URL(form.getAttribute("action") || location.href, location.href);
-    action.hash = encodeURIComponent(id);
-    form.setAttribute("action", action.href);
-  }, true);
-
-  var scroll = document.querySelector(".page-scroll");
-  if (!scroll) return;
+  var KEPT = "keep-place ";  // + a page's address: where it stood when it was left
+  var LANDING = "keep-place landing";  // the place a sent form comes back to, and where it stood
+  var RETURN = "keep-place return";  // the address a way back leads to
   var MARGIN = 16;
+
+  function addressOf(url) { return url.pathname + url.search; }
+  function read(key) {
+    try { return JSON.parse(sessionStorage.getItem(key) || "null"); } catch (error) { return null; }
+  }
+  function write(key, value) {
+    try { sessionStorage.setItem(key, JSON.stringify(value)); } catch (error) {}
+  }
+  function take(key) {
+    var value = read(key);
+    try { sessionStorage.removeItem(key); } catch (error) {}
+    return value;
+  }
+
+  var here = addressOf(location);
+  var entry = window.performance && performance.getEntriesByType ? performance.getEntriesByType("navigation")[0] : null;
+  var kind = entry ? entry.type : "navigate";
+  // What the page before this one left for it: each holds for the next page only.
+  var returnTo = take(RETURN);
+  var landing = take(LANDING);
+  // The same page again: a reload (a meta refresh is one), the way back
+  // through the history or by a back link. A new visit opens at its top.
+  var returning = kind === "reload" || kind === "back_forward" || returnTo === here;
+  var kept = returning ? read(KEPT + here) : null;
+  var root = document.documentElement;
+  if (kept || location.hash) root.setAttribute("data-placing", "");
+  function reveal() { root.removeAttribute("data-placing"); }
+
+  function scrollArea() { return document.querySelector(".page-scroll"); }
 
   // The element the address's fragment names.
   function target() {
@@ -41,7 +57,7 @@
 
   // The part of the scroll area the page shows, from its top edge: below a
   // sticky header, above the bottom edge.
-  function view() {
+  function view(scroll) {
     var box = scroll.getBoundingClientRect();
     var top = 0;
     scroll.querySelectorAll("header").forEach(function (header) {
@@ -51,47 +67,127 @@
   }
 
   // Where a box stands in the scroll area's content.
-  function span(box, seen) {
+  function span(scroll, box, seen) {
     return { top: box.top - seen.edge + scroll.scrollTop, bottom: box.bottom - seen.edge + scroll.scrollTop };
   }
 
-  // The scroll position nearest to `top` that shows the whole of `content`,
-  // or its top when it is taller than the view.
-  function fit(top, content, seen) {
-    var highest = content.top - seen.top - MARGIN;
-    var lowest = content.bottom - seen.bottom + MARGIN;
+  function clamp(scroll, top) {
+    return Math.max(0, Math.min(top, scroll.scrollHeight - scroll.clientHeight));
+  }
+
+  // The scroll position nearest to `top` that shows the whole of `content`
+  // (`margin` apart from the view's edges, by default none), or its top when
+  // it is taller than the view.
+  function fit(scroll, top, content, seen, margin) {
+    margin = margin || 0;
+    var highest = content.top - seen.top - margin;
+    var lowest = content.bottom - seen.bottom + margin;
     var at = lowest > highest ? highest : Math.min(Math.max(top, lowest), highest);
-    return Math.max(0, Math.min(at, scroll.scrollHeight - scroll.clientHeight));
+    return clamp(scroll, at);
   }
 
-  function go(top) {
-    if (Math.abs(top - scroll.scrollTop) >= 1) scroll.scrollTo({ top: top, behavior: "instant" });
+  // Where an element stands in the view (its top from the view's top edge),
+  // and whether all of it is in view; null when none of it is.
+  function standing(scroll, element) {
+    var seen = view(scroll);
+    var at = span(scroll, element.getBoundingClientRect(), seen);
+    var from = scroll.scrollTop + seen.top, to = scroll.scrollTop + seen.bottom;
+    if (!(at.bottom > from && at.top < to)) return null;
+    return { offset: at.top - scroll.scrollTop, whole: at.top >= from - 1 && at.bottom <= to + 1 };
   }
 
-  // What the player looks at, kept in the window's history as the page
-  // goes: the fragment's place with its offset while it is in view, and the
-  // scroll position.
-  window.addEventListener("beforeunload", function () {
-    var kept = { top: scroll.scrollTop };
-    var place = target();
-    if (place) {
-      var seen = view();
-      var at = span(place.getBoundingClientRect(), seen);
-      var from = scroll.scrollTop + seen.top, to = scroll.scrollTop + seen.bottom;
-      if (at.bottom > from && at.top < to) {
-        kept.place = place.id;
-        kept.offset = at.top - scroll.scrollTop;
-        kept.whole = at.top >= from - 1 && at.bottom <= to + 1;
+  // The place a form or link in it stands for: the id its data-keep-place
+  // names (a row that moves names the row it ends on), else its own.
+  function placeOf(element) {
+    var place = element && element.closest ? element.closest("[data-keep-place]") : null;
+    var id = place && (place.getAttribute("data-keep-place") || place.id);
+    return id ? { id: id, element: document.getElementById(id) || place } : null;
+  }
+
+  // The place the player acted in last, as the page is left by it, and an
+  // address that then shows this page again.
+  var acted = null;
+  var backTo = null;
+
+  // The form's address gets the place as its fragment, which the browser
+  // keeps through the answer's redirect, whatever way back the handler
+  // follows, and for a page the post answers with itself. A form with a
+  // "next" field comes back when it names this page; one without (the
+  // connections' links, a ticket's answer, the team's name) always shows
+  // the page it was sent from, at the same or at its own address, and a
+  // place around it says so.
+  document.addEventListener("submit", function (event) {
+    var form = event.target;
+    if (!(form instanceof HTMLFormElement)) return;
+    var place = placeOf(form);
+    var next = form.elements.next;
+    if (!place || (next && !(next instanceof HTMLInputElement))) return;
+    if (next && next.value.split("#")[0].split("?")[0] !== location.pathname) return;
+    var action = new URL(form.getAttribute("action") || location.href, location.href);
+    action.hash = encodeURIComponent(place.id);
+    form.setAttribute("action", action.href);
+  }, true);
+
+  // Once no handler has stopped the send: where the place stood, for the
+  // answer to show it there again.
+  window.addEventListener("submit", function (event) {
+    var form = event.target;
+    if (event.defaultPrevented || !(form instanceof HTMLFormElement)) return;
+    // A form that comes back to the page as it stands (the language
+    // switch): the page opens where the player was, as after a reload.
+    if (form.hasAttribute("data-keep-view")) {
+      var next = form.elements.next;
+      var url = new URL(next instanceof HTMLInputElement ? next.value : here, location.href);
+      if (url.origin === location.origin) {
+        backTo = addressOf(url);
+        write(RETURN, backTo);
       }
     }
-    try {
-      history.replaceState(Object.assign({}, history.state, { keptPlace: kept }), "");
-    } catch (error) {}
+    var place = placeOf(form);
+    acted = place;
+    var scroll = scrollArea();
+    var action = new URL(form.action, location.href);
+    if (!place || !scroll || action.hash !== "#" + encodeURIComponent(place.id)) return;
+    var stood = standing(scroll, place.element);
+    if (stood) write(LANDING, { id: place.id, offset: stood.offset });
+  });
+
+  // A link followed from a place; the way back to a list (page-back.js)
+  // opens the list where it was left.
+  document.addEventListener("click", function (event) {
+    var link = event.target instanceof Element ? event.target.closest("a[href]") : null;
+    if (!link) return;
+    acted = placeOf(link);
+    if (link.matches("a.page-back, a.rp-back")) {
+      var url = new URL(link.href, location.href);
+      if (url.origin === location.origin) write(RETURN, addressOf(url));
+    }
+  }, true);
+
+  // What the player looks at as the page goes: the place acted in, else
+  // the fragment's place, else the first place in view, with its offset;
+  // and the scroll position.
+  window.addEventListener("pagehide", function () {
+    var scroll = scrollArea();
+    if (!scroll) return;
+    var keep = { top: scroll.scrollTop };
+    var candidates = [acted && acted.element, target()].concat(Array.prototype.slice.call(scroll.querySelectorAll("[data-keep-place][id]")));
+    for (var i = 0; i < candidates.length; i++) {
+      var element = candidates[i];
+      var stood = element && element.id && scroll.contains(element) ? standing(scroll, element) : null;
+      if (!stood) continue;
+      keep.place = element.id;
+      keep.offset = stood.offset;
+      keep.whole = stood.whole;
+      break;
+    }
+    write(KEPT + here, keep);
+    if (backTo && backTo !== here) write(KEPT + backTo, keep);
   });
 
   // The first message of a refused form: a field's error with its field, or
   // the message above the form.
-  function firstError() {
+  function firstError(scroll) {
     var error = Array.prototype.find.call(scroll.querySelectorAll(".field-error, [data-form-error]"), function (element) {
       return element.getClientRects().length > 0;
     });
@@ -105,81 +201,187 @@
     return box;
   }
 
-  // Where the page stands once the browser has brought the fragment's place
-  // into view.
-  function landing(seen) {
-    var place = target();
-    if (!place) return scroll.scrollTop;
-    var margin = parseFloat(getComputedStyle(place).scrollMarginTop) || 0;
-    var top = span(place.getBoundingClientRect(), seen).top - margin;
-    return Math.max(0, Math.min(top, scroll.scrollHeight - scroll.clientHeight));
+  // The message that sticks under the header on the way back to a place
+  // (app.css): the box it takes there, which the place stays below.
+  function stuckFlash(scroll) {
+    var main = scroll.querySelector("main[data-flash-stuck]");
+    return main && main.querySelector(":scope > div:first-child:has(> .flash)");
   }
 
-  var moved = false;
-  ["wheel", "keydown", "pointerdown", "touchstart"].forEach(function (name) {
-    scroll.addEventListener(name, function () { moved = true; }, { passive: true, once: true });
-  });
-
-  function arrive() {
-    if (moved) return;
-    var seen = view();
-    var kept = history.state && history.state.keptPlace;
-    if (kept) {
-      // The same page again (a reload, or the way back through the
-      // window's history).
-      var top = kept.top;
-      var place = kept.place && document.getElementById(kept.place);
-      if (place) {
-        var at = span(place.getBoundingClientRect(), seen);
-        top = at.top - kept.offset;
-        if (kept.whole) top = fit(top, at, seen);
-      }
-      go(top);
-      return;
-    }
-    var error = firstError();
-    if (!error) return;
-    var from = landing(seen);
-    var to = fit(from, span(error, seen), seen);
-    if (Math.abs(to - from) >= 1) go(to);
-  }
-
-  // The message of a form that came back to its place sticks under the
-  // header while it covers nothing of the place; before it would, it goes
-  // back to its own place at the page's top.
-  function keepClear() {
+  // The page's way to its place, made once its scroll area (and the
+  // fragment's place, when it has one) has come in.
+  var way = null;
+  function prepare() {
+    if (way) return way;
+    var scroll = scrollArea();
+    if (!scroll) return null;
+    var moved = false;
+    ["wheel", "keydown", "pointerdown", "touchstart"].forEach(function (name) {
+      scroll.addEventListener(name, function () { moved = true; }, { passive: true, once: true });
+    });
+    // The browser's own way to the fragment, which it keeps to until the
+    // page has loaded, comes where this script puts the place, at once.
+    scroll.style.scrollBehavior = "auto";
+    var fragment = target();
     var main = scroll.querySelector("main");
-    var place = target();
-    var flash = main && place && main.querySelector(":scope > div:first-child > .flash");
-    if (!flash || !main.contains(place)) return;
-    var pending = false;
-    function check() {
-      pending = false;
-      var a = flash.getBoundingClientRect(), b = place.getBoundingClientRect();
-      if (a.bottom > b.top && a.top < b.bottom) {
-        main.setAttribute("data-flash-settled", "");
+    var flash = fragment && main && main.contains(fragment) ? main.querySelector(":scope > div:first-child > .flash") : null;
+    if (flash) main.setAttribute("data-flash-stuck", "");
+    var deepest = 0;
+    var ownMargin = fragment ? parseFloat(getComputedStyle(fragment).scrollMarginTop) || 0 : 0;
+    var arrived = landing && fragment && landing.id === fragment.id ? landing : null;
+
+    // The scroll position the page opens at, or null to leave it be; and
+    // whether the page's end, which it may not reach yet, holds it back.
+    function where() {
+      var seen = view(scroll);
+      var top = null;
+      if (kept) {
+        top = kept.top;
+        var place = kept.place && document.getElementById(kept.place);
+        if (place) {
+          var at = span(scroll, place.getBoundingClientRect(), seen);
+          top = at.top - kept.offset;
+          if (kept.whole) top = fit(scroll, top, at, seen);
+        }
+      } else if (fragment) {
+        var box = span(scroll, fragment.getBoundingClientRect(), seen);
+        top = box.top - ownMargin;
+        if (arrived) {
+          // Where it stood, below the header and the message stuck under
+          // it, and all of it in view as near to there as can be.
+          var stuck = stuckFlash(scroll);
+          var below = { edge: seen.edge, top: stuck ? (parseFloat(getComputedStyle(stuck).top) || 0) + stuck.offsetHeight : seen.top, bottom: seen.bottom };
+          top = fit(scroll, box.top - Math.max(arrived.offset, below.top + MARGIN), box, below);
+        }
+      }
+      var error = firstError(scroll);
+      if (error) top = fit(scroll, top === null ? scroll.scrollTop : top, span(scroll, error, seen), seen, MARGIN);
+      if (top === null) return null;
+      return { top: clamp(scroll, top), short: top > scroll.scrollHeight - scroll.clientHeight + 1 };
+    }
+
+    function place() {
+      if (moved) return null;
+      var at = where();
+      if (at === null) return null;
+      if (fragment) {
+        // Where the browser brings the fragment's place: here too.
+        var seen = view(scroll);
+        fragment.style.scrollMarginTop = span(scroll, fragment.getBoundingClientRect(), seen).top - at.top + "px";
+      }
+      if (Math.abs(at.top - scroll.scrollTop) >= 1) scroll.scrollTo({ top: at.top, behavior: "instant" });
+      deepest = scroll.scrollTop;
+      return at;
+    }
+
+    // The message of a form that came back to its place sticks under the
+    // header while it covers nothing of the place and the player does not
+    // go up the page, where it would cover the rows coming into view; then
+    // it goes back to its own place at the page's top.
+    function keepClear() {
+      if (!flash) return;
+      var pending = false;
+      deepest = scroll.scrollTop;
+      function settle() {
+        main.removeAttribute("data-flash-stuck");
         scroll.removeEventListener("scroll", later);
       }
-    }
-    function later() {
-      if (!pending) {
-        pending = true;
-        requestAnimationFrame(check);
+      function check() {
+        pending = false;
+        if (scroll.scrollTop < deepest - 1) return settle();
+        deepest = Math.max(deepest, scroll.scrollTop);
+        var a = flash.getBoundingClientRect(), b = fragment.getBoundingClientRect();
+        if (a.bottom > b.top && a.top < b.bottom) settle();
       }
+      function later() {
+        if (!pending) {
+          pending = true;
+          requestAnimationFrame(check);
+        }
+      }
+      scroll.addEventListener("scroll", later, { passive: true });
+      check();
     }
-    scroll.addEventListener("scroll", later, { passive: true });
-    check();
+
+    way = { scroll: scroll, fragment: fragment, place: place, keepClear: keepClear };
+    return way;
   }
 
-  function loaded() {
+  // Whether all of an element has come in: something follows it.
+  function closed(element) {
+    for (var node = element; node && node !== document.body; node = node.parentElement) if (node.nextElementSibling) return true;
+    return false;
+  }
+
+  // While the page comes in: once the place and what follows it have come,
+  // the fonts are in and the page can stand there, it shows, before the
+  // rest of the page has come.
+  var watch = null;
+  function early() {
+    var id = kept ? kept.place : landing && landing.id;
+    var place = id && document.getElementById(id);
+    if ((id && (!place || !closed(place))) || (document.fonts && document.fonts.status !== "loaded")) return false;
+    if (location.hash && !target()) return false;
+    var ready = prepare();
+    var at = ready && ready.place();
+    // Placing laid the page out, which may have sent for more fonts.
+    if (!at || at.short || (document.fonts && document.fonts.status !== "loaded")) return false;
+    reveal();
+    return true;
+  }
+  if (root.hasAttribute("data-placing") && window.MutationObserver && (kept || landing)) {
+    watch = new MutationObserver(function () {
+      if (early()) watch.disconnect();
+    });
+    watch.observe(root, { childList: true, subtree: true });
+  }
+
+  function arrive() {
+    if (watch) watch.disconnect();
+    var ready = prepare();
+    if (!ready) {
+      reveal();
+      return;
+    }
+    ready.place();
     var fonts = document.fonts && document.fonts.ready ? document.fonts.ready : Promise.resolve();
     fonts.then(function () {
+      ready.place();
       requestAnimationFrame(function () {
-        arrive();
-        keepClear();
+        ready.place();
+        reveal();
+        ready.keepClear();
       });
-    });
+    }, reveal);
+    // Late pictures may still move the place; then the browser lets go of
+    // the fragment, and the page scrolls as its style sheet says again.
+    function loaded() {
+      fonts.then(function () {
+        requestAnimationFrame(function () {
+          ready.place();
+          if (ready.fragment) ready.fragment.style.scrollMarginTop = "";
+          ready.scroll.style.scrollBehavior = "";
+        });
+      });
+    }
+    if (document.readyState === "complete") loaded();
+    else window.addEventListener("load", loaded);
   }
-  if (document.readyState === "complete") loaded();
-  else window.addEventListener("load", loaded);
+
+  if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", arrive);
+  else arrive();
+
+  // A page the browser kept and shows again on the way back (WebKit brings
+  // its scroll area back at the top): where it was left.
+  window.addEventListener("pageshow", function (event) {
+    if (!event.persisted) return;
+    acted = null;
+    backTo = null;
+    landing = null;
+    kept = read(KEPT + here);
+    if (!kept) return;
+    root.setAttribute("data-placing", "");
+    way = null;
+    arrive();
+  });
 })();

@@ -1,8 +1,11 @@
 // The match list: copy buttons for console lines, the get-it steps kept in
-// view, and polling of the library's status while work is going on.
+// view, and polling of the library's status while work is going on, which
+// stops once the page is being left (leaving.js): a form sent from the list
+// lands on its answer, not on the list loaded again.
 (function () {
   var root = document.querySelector("[data-matches]");
   if (!root) return;
+  var leaving = window.qorvaLeaving || function () { return false; };
   var loadedAt = Date.now();
   var reduced = window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches;
 
@@ -84,9 +87,19 @@
       .catch(function () { return { stale: false, period: period }; });
   }
 
+  // While the page is being left nothing is asked; a page the browser
+  // shows again from its history asks again.
   function next(delay) {
     setTimeout(function () {
+      if (leaving()) {
+        next(delay);
+        return;
+      }
       ask().then(function (result) {
+        if (leaving()) {
+          next(result.period);
+          return;
+        }
         if (result.stale && !root.querySelector("details[open]")) {
           location.reload();
           return;

@@ -1,7 +1,9 @@
-// The header's server pill keeps itself fresh from the status fragment.
+// The header's server pill keeps itself fresh from the status fragment,
+// except while the page is hidden or being left (leaving.js).
 (function () {
   if (!document.querySelector("[data-server-pill]")) return;
   var timer = null;
+  var leaving = window.qorvaLeaving || function () { return false; };
 
   function wait() {
     var pill = document.querySelector("[data-server-pill]");
@@ -11,7 +13,7 @@
 
   function refresh() {
     var pill = document.querySelector("[data-server-pill]");
-    if (!pill || document.hidden) return Promise.resolve();
+    if (!pill || document.hidden || leaving()) return Promise.resolve();
     var url;
     try {
       url = new URL(pill.getAttribute("data-status-url") || "", location.href);

@@ -45,8 +45,16 @@
     } catch (error) {}
   }
 
+  var leaving = window.qorvaLeaving || function () { return false; };
+
+  // Hidden, or being left (leaving.js): nothing is asked, and the page is
+  // not loaded again over what the player sent or followed.
   function hidden() {
-    return document.visibilityState === "hidden";
+    return document.visibilityState === "hidden" || leaving();
+  }
+
+  function reloadPage() {
+    if (!leaving()) location.reload();
   }
 
   function busy(status) {
@@ -115,7 +123,7 @@
   // The answer's items, "reload" after 401 or 403, or null for a failure.
   function readAnswer(response) {
     if (response.status === 401 || response.status === 403) {
-      location.reload();
+      reloadPage();
       return "reload";
     }
     if (!response.ok) return null;
@@ -721,7 +729,7 @@
         })
       ) {
         stop();
-        location.reload();
+        reloadPage();
         return;
       }
       current = items;

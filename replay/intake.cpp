@@ -107,7 +107,7 @@ enum class Kind { Plain, Zstd, Gzip, Bzip2 };
 
 // Why a decoder stopped.
 struct Stop {
-  enum class Why { Io, Eof, Other } why;
+  enum class Why { Io, Eof, Stopped, Other } why;
   std::string text;
 };
 
@@ -121,8 +121,11 @@ struct Sink {
   // The reading threw; the rest is unpacked all the same, for the unpacking
   // errors that come first.
   bool panicked = false;
+  // Asked between pieces: the reader's caller may end it early.
+  std::stop_token stop = {};
 
   std::expected<void, Stop> put(const char* p, size_t n) {
+    if (stop.stop_requested()) return std::unexpected(Stop{Stop::Why::Stopped, "the read was stopped"});
     if (size + n > limit) return std::unexpected(Stop{Stop::Why::Other, "it unpacks to more than any demo holds"});
     size += n;
     if (bytes) {
@@ -309,7 +312,7 @@ std::expected<void, ReadError> unpack_into(const std::filesystem::path& path, Si
     case Kind::Bzip2: r = run_bzip2(in, out); break;
   }
   if (!r) {
-    if (in.failed) return std::unexpected(ReadError{K::Io, r.error().text});
+    if (in.failed || r.error().why == Stop::Why::Stopped) return std::unexpected(ReadError{K::Io, r.error().text});
     if (r.error().why == Stop::Why::Eof) return std::unexpected(ReadError{K::Truncated, {}});
     if (kind == Kind::Bzip2 && in.at_end) return std::unexpected(ReadError{K::Truncated, {}});
     return std::unexpected(ReadError{K::Unreadable, "the file could not be unpacked: " + r.error().text});
@@ -322,7 +325,7 @@ std::expected<void, ReadError> unpack_into(const std::filesystem::path& path, Si
 std::expected<std::vector<uint8_t>, ReadError> unpack(const std::filesystem::path& path, uint64_t limit) {
   using K = ReadError::Kind;
   std::vector<uint8_t> out;
-  Sink sink{limit, 0, &out, nullptr, false};
+  Sink sink{limit, 0, &out, nullptr, false, {}};
   TRY(unpack_into(path, sink, [&](uint64_t n) { out.reserve(static_cast<size_t>(n)); }));
   if (out.size() >= 8 && std::memcmp(out.data(), "PBDEMS2\0", 8) == 0) return out;
   if (out.size() >= 7 && std::memcmp(out.data(), "HL2DEMO", 7) == 0) return std::unexpected(ReadError{K::Csgo, {}});
@@ -440,10 +443,10 @@ bool is_id(std::string_view text) {
 
 }  // namespace fingerprint
 
-std::expected<cs2_demo::Demo, ReadError> read_file(const std::filesystem::path& path) {
+std::expected<cs2_demo::Demo, ReadError> read_file(const std::filesystem::path& path, std::stop_token stop) {
   ReadError panicked{ReadError::Kind::Unreadable, "the reader panicked"};
   cs2_demo::Reading reading;
-  unpack::Sink sink{unpack::kMaxDemo, 0, nullptr, &reading, false};
+  unpack::Sink sink{unpack::kMaxDemo, 0, nullptr, &reading, false, stop};
   TRY(unpack::unpack_into(path, sink, [](uint64_t) {}));
   if (sink.panicked) return std::unexpected(panicked);
   std::expected<cs2_demo::Demo, cs2_demo::Error> demo = std::unexpected(cs2_demo::Error{});
@@ -457,8 +460,9 @@ std::expected<cs2_demo::Demo, ReadError> read_file(const std::filesystem::path& 
 }
 
 std::expected<MatchFile, ReadError> read_demo(const std::filesystem::path& path, std::optional<uint64_t> me,
-                                              cs2_demo::Build* build) {
-  auto demo = TRY(read_file(path));
+                                              cs2_demo::Build* build, std::stop_token stop) {
+  auto demo = TRY(read_file(path, stop));
+  if (stop.stop_requested()) return std::unexpected(ReadError{ReadError::Kind::Io, "the read was stopped"});
   if (build) *build = demo.build;
   std::string file_name;
   auto fn = path.filename().string();

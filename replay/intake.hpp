@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <stop_token>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -36,13 +37,14 @@ struct NameHint {
 
 // The demo a file holds, read as the file is unpacked: no more of the
 // file is held at a time than a piece and the command being read. A panic
-// of the reader is an Unreadable error.
-std::expected<cs2_demo::Demo, ReadError> read_file(const std::filesystem::path& path);
+// of the reader is an Unreadable error; a requested stop, seen between
+// pieces, an Io error.
+std::expected<cs2_demo::Demo, ReadError> read_file(const std::filesystem::path& path, std::stop_token stop = {});
 // read_file, converted into a match file; only a UTF-8 file name tells
 // anything. `build`, when given, gets the build of the game that recorded
 // the demo. The demo itself is let go before this returns.
 std::expected<MatchFile, ReadError> read_demo(const std::filesystem::path& path, std::optional<uint64_t> me,
-                                              cs2_demo::Build* build = nullptr);
+                                              cs2_demo::Build* build = nullptr, std::stop_token stop = {});
 
 namespace unpack {
 // No demo unpacks to more than this.

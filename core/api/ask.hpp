@@ -16,13 +16,21 @@ namespace tovrin::core::api {
 using contract::ApiClient;
 using contract::RequestContext;
 
+// A transfer's abort, requested with the stop (the task's limit, the
+// runtime's end) for as long as the registration is held.
+inline StopState::Registration abort_on_stop(const std::shared_ptr<StopState>& stop,
+                                             std::shared_ptr<contract::http::Abort> abort) {
+  if (!stop) return nullptr;
+  return stop->on_request([abort = std::move(abort)] { abort->request(); });
+}
+
 // The arguments are copied into the call, so temporaries may be passed; the
 // client must outlive the await.
 template <class R, class... Params, class... Args>
 Task<R> ask(const ApiClient& api, R (ApiClient::*call)(const RequestContext&, Params...) const, RequestContext ctx,
             Args... args) {
   ctx.abort = std::make_shared<contract::http::Abort>();
-  if (auto stop = co_await current_stop()) stop->on_request([abort = ctx.abort] { abort->request(); });
+  auto tied = abort_on_stop(co_await current_stop(), ctx.abort);
   const ApiClient* client = &api;
   co_return co_await blocking([&] { return (client->*call)(ctx, args...); });
 }

@@ -79,6 +79,12 @@ Router& Router::route(Method method, std::string_view pattern, Handler handler, 
   return *this;
 }
 
+std::vector<std::string> Router::patterns() const {
+  std::vector<std::string> out;
+  for (const auto& entry : entries_) out.push_back(entry.pattern);
+  return out;
+}
+
 Router& Router::merge(Router other) {
   if (!layers_.empty()) {
     for (auto& theirs : other.entries_)

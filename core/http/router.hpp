@@ -84,6 +84,9 @@ class Router {
 
   bool has_fallback() const { return has_fallback_; }
 
+  // The routes' patterns, in the order they were first given.
+  std::vector<std::string> patterns() const;
+
  private:
   struct Segment {
     enum Kind { Fixed, Param, Rest } kind;

@@ -108,7 +108,7 @@ void log_panic(std::string_view what) {
   common::log::error(kTarget, "work on the match library panicked", {{"error", std::string(what)}});
 }
 
-std::expected<replay::MatchFile, replay::ReadError> NoReader::read(const path&, Player) const {
+std::expected<replay::MatchFile, replay::ReadError> NoReader::read(const path&, Player, std::stop_token) const {
   return std::unexpected(replay::ReadError{replay::ReadError::Kind::Unreadable, "this launcher has no demo reader"});
 }
 
@@ -616,11 +616,11 @@ struct Copied {
 
 // Copies the demo into the match folder: compressed forms byte for byte,
 // anything else zstd-compressed at level 3.
-std::expected<Copied, std::string> copy_in(const path& source, const path& match_folder);
+std::expected<Copied, std::string> copy_in(const path& source, const path& match_folder, std::stop_token stop);
 
 }  // namespace
 
-bool Shared::read_next() {
+bool Shared::read_next(std::stop_token stop) {
   struct Job {
     std::string id, name, demo;
     bool ours = false, again = false;
@@ -656,12 +656,29 @@ bool Shared::read_next() {
     l.mark_change();
   }
 
+  // The index says the match was never begun; what the read gave is dropped.
+  auto put_back = [&] {
+    auto l = lock();
+    l->reading.reset();
+    for (auto& e : l->index.matches) {
+      if (e.id != job.id) continue;
+      if (e.state == State::reading) e.state = State::queued;
+      if (e.attempts > 0) e.attempts -= 1;
+      l->queue.push_front(job.id);
+      break;
+    }
+    l.mark_change();
+    common::log::info(kTarget, "a demo's reading was stopped; it is read at the next start", {{"id", job.id}});
+    return false;
+  };
+
   std::expected<replay::MatchFile, replay::ReadError> read = std::unexpected(replay::ReadError{replay::ReadError::Kind::Unreadable, "the reader panicked"});
   try {
-    read = reader_->read(job.demo, job.player);
+    read = reader_->read(job.demo, job.player, stop);
   } catch (...) {
     read = std::unexpected(replay::ReadError{replay::ReadError::Kind::Unreadable, "the reader panicked"});
   }
+  if (stop.stop_requested()) return put_back();
   std::optional<Summary> summary;
   if (read) {
     auto& h = read->header;
@@ -699,7 +716,8 @@ bool Shared::read_next() {
         l->changes += 1;
       }
     }
-    auto made = copy_in(job.demo, *folder_ / job.id);
+    auto made = copy_in(job.demo, *folder_ / job.id, stop);
+    if (stop.stop_requested()) return put_back();
     if (made)
       copy = *made;
     else
@@ -763,7 +781,8 @@ void Shared::remove_folder(const std::string& id) {
 
 namespace {
 
-std::expected<Copied, std::string> copy_in(const path& source, const path& match_folder) {
+// Stopped between pieces: the temporary goes, the copy is not made.
+std::expected<Copied, std::string> copy_in(const path& source, const path& match_folder, std::stop_token stop) {
   std::error_code ec;
   auto size = std::filesystem::file_size(source, ec);
   if (ec) return std::unexpected(ec.message());
@@ -786,6 +805,7 @@ std::expected<Copied, std::string> copy_in(const path& source, const path& match
     std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> z(compress ? ZSTD_createCCtx() : nullptr, &ZSTD_freeCCtx);
     if (compress) ZSTD_CCtx_setParameter(z.get(), ZSTD_c_compressionLevel, 3);
     for (;;) {
+      if (stop.stop_requested()) return std::unexpected(common::FileError{"the copy was stopped"});
       ssize_t n = ::read(in, buf.data(), buf.size());
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return std::unexpected(common::FileError{std::strerror(errno)});
@@ -844,7 +864,7 @@ Task<std::uint64_t> Matches::signed_in(Player player) {
 Task<void> Matches::work() {
   auto guard = co_await work_lock_.lock();
   for (;;) {
-    auto step = blocking([](Shared& s) { return s.read_next(); });
+    auto step = blocking([](Shared& s, std::stop_token stop) { return s.read_next(stop); });
     auto more = co_await step;
     if (!more || !*more) break;
   }

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <stop_token>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -35,17 +36,20 @@ inline constexpr std::string_view kTarget = "tovrin_launcher_core::matches";
 using std::filesystem::path;
 using Player = std::optional<std::uint64_t>;
 
-// The demo reader port.
+// The demo reader port. A read may end early once `stop` is requested (the
+// program's end); what it then gives is not kept.
 class ReadDemo {
  public:
   virtual ~ReadDemo() = default;
-  virtual std::expected<replay::MatchFile, replay::ReadError> read(const path& demo, Player player) const = 0;
+  virtual std::expected<replay::MatchFile, replay::ReadError> read(const path& demo, Player player,
+                                                                   std::stop_token stop) const = 0;
 };
 
 // Reads nothing: every read fails as unreadable.
 class NoReader final : public ReadDemo {
  public:
-  std::expected<replay::MatchFile, replay::ReadError> read(const path& demo, Player player) const override;
+  std::expected<replay::MatchFile, replay::ReadError> read(const path& demo, Player player,
+                                                           std::stop_token stop) const override;
 };
 
 // Where demos lie: the game's replay folders and the user's downloads folder.
@@ -185,8 +189,9 @@ class Shared {
   bool demo_lost(const std::string& id);
   static void enqueue(Inner& inner, const std::string& id, bool asked);
 
-  // Reading.
-  bool read_next();
+  // Reading. A read the stop cuts short leaves its match as it was before
+  // (queued, its attempt not counted), for the next start; false then.
+  bool read_next(std::stop_token stop = {});
 
   // Upkeep.
   std::vector<std::pair<std::string, std::string>> enforce_budget(Inner& inner);
@@ -260,7 +265,8 @@ class Matches {
   Shared& shared() { return *shared_; }
 
   // Runs work over the shared state on the blocking pool; none (logged)
-  // when it threw.
+  // when it threw. Work that takes a std::stop_token after the state gets
+  // the awaiting task's stop.
   template <class F>
   auto blocking(F work);
 
@@ -300,11 +306,16 @@ void log_panic(std::string_view what);
 
 template <class F>
 auto Matches::blocking(F work) {
-  using R = std::invoke_result_t<F&, Shared&>;
+  constexpr bool kTakesStop = std::is_invocable_v<F&, Shared&, std::stop_token>;
+  using R = typename std::conditional_t<kTakesStop, std::invoke_result<F&, Shared&, std::stop_token>,
+                                        std::invoke_result<F&, Shared&>>::type;
   // The failure is caught on the pool: nothing but a value crosses back.
-  return core::blocking([s = shared_, w = std::move(work)]() mutable -> std::optional<R> {
+  return core::blocking([s = shared_, w = std::move(work)](std::stop_token stop) mutable -> std::optional<R> {
     try {
-      return std::optional<R>(w(*s));
+      if constexpr (kTakesStop)
+        return std::optional<R>(w(*s, stop));
+      else
+        return std::optional<R>(w(*s));
     } catch (const std::exception& e) {
       log_panic(e.what());
     } catch (...) {

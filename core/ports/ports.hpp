@@ -234,13 +234,13 @@ class NoDemoPicker final : public DemoPicker {
 class FolderDialog {
  public:
   virtual ~FolderDialog() = default;
-  // Blocks until the dialog closes; `title` in the page's language.
-  virtual std::optional<path> pick_folder(const std::string& title) = 0;
+  // Blocks until the dialog closes.
+  virtual std::optional<path> pick_folder(const DialogTexts& texts) = 0;
 };
 
 class NoFolderDialog final : public FolderDialog {
  public:
-  std::optional<path> pick_folder(const std::string&) override { return std::nullopt; }
+  std::optional<path> pick_folder(const DialogTexts&) override { return std::nullopt; }
 };
 
 // The local dedicated server's facts for a support bundle: the installed

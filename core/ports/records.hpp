@@ -64,6 +64,13 @@ using Cs2Scan = std::variant<scan::Ready, scan::Updating, scan::SteamWithoutCs2,
 
 enum class FolderProblem : std::uint8_t { NoPak, NoMaps, NoProgram };
 
+// What a file dialog of the system says, in the page's language: its title,
+// its two buttons, and the language code its toolkit's own words follow.
+struct DialogTexts {
+  std::string title, accept, cancel;
+  std::string language;
+};
+
 struct RemoteSecret {
   std::string rcon_password;
   std::optional<std::string> join_password;

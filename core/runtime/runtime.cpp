@@ -3,9 +3,12 @@
 #include <sched.h>
 
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
 #include <thread>
 #include <vector>
@@ -140,6 +143,10 @@ struct Runtime::Impl {
   std::unique_ptr<asio::thread_pool> pool;
   std::vector<std::thread> workers;
   std::chrono::milliseconds drain{1000};
+  std::chrono::milliseconds blocking_drain{3000};
+  bool end_process_when_overdue = false;
+  // Requested first thing at the end; the stop of every task without one.
+  std::shared_ptr<StopState> ending = std::make_shared<StopState>();
   std::mutex mutex;
   std::condition_variable idle;
   int running = 0;
@@ -193,6 +200,8 @@ Runtime::Runtime(Options options)
   int blocking = options.blocking_threads > 0 ? options.blocking_threads : 16;
   impl_->pool = std::make_unique<asio::thread_pool>(static_cast<std::size_t>(blocking));
   impl_->drain = options.drain;
+  impl_->blocking_drain = options.blocking_drain;
+  impl_->end_process_when_overdue = options.end_process_when_overdue;
   impl_->running = workers;
   for (int i = 0; i < workers; ++i) {
     impl_->workers.emplace_back([this] {
@@ -205,6 +214,7 @@ Runtime::Runtime(Options options)
 }
 
 Runtime::~Runtime() {
+  impl_->ending->request();
   impl_->guard.reset();
   impl_->deadlines.drain();
   {
@@ -214,9 +224,40 @@ Runtime::~Runtime() {
   stop();
   for (auto& worker : impl_->workers)
     if (worker.joinable()) worker.join();
-  impl_->pool->join();
+  join_pool();
   impl_->end_roots();
   impl_->deadlines.close();
+}
+
+// The pool's threads end once their work does; work that does not heed the
+// end is waited for past its time unless the process is to end instead.
+void Runtime::join_pool() {
+  struct Joined {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool done = false;
+  };
+  auto joined = std::make_shared<Joined>();
+  std::thread joiner([pool = impl_->pool.get(), joined] {
+    pool->join();
+    std::lock_guard lock(joined->mutex);
+    joined->done = true;
+    joined->cv.notify_all();
+  });
+  bool done = false;
+  {
+    std::unique_lock lock(joined->mutex);
+    done = joined->cv.wait_for(lock, impl_->blocking_drain, [&] { return joined->done; });
+  }
+  if (!done) {
+    common::log::warn("tovrin_launcher_core::runtime", "blocking work did not end in time after the end was asked for",
+                      {{"waited", std::to_string(impl_->blocking_drain.count()) + "ms"}});
+    if (impl_->end_process_when_overdue) {
+      std::fflush(nullptr);
+      std::_Exit(0);
+    }
+  }
+  joiner.join();
 }
 
 void Runtime::stop() {
@@ -251,6 +292,8 @@ void Runtime::spawn(Task<void> task) {
   start(*this, std::move(task), [](detail::Outcome<detail::Unit> outcome) {
     try {
       outcome.take();
+    } catch (const Cancelled&) {
+      // Its stop was asked for (the runtime's end): no failure.
     } catch (const std::exception& e) {
       common::log::error("tovrin_launcher_core::runtime", "background task failed", {{"error", e.what()}});
     } catch (...) {
@@ -357,6 +400,7 @@ void arm(Runtime* runtime, Deadline& deadline, std::chrono::steady_clock::time_p
   runtime->impl_->deadlines.arm(deadline, due);
 }
 void withdraw(Runtime* runtime, Deadline& deadline) { runtime->impl_->deadlines.withdraw(deadline); }
+std::shared_ptr<StopState> ending(Runtime* runtime) { return runtime->impl_->ending; }
 void enlist(Runtime* runtime, Root& root) {
   auto& impl = *runtime->impl_;
   std::lock_guard lock(impl.roots_mutex);

@@ -22,12 +22,21 @@ class Runtime {
     int blocking_threads = 0;  // 0: 16
     // On destruction, how long work in flight may go on before it is dropped.
     std::chrono::milliseconds drain{1000};
+    // Then how long blocking work may take to end once told of the end.
+    std::chrono::milliseconds blocking_drain{3000};
+    // Past blocking_drain the process ends at once, with status 0, rather
+    // than wait on: for a program, whose files are each written whole (a
+    // name lookup never hears of the end).
+    bool end_process_when_overdue = false;
   };
 
   Runtime();
   explicit Runtime(Options options);
-  // Lets work in flight finish (up to the drain time), then stops, and
-  // destroys the detached tasks still waiting (their frames unwind).
+  // Requests the end: tasks stop at their next await (Cancelled), sleeps end
+  // at once, blocking work that takes a stop token sees it requested. Lets
+  // work in flight finish (up to the drain time), then stops, waits for the
+  // blocking work (see blocking_drain), and destroys the detached tasks
+  // still waiting (their frames unwind).
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
@@ -54,9 +63,11 @@ class Runtime {
   friend void detail::withdraw(Runtime* runtime, detail::Deadline& deadline);
   friend void detail::enlist(Runtime* runtime, detail::Root& root);
   friend void detail::delist(detail::Root& root) noexcept;
+  friend std::shared_ptr<StopState> detail::ending(Runtime* runtime);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   void wait_for(std::function<void(std::function<void()>)> begin);
+  void join_pool();
 };
 
 template <class T>

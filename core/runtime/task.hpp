@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -34,40 +35,41 @@ struct Cancelled : std::exception {
 };
 
 // A request to stop, shared by a task and the tasks it awaits. A child with
-// a stop of its own also stops when its parent's is requested.
+// a stop of its own also stops when its parent's is requested. Tasks that
+// have none of their own share their runtime's, which its end requests.
+// Work outside the runtime (the blocking pool, a transfer) sees it through
+// token(): a std::stop_token, which libraries below the core take.
 class StopState {
  public:
-  explicit StopState(std::shared_ptr<StopState> parent = nullptr) : parent_(std::move(parent)) {}
-  // Runs the callbacks, once.
-  void request() {
-    if (stopped_.exchange(true)) return;
-    std::vector<std::function<void()>> callbacks;
-    {
-      std::lock_guard lock(mutex_);
-      callbacks.swap(callbacks_);
-    }
-    for (auto& callback : callbacks) callback();
+  // A callback given to on_request; it is withdrawn when this goes (after
+  // it ran, when it is running on another thread).
+  using Registration = std::unique_ptr<std::stop_callback<std::function<void()>>>;
+
+  explicit StopState(std::shared_ptr<StopState> parent = nullptr) : parent_(std::move(parent)) {
+    if (parent_) link_.emplace(parent_->source_.get_token(), Forward{this});
   }
-  bool requested() const noexcept { return stopped_.load() || (parent_ && parent_->requested()); }
+  StopState(const StopState&) = delete;
+  StopState& operator=(const StopState&) = delete;
+
+  // Runs the callbacks (and the children's), once.
+  void request() noexcept { source_.request_stop(); }
+  bool requested() const noexcept { return source_.stop_requested(); }
+  std::stop_token token() const noexcept { return source_.get_token(); }
   // Runs fn when this stop or a parent's is requested; at once if one was.
   // For work that waits outside the runtime (a service call's connection).
-  void on_request(const std::function<void()>& fn) {
-    for (StopState* stop = this; stop; stop = stop->parent_.get()) {
-      std::unique_lock lock(stop->mutex_);
-      if (stop->stopped_.load()) {
-        lock.unlock();
-        fn();
-        return;
-      }
-      stop->callbacks_.push_back(fn);
-    }
+  [[nodiscard]] Registration on_request(std::function<void()> fn) const {
+    return std::make_unique<std::stop_callback<std::function<void()>>>(source_.get_token(), std::move(fn));
   }
 
  private:
-  std::atomic<bool> stopped_{false};
+  struct Forward {
+    StopState* child;
+    void operator()() const noexcept { child->request(); }
+  };
   std::shared_ptr<StopState> parent_;
-  std::mutex mutex_;
-  std::vector<std::function<void()>> callbacks_;
+  std::stop_source source_;
+  // After source_: withdrawn from the parent before this stop goes.
+  std::optional<std::stop_callback<Forward>> link_;
 };
 
 namespace detail {
@@ -242,8 +244,17 @@ struct Outcome {
 };
 struct Unit {};
 
+// Blocking work may take the awaiting task's stop, to end early once it is
+// requested (the runtime's end among others).
 template <class F>
-using BlockingResult = std::invoke_result_t<F&>;
+inline constexpr bool takes_stop = std::is_invocable_v<F&, std::stop_token>;
+
+template <class F>
+using BlockingResult =
+    typename std::conditional_t<takes_stop<F>, std::invoke_result<F&, std::stop_token>, std::invoke_result<F&>>::type;
+
+// The stop of tasks started without one: the runtime's end.
+std::shared_ptr<StopState> ending(Runtime* runtime);
 
 }  // namespace detail
 
@@ -260,7 +271,8 @@ struct CurrentRuntime {
 };
 inline CurrentRuntime current_runtime() { return {}; }
 
-// The stop of the awaiting task (may be empty: never stopped).
+// The stop of the awaiting task: its own, or its runtime's end (empty only
+// for a task not started on a runtime).
 struct CurrentStop {
   const std::shared_ptr<StopState>* stop = nullptr;
   bool await_ready() noexcept { return false; }
@@ -304,13 +316,19 @@ struct BlockingAwaiter : Waiting {
     if (!note(caller)) return false;
     Runtime* rt = runtime;
     auto work = std::make_shared<F>(std::move(fn));
-    post_blocking(rt, [rt, caller, work, out = outcome]() mutable {
+    post_blocking(rt, [rt, caller, work, out = outcome, token = stop ? stop->token() : std::stop_token()]() mutable {
+      auto call = [&]() -> decltype(auto) {
+        if constexpr (takes_stop<F>)
+          return (*work)(token);
+        else
+          return (*work)();
+      };
       try {
         if constexpr (std::is_void_v<R>) {
-          (*work)();
+          call();
           out->value.template emplace<1>(Unit{});
         } else {
-          out->value.template emplace<1>((*work)());
+          out->value.template emplace<1>(call());
         }
       } catch (...) {
         out->value.template emplace<2>(std::current_exception());
@@ -328,16 +346,60 @@ struct BlockingAwaiter : Waiting {
   }
 };
 
+// A sleep ends at its time or, earlier, when its stop is requested: the
+// runtime's end then finds no sleeper's timer that keeps its workers busy.
+struct SleepState {
+  enum Phase { Starting, Waiting, Ended };
+  std::atomic<int> phase{Starting};
+  Runtime* runtime = nullptr;
+  std::coroutine_handle<> waiter;
+  std::mutex mutex;
+  std::shared_ptr<Alarm> alarm;
+
+  // The alarm's call or the stop's: the sleeper goes on once (at once, if
+  // it has not suspended yet).
+  void end() {
+    if (phase.exchange(Ended) == Waiting) post(runtime, [h = waiter] { h.resume(); });
+  }
+  void stopped() {
+    end();
+    std::shared_ptr<Alarm> held;
+    {
+      std::lock_guard lock(mutex);
+      held = std::move(alarm);
+    }
+    if (held) held->cancel();
+  }
+};
+
 struct SleepAwaiter : Waiting {
   std::chrono::nanoseconds delay;
+  std::shared_ptr<SleepState> state = std::make_shared<SleepState>();
+  StopState::Registration woken;
   explicit SleepAwaiter(std::chrono::nanoseconds d) : delay(d) {}
   bool await_ready() noexcept { return false; }
   template <class P>
   bool await_suspend(std::coroutine_handle<P> caller) {
     if (!note(caller)) return false;
+    // Nothing of this awaiter is touched once the phase says Waiting: the
+    // caller may then resume on another worker.
+    auto s = state;
     Runtime* rt = runtime;
-    after(rt, delay, [rt, caller] { post(rt, [caller] { caller.resume(); }); });
-    return true;
+    s->runtime = rt;
+    s->waiter = caller;
+    if (stop) woken = stop->on_request([s] { s->stopped(); });
+    auto alarm = after(rt, delay, [s] { s->end(); });
+    bool cut = false;
+    {
+      std::lock_guard lock(s->mutex);
+      if (s->phase.load() == SleepState::Ended)
+        cut = true;
+      else
+        s->alarm = alarm;
+    }
+    if (cut) alarm->cancel();
+    int starting = SleepState::Starting;
+    return s->phase.compare_exchange_strong(starting, SleepState::Waiting);
   }
   void await_resume() const { check(); }
 };
@@ -427,8 +489,10 @@ Detached drive(Runtime* runtime, std::shared_ptr<StopState> stop, Task<T> task, 
 
 // Starts a task on the runtime; done receives its Outcome on a worker thread.
 // A stop, when given, cancels the task at its next await once requested.
+// Without a stop of its own, the task stops at the runtime's end.
 template <class T, class Done>
 void start(Runtime& runtime, Task<T> task, Done done, std::shared_ptr<StopState> stop = nullptr) {
+  if (!stop) stop = detail::ending(&runtime);
   detail::post(&runtime, [rt = &runtime, t = std::make_shared<Task<T>>(std::move(task)), d = std::move(done),
                           s = std::move(stop)]() mutable {
     detail::drive(rt, std::move(s), std::move(*t), std::move(d));
@@ -440,6 +504,7 @@ void start(Runtime& runtime, Task<T> task, Done done, std::shared_ptr<StopState>
 // returns (a task that never waits ends here).
 template <class T, class Done>
 void start_here(Runtime& runtime, Task<T> task, Done done, std::shared_ptr<StopState> stop = nullptr) {
+  if (!stop) stop = detail::ending(&runtime);
   detail::drive(&runtime, std::move(stop), std::move(task), std::move(done));
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/log.hpp"
 #include "core/ports/ports.hpp"
+#include "i18n/localizer.hpp"
 
 namespace tovrin::core::setup {
 namespace {
@@ -21,11 +22,15 @@ std::string_view problem_name(ports::FolderProblem problem) {
 
 }  // namespace
 
+ports::DialogTexts dialog_texts(const i18n::Localizer& l10n, std::string language) {
+  return {l10n.t(kPickTitle), l10n.t(kPickAccept), l10n.t(kDialogCancel), std::move(language)};
+}
+
 Task<std::expected<Picked, server::JobFailed>> pick_folder(std::shared_ptr<ports::FolderDialog> dialog,
                                                            std::shared_ptr<ports::Cs2Finder> finder,
-                                                           std::string title) {
-  auto job = [dialog = std::move(dialog), finder = std::move(finder), title = std::move(title)]() -> Picked {
-    auto folder = dialog->pick_folder(title);
+                                                           ports::DialogTexts texts) {
+  auto job = [dialog = std::move(dialog), finder = std::move(finder), texts = std::move(texts)]() -> Picked {
+    auto folder = dialog->pick_folder(texts);
     if (!folder) return NoFolder{};
     auto checked = finder->check_folder(*folder);
     if (!checked) return checked.error();

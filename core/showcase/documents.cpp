@@ -9,6 +9,7 @@
 #include "arena-format/write/revision.hpp"
 #include "common/log.hpp"
 #include "contract/client/api_client.hpp"
+#include "core/api/ask.hpp"
 #include "core/runtime/runtime.hpp"
 #include "core/showcase/inner.hpp"
 #include "core/showcase/showcase.hpp"
@@ -104,7 +105,7 @@ constexpr auto kRetryAfter = std::chrono::seconds(30);
 Task<Fetched> fetch_on_pool(std::shared_ptr<const contract::ApiClient> api, contract::RequestContext context,
                             std::string arena, std::optional<std::int32_t> known) {
   context.abort = std::make_shared<contract::http::Abort>();
-  if (auto stop = co_await current_stop()) stop->on_request([abort = context.abort] { abort->request(); });
+  auto tied = api::abort_on_stop(co_await current_stop(), context.abort);
   auto job = [&] { return documents::fetch(*api, context, arena, known); };
   const Fetched unavailable{DocumentError::Unavailable};  // named: see blocking_or
   co_return co_await blocking_or(job, unavailable);

@@ -105,8 +105,19 @@ std::vector<std::string> home_folders() {
   return homes;
 }
 
+std::vector<std::string> kept_routes() { return {"/media/{id}"}; }
+
+Kept kept(const LauncherConfig& config, const std::optional<std::string>& game_build,
+          const ports::SupportSources& sources) {
+  Kept out{kept_routes(), {config.version}};
+  if (game_build) out.versions.push_back(*game_build);
+  if (const auto facts = sources.local_server(); facts && facts->plugin_version)
+    out.versions.push_back(*facts->plugin_version);
+  return out;
+}
+
 Scrubber scrubber(session::Session& session, const ports::SetupStore& setup, const ports::SupportSources& sources,
-                  std::vector<std::string> homes) {
+                  std::vector<std::string> homes, Kept kept) {
   std::vector<std::string> secrets;
   if (auto token = session.token()) secrets.push_back(std::move(*token));
   if (auto remote = setup.rcon_secret()) {
@@ -114,7 +125,7 @@ Scrubber scrubber(session::Session& session, const ports::SetupStore& setup, con
     if (remote->join_password) secrets.push_back(*remote->join_password);
   }
   for (auto& secret : sources.secrets()) secrets.push_back(std::move(secret));
-  return Scrubber(std::move(secrets), std::move(homes));
+  return Scrubber(std::move(secrets), std::move(homes), std::move(kept));
 }
 
 std::vector<std::filesystem::path> log_files_in(const std::filesystem::path& folder) {

@@ -2,7 +2,8 @@
 // the launcher's log files and a diagnostics report, and the scrubber that
 // both pass through (the session token, the saved server secrets and the
 // desktop's secrets are its known secrets, the account's home folder and
-// HOME its known homes). Blocking; for the blocking pool.
+// HOME its known homes, the program's routes and the game's and the
+// program's versions what it keeps). Blocking; for the blocking pool.
 #pragma once
 
 #include <filesystem>
@@ -44,11 +45,22 @@ std::optional<std::string> account_home();
 // paths in the logs lie under either.
 std::vector<std::string> home_folders();
 
+// The program's routes whose parameters are ids and that the scrubber
+// would read as personal data without them ("/media/{id}", a removable
+// disk's user to it).
+std::vector<std::string> kept_routes();
+
+// What a ticket keeps so that it says what ran: the program's routes
+// above, the launcher's version, the game's build and the local server
+// plugin's version.
+Kept kept(const LauncherConfig& config, const std::optional<std::string>& game_build,
+          const ports::SupportSources& sources);
+
 // The session token when signed in, the remote server's saved passwords,
-// then every secret of the support sources; and the home folders,
-// wherever they lie.
+// then every secret of the support sources; the home folders, wherever
+// they lie; and what is kept.
 Scrubber scrubber(session::Session& session, const ports::SetupStore& setup, const ports::SupportSources& sources,
-                  std::vector<std::string> homes = home_folders());
+                  std::vector<std::string> homes = home_folders(), Kept kept = {});
 
 // The launcher's log files in the folder, in ascending path order (the
 // newest daily file last): regular files, not links, named "launcher.log" or

@@ -76,7 +76,7 @@ TEST(AppState, without_a_desktop_every_port_answers_its_default) {
   EXPECT_EQ(state.cs2_finder->check_saved("/x"), 0);
   EXPECT_EQ(state.editor->start(), std::unexpected(ports::EditorError::Missing));
   EXPECT_FALSE(state.editor->can_install());
-  EXPECT_FALSE(state.folder_dialog->pick_folder("CS2"));
+  EXPECT_FALSE(state.folder_dialog->pick_folder({"CS2", "Choose", "Cancel", "en"}));
   EXPECT_TRUE(state.demo_picker->pick().empty());
   EXPECT_FALSE(state.game_art->source().radar("de_dust2"));
   EXPECT_EQ(state.setup->load(), setup::SetupFile{});

@@ -186,7 +186,7 @@ TEST_F(LocalServerTest, a_refused_request_ends_its_connection_and_what_came_afte
     int fd = raw_http::connect_to(port);
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(raw_http::send_all(fd, row.first + head("GET", "/after") + "\r\n"));
-    const std::string answers = raw_http::read_all(fd);
+    const std::string answers = raw_http::read_all(fd).bytes;
     ::close(fd);
     const auto reply = raw_http::parse(answers);
     EXPECT_GE(reply.status, 400) << row.name;
@@ -197,12 +197,7 @@ TEST_F(LocalServerTest, a_refused_request_ends_its_connection_and_what_came_afte
 }
 
 // Bytes from the peer up to the end of the first head.
-std::string read_head_of(int fd) {
-  std::string in;
-  char c;
-  while (in.find("\r\n\r\n") == std::string::npos && ::recv(fd, &c, 1, 0) == 1) in += c;
-  return in;
-}
+std::string read_head_of(int fd) { return raw_http::read_head(fd).bytes; }
 
 TEST_F(LocalServerTest, a_client_expecting_continue_gets_it_once_the_head_is_admitted) {
   // Admitted and within the limit: 100 Continue before any body byte is sent.
@@ -322,8 +317,8 @@ TEST_F(LocalServerTest, a_connection_that_sends_nothing_ends_within_seconds) {
   int fd = raw_http::connect_to(port);
   ASSERT_GE(fd, 0);
   const auto began = std::chrono::steady_clock::now();
-  char byte;
-  EXPECT_EQ(::recv(fd, &byte, 1, 0), 0);
+  const auto ended = raw_http::read_all(fd, 30s);
+  EXPECT_TRUE(ended.closed_with_no_answer()) << ended.how();
   const auto took = std::chrono::steady_clock::now() - began;
   ::close(fd);
   EXPECT_GT(took, 3s);
@@ -358,8 +353,6 @@ TEST_F(LocalServerTest, accepting_survives_running_out_of_descriptors) {
   std::this_thread::sleep_for(400ms);
   for (int fd : fillers) ::close(fd);
   ::setrlimit(RLIMIT_NOFILE, &saved);
-  timeval limit{10, 0};
-  ::setsockopt(waiting, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   auto reply = raw_http::parse(raw_http::read_all(waiting));
   ::close(waiting);
   EXPECT_EQ(reply.status, 404);

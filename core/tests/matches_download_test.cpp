@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stop_token>
 #include <thread>
 
 #include "common/log.hpp"
@@ -334,6 +335,10 @@ TEST(DownloadCheck, a_demo_must_unpack_to_the_magic_within_the_cap) {
       EXPECT_TRUE(log.contains(row.log)) << row.what;
     }
   }
+  std::stop_source ending;
+  ending.request_stop();
+  write(dir / "f", bzip2(demo));
+  EXPECT_EQ(check::check(dir / "f", 1000, ending.get_token()), std::unexpected(Stopped::cancelled()));
   auto missing = check::check(dir / "none", 10);
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().kind(), Stopped::Kind::Io);
@@ -607,6 +612,46 @@ TEST_F(TransferFixture, a_stalled_body_is_resumed_and_a_cancel_removes_the_files
   raise.join();
   EXPECT_EQ(r.error(), Stopped::cancelled());
   EXPECT_FALSE(pair_left());
+}
+
+// The program's end cuts a transfer short at once (a stalled host would
+// hold it for the step limit, a slow one for the whole download), keeps the
+// part and its meta, and the next start resumes where it stopped.
+TEST_F(TransferFixture, the_runtimes_end_cuts_a_transfer_short_and_the_next_start_resumes_it) {
+  std::string content = demo_file(6000);
+  fakes::FakeReplayHost fake(content, "\"t\"");
+  fake.script({fakes::ReplayAnswer::stall(2500)});
+  auto limits = quick();
+  limits.step_timeout = 120s;
+  auto d = downloads(fake, limits);
+  auto ending = std::make_unique<Runtime>(Runtime::Options{.workers = 2, .blocking_threads = 2});
+  ending->spawn([](Downloads& d, fs::path folder, Job job, address::ReplayAddress address) -> Task<void> {
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    auto fetched = co_await d.fetch_in_hand(folder, job, address, cancel);
+    ADD_FAILURE() << "the transfer ended on its own: "
+                  << (fetched ? fetched->string() : fetched.error().display());
+  }(*d, folder, Job{"3712", uuid(1)}, address()));
+  const fs::path part = folder / "valve-3712.dem.bz2.part";
+  for (int i = 0; i < 3000 && !(fs::exists(part) && fs::file_size(part) >= 2500); ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(fs::exists(part) && fs::file_size(part) == 2500) << "the part never reached the stall";
+  const auto asked_end = std::chrono::steady_clock::now();
+  ending.reset();
+  const auto took = std::chrono::steady_clock::now() - asked_end;
+  EXPECT_LT(took, 20s) << "the end waited for the stalled transfer";
+  ASSERT_TRUE(fs::exists(part));
+  EXPECT_EQ(fs::file_size(part), 2500u);
+  auto meta = files::read_meta(folder, "3712");
+  ASSERT_TRUE(meta) << "the meta file is missing or broken";
+  EXPECT_EQ(meta->etag, "\"t\"");
+  EXPECT_EQ(meta->total, content.size());
+  for (const auto& f : fs::directory_iterator(folder)) EXPECT_EQ(f.path().string().find(".tmp-"), std::string::npos);
+
+  auto r = fetch(*downloads(fake));
+  ASSERT_TRUE(r) << r.error().display();
+  EXPECT_EQ(read(*r), content);
+  ASSERT_EQ(fake.requests().size(), 2u);
+  EXPECT_EQ(fake.requests()[1].header("range"), "bytes=2500-");
+  EXPECT_EQ(fake.requests()[1].header("if-range"), "\"t\"");
 }
 
 TEST_F(TransferFixture, a_host_without_a_public_address_is_not_asked) {

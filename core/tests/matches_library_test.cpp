@@ -6,6 +6,8 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <stop_token>
+#include <thread>
 
 #include "tests/fakes/testdata.hpp"
 #include "common/log.hpp"
@@ -50,14 +52,17 @@ replay::MatchFile small_match() {
 // Stands in for the desktop's reader: gives the small match for any demo.
 class SmallReader final : public ReadDemo {
  public:
-  std::expected<replay::MatchFile, replay::ReadError> read(const path&, Player) const override { return small_match(); }
+  std::expected<replay::MatchFile, replay::ReadError> read(const path&, Player, std::stop_token) const override {
+    return small_match();
+  }
 };
 
 // The real demo reader, as the desktop's adapter forwards to it.
 class RealReader final : public ReadDemo {
  public:
-  std::expected<replay::MatchFile, replay::ReadError> read(const path& demo, Player player) const override {
-    return replay::read_demo(demo, player);
+  std::expected<replay::MatchFile, replay::ReadError> read(const path& demo, Player player,
+                                                           std::stop_token stop) const override {
+    return replay::read_demo(demo, player, nullptr, stop);
   }
 };
 
@@ -626,6 +631,58 @@ TEST(MatchReads, the_header_shown_to_another_player_loses_the_players_marks) {
   s.close(id);
   EXPECT_FALSE(s.header_shown(id));
   EXPECT_EQ(lib->entry(id)->state, State::queued);
+}
+
+// Reads until its stop is requested, as a long read of a real demo would.
+class ReadsUntilStopped final : public ReadDemo {
+ public:
+  std::expected<replay::MatchFile, replay::ReadError> read(const path&, Player, std::stop_token stop) const override {
+    begun = true;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!stop.stop_requested() && std::chrono::steady_clock::now() < give_up)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return small_match();
+  }
+  mutable std::atomic<bool> begun{false};
+};
+
+// The program's end stops a read under way: the index on the disk shows the
+// match queued, its attempt not counted (a read that never ends is given up
+// after two), nothing of it written; the next start reads it.
+TEST(MatchReads, the_runtimes_end_stops_a_read_and_the_next_start_reads_the_demo_again) {
+  TempDir dir;
+  write(dir / "in" / "match730_003712_456.dem.bz2", "BZh9 the reader below takes it");
+  auto reader = std::make_shared<ReadsUntilStopped>();
+  std::string id;
+  {
+    auto lib = library(dir / "lib", reader);
+    auto ending = std::make_unique<Runtime>(Runtime::Options{.workers = 2, .blocking_threads = 2});
+    auto added = ending->run(lib->add(dir / "in" / "match730_003712_456.dem.bz2", 76561197960265729ull));
+    ASSERT_TRUE(added) << added.error().text();
+    id = *added;
+    ending->spawn(lib->work());
+    for (int i = 0; i < 3000 && !reader->begun; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(reader->begun);
+    EXPECT_EQ(lib->status().reading, (Reading{id, "match730_003712_456.dem.bz2", Phase::reading}));
+    const auto asked_end = std::chrono::steady_clock::now();
+    ending.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked_end, std::chrono::seconds(20));
+    EXPECT_EQ(lib->status().reading, std::nullopt);
+  }
+  auto written = index::parse(read(dir / "lib" / "index.json"));
+  ASSERT_TRUE(written);
+  ASSERT_EQ(written->matches.size(), 1u);
+  EXPECT_EQ(written->matches[0].state, State::queued);
+  EXPECT_EQ(written->matches[0].attempts, 0u);
+  EXPECT_FALSE(fs::exists(dir / "lib" / id / "match.json.zst"));
+  EXPECT_FALSE(fs::exists(dir / "lib" / id / "demo.dem.bz2"));
+  for (const auto& f : fs::recursive_directory_iterator(dir / "lib"))
+    EXPECT_EQ(f.path().string().find(".tmp-"), std::string::npos) << f.path();
+
+  auto again = library(dir / "lib");
+  Runtime runtime(Runtime::Options{.workers = 2, .blocking_threads = 2});
+  runtime.run(again->work());
+  EXPECT_EQ(again->entry(id)->state, State::ready);
 }
 
 TEST(MatchReads, the_real_demo_reads_into_a_match_file_the_pages_open) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <stop_token>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -13,6 +16,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
+#include "common/log.hpp"
 #include "core/runtime/asio_await.hpp"
 #include "core/runtime/async_mutex.hpp"
 #include "core/runtime/interval.hpp"
@@ -281,6 +285,133 @@ TEST(Runtime, its_end_destroys_the_tasks_still_waiting_and_what_they_hold) {
   }
   EXPECT_EQ(unwound, 3);
   EXPECT_TRUE(seen.expired());
+}
+
+// The end of the runtime is a stop that every task without one of its own
+// shares: a sleeping task wakes to it at once (and unwinds), so the drain
+// does not wait for its timer.
+TEST(Runtime, its_end_wakes_a_sleeping_task_which_unwinds) {
+  std::atomic<bool> asleep{false}, cancelled{false};
+  auto sleeper = [](std::atomic<bool>* asleep, std::atomic<bool>* cancelled) -> Task<void> {
+    try {
+      *asleep = true;
+      co_await core::sleep_for(1h);
+    } catch (const core::Cancelled&) {
+      *cancelled = true;
+      throw;
+    }
+  };
+  auto runtime = std::make_unique<Runtime>(Runtime::Options{.workers = 2, .drain = 60s});
+  runtime->spawn(sleeper(&asleep, &cancelled));
+  for (int i = 0; i < 1000 && !asleep; ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(asleep);
+  const auto started = std::chrono::steady_clock::now();
+  runtime.reset();
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_TRUE(cancelled);
+  EXPECT_LT(took, 30s) << "the end waited for the sleep's timer (the drain is 60 s)";
+}
+
+// Blocking work that takes a stop token sees the awaiting task's stop: a
+// limit that answers first, and the runtime's end; work that ignores the
+// end is waited for, past the bound only with a line in the log.
+TEST(Runtime, blocking_work_sees_its_tasks_stop_and_the_end) {
+  auto until_stopped = [](std::stop_token stop) {
+    const auto give_up = std::chrono::steady_clock::now() + 60s;
+    while (!stop.stop_requested() && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(1ms);
+    return stop.stop_requested();
+  };
+  {
+    Runtime runtime(Runtime::Options{.workers = 2, .blocking_threads = 2});
+    auto seen = std::make_shared<std::atomic<bool>>(false);
+    auto limited = [&]() -> Task<std::optional<bool>> {
+      co_return co_await core::with_timeout(
+          [](std::shared_ptr<std::atomic<bool>> seen, decltype(until_stopped) work) -> Task<bool> {
+            const bool stopped = co_await core::blocking([&seen, work](std::stop_token stop) {
+              *seen = work(stop);
+              return seen->load();
+            });
+            co_return stopped;
+          }(seen, until_stopped),
+          50ms);
+    };
+    EXPECT_EQ(runtime.run(limited()), std::nullopt);
+    for (int i = 0; i < 2000 && !*seen; ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(*seen) << "the blocking work did not see the limit";
+  }
+  std::atomic<bool> running{false}, seen_end{false};
+  auto runtime = std::make_unique<Runtime>(Runtime::Options{.workers = 2, .blocking_threads = 2});
+  runtime->spawn([](std::atomic<bool>* running, std::atomic<bool>* seen_end, decltype(until_stopped) work) -> Task<void> {
+    co_await core::blocking([=](std::stop_token stop) {
+      *running = true;
+      *seen_end = work(stop);
+    });
+  }(&running, &seen_end, until_stopped));
+  for (int i = 0; i < 1000 && !running; ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(running);
+  const auto started = std::chrono::steady_clock::now();
+  runtime.reset();
+  EXPECT_TRUE(seen_end);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
+
+  common::log::Capture log;
+  {
+    Runtime deaf(Runtime::Options{.workers = 1, .blocking_threads = 1, .drain = 10ms, .blocking_drain = 50ms});
+    std::atomic<bool> started_deaf{false};
+    deaf.post_blocking([&started_deaf] {
+      started_deaf = true;
+      std::this_thread::sleep_for(300ms);
+    });
+    for (int i = 0; i < 1000 && !started_deaf; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(started_deaf);
+  }
+  EXPECT_TRUE(log.contains("blocking work did not end in time after the end was asked for"));
+}
+
+// A program asks its runtime to end the process rather than wait on for
+// blocking work that never hears of the end: status 0, the reason logged.
+TEST(RuntimeDeathTest, a_program_ends_with_status_0_past_the_bound_of_blocking_work) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        auto runtime = std::make_unique<Runtime>(Runtime::Options{
+            .workers = 1, .blocking_threads = 1, .drain = 10ms, .blocking_drain = 100ms, .end_process_when_overdue = true});
+        std::atomic<bool> started{false};
+        runtime->post_blocking([&started] {
+          started = true;
+          std::this_thread::sleep_for(1h);
+        });
+        while (!started) std::this_thread::sleep_for(1ms);
+        runtime.reset();
+        std::_Exit(3);  // never reached: the end of the runtime ends the process
+      },
+      ::testing::ExitedWithCode(0), "blocking work did not end in time");
+}
+
+// A stop's callbacks go with their registrations; a child stops with its
+// parent, and a child that is gone is no longer called.
+TEST(StopState, callbacks_follow_their_registrations_and_children_their_parent) {
+  auto parent = std::make_shared<core::StopState>();
+  int called = 0;
+  {
+    auto dropped = parent->on_request([&] { called += 100; });
+  }
+  auto kept = parent->on_request([&] { called += 1; });
+  auto child = std::make_shared<core::StopState>(parent);
+  auto on_child = child->on_request([&] { called += 10; });
+  auto gone = std::make_unique<core::StopState>(parent);
+  auto on_gone = gone->on_request([&] { called += 1000; });
+  on_gone.reset();
+  gone.reset();
+  EXPECT_FALSE(child->requested());
+  parent->request();
+  parent->request();
+  EXPECT_TRUE(child->requested());
+  EXPECT_EQ(called, 11);
+  auto late = child->on_request([&] { called += 5; });  // at once: already requested
+  EXPECT_EQ(called, 16);
+  auto orphan = std::make_shared<core::StopState>(child);
+  EXPECT_TRUE(orphan->requested());
 }
 
 TEST(Runtime, late_ticks_are_skipped_or_caught_up) {

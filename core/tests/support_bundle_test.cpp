@@ -1,12 +1,18 @@
 // The support bundle's parts: the log tail within its budget, the
-// diagnostics report within its size, the scrubber's known secrets, and the
-// draft and badge slots the ticket pages keep.
+// diagnostics report within its size, the scrubber's known secrets and
+// what it keeps, and the draft and badge slots the ticket pages keep.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "common/log.hpp"
+#include "core/app/state.hpp"
+#include "core/http/layers.hpp"
+#include "core/http/router.hpp"
 #include "core/ports/ports.hpp"
+#include "core/routes/routes.hpp"
+#include "core/runtime/runtime.hpp"
 #include "core/session/session.hpp"
 #include "core/session/session_file.hpp"
 #include "core/support/badge.hpp"
@@ -170,6 +176,84 @@ TEST(SupportScrubber, a_saved_password_percent_encoded_and_the_accounts_home_any
   ASSERT_TRUE(home);
   files::write_text(log, "state in " + *home + "/.local/state/qorva\n");
   EXPECT_EQ(bundle::read_logs({log}, bundle::scrubber(session, setup, sources)), "state in ~/.local/state/qorva\n");
+}
+
+TEST(SupportScrubber, keeps_the_programs_routes_and_the_games_and_its_own_versions) {
+  files::TempDir dir;
+  session::Session session(std::make_shared<session::FileVault>("test", dir.path()), std::chrono::seconds(1));
+  ports::MemorySetupStore setup;
+  FakeSources sources;
+  ports::LocalServerFacts facts;
+  facts.plugin_version = "0.4.1.2";
+  sources.facts = facts;
+  LauncherConfig config;
+  config.version = "1.2.0.7";
+  const std::string id = "0f3e9b2a-1c4d-4e5f-8a9b-0c1d2e3f4a5b";
+  const auto scrubber = bundle::scrubber(session, setup, sources, {"/srv/players/anna"},
+                                         bundle::kept(config, std::string("1.40.5.2"), sources));
+  const auto log = dir.path() / "launcher.log";
+  files::write_text(log,
+                    "DEBUG tovrin_launcher_core::http::trace: started processing request span=http method=GET path=/media/" +
+                        id + " request_id=" + id +
+                        "\n"
+                        "WARN tovrin_launcher_core::showcase: a showcase folder could not be removed error=Permission denied "
+                        "path=/srv/players/anna/.cache/tovrin-launcher/showcase/1.40.5.2/r3\n"
+                        "INFO server: steam.inf PatchVersion=1.40.5.2, plugin 0.4.1.2 on launcher version 1.2.0.7\n"
+                        "INFO server: connect 1.40.5.2:27015 and /media/anna/USB\n");
+  EXPECT_EQ(bundle::read_logs({log}, scrubber),
+            "DEBUG tovrin_launcher_core::http::trace: started processing request span=http method=GET path=/media/" + id +
+                " request_id=" + id +
+                "\n"
+                "WARN tovrin_launcher_core::showcase: a showcase folder could not be removed error=Permission denied "
+                "path=~/.cache/tovrin-launcher/showcase/1.40.5.2/r3\n"
+                "INFO server: steam.inf PatchVersion=1.40.5.2, plugin <ip> on launcher version 1.2.0.7\n"
+                "INFO server: connect <ip>:27015 and /media/<user>/USB\n");
+  ports::NoGameServer game;
+  EXPECT_NE(bundle::diagnostics(config, setup, sources, game, scrubber).find("\"plugin_version\": \"0.4.1.2\""),
+            std::string::npos);
+  // Without a game build the build is not kept.
+  EXPECT_EQ(bundle::kept(config, std::nullopt, sources).versions, (std::vector<std::string>{"1.2.0.7", "0.4.1.2"}));
+}
+
+// Every route of the program, logged by the trace layer with ids in its
+// parameters, reaches a ticket as it was logged.
+TEST(SupportScrubber, every_route_the_program_logs_comes_through_with_its_ids) {
+  const std::string id = "0f3e9b2a-1c4d-4e5f-8a9b-0c1d2e3f4a5b";
+  auto state = app::default_state();
+  const auto patterns = routes::build_router(state).patterns();
+  ASSERT_GT(patterns.size(), 50u);
+  const Scrubber scrubber({}, {}, Kept{bundle::kept_routes(), {}});
+  Runtime runtime{Runtime::Options{.workers = 1}};
+  http::Router traced({http::trace_requests()});
+  traced.fallback([](http::Request) -> Task<http::Response> { co_return http::Response::empty(204); });
+  // The trace layer writes a request's line at the debug level.
+  struct DebugLevel {
+    common::log::Level before = common::log::level();
+    DebugLevel() { common::log::set_level(common::log::Level::Debug); }
+    ~DebugLevel() { common::log::set_level(before); }
+  } debug;
+  for (const auto& pattern : patterns) {
+    std::string path;
+    for (std::size_t i = 0; i < pattern.size();) {
+      if (pattern[i] != '{') {
+        path += pattern[i++];
+        continue;
+      }
+      path += pattern[i + 1] == '*' ? "x/y.png" : id;
+      i = pattern.find('}', i) + 1;
+    }
+    common::log::Capture capture;
+    http::Request request;
+    request.method = "GET";
+    request.path = request.target = path;
+    request.headers.add(std::string(http::kRequestIdHeader), id);
+    runtime.run(traced.handle(std::move(request)));
+    const auto events = capture.events();
+    ASSERT_FALSE(events.empty()) << pattern;
+    const std::string line = common::log::format_line(events.front());
+    EXPECT_NE(line.find(path), std::string::npos) << line;
+    EXPECT_EQ(scrubber.scrub(line), line) << pattern;
+  }
 }
 
 TEST(SupportScrubber, home_is_scrubbed_beside_a_different_account_home) {

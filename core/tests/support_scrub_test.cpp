@@ -211,6 +211,73 @@ TEST(Scrubber, what_ends_a_home_and_secrets_encoded_twice_are_scrubbed) {
   });
 }
 
+TEST(Scrubber, a_home_folders_name_with_spaces_is_taken_whole_where_its_spelling_shows_the_end) {
+  expect_rows(Scrubber(), {
+      {"opened /home/Zo\u00eb Kowalska/.local/x", "opened ~/.local/x"},
+      {"cd /home/Zo\u00eb\\ Kowalska/x", "cd ~/x"},
+      {"file \"/home/Zo\u00eb Kowalska\" and '/home/Anna Maria Nowak'", "file \"~\" and '~'"},
+      {"\u00ab/home/Zo\u00eb Kowalska\u00bb \u201c/home/Jan Nowak\u201d", "\u00ab~\u00bb \u201c~\u201d"},
+      {"C:\\Users\\Zo\u00eb Kowalska\\AppData", "%USERPROFILE%\\AppData"},
+      // Where nothing shows the end, the first word is all that can be told.
+      {"home /home/Zo\u00eb Kowalska is here", "home ~ Kowalska is here"},
+      {"/home/alice and /home/bob/x", "~ and ~/x"},
+      {"/home/alice it's late", "~ it's late"},
+      {"/home/alice/a.txt to /tmp/b", "~/a.txt to /tmp/b"},
+  });
+}
+
+TEST(Scrubber, what_the_program_knows_is_not_personal_comes_through_unchanged) {
+  const std::string id = "0f3e9b2a-1c4d-4e5f-8a9b-0c1d2e3f4a5b";
+  const Scrubber scrubber({}, {}, Kept{{"/media/{id}", "/dashboard/matches/{id}/rounds/{file}"}, {"1.40.5.2", "0.9.4.1"}});
+  expect_rows(scrubber, {
+      {"DEBUG http::trace: started processing request span=http method=GET path=/media/" + id + " request_id=1",
+       "DEBUG http::trace: started processing request span=http method=GET path=/media/" + id + " request_id=1"},
+      {"GET http://127.0.0.1:38211/media/" + id + "?w=640 /media/12ab", "GET http://127.0.0.1:38211/media/" + id + "?w=640 /media/12ab"},
+      {"PatchVersion=1.40.5.2 launcher version 0.9.4.1", "PatchVersion=1.40.5.2 launcher version 0.9.4.1"},
+      {"path=~/.cache/tovrin/showcase/1.40.5.2/r3/a.part game-cache\\1.40.5.2\\de_dust2.png",
+       "path=~/.cache/tovrin/showcase/1.40.5.2/r3/a.part game-cache\\1.40.5.2\\de_dust2.png"},
+      {"{\"launcher_version\": \"0.9.4.1\", \"build\": \"v1.40.5.2\"} game build 1.40.5.2",
+       "{\"launcher_version\": \"0.9.4.1\", \"build\": \"v1.40.5.2\"} game build 1.40.5.2"},
+      {"1.40.5.2", "1.40.5.2"},
+      // A kept route keeps only its own text and ids in its parameters.
+      {"/media/alice /media/alice/USB /run/media/" + id + " /media/" + id + "/alice /media/" + id + "x",
+       "/media/<user> /media/<user>/USB /run/media/<user> /media/<user>/alice /media/<secret>"},
+      {"x/media/" + id + " http://example.org/media/" + id, "x/media/<user> http://example.org/media/<user>"},
+      // A known version elsewhere is an address as ever; other versions too.
+      {"connect 1.40.5.2:27015 http://1.40.5.2/x //1.40.5.2/share", "connect <ip>:27015 http://<ip>/x //<ip>/share"},
+      {"PatchVersion=1.40.5.3 1.40.5.2.7 11.40.5.2 launcher 0.9.4.1", "PatchVersion=<ip> 1.40.5.2.7 <ip> launcher <ip>"},
+      {"password=1.40.5.2", "password=<secret>"},
+  });
+  // Nothing kept: the same texts as ever.
+  EXPECT_EQ(Scrubber().scrub("path=/media/" + id + " PatchVersion=1.40.5.2"), "path=/media/<user> PatchVersion=<ip>");
+  // A rest parameter would keep whatever follows: such a route keeps nothing.
+  EXPECT_EQ(Scrubber({}, {}, Kept{{"/media/{*rest}"}, {}}).scrub("/media/alice"), "/media/<user>");
+}
+
+TEST(Scrubber, a_password_in_a_sentence_stays_and_one_after_its_key_goes) {
+  expect_rows(Scrubber(), {
+      {"RCON refused the password: 3 attempts left", "RCON refused the password: 3 attempts left"},
+      {"refused its own RCON password: a file in the cfg folder", "refused its own RCON password: a file in the cfg folder"},
+      {"password: hunter2 accepted", "password: <secret> accepted"},
+      {"password: letmein please", "password: <secret> please"},
+      {"the password: not set", "the password: not set"},
+      {"password: 3", "password: <secret>"},
+      {"password: abc, next", "password: <secret>, next"},
+      {"password=3 attempts", "password=<secret> attempts"},
+      {"Password: Hunter two", "Password: <secret> two"},
+      {"password 'it'\\''s mine' then", "password '<secret>' then"},
+  });
+}
+
+TEST(Scrubber, a_basic_credential_goes_by_its_form) {
+  expect_rows(Scrubber(), {
+      // base64 of "alice:s3cr3t pass" and of "bob:x".
+      {"> Authorization: Basic YWxpY2U6czNjcjN0IHBhc3M=\r\n", "> Authorization: Basic <secret>\r\n"},
+      {"'Authorization': 'basic Ym9iOng='", "'Authorization': 'basic <secret>'"},
+      {"basic setup done, Basic auth, BASIC YWJj", "basic setup done, Basic auth, BASIC YWJj"},
+  });
+}
+
 TEST(Scrubber, an_address_half_replaced_still_becomes_one_email_marker) {
   const Scrubber scrubber({"player"});
   expect_rows(Scrubber({"player1"}), {{"player1@example.com", "<email>"}});
@@ -228,9 +295,17 @@ TEST(Scrubber, debug_forms_escape_as_a_debug_literal_shows) {
 // each encoding a writer of logs, URLs, forms, JSON or shell commands uses,
 // applied alone and one inside another.
 
+// An encoding as a writer applies it to a value: what it writes before and
+// after the value, and the value escaped character by character, so that
+// an encoding inside another escapes the inner one's texts alike. `layers`
+// is how many decodings undo it; `paths` marks one that only a path takes,
+// before any other.
 struct Encoding {
   std::string name;
   std::function<std::string(std::string_view)> encode;
+  std::string open, close;
+  int layers = 1;
+  bool paths = false;
 };
 
 void append_u(std::string& out, unsigned unit, bool upper) {
@@ -288,10 +363,162 @@ std::string percent_encoded_as(std::string_view text, std::string_view kept, boo
   return out;
 }
 
+bool printable_ascii(unsigned char c) { return c >= 0x20 && c < 0x7F; }
+
+// C's escapes as GLib's g_strescape writes them: the named ones, and every
+// other control and byte past ASCII as three octal digits.
+std::string octal_escaped(std::string_view text) {
+  std::string out;
+  for (unsigned char c : text) {
+    switch (c) {
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\v': out += "\\v"; break;
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      default:
+        if (printable_ascii(c)) {
+          out += static_cast<char>(c);
+        } else {
+          char oct[8];
+          std::snprintf(oct, sizeof oct, "\\%03o", c);
+          out += oct;
+        }
+    }
+  }
+  return out;
+}
+
+// A Python bytes literal's content between single quotes.
+std::string python_bytes(std::string_view text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c == '\\' || c == '\'') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (printable_ascii(c)) {
+      out += static_cast<char>(c);
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+// Inside a shell's single quotes: a quote closes them, is written quoted,
+// and they open again. `bytes`: runs of bytes that are not printable ASCII
+// in $'...' between the quotes, as coreutils quotes a file name in the C
+// locale.
+std::string shell_single_quoted(std::string_view text, bool bytes) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\'') {
+      out += "'\\''";
+      ++i;
+    } else if (bytes && !printable_ascii(c)) {
+      out += "'$'";
+      for (; i < text.size() && !printable_ascii(static_cast<unsigned char>(text[i])); ++i) {
+        char oct[8];
+        std::snprintf(oct, sizeof oct, "\\%03o", static_cast<unsigned char>(text[i]));
+        out += oct;
+      }
+      out += "''";
+    } else {
+      out += static_cast<char>(c);
+      ++i;
+    }
+  }
+  return out;
+}
+
+enum class Refs { Names, Decimal, Hex };
+
+// HTML's and XML's escapes: "&<>\"'" always (the quote as &#x27; or
+// &apos;), letters past ASCII as decimal or hex references when asked,
+// and "/" too with hex ones (as OWASP's encoder writes it).
+std::string referenced(std::string_view text, Refs refs, bool xml) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto d = common::decode_utf8(text, i);
+    char ref[16];
+    switch (d.cp) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += xml ? "&apos;" : "&#x27;"; break;
+      default:
+        if ((d.cp >= 0x80 && refs != Refs::Names) || (d.cp == '/' && refs == Refs::Hex)) {
+          std::snprintf(ref, sizeof ref, refs == Refs::Hex ? "&#x%X;" : "&#%u;", static_cast<unsigned>(d.cp));
+          out += ref;
+        } else {
+          out.append(text.substr(i, d.length));
+        }
+    }
+    i += d.length;
+  }
+  return out;
+}
+
+// A wide string's content as Wine's debug output writes it: controls and
+// everything from U+007F on as \XXXX (or \xXXXX) of UTF-16 units.
+std::string wine_wide(std::string_view text, bool x) {
+  std::string out;
+  auto unit = [&](unsigned u) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, x ? "\\x%04x" : "\\%04x", u);
+    out += hex;
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const auto d = common::decode_utf8(text, i);
+    const char32_t c = d.cp;
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c >= 0x10000) {
+      unit(0xD800 + ((c - 0x10000) >> 10));
+      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else if (c < 0x20 || c >= 0x7F) {
+      unit(static_cast<unsigned>(c));
+    } else {
+      out += static_cast<char>(c);
+    }
+    i += d.length;
+  }
+  return out;
+}
+
+// A Unix path as Wine names it: the root is drive Z:, separators backslashes.
+std::string wine_drive(std::string_view path) {
+  std::string out = "Z:";
+  for (char c : path) out += c == '/' ? '\\' : c;
+  return out;
+}
+
 std::vector<Encoding> encodings() {
   std::vector<Encoding> out;
+  auto add = [&](std::string name, std::function<std::string(std::string_view)> encode, std::string open = "",
+                 std::string close = "", int layers = 1, bool paths = false) {
+    out.push_back({std::move(name), std::move(encode), std::move(open), std::move(close), layers, paths});
+  };
   auto json = [&](std::string name, bool slash, AsU as_u, bool upper) {
-    out.push_back({std::move(name), [=](std::string_view t) { return json_encoded(t, slash, as_u, upper); }});
+    add(std::move(name), [=](std::string_view t) { return json_encoded(t, slash, as_u, upper); });
   };
   json("JSON", false, AsU::None, false);
   json("JSON with \\/", true, AsU::None, false);
@@ -303,8 +530,8 @@ std::vector<Encoding> encodings() {
   json("JSON all \\U", true, AsU::All, true);
   auto percent = [&](std::string name, std::string kept, bool plus) {
     for (bool upper : {true, false})
-      out.push_back({name + (upper ? "" : " lower") + (plus ? " +" : ""),
-                     [=](std::string_view t) { return percent_encoded_as(t, kept, upper, plus); }});
+      add(name + (upper ? "" : " lower") + (plus ? " +" : ""),
+          [=](std::string_view t) { return percent_encoded_as(t, kept, upper, plus); });
   };
   for (bool plus : {false, true}) {
     percent("RFC 3986", "-._~", plus);
@@ -313,43 +540,72 @@ std::vector<Encoding> encodings() {
   percent("encodeURIComponent", "-._~!'()*", false);
   percent("encodeURI", "-._~!'()*;,/?:@&=+$#", false);
   percent("form", "*-._", true);
-  out.push_back({"shell", [](std::string_view t) {
-                   std::string s;
-                   for (char c : t) s += c == ' ' ? std::string("\\ ") : std::string(1, c);
-                   return s;
-                 }});
+  add("shell", [](std::string_view t) {
+    std::string s;
+    for (char c : t) s += c == ' ' ? std::string("\\ ") : std::string(1, c);
+    return s;
+  });
+  add("g_strescape", octal_escaped);
+  add("Python bytes", python_bytes, "b'", "'");
+  add("shell quotes", [](std::string_view t) { return shell_single_quoted(t, false); }, "'", "'");
+  add("coreutils quotes", [](std::string_view t) { return shell_single_quoted(t, true); }, "'", "'", 2);
+  add("HTML", [](std::string_view t) { return referenced(t, Refs::Names, false); });
+  add("HTML, decimal references", [](std::string_view t) { return referenced(t, Refs::Decimal, false); });
+  add("XML, hex references", [](std::string_view t) { return referenced(t, Refs::Hex, true); });
+  add("Wine wide", [](std::string_view t) { return wine_wide(t, false); }, "L\"", "\"");
+  add("Wine wide, \\x", [](std::string_view t) { return wine_wide(t, true); }, "L\"", "\"");
+  add("Wine drive", wine_drive, "", "", 1, true);
   return out;
 }
 
-// Every spelling of `text`, each once, with how it was made.
-std::map<std::string, std::string> spellings(std::string_view text) {
+// A value spelled, and what stands before and after it, which the value's
+// marker leaves.
+struct Spelling {
+  std::string open, value, close;
+};
+
+// Every spelling of `text` by up to two decodings, each once, with how it
+// was made.
+std::map<std::string, std::pair<Spelling, std::string>> spellings(std::string_view text) {
   const auto all = encodings();
-  std::map<std::string, std::string> out{{std::string(text), "as it is"}};
+  std::map<std::string, std::pair<Spelling, std::string>> out;
+  auto add = [&](Spelling s, std::string how) {
+    std::string whole = s.open + s.value + s.close;
+    out.emplace(std::move(whole), std::pair{std::move(s), std::move(how)});
+  };
+  add({"", std::string(text), ""}, "as it is");
+  const bool path = text.starts_with('/');
   for (const auto& inner : all) {
-    const std::string once = inner.encode(text);
-    out.emplace(once, inner.name);
-    for (const auto& outer : all) out.emplace(outer.encode(once), inner.name + ", then " + outer.name);
+    if (inner.paths && !path) continue;
+    const Spelling once{inner.open, inner.encode(text), inner.close};
+    add(once, inner.name);
+    if (inner.layers > 1) continue;
+    for (const auto& outer : all)
+      if (outer.layers == 1 && !outer.paths)
+        add({outer.open + outer.encode(once.open), outer.encode(once.value), outer.encode(once.close) + outer.close},
+            inner.name + ", then " + outer.name);
   }
   return out;
 }
 
 // Each spelling of `value` between each pair of neighbours becomes `marker`
-// with the neighbours as they were.
+// with the neighbours and the spelling's own quotes as they were.
 void expect_every_spelling_replaced(const Scrubber& scrubber, std::string_view value, std::string_view marker,
                                     const std::vector<std::string>& after) {
-  const std::vector<std::string> before{"", "x", "\u201C", "\u00AB", "\u00A0", "\\n", "%20", "%3D"};
-  for (const auto& [spelled, how] : spellings(value)) {
+  const std::vector<std::string> before{"", "x", "\u201C", "\u00AB", "\u00A0", "\\n", "%20", "%3D", "&amp;", "\\012", "''"};
+  for (const auto& [whole, spelled] : spellings(value)) {
+    const auto& [spelling, how] = spelled;
     std::string text, expected;
     for (const auto& b : before)
       for (const auto& a : after) {
-        text += b + spelled + a + "\n";
-        expected += b + std::string(marker) + a + "\n";
+        text += b + whole + a + "\n";
+        expected += b + spelling.open + std::string(marker) + spelling.close + a + "\n";
       }
-    EXPECT_EQ(scrubber.scrub(text), expected) << how << ": " << spelled;
+    EXPECT_EQ(scrubber.scrub(text), expected) << how << ": " << whole;
   }
 }
 
-const std::vector<std::string> kAfterHome{"", "\u201D", "\u00BB", "\u00A0", "\\n", "%20", "%3D", "/x"};
+const std::vector<std::string> kAfterHome{"", "\u201D", "\u00BB", "\u00A0", "\\n", "%20", "%3D", "/x", "&amp;", "\\012", "&#10;"};
 
 TEST(Scrubber, a_home_goes_in_every_spelling_of_up_to_two_encodings_whatever_stands_around_it) {
   const Scrubber scrubber({}, {"/home/Zo\u00eb Kowalska", "/srv/players/alice"});
@@ -367,9 +623,9 @@ TEST(Scrubber, a_secret_goes_in_every_spelling_of_up_to_two_encodings) {
 TEST(Scrubber, a_longer_folder_name_stays_whole_in_every_spelling) {
   const Scrubber scrubber({}, {"/srv/players/alice"});
   for (const char* name : {"alice+bob/x", "alice@host", "alice.old/x", "alice(1)/x", "alice2/x", "alice-backup/x"})
-    for (const auto& [spelled, how] : spellings(std::string("/srv/players/") + name)) {
+    for (const auto& [spelled, made] : spellings(std::string("/srv/players/") + name)) {
       const std::string text = "\u201C" + spelled + "\u201D and " + spelled;
-      EXPECT_EQ(scrubber.scrub(text), text) << how;
+      EXPECT_EQ(scrubber.scrub(text), text) << made.second;
     }
 }
 
@@ -393,6 +649,33 @@ TEST(Scrubber, a_home_goes_wherever_it_begins_and_ends_as_its_own_encoding_reads
        "/srv/players/alice%2Bbob \\/srv\\/players\\/alice\\u0040host %2Fsrv%2Fplayers%2Falice%252Ex"},
       // Where the home's separators are escaped, a "+" of its own is a form's space.
       {"q=%2Fsrv%2Fplayers%2Falice+is+here", "q=~+is+here"},
+  });
+}
+
+TEST(Scrubber, spellings_real_programs_write_let_no_home_or_secret_through) {
+  const Scrubber scrubber({"it's my pa\u00df", "s3cr3t pass"}, {"/home/Zo\u00eb Kowalska", "/srv/players/alice"});
+  expect_rows(scrubber, {
+      // ls in the C locale, GLib's g_strescape, Python's bytes.
+      {"ls: '/home/Zo'$'\\303\\253'' Kowalska/x': Permission denied", "ls: '~/x': Permission denied"},
+      {"g: \"/home/Zo\\303\\253 Kowalska/x\" py: b'/home/Zo\\xc3\\xab Kowalska/x'", "g: \"~/x\" py: b'~/x'"},
+      // HTML and XML character references.
+      {"<a href=\"file:///home/Zo&#235; Kowalska/x\">&#x2F;home&#x2F;Zo&#xEB; Kowalska</a>",
+       "<a href=\"file://~/x\">~</a>"},
+      // Wine's own lines in the local server's log.
+      {"err:module:import_dll Library X.dll (which is needed by L\"Z:\\\\home\\\\Zo\\00eb Kowalska\\\\game\\\\x.exe\") not found",
+       "err:module:import_dll Library X.dll (which is needed by L\"~\\\\game\\\\x.exe\") not found"},
+      {"fixme:file: Z:\\srv\\players\\alice\\cs2 and L\"Z:\\\\home\\\\Zo\\x00eb Kowalska\"", "fixme:file: ~\\cs2 and L\"~\""},
+      // A secret in a shell's spliced quotes, and in a Basic credential
+      // however it is spelled.
+      {"run 'it'\\''s my pa\u00df' now", "run '<secret>' now"},
+      {"Authorization%3A%20Basic%20YWxpY2U6czNjcjN0IHBhc3M%3D", "Authorization%3A%20Basic%20<secret>"},
+  });
+  // A neighbour's longer name stays, in the new spellings too.
+  expect_rows(scrubber, {
+      {"Z:\\srv\\players\\alice2\\x /srv/players/alice&#233;x '/srv/players/alice'$'\\303\\251''x'",
+       "Z:\\srv\\players\\alice2\\x /srv/players/alice&#233;x '/srv/players/alice'$'\\303\\251''x'"},
+      // Folder names that would read as escapes where Wine's strings do not stand.
+      {"Z:\\srv\\players\\alice\\cafe Z:\\srv\\players\\alice\\1234", "~\\cafe ~\\1234"},
   });
 }
 

@@ -2,7 +2,8 @@
 // its base and boot addresses, prints "open <address>" for each address it
 // is asked to open outside, and carries out the deep links it reads on
 // standard input, printing "show <path>" for the page each leads to (or
-// "ignored" for a text that is no link of the program).
+// "ignored" for a text that is no link of the program). SIGINT or SIGTERM
+// ends it, with status 0, whether its standard input is still open or not.
 //
 // TOVRIN_API_URL and TOVRIN_APP_URL, when set, replace the build's service
 // and web-site bases, so tests can point it at a fake service. Support
@@ -16,7 +17,12 @@
 // reader, no folder is watched; there is no render helper). In a
 // development build, TOVRIN_REPLAY_PORT makes every replay host's name lead
 // to that port of 127.0.0.1, where a test's replay host listens.
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +31,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "common/log.hpp"
 #include "core/game_art/game_art.hpp"
@@ -96,8 +103,9 @@ class EnvironmentSupport final : public tovrin::core::ports::SupportSources {
 class DemoReader final : public tovrin::core::matches::ReadDemo {
  public:
   std::expected<replay::MatchFile, replay::ReadError> read(const std::filesystem::path& demo,
-                                                           tovrin::core::matches::Player player) const override {
-    return replay::read_demo(demo, player);
+                                                           tovrin::core::matches::Player player,
+                                                           std::stop_token stop) const override {
+    return replay::read_demo(demo, player, nullptr, stop);
   }
 };
 
@@ -195,7 +203,7 @@ int main() {
   auto texts_refresh = tovrin::i18n::keep_fresh(state.texts, tovrin::i18n::registry_fetch(*state.api));
   // After the state, so that it ends first: the work it lets finish at
   // the end still reads the state.
-  Runtime runtime;
+  Runtime runtime(Runtime::Options{.end_process_when_overdue = true});
   auto server = bridge::start(runtime, routes::build_router(state));
   if (!server) {
     std::fprintf(stderr, "could not start the page server: %s\n", server.error().message.c_str());
@@ -204,17 +212,49 @@ int main() {
   print_line(server->base_url);
   print_line(server->boot_url);
 
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (line.empty()) continue;
+  // Deep links, a line each, until SIGINT or SIGTERM, which end it whether
+  // standard input is still open or not.
+  const int stop = ::signalfd(-1, &stop_signals, SFD_CLOEXEC);
+  if (stop < 0) {
+    std::perror("signalfd");
+    return 1;
+  }
+  auto follow = [&](const std::string& line) {
+    if (line.empty()) return;
     auto link = deeplink::parse(line);
     if (!link) {
       print_line("ignored");
-      continue;
+      return;
     }
     print_line("show " + runtime.run(deeplink::handle(state, std::move(*link))));
+  };
+  std::string pending;
+  bool input = true;
+  for (;;) {
+    pollfd waits[2] = {{stop, POLLIN, 0}, {input ? 0 : -1, POLLIN, 0}};
+    if (::poll(waits, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      std::perror("poll");
+      return 1;
+    }
+    if (waits[0].revents != 0) break;
+    if (waits[1].revents == 0) continue;
+    char buffer[4096];
+    const ssize_t n = ::read(0, buffer, sizeof buffer);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) {
+      // The last line may end without a line break.
+      follow(std::exchange(pending, {}));
+      input = false;
+      continue;
+    }
+    pending.append(buffer, static_cast<std::size_t>(n));
+    for (auto end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+      const std::string line = pending.substr(0, end);
+      pending.erase(0, end + 1);
+      follow(line);
+    }
   }
-  int signal = 0;
-  sigwait(&stop_signals, &signal);
+  ::close(stop);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "common/log.hpp"
+#include "common/overloaded.hpp"
 #include "cs2-local-server/feed_http.hpp"
 #include "cs2-local-server/ownership.hpp"
 #include "cs2-server-link/command.hpp"
@@ -25,18 +26,6 @@ namespace sf = cs2_server_link::state_file;
 namespace own_file = cs2_local_server::state_file;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
-
-namespace {
-
-template <class... F>
-struct Visit : F... {
-  using F::operator()...;
-};
-// clang 16 deduces no aggregate's template arguments by itself.
-template <class... F>
-Visit(F...) -> Visit<F...>;
-
-}  // namespace
 
 // ---- the channel ----
 
@@ -224,7 +213,7 @@ void run(std::unique_ptr<Task> task, std::shared_ptr<Channel> channel, std::shar
       continue;
     }
     task->set_generation(number);
-    std::visit(Visit{
+    std::visit(common::Overloaded{
                    [&](command::Prepare&) { prepare_then_maybe_start(*task); },
                    [&](command::StartForPlay& c) {
                      task->start_asked(std::nullopt);
@@ -554,7 +543,7 @@ void settle(PlayRun& run, PlayOutcome outcome) {
   srv::PlayState next = srv::play_state::Idle{};
   std::string code;
   std::optional<srv::ConnectCommand> command;
-  std::visit(Visit{
+  std::visit(common::Overloaded{
                  [&](Failed& f) {
                    next = srv::play_state::Failed{f.error};
                    code = srv::code(f.error);

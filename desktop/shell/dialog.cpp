@@ -2,6 +2,11 @@
 
 #include <gtk/gtk.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+
 #include <algorithm>
 
 #include "common/log.hpp"
@@ -73,14 +78,72 @@ gint run_fitted(GtkFileChooserNative* dialog, GtkWindow* parent) {
   return gtk_native_dialog_run(GTK_NATIVE_DIALOG(dialog));
 }
 
+// glibc's count of catalogue changes: raised, gettext forgets the
+// translations it looked up, which it keeps by locale and not by LANGUAGE.
+extern "C" int _nl_msg_cat_cntr;
+
+// GTK's own words in the page's language while a dialog is built and
+// shown: gettext follows LANGUAGE over the locale whatever locales the
+// system has, unless the messages locale is C, for which it keeps the
+// original texts; C.UTF-8 is always there and lets LANGUAGE hold. Only the
+// main thread, which alone runs GTK, takes that locale.
+class ToolkitLanguage {
+ public:
+  explicit ToolkitLanguage(const std::string& language) {
+    if (language.empty()) return;
+    const char* before = std::getenv("LANGUAGE");
+    before_ = before ? before : "";
+    ::setenv("LANGUAGE", language.c_str(), 1);
+    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+    if (!messages || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0) {
+      base_ = duplocale(LC_GLOBAL_LOCALE);
+      locale_t utf8 = base_ ? newlocale(LC_MESSAGES_MASK, "C.UTF-8", base_) : nullptr;
+      if (utf8) {
+        base_ = nullptr;  // newlocale took it
+        thread_ = utf8;
+        previous_ = uselocale(thread_);
+      }
+    }
+    ++_nl_msg_cat_cntr;
+    set_ = true;
+  }
+  ~ToolkitLanguage() {
+    if (!set_) return;
+    if (thread_) {
+      uselocale(previous_);
+      freelocale(thread_);
+    }
+    if (base_) freelocale(base_);
+    // Set back, never unset: the entry stays where prepare_dialogs put it.
+    ::setenv("LANGUAGE", before_.c_str(), 1);
+    ++_nl_msg_cat_cntr;
+  }
+  ToolkitLanguage(const ToolkitLanguage&) = delete;
+  ToolkitLanguage& operator=(const ToolkitLanguage&) = delete;
+
+ private:
+  bool set_ = false;
+  std::string before_;
+  locale_t base_ = nullptr, thread_ = nullptr, previous_ = nullptr;
+};
+
+const char* or_null(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
+
 }  // namespace
 
-std::optional<std::filesystem::path> pick_folder(const std::string& title) {
+void prepare_dialogs() {
+  const char* language = std::getenv("LANGUAGE");
+  ::setenv("LANGUAGE", language ? language : "", 0);
+}
+
+std::optional<std::filesystem::path> pick_folder(const core::ports::DialogTexts& texts) {
   std::optional<std::filesystem::path> result;
   run_on_main([&] {
+    ToolkitLanguage language(texts.language);
     GtkWindow* parent = main_window();
-    GtkFileChooserNative* dialog = gtk_file_chooser_native_new(title.empty() ? nullptr : title.c_str(), parent,
-                                                               GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, nullptr, nullptr);
+    GtkFileChooserNative* dialog =
+        gtk_file_chooser_native_new(or_null(texts.title), parent, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
+                                    or_null(texts.accept), or_null(texts.cancel));
     if (run_fitted(dialog, parent) == GTK_RESPONSE_ACCEPT) {
       GFile* file = gtk_file_chooser_get_file(GTK_FILE_CHOOSER(dialog));
       result = local_path(file);
@@ -91,13 +154,15 @@ std::optional<std::filesystem::path> pick_folder(const std::string& title) {
   return result;
 }
 
-std::vector<std::filesystem::path> pick_files(const std::string& title, const std::string& filter_name,
+std::vector<std::filesystem::path> pick_files(const core::ports::DialogTexts& texts, const std::string& filter_name,
                                               const std::vector<std::string>& patterns) {
   std::vector<std::filesystem::path> out;
   run_on_main([&] {
+    ToolkitLanguage language(texts.language);
     GtkWindow* parent = main_window();
-    GtkFileChooserNative* dialog = gtk_file_chooser_native_new(title.empty() ? nullptr : title.c_str(), parent,
-                                                               GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
+    GtkFileChooserNative* dialog =
+        gtk_file_chooser_native_new(or_null(texts.title), parent, GTK_FILE_CHOOSER_ACTION_OPEN,
+                                    or_null(texts.accept), or_null(texts.cancel));
     gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialog), TRUE);
     GtkFileFilter* filter = gtk_file_filter_new();
     gtk_file_filter_set_name(filter, filter_name.c_str());
@@ -122,8 +187,8 @@ std::optional<std::filesystem::path> download_folder() {
   return std::filesystem::path(folder);
 }
 
-std::optional<std::filesystem::path> ShellFolderDialog::pick_folder(const std::string& title) {
-  auto folder = shell::pick_folder(title);
+std::optional<std::filesystem::path> ShellFolderDialog::pick_folder(const core::ports::DialogTexts& texts) {
+  auto folder = shell::pick_folder(texts);
   common::log::info("tovrin_launcher::dialog", "setup.cs2: the folder dialog closed",
                     {{"code", folder ? "picked" : "cancelled"}});
   return folder;

@@ -10,14 +10,22 @@
 
 namespace tovrin::desktop::shell {
 
-// Blocks until the dialog closes; never call it on the main thread.
-// None when cancelled or when the answer is not a local folder.
-std::optional<std::filesystem::path> pick_folder(const std::string& title);
+// Blocks until the dialog closes; never call it on the main thread. The
+// dialog's own texts are those given; GTK's words in it (its places, its
+// columns) follow the texts' language while it is open. Empty texts leave
+// GTK's own. None when cancelled or when the answer is not a local folder.
+std::optional<std::filesystem::path> pick_folder(const core::ports::DialogTexts& texts);
 
-// Several files, with one filter of name patterns; blocks as above. Only
-// local paths are given (a file: address of this computer becomes its path).
-std::vector<std::filesystem::path> pick_files(const std::string& title, const std::string& filter_name,
+// Several files, with one filter of name patterns; blocks and speaks as
+// above. Only local paths are given (a file: address of this computer
+// becomes its path).
+std::vector<std::filesystem::path> pick_files(const core::ports::DialogTexts& texts, const std::string& filter_name,
                                               const std::vector<std::string>& patterns);
+
+// Before the program starts a thread: makes room in the environment for the
+// language the dialogs set, so that setting it later swaps one entry
+// rather than growing the list that other threads read.
+void prepare_dialogs();
 
 // The user's download folder as the desktop's user folders name it.
 std::optional<std::filesystem::path> download_folder();
@@ -25,7 +33,7 @@ std::optional<std::filesystem::path> download_folder();
 // The FolderDialog port: the picker above, and a log line of how it closed.
 class ShellFolderDialog final : public core::ports::FolderDialog {
  public:
-  std::optional<std::filesystem::path> pick_folder(const std::string& title) override;
+  std::optional<std::filesystem::path> pick_folder(const core::ports::DialogTexts& texts) override;
 };
 
 }  // namespace tovrin::desktop::shell

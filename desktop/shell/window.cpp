@@ -15,6 +15,7 @@
 #include "core/web/page_bridge.hpp"
 #include "desktop/shell/app.hpp"
 #include "desktop/shell/embedded_script.hpp"
+#include "desktop/shell/grab_display.hpp"
 #include "desktop/shell/main_view.hpp"
 
 namespace tovrin::desktop::shell {
@@ -228,6 +229,7 @@ std::expected<void, std::string> open_main_window(MainWindow settings) {
   g_open = true;
   webkit_web_view_load_uri(w->view, first.c_str());
   gtk_widget_show_all(w->window);
+  grab_on_display_of(w->window);
   return {};
 }
 

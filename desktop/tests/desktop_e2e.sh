@@ -26,7 +26,8 @@ if [ -z "${TOVRIN_E2E_WORK:-}" ]; then
   # -noreset: an X server whose last client leaves resets, and refuses the
   # connections that come meanwhile; the cases' short xdotool clients leave
   # while the program starts.
-  timeout "${TOVRIN_E2E_SECONDS:-150}" "$here/../../tests/xvfb.sh" -s "-screen 0 $screen -noreset" dbus-run-session -- \
+  # The case's bound, far past what a loaded machine takes.
+  timeout "${TOVRIN_E2E_SECONDS:-300}" "$here/../../tests/xvfb.sh" -s "-screen 0 $screen -noreset" dbus-run-session -- \
     "$here/../../tests/isolated.sh" "$0" "$@"
   exit $?
 fi
@@ -52,38 +53,56 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 log_dir=$XDG_DATA_HOME/net.tovrin.launcher/logs
 
 # Waits up to $1 seconds for the command after it to succeed. The limits
-# give a loaded machine room; they measure no speed.
+# give a loaded machine room; they measure no speed. A wait that takes long
+# says so, so that a case that runs out of its time shows where it was.
+waited() { [ $((SECONDS - $1)) -lt 10 ] || echo "waited $((SECONDS - $1)) s for: ${*:2}"; }
 wait_for() {
-  local limit=$1; shift
-  for _ in $(seq $((limit * 5))); do "$@" && return 0; sleep 0.2; done
+  local limit=$1 began=$SECONDS; shift
+  for _ in $(seq $((limit * 5))); do "$@" && { waited "$began" "$@"; return 0; }; sleep 0.2; done
+  echo "gave up after $((SECONDS - began)) s on: $*"
   return 1
 }
 # The same by the clock, for checks that take a while themselves (a script
 # run in the page through the inspector).
 wait_secs() {
-  local end=$((SECONDS + $1)); shift
-  while [ "$SECONDS" -lt "$end" ]; do "$@" && return 0; sleep 0.5; done
-  "$@"
+  local end=$((SECONDS + $1)) began=$SECONDS; shift
+  while [ "$SECONDS" -lt "$end" ]; do "$@" && { waited "$began" "$@"; return 0; }; sleep 0.5; done
+  "$@" && return 0
+  echo "gave up after $((SECONDS - began)) s on: $*"
+  return 1
 }
 log_has() { grep -qF -- "$1" "$log_dir"/launcher.*.log 2>/dev/null; }
 the_window() { xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -1; }
 window_up() { [ -n "$(the_window)" ]; }
 
 # The fake web service on a free port, for the test build that the cases
-# which start it run (it calls the address TOVRIN_TEST_API_URL gives).
+# which start it run (it calls the address TOVRIN_TEST_API_URL gives); its
+# arguments go to the service (--replay-rate <bytes a second>).
 start_service() {
   local port
   port=$(free_port)
-  "$fake" "$port" > "$work/fake.out" 2>&1 &
+  "$fake" "$port" "$@" > "$work/fake.out" 2>&1 &
   pids+=($!)
-  # A loaded machine may take a while to start a sanitizer build.
-  wait_secs 60 grep -q 'sample records' "$work/fake.out" || fail "the fake web service did not start: $(cat "$work/fake.out")"
+  # It makes its samples as it starts, which on a loaded machine may take a
+  # while (15 s for the release build on two cores beside stress-ng).
+  wait_secs 180 grep -q 'sample records' "$work/fake.out" || fail "the fake web service did not start: $(cat "$work/fake.out")"
   export TOVRIN_TEST_API_URL=http://127.0.0.1:$port
 }
 # What the case sees of its X server, for a failure's message.
 x_seen() {
   echo "DISPLAY=$DISPLAY; X sockets: $(ls /tmp/.X11-unix 2> /dev/null | tr '\n' ' ')"
   if xdpyinfo > /dev/null 2>&1; then echo "the display answers"; else echo "the display does not answer"; fi
+  echo "its mark: $(xprop -root TOVRIN_X_MARK 2>&1), the test's: ${TOVRIN_X_MARK:-none}"
+}
+# Before the tools press keys or the mouse: they reach the case's own X
+# server (tests/xvfb.sh marked its root window) and see the launcher's
+# window there, so what they press reaches the launcher.
+on_our_x() {
+  [ "$(xprop -root TOVRIN_X_MARK 2> /dev/null)" = "TOVRIN_X_MARK(STRING) = \"${TOVRIN_X_MARK:-}\"" ] \
+    || fail "the tools reach another X server than the case's own: $(x_seen)"
+  local shown
+  shown=$(xprop -id "$(the_window)" _NET_WM_PID 2> /dev/null | sed -n 's/.* = //p')
+  [ "$shown" = "$launcher_pid" ] || fail "the tools see no window of the launcher (process $launcher_pid) but '$shown': $(x_seen)"
 }
 start_launcher() {
   "$launcher" "$@" > "$work/launcher.out" 2>&1 &
@@ -129,10 +148,22 @@ press_sign_in() {
                         return Math.round(r.left + r.width / 2) + ' ' + Math.round(r.top + r.height / 2); })()" | tr -d '"')
   [ -n "$spot" ] || fail "no sign-in button"
   eval "$(xdotool getwindowgeometry --shell "$(the_window)")"
+  on_our_x
   xdotool mousemove $((X + ${spot% *})) $((Y + ${spot#* })) click 1
   wait_for 30 grep -q '/launcher/auth?challenge=' "$work/browsed" 2>/dev/null || fail "no browser opened"
   signed_in() { [ "$(cat "$XDG_STATE_HOME/qorva/session-dev" 2>/dev/null)" = session-1 ]; }
   wait_for 30 signed_in || fail "not signed in; the browser was given $(cat "$work/browsed")"
+}
+
+# On the match list, with page and at of the case: the download button of
+# the sample Valve match ($valve), pressed after the script's answer.
+to_matches() {
+  page "location.href = location.origin + '/dashboard/matches'; true" > /dev/null
+  wait_secs 60 at /dashboard/matches || fail "no match list: $(page 'location.href')"
+}
+press_download() {
+  page "(() => { const b = document.querySelector('li[data-download=\"$valve\"] form[action\$=\"/dashboard/matches/download\"] button');
+                 if (b) setTimeout(() => b.click(), 100); return !!b; })()" | grep -qx true || fail "no download button"
 }
 
 case $case_name in
@@ -190,10 +221,21 @@ case $case_name in
     wait_for 20 more || fail "the link xdg-open was given did not reach the first start"
     ;;
   render_helper)
-    # Its input a pipe held open for a while: the end of the input ends it at once.
-    out=$(sleep 5 | timeout 30 "$launcher" --render-helper) || fail "the render helper failed"
-    echo "$out" | grep -q '^{"hello":{"protocol":1,"renderer":8,' || fail "hello: $out"
+    # Its input held open until it has said hello (a loaded machine may
+    # take a while to start it); then the end of the input ends it.
+    mkfifo "$work/helper.in"
+    timeout 120 "$launcher" --render-helper < "$work/helper.in" > "$work/helper.out" 2> "$work/launcher.out" &
+    helper=$!
+    exec 7> "$work/helper.in"
+    said() { [ -s "$work/helper.out" ] && head -1 "$work/helper.out" | grep -q .; }
+    wait_for 60 said || fail "no hello from the render helper"
     [ -z "$(xdotool search --name '^Velmora$' 2>/dev/null)" ] || fail "a window"
+    exec 7>&-
+    status=0
+    wait "$helper" || status=$?
+    [ "$status" = 0 ] || fail "the render helper ended with $status at the end of its input (124: not at all)"
+    out=$(head -1 "$work/helper.out")
+    echo "$out" | grep -q '^{"hello":{"protocol":1,"renderer":8,' || fail "hello: $out"
     ;;
   data_carry_over)
     mkdir -p "$XDG_DATA_HOME/com.qorva.launcher/matches"
@@ -282,7 +324,7 @@ case $case_name in
     rm -f "$TOVRIN_FEED_CA"
     "$TOVRIN_FEED_HOST" 0 "$work/feed.json" "$TOVRIN_FEED_CA" "$work/package" > "$work/feed.out" 2>&1 &
     pids+=($!)
-    wait_secs 60 grep -q 'release feed on' "$work/feed.out" || fail "the release feed did not start: $(cat "$work/feed.out")"
+    wait_secs 180 grep -q 'release feed on' "$work/feed.out" || fail "the release feed did not start: $(cat "$work/feed.out")"
     export TOVRIN_TEST_UPDATE_URL=$(sed -n 's/^release feed on //p' "$work/feed.out")
     # Signed in against the fake web service: the session file as the vault
     # keeps it, holding the token the service hands out.
@@ -369,15 +411,7 @@ case $case_name in
     wait_secs 60 at /login || fail "no sign-in page: $(page 'location.href')"
     press_sign_in
     wait_secs 60 at /dashboard || fail "no dashboard after the sign-in: $(page 'location.href')"
-    to_matches() {
-      page "location.href = location.origin + '/dashboard/matches'; true" > /dev/null
-      wait_secs 60 at /dashboard/matches || fail "no match list: $(page 'location.href')"
-    }
     row_state() { page "document.querySelector('li[data-download=\"$valve\"]')?.dataset.state ?? ''" | tr -d '"'; }
-    press_download() {
-      page "(() => { const b = document.querySelector('li[data-download=\"$valve\"] form[action\$=\"/dashboard/matches/download\"] button');
-                     if (b) setTimeout(() => b.click(), 100); return !!b; })()" | grep -qx true || fail "no download button"
-    }
     to_matches
     press_download
     # Four attempts, 22 s of pauses between them.
@@ -413,7 +447,7 @@ case $case_name in
     page "location.href = location.origin + '/dashboard/matches/$id?round=1&t=40.0'; true" > /dev/null
     wait_secs 60 at "/dashboard/matches/$id" || fail "no replay page: $(page 'location.href')"
     loaded() { [ "$(page "document.querySelector('[data-replay-loading]')?.hidden === true")" = true ]; }
-    wait_secs 60 loaded || fail "the replay did not load: $(page "document.querySelector('[data-replay-error]')?.hidden")"
+    wait_secs 120 loaded || fail "the replay did not load: $(page "document.querySelector('[data-replay-error]')?.hidden")"
     # Rounds, the players on the radar, the timeline; and the page's JSON
     # of a round, with the tracks of ten players.
     # A loaded machine may draw the radar's first frame a while after the
@@ -438,12 +472,59 @@ case $case_name in
     })()")
       [ "$seen" = '"3 10 true true true true"' ]
     }
-    wait_secs 30 replay_seen || fail "the replay shows (rounds, players, CT drawn, T drawn, timeline, no error) $seen"
+    wait_secs 120 replay_seen || fail "the replay shows (rounds, players, CT drawn, T drawn, timeline, no error) ${seen:-nothing: the page did not answer}"
     round_json() { moving=$(page 'window.__round'); [ "$moving" != null ] && [ -n "$moving" ]; }
-    wait_secs 30 round_json || fail "no round JSON"
+    wait_secs 120 round_json || fail "no round JSON"
     [ "$moving" = 10 ] || fail "the round's JSON holds $moving moving players, not 10"
     sleep 1
     "$xtool" shot "$artefacts/dev-replay.png" > /dev/null || fail "no screenshot"
+    ;;
+  close_during_download)
+    # The window closed while a demo downloads from a slow replay host: the
+    # program ends at once with status 0, keeps what came whole, and the
+    # next start continues the download where it stopped.
+    start_service --replay-rate 200000
+    replay_port=$(sed -n 's/.*replay host on port \([0-9]*\).*/\1/p' "$work/fake.out")
+    [ -n "$replay_port" ] || fail "the service names no replay host: $(cat "$work/fake.out")"
+    mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
+    (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
+    printf '{"version":1,"later":true}\n' > "$XDG_STATE_HOME/qorva/setup-dev.json"
+    valve=12345678-1234-4234-8234-123456789abd
+    downloads=$XDG_DATA_HOME/net.tovrin.launcher/matches/downloads
+    port=$(free_port)
+    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1" 2>/dev/null; }
+    at() { [ "$(page 'document.readyState + " " + location.pathname')" = "\"complete $1\"" ]; }
+    kept() { stat -c %s "$downloads"/valve-*.dem.bz2.part 2>/dev/null || echo 0; }
+    # Closes the window and checks the end: at once, status 0.
+    close_in_time() {
+      local began=$(date +%s%N)
+      close_and_wait
+      local took=$((($(date +%s%N) - began) / 1000000))
+      echo "closing the window $1 ended the program in $took ms"
+      [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window $1"
+      [ "$took" -lt 5000 ] || fail "the program ended $took ms after its window closed $1"
+    }
+    TOVRIN_REPLAY_PORT=$replay_port WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    wait_secs 60 at /dashboard || fail "not signed in: $(page 'location.href')"
+    to_matches
+    press_download
+    began() { [ "$(kept)" -gt 0 ]; }
+    wait_secs 60 began || fail "the download did not begin: $(grep 'replay host was asked' "$work/fake.out")"
+    close_in_time "during a download"
+    part=$(kept)
+    [ "$part" -gt 0 ] || fail "no partial download kept"
+    "$py" -c 'import json, sys; [json.load(open(f)) for f in sys.argv[1:]]' "$downloads"/valve-*.json \
+      || fail "the download's meta file is not whole: $(ls "$downloads")"
+    ! ls -a "$downloads" | grep -q '\.tmp-' || fail "a temporary was left: $(ls -a "$downloads")"
+
+    TOVRIN_REPLAY_PORT=$replay_port WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_secs 90 at /dashboard || fail "not signed in after a restart: $(page 'location.href')"
+    to_matches
+    press_download
+    continued() { grep -q "range=bytes=$part-\$" "$work/fake.out"; }
+    wait_secs 60 continued || fail "the download did not continue from byte $part: $(grep 'replay host was asked' "$work/fake.out")"
+    close_in_time "during the continued download"
     ;;
   title_bar)
     # Under a window manager, as on a desktop: the page's title bar moves the
@@ -464,6 +545,7 @@ case $case_name in
     wait_for 30 painted || fail "the page did not load"
     eval "$(xdotool getwindowgeometry --shell "$win")"
     x0=$X y0=$Y
+    on_our_x
     # A press that does not move is no drag; the move starts once it does.
     # The window manager moves the window by the pointer's travel after the
     # page has asked for the move, which a loaded machine may ask late: the
@@ -562,30 +644,30 @@ case $case_name in
     count() { grep -cF -- "$1" "$log_dir"/launcher.*.log 2>/dev/null; }
     free_keys || fail "the shortcut is held without the game"
     # A server stays beside the game to the end (an ending process can
-    # look like a game client for a moment). Another test's game on this
-    # computer would count too: then the server's case is left out.
+    # look like a game client for a moment): the game's end must still be
+    # seen while it runs. Another test's game on this computer would count
+    # too: then the server's case is left out.
+    server=
     if ! pgrep -x cs2 > /dev/null; then
       "$work/game/cs2" -dedicated &
       server=$!
       pids+=($server)
-      sleep 5
-      ! log_has "CS2 started" || fail "a dedicated server counted as the game"
-      ! log_has "overlay shortcut registered" || fail "registered for a dedicated server"
-      free_keys || fail "the shortcut is held for a dedicated server"
     fi
+    # The keys are free, so a press without the game reaches no grab.
+    on_our_x
     xdotool key ctrl+shift+Caps_Lock
-    sleep 1
     overlay_down || fail "the overlay showed without the game"
 
     "$work/game/cs2" &
     game=$!
     pids+=($game)
     # The watch looks every 2 s; a loaded machine may take longer.
-    wait_for 20 log_has "overlay shortcut registered" || fail "the shortcut was not registered"
+    wait_for 60 log_has "overlay shortcut registered" || fail "the shortcut was not registered"
     log_has "CS2 started" || fail "the game's start was not logged"
     ! free_keys || fail "the shortcut is free while the game runs"
+    on_our_x
     xdotool key ctrl+shift+Caps_Lock
-    wait_for 20 overlay_up || fail "the shortcut did not show the overlay"
+    wait_for 60 overlay_up || fail "the shortcut did not show the overlay"
     eval "$(xdotool getwindowgeometry --shell "$(overlay_window)")"
     [ "$X,$Y ${WIDTH}x$HEIGHT" = "0,0 1920x1080" ] || fail "the overlay covers $X,$Y ${WIDTH}x$HEIGHT"
     xprop -id "$(overlay_window)" _MOTIF_WM_HINTS | grep -q '0x2, 0x0, 0x0' || fail "the overlay is decorated"
@@ -608,7 +690,7 @@ case $case_name in
     # after it was asked for (it loads after that), gone some seconds later
     # (a loaded machine may load it late).
     xdotool key ctrl+shift+Caps_Lock
-    wait_for 20 overlay_up || fail "the shortcut did not show the overlay again"
+    wait_for 60 overlay_up || fail "the shortcut did not show the overlay again"
     before=$(count "path=/overlay/play/")
     # The first routine card, left in the list's first row.
     xdotool mousemove 520 420 click 1
@@ -623,12 +705,16 @@ case $case_name in
 
     # The game ends: the shortcut goes, and the keys are free again.
     xdotool key ctrl+shift+Caps_Lock
-    wait_for 20 overlay_up || fail "no overlay before the game ends"
+    wait_for 60 overlay_up || fail "no overlay before the game ends"
     kill "$game"
     wait "$game" 2>/dev/null
-    # The watch looks every 2 s; a loaded machine may take longer.
-    wait_for 20 log_has "overlay shortcut unregistered" || fail "the shortcut was not unregistered"
+    # The watch looks every 2 s; a loaded machine may take longer. The
+    # dedicated server still runs: were it counted as the game, nothing
+    # would stop.
+    wait_for 60 log_has "overlay shortcut unregistered" \
+      || fail "the shortcut was not unregistered${server:+ (the dedicated server, still running, may count as the game)}"
     log_has "CS2 stopped" || fail "the game's end was not logged"
+    [ -z "$server" ] || kill -0 "$server" 2> /dev/null || fail "the dedicated server ended before the game's end was seen"
     wait_for 20 overlay_down || fail "the overlay stayed after the game ended"
     free_keys || fail "the shortcut is held after the game ended"
     [ "$(count "overlay shortcut registered")" = 1 ] || fail "registered $(count "overlay shortcut registered") times"
@@ -648,30 +734,32 @@ case $case_name in
     at() { [ "$(page 'document.readyState + " " + location.pathname')" = "\"complete $1\"" ]; }
     # Set-up is not done in a fresh state: the window shows its first step.
     wait_secs 60 at /setup/cs2 || fail "no CS2 step: $(page 'location.href')"
+    # The step as a new document, in the language given: the document an
+    # action left is marked, and a new one is not.
+    step_in() { [ "$(page '(window.__left ? "the page left" : document.readyState) + " " + location.pathname + " " + document.documentElement.lang')" = "\"complete /setup/cs2 $1\"" ]; }
     for lang in de pl; do
-      page "(() => { fetch('/locale', { method: 'POST', body: new URLSearchParams({ locale: '$lang', next: '/setup/cs2' }),
-                                       redirect: 'manual', credentials: 'same-origin' }).then(() => location.reload());
+      page "(() => { window.__left = true;
+                     fetch('/locale', { method: 'POST', body: new URLSearchParams({ locale: '$lang', next: '/setup/cs2' }),
+                                        redirect: 'manual', credentials: 'same-origin' }).then(() => location.reload());
                      return true; })()" > /dev/null || fail "no language switch"
-      in_lang() { [ "$(page 'document.readyState + " " + document.documentElement.lang')" = "\"complete $lang\"" ]; }
-      wait_secs 30 in_lang || fail "the page is not in $lang: $(page 'document.documentElement.lang')"
+      wait_secs 60 step_in "$lang" || fail "the step did not load again in $lang: $(page 'location.href + " " + document.documentElement.lang')"
       title=$(sed -n 's/^setup-cs2-pick-title = //p' "$here/../../locales/$lang/launcher.ftl")
       [ -n "$title" ] || fail "no dialog title for the page's language '$lang'"
-      # The step's button, once the reloaded page has it.
-      pick_shown() { [ "$(page "!!document.querySelector('form[action\$=\"/setup/cs2/pick\"] button')")" = true ]; }
-      wait_secs 30 pick_shown || fail "no button to choose the folder: $(page 'location.href')"
+      # The reloaded step has the button as it comes from the server.
+      # (Pressed after the script's answer: the page that leaves drops the inspector.)
       page "(() => { const b = document.querySelector('form[action\$=\"/setup/cs2/pick\"] button');
-                     window.__asked = true; if (b) setTimeout(() => b.click(), 100); return !!b; })()" | grep -qx true \
-        || fail "no button to choose the folder"
+                     window.__left = true; if (b) setTimeout(() => b.click(), 100); return !!b; })()" | grep -qx true \
+        || fail "no button to choose the folder on $(page 'location.href')"
       closed=$(grep -cF "setup.cs2: the folder dialog closed code=cancelled" "$log_dir"/launcher.*.log)
       chooser() { xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1; }
       chooser_up() { [ -n "$(chooser)" ]; }
-      wait_for 30 chooser_up || fail "no dialog titled '$title': $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+      wait_for 60 chooser_up || fail "no dialog titled '$title': $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
       # Its size settles once it is shown.
       inside() {
         eval "$(xdotool getwindowgeometry --shell "$(chooser)")"
         [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 680 ] && [ "$WIDTH" -ge 400 ]
       }
-      wait_for 10 inside || fail "the dialog stands at $X,$Y ${WIDTH}x$HEIGHT on a 1024x680 screen"
+      wait_for 30 inside || fail "the dialog stands at $X,$Y ${WIDTH}x$HEIGHT on a 1024x680 screen"
       sleep 1  # the dialog paints its folders a moment later
       "$xtool" shot "$artefacts/folder-dialog-$lang.png" > /dev/null || fail "no screenshot"
       "$xtool" close "$(chooser)"
@@ -679,9 +767,8 @@ case $case_name in
       wait_for 30 chooser_down || fail "the dialog stayed open"
       logged() { [ "$(grep -cF "setup.cs2: the folder dialog closed code=cancelled" "$log_dir"/launcher.*.log)" -gt "$closed" ]; }
       wait_for 30 logged || fail "no closing logged"
-      # The answer's redirect loads the step again.
-      again() { [ "$(page '(window.__asked ? "old" : document.readyState) + " " + location.pathname')" = '"complete /setup/cs2"' ]; }
-      wait_secs 30 again || fail "the window shows $(page 'location.href')"
+      # The answer's redirect loads the step again: a new document.
+      wait_secs 60 step_in "$lang" || fail "the window shows $(page 'location.href')"
     done
     ;;
   *) fail "unknown case $case_name" ;;

@@ -13,6 +13,7 @@
 #include "desktop/setup/file_setup_store.hpp"
 #include "tests/fakes/fake_rcon_server.hpp"
 #include "tests/fakes/temp_dir.hpp"
+#include "tests/fakes/waits.hpp"
 
 namespace tovrin::desktop::server {
 namespace {
@@ -131,9 +132,8 @@ struct Service : ::testing::Test {
     ASSERT_TRUE(store->save_remote_secret({std::move(password), std::move(join)}));
   }
 
-  static void wait_for(const std::function<bool()>& done) {
-    for (int i = 0; i < 1000 && !done(); ++i) std::this_thread::sleep_for(10ms);
-  }
+  // The checks after it say what was seen where it never came.
+  static void wait_for(const std::function<bool()>& done) { tovrin::fakes::eventually(done); }
 };
 
 int count(const std::vector<std::string>& commands, std::string_view prefix) {

@@ -21,6 +21,7 @@
 #include "core/tests/raw_http.hpp"
 #include "tests/e2e/child_process.hpp"
 #include "tests/fakes/temp_dir.hpp"
+#include "tests/fakes/waits.hpp"
 
 namespace tovrin::desktop::testing {
 
@@ -30,12 +31,7 @@ using tovrin::fakes::files::read_text;
 using tovrin::fakes::files::write_text;
 
 inline bool wait_for(const std::function<bool()>& done, std::chrono::seconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    std::this_thread::sleep_for(100ms);
-  }
-  return done();
+  return tovrin::fakes::eventually(done, limit);
 }
 
 // A player's folders for one run of the program, and the program itself.

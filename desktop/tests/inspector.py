@@ -20,7 +20,7 @@ import urllib.request
 
 
 def target_socket(address):
-    page = urllib.request.urlopen(f"http://{address}/", timeout=10).read().decode()
+    page = urllib.request.urlopen(f"http://{address}/", timeout=60).read().decode()
     found = re.search(r"ws=' \+ window\.location\.host \+ '(/socket/[0-9]+/[0-9]+/WebPage)'", page)
     if not found:
         raise SystemExit(f"no page target at {address}")
@@ -30,7 +30,7 @@ def target_socket(address):
 class WebSocket:
     def __init__(self, address, path):
         host, port = address.rsplit(":", 1)
-        self.sock = socket.create_connection((host, int(port)), timeout=20)
+        self.sock = socket.create_connection((host, int(port)), timeout=60)
         key = base64.b64encode(os.urandom(16)).decode()
         self.sock.sendall((f"GET {path} HTTP/1.1\r\nHost: {address}\r\nUpgrade: websocket\r\n"
                            f"Connection: Upgrade\r\nSec-WebSocket-Key: {key}\r\n"
@@ -87,7 +87,8 @@ class WebSocket:
 
 def evaluate(address, expression):
     ws = WebSocket(address, target_socket(address))
-    deadline = time.monotonic() + 20
+    # A page busy drawing on a loaded machine may answer late.
+    deadline = time.monotonic() + 60
     page = None
     sent = False
     while time.monotonic() < deadline:

@@ -11,6 +11,7 @@
 #include "core/tests/signed_in_pages.hpp"
 #include "desktop/matches.hpp"
 #include "tests/fakes/testdata.hpp"
+#include "tests/fakes/waits.hpp"
 
 namespace tovrin::desktop::matches {
 namespace {
@@ -18,11 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kDemos = fs::path(TOVRIN_TESTDATA_DIR) / "demo" / "cs2";
 
-template <class F>
-bool eventually(F done) {
-  for (int i = 0; i < 600 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  return done();
-}
+using tovrin::fakes::eventually;
 
 // The scans run for the program's whole life: their runtime is never ended.
 core::Runtime& lasting() {
@@ -117,17 +114,19 @@ TEST_F(Intake, without_a_signed_in_player_a_drop_takes_nothing_and_keeps_the_pag
   EXPECT_TRUE(state->matches->entries().empty());
 }
 
-TEST(DialogPicker, names_its_filter_by_the_texts_or_cs2_before_the_pages_run) {
+TEST(DialogPicker, speaks_the_pages_texts_or_names_its_filter_cs2_before_the_pages_run) {
   std::vector<std::string> asked;
-  auto dialog = [&](const std::string& title, const std::string& filter, const std::vector<std::string>& patterns) {
-    asked.push_back(title + "|" + filter + "|" + std::to_string(patterns.size()));
+  auto dialog = [&](const core::ports::DialogTexts& texts, const std::string& filter,
+                    const std::vector<std::string>& patterns) {
+    asked.push_back(texts.title + "|" + texts.accept + "|" + texts.cancel + "|" + texts.language + "|" + filter + "|" +
+                    std::to_string(patterns.size()));
     return std::vector<fs::path>{};
   };
-  DialogPicker early(dialog, [] { return std::optional<std::pair<std::string, std::string>>{}; });
+  DialogPicker early(dialog, [] { return std::optional<PickerTexts>{}; });
   EXPECT_TRUE(early.pick().empty());
-  DialogPicker later(dialog, [] { return std::optional{std::pair<std::string, std::string>{"Pick demos", "Demos"}}; });
+  DialogPicker later(dialog, [] { return std::optional{PickerTexts{{"Demo öffnen", "Öffnen", "Abbrechen", "de"}, "Demos"}}; });
   later.pick();
-  EXPECT_EQ(asked, (std::vector<std::string>{"|CS2|4", "Pick demos|Demos|4"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"||||CS2|4", "Demo öffnen|Öffnen|Abbrechen|de|Demos|4"}));
 }
 
 }  // namespace

@@ -444,17 +444,17 @@ TEST_F(LocalPlayer, a_server_the_editor_takes_over_is_let_go_and_the_setup_keeps
   fs::copy_file("/bin/sleep", editor_program);
   ChildProcess editor(editor_program.string(), {"600"});
   ASSERT_TRUE(editor.started());
-  std::this_thread::sleep_for(200ms);
   auto record = cs2_server_link::state_file::read(state / "server-nightly.json");
   ASSERT_TRUE(record && record->server_pid);
-  const int editor_pid = [&] {
+  int editor_pid = -1;
+  wait_for([&] {
     for (const auto& entry : fs::directory_iterator("/proc")) {
       std::error_code ec;
-      if (fs::read_symlink(entry.path() / "exe", ec) == editor_program) return std::stoi(entry.path().filename().string());
+      if (fs::read_symlink(entry.path() / "exe", ec) == editor_program) editor_pid = std::stoi(entry.path().filename().string());
     }
-    return -1;
-  }();
-  ASSERT_GT(editor_pid, 0);
+    return editor_pid > 0;
+  }, 60s);
+  ASSERT_GT(editor_pid, 0) << "the editor among the processes";
   auto procs = cs2_local_server::state_file::SysProcs::for_this_computer();
   record->owner = cs2_server_link::Owner::Editor;
   record->owner_pid = static_cast<std::uint32_t>(editor_pid);

@@ -13,6 +13,7 @@
 #include "tests/fakes/fake_web_service.hpp"
 #include "tests/fakes/release_signer.hpp"
 #include "tests/fakes/temp_dir.hpp"
+#include "tests/fakes/waits.hpp"
 #include "tests/fakes/tls_front.hpp"
 
 namespace tovrin::desktop::updates {
@@ -21,15 +22,7 @@ namespace {
 using fakes::FakeResponse;
 using namespace std::chrono_literals;
 
-template <class F>
-bool eventually(F done, std::chrono::milliseconds limit = 10s) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (done()) return true;
-    std::this_thread::sleep_for(20ms);
-  }
-  return done();
-}
+using tovrin::fakes::eventually;
 
 class Updates : public ::testing::Test {
  protected:

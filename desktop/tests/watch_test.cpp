@@ -15,6 +15,7 @@
 #include "common/log.hpp"
 #include "core/runtime/runtime.hpp"
 #include "tests/fakes/temp_dir.hpp"
+#include "tests/fakes/waits.hpp"
 
 namespace tovrin::desktop::game::watch {
 namespace {
@@ -79,15 +80,7 @@ TEST(GameProcess, the_system_table_does_not_count_this_test_as_the_game) {
 }
 
 
-// Waits (up to a minute) for a condition the watcher brings about.
-template <class F>
-bool eventually(F done) {
-  for (int i = 0; i < 600; ++i) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return done();
-}
+using tovrin::fakes::eventually;
 
 // A table that holds the game while the test says so.
 class Switchable final : public ProcessList {
@@ -143,7 +136,9 @@ TEST(Watcher, tells_followers_and_the_log_when_the_game_starts_and_stops_and_sto
   games->store(0);
   ASSERT_TRUE(eventually([&] { return heard->copy() == (std::vector<bool>{true, false}); }));
   games->store(1);
-  ASSERT_TRUE(eventually([&] { return state->running() == true; }));
+  // Heard, not only written: the follower reads the state when its turn
+  // comes, and a failure written before then would leave it nothing to hear.
+  ASSERT_TRUE(eventually([&] { return heard->copy() == (std::vector<bool>{true, false, true}); }));
   games->store(-1);  // the look fails while the game runs
   ASSERT_TRUE(eventually([&] { return heard->copy() == (std::vector<bool>{true, false, true, false}); }));
   EXPECT_EQ(state->running(), false);
@@ -263,12 +258,13 @@ TEST(Watcher, sees_a_real_cs2_program_but_not_a_dedicated_server) {
   EXPECT_FALSE(log.contains("CS2 started"));
 
 
+  // The watch logs a change just before it writes it: both are waited for.
   const pid_t game = start_named_cs2(folder, false);
-  EXPECT_TRUE(eventually([&] { return log.contains("CS2 started"); }));
-  EXPECT_EQ(state->running(), true);
+  EXPECT_TRUE(eventually([&] { return log.contains("CS2 started") && state->running() == true; })) << "running: "
+      << (state->running() ? (*state->running() ? "yes" : "no") : "unknown");
   stop(game);
-  EXPECT_TRUE(eventually([&] { return log.contains("CS2 stopped"); }));
-  EXPECT_EQ(state->running(), false);
+  EXPECT_TRUE(eventually([&] { return log.contains("CS2 stopped") && state->running() == false; })) << "running: "
+      << (state->running() ? (*state->running() ? "yes" : "no") : "unknown");
   stop(server);
   // The watcher ends only when a look fails.
   broken->store(true);

@@ -1,5 +1,6 @@
 // A replay page waiting for its match to be read: asks for the library's
-// status every second and loads the page again once something changed.
+// status every second and loads the page again once something changed,
+// never while the page is being left (leaving.js).
 const EVERY = 1000;
 
 // Whether a status answer says the page is out of date.
@@ -10,7 +11,12 @@ export function stale(status, body, revision) {
 
 const root = typeof document !== "undefined" ? document.querySelector('[data-replay-wait="waiting"]') : null;
 if (root) {
+  const leaving = window.qorvaLeaving || (() => false);
   const ask = async () => {
+    if (leaving()) {
+      setTimeout(ask, EVERY);
+      return;
+    }
     let out = false;
     try {
       const response = await fetch(root.dataset.status, { headers: { accept: "application/json" }, cache: "no-store" });
@@ -19,7 +25,7 @@ if (root) {
     } catch {
       out = false;
     }
-    if (out) location.reload();
+    if (out && !leaving()) location.reload();
     else setTimeout(ask, EVERY);
   };
   setTimeout(ask, EVERY);

@@ -90,3 +90,14 @@ field-step = Zadejte platnou hodnotu: nejbližší jsou { $low } a { $high }.
 field-too-short = Minimální počet znaků: { $min }.
 field-too-long = Maximální počet znaků: { $max }.
 field-pattern = Dodržte formát, který toto pole vyžaduje.
+
+## Keys, as the keyboards of the language name them
+
+key-space = Mezerník
+key-shift = Shift
+key-ctrl = Ctrl
+key-caps-lock = Caps
+key-page-up = PgUp
+key-page-down = PgDn
+key-escape = Esc
+key-home = Home

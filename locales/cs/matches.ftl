@@ -12,6 +12,8 @@ matches-drop-hint = nebo přetáhněte soubor .dem do okna
 
 matches-progress-reading = Čtení { $name }…
 matches-progress-copying = Kopírování { $name }…
+matches-progress-reading-match = Čtení zápasu na mapě { $map } z { $date }…
+matches-progress-copying-match = Kopírování zápasu na mapě { $map } z { $date }…
 matches-progress-queued =
     { $count ->
         [one] { $count } demo čeká na přečtení
@@ -157,6 +159,7 @@ matches-drop-also = Soubory dem můžete do tohoto okna přetáhnout kdykoli.
 
 matches-dialog-title = Otevřít demo CS2
 matches-dialog-filter = Dema CS2
+matches-dialog-accept = Otevřít
 
 ## Messages after an action
 

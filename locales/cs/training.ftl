@@ -184,7 +184,7 @@ builder-category-all = Všechny kategorie
 builder-add = Přidat
 builder-in-set = V sadě
 builder-items-title = Arény sady
-builder-items-empty = Sada je prázdná. Přidejte arény ze seznamu vedle.
+builder-items-empty = Sada je prázdná. Přidejte arény ze seznamu v části „Přidat arény“.
 builder-map-changes =
     { $count ->
         [one] V tomto pořadí se mapa změní { $count }krát.

@@ -90,3 +90,14 @@ field-step = Gib einen gültigen Wert ein: Die nächsten sind { $low } und { $hi
 field-too-short = Verwende mindestens { $min } Zeichen.
 field-too-long = Verwende höchstens { $max } Zeichen.
 field-pattern = Halte dich an das Format, das dieses Feld verlangt.
+
+## Keys, as the keyboards of the language name them
+
+key-space = Leertaste
+key-shift = Umschalt
+key-ctrl = Strg
+key-caps-lock = Feststell
+key-page-up = Bild ↑
+key-page-down = Bild ↓
+key-escape = Esc
+key-home = Pos1

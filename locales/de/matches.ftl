@@ -12,6 +12,8 @@ matches-drop-hint = oder eine .dem-Datei auf das Fenster ziehen
 
 matches-progress-reading = { $name } wird gelesen…
 matches-progress-copying = { $name } wird kopiert…
+matches-progress-reading-match = Das Match auf { $map } vom { $date } wird gelesen…
+matches-progress-copying-match = Das Match auf { $map } vom { $date } wird kopiert…
 matches-progress-queued =
     { $count ->
         [one] { $count } Demo wartet darauf, gelesen zu werden
@@ -150,6 +152,7 @@ matches-drop-also = Du kannst Demo-Dateien auch jederzeit auf dieses Fenster zie
 
 matches-dialog-title = CS2-Demo öffnen
 matches-dialog-filter = CS2-Demos
+matches-dialog-accept = Öffnen
 
 ## Messages after an action
 

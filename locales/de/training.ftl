@@ -177,7 +177,7 @@ builder-category-all = Alle Kategorien
 builder-add = Hinzufügen
 builder-in-set = Im Set
 builder-items-title = Arenen des Sets
-builder-items-empty = Das Set ist leer. Füge Arenen aus der Liste daneben hinzu.
+builder-items-empty = Das Set ist leer. Füge Arenen aus der Liste unter „Arenen hinzufügen“ hinzu.
 builder-map-changes =
     { $count ->
         [one] In dieser Reihenfolge wechselt die Karte { $count }-mal.

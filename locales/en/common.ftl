@@ -90,3 +90,14 @@ field-step = Enter a valid value: the nearest are { $low } and { $high }.
 field-too-short = Use { $min } or more characters.
 field-too-long = Use at most { $max } characters.
 field-pattern = Use the form this field asks for.
+
+## Keys, as the keyboards of the language name them
+
+key-space = Space
+key-shift = Shift
+key-ctrl = Ctrl
+key-caps-lock = Caps
+key-page-up = PageUp
+key-page-down = PageDown
+key-escape = Esc
+key-home = Home

@@ -12,6 +12,8 @@ matches-drop-hint = or drop a .dem file onto the window
 
 matches-progress-reading = Reading { $name }…
 matches-progress-copying = Copying { $name }…
+matches-progress-reading-match = Reading the match on { $map } from { $date }…
+matches-progress-copying-match = Copying the match on { $map } from { $date }…
 matches-progress-queued =
     { $count ->
         [one] { $count } demo waits to be read
@@ -150,6 +152,7 @@ matches-drop-also = You can also drop demo files onto this window at any time.
 
 matches-dialog-title = Open a CS2 demo
 matches-dialog-filter = CS2 demos
+matches-dialog-accept = Open
 
 ## Messages after an action
 

@@ -177,7 +177,7 @@ builder-category-all = All categories
 builder-add = Add
 builder-in-set = In the set
 builder-items-title = Arenas of the set
-builder-items-empty = The set is empty. Add arenas from the list beside it.
+builder-items-empty = The set is empty. Add arenas from the list under "Add arenas".
 builder-map-changes =
     { $count ->
         [one] This order changes the map { $count } time.

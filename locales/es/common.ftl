@@ -90,3 +90,14 @@ field-step = Introduce un valor válido: los más cercanos son { $low } y { $hig
 field-too-short = Número mínimo de caracteres: { $min }.
 field-too-long = Número máximo de caracteres: { $max }.
 field-pattern = Usa el formato que pide este campo.
+
+## Keys, as the keyboards of the language name them
+
+key-space = Espacio
+key-shift = Mayús
+key-ctrl = Ctrl
+key-caps-lock = Bloq Mayús
+key-page-up = RePág
+key-page-down = AvPág
+key-escape = Esc
+key-home = Inicio

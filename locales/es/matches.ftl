@@ -12,6 +12,8 @@ matches-drop-hint = o arrastra un archivo .dem a la ventana
 
 matches-progress-reading = Leyendo { $name }…
 matches-progress-copying = Copiando { $name }…
+matches-progress-reading-match = Leyendo la partida en { $map } del { $date }…
+matches-progress-copying-match = Copiando la partida en { $map } del { $date }…
 matches-progress-queued =
     { $count ->
         [one] { $count } demo pendiente de lectura
@@ -151,6 +153,7 @@ matches-drop-also = También puedes arrastrar archivos de demo a esta ventana en
 
 matches-dialog-title = Abrir una demo de CS2
 matches-dialog-filter = Demos de CS2
+matches-dialog-accept = Abrir
 
 ## Messages after an action
 

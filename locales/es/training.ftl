@@ -177,7 +177,7 @@ builder-category-all = Todas las categorías
 builder-add = Añadir
 builder-in-set = En la serie
 builder-items-title = Arenas de la serie
-builder-items-empty = La serie está vacía. Añade arenas de la lista de al lado.
+builder-items-empty = La serie está vacía. Añade arenas de la lista de «Añadir arenas».
 builder-map-changes =
     { $count ->
         [one] Con este orden se cambia de mapa { $count } vez.

@@ -90,3 +90,14 @@ field-step = Saisissez une valeur valide{ "\u00A0" }: les plus proches sont { $l
 field-too-short = Nombre minimal de caractères{ "\u00A0" }: { $min }.
 field-too-long = Nombre maximal de caractères{ "\u00A0" }: { $max }.
 field-pattern = Respectez le format que demande ce champ.
+
+## Keys, as the keyboards of the language name them
+
+key-space = Espace
+key-shift = Maj
+key-ctrl = Ctrl
+key-caps-lock = Verr Maj
+key-page-up = Pg préc
+key-page-down = Pg suiv
+key-escape = Échap
+key-home = Origine

@@ -12,6 +12,8 @@ matches-drop-hint = ou déposez un fichier .dem sur la fenêtre
 
 matches-progress-reading = Lecture de { $name }…
 matches-progress-copying = Copie de { $name }…
+matches-progress-reading-match = Lecture du match sur { $map } du { $date }…
+matches-progress-copying-match = Copie du match sur { $map } du { $date }…
 matches-progress-queued =
     { $count ->
         [one] { $count } démo en attente de lecture
@@ -151,6 +153,7 @@ matches-drop-also = Vous pouvez aussi déposer des fichiers de démo sur cette f
 
 matches-dialog-title = Ouvrir une démo CS2
 matches-dialog-filter = Démos CS2
+matches-dialog-accept = Ouvrir
 
 ## Messages after an action
 

@@ -177,7 +177,7 @@ builder-category-all = Toutes les catégories
 builder-add = Ajouter
 builder-in-set = Dans la série
 builder-items-title = Arènes de la série
-builder-items-empty = La série est vide. Ajoutez des arènes depuis la liste à côté.
+builder-items-empty = La série est vide. Ajoutez des arènes depuis la liste «{ "\u00A0" }Ajouter des arènes{ "\u00A0" }».
 builder-map-changes =
     { $count ->
         [one] Avec cet ordre, la carte change { $count } fois.

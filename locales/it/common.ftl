@@ -90,3 +90,14 @@ field-step = Inserisci un valore valido: i più vicini sono { $low } e { $high }
 field-too-short = Numero minimo di caratteri: { $min }.
 field-too-long = Numero massimo di caratteri: { $max }.
 field-pattern = Usa il formato richiesto da questo campo.
+
+## Keys, as the keyboards of the language name them
+
+key-space = Spazio
+key-shift = Maiusc
+key-ctrl = Ctrl
+key-caps-lock = BlocMaiusc
+key-page-up = PagSu
+key-page-down = PagGiù
+key-escape = Esc
+key-home = Home

@@ -12,6 +12,8 @@ matches-drop-hint = oppure trascina un file .dem sulla finestra
 
 matches-progress-reading = Lettura di { $name }…
 matches-progress-copying = Copia di { $name }…
+matches-progress-reading-match = Lettura della partita su { $map } del { $date }…
+matches-progress-copying-match = Copia della partita su { $map } del { $date }…
 matches-progress-queued =
     { $count ->
         [one] { $count } demo in attesa di lettura
@@ -151,6 +153,7 @@ matches-drop-also = Puoi anche trascinare file demo su questa finestra in qualsi
 
 matches-dialog-title = Apri una demo di CS2
 matches-dialog-filter = Demo di CS2
+matches-dialog-accept = Apri
 
 ## Messages after an action
 

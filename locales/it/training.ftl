@@ -177,7 +177,7 @@ builder-category-all = Tutte le categorie
 builder-add = Aggiungi
 builder-in-set = Nella serie
 builder-items-title = Arene della serie
-builder-items-empty = La serie è vuota. Aggiungi arene dall’elenco accanto.
+builder-items-empty = La serie è vuota. Aggiungi arene dall’elenco in «Aggiungi arene».
 builder-map-changes =
     { $count ->
         [one] Con questo ordine la mappa cambia { $count } volta.

@@ -90,3 +90,14 @@ field-step = Podaj prawidłową wartość: najbliższe to { $low } i { $high }.
 field-too-short = Minimalna liczba znaków: { $min }.
 field-too-long = Maksymalna liczba znaków: { $max }.
 field-pattern = Zachowaj format, którego wymaga to pole.
+
+## Keys, as the keyboards of the language name them
+
+key-space = Spacja
+key-shift = Shift
+key-ctrl = Ctrl
+key-caps-lock = Caps
+key-page-up = PgUp
+key-page-down = PgDn
+key-escape = Esc
+key-home = Home

@@ -12,6 +12,8 @@ matches-drop-hint = albo upuść plik .dem na okno
 
 matches-progress-reading = Odczytywanie { $name }…
 matches-progress-copying = Kopiowanie { $name }…
+matches-progress-reading-match = Odczytywanie meczu na mapie { $map } z { $date }…
+matches-progress-copying-match = Kopiowanie meczu na mapie { $map } z { $date }…
 matches-progress-queued =
     { $count ->
         [one] { $count } demo czeka na odczytanie
@@ -163,6 +165,7 @@ matches-drop-also = Pliki dem możesz też w każdej chwili upuścić na to okno
 
 matches-dialog-title = Otwórz demo CS2
 matches-dialog-filter = Dema CS2
+matches-dialog-accept = Otwórz
 
 ## Messages after an action
 

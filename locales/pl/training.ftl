@@ -191,7 +191,7 @@ builder-category-all = Wszystkie kategorie
 builder-add = Dodaj
 builder-in-set = W zestawie
 builder-items-title = Areny zestawu
-builder-items-empty = Zestaw jest pusty. Dodaj areny z listy obok.
+builder-items-empty = Zestaw jest pusty. Dodaj areny z listy w sekcji „Dodaj areny”.
 builder-map-changes =
     { $count ->
         [one] Przy tej kolejności mapa zmienia się { $count } raz.

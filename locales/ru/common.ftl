@@ -90,3 +90,14 @@ field-step = Введите допустимое значение: ближай�
 field-too-short = Минимальное число символов: { $min }.
 field-too-long = Максимальное число символов: { $max }.
 field-pattern = Используйте формат, который требует это поле.
+
+## Keys, as the keyboards of the language name them
+
+key-space = Пробел
+key-shift = Shift
+key-ctrl = Ctrl
+key-caps-lock = Caps
+key-page-up = PgUp
+key-page-down = PgDn
+key-escape = Esc
+key-home = Home

@@ -12,6 +12,8 @@ matches-drop-hint = или перетащите файл .dem на окно
 
 matches-progress-reading = Чтение { $name }…
 matches-progress-copying = Копирование { $name }…
+matches-progress-reading-match = Чтение матча на карте { $map } от { $date }…
+matches-progress-copying-match = Копирование матча на карте { $map } от { $date }…
 matches-progress-queued =
     { $count ->
         [one] { $count } демо ждёт чтения
@@ -163,6 +165,7 @@ matches-drop-also = Файлы демо можно в любой момент п
 
 matches-dialog-title = Открыть демо CS2
 matches-dialog-filter = Демо CS2
+matches-dialog-accept = Открыть
 
 ## Messages after an action
 

@@ -191,7 +191,7 @@ builder-category-all = Все категории
 builder-add = Добавить
 builder-in-set = В наборе
 builder-items-title = Арены набора
-builder-items-empty = Набор пуст. Добавьте арены из списка рядом.
+builder-items-empty = Набор пуст. Добавьте арены из списка в разделе «Добавить арены».
 builder-map-changes =
     { $count ->
         [one] При таком порядке карта меняется { $count } раз.

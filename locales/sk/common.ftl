@@ -90,3 +90,14 @@ field-step = Zadajte platnú hodnotu: najbližšie sú { $low } a { $high }.
 field-too-short = Minimálny počet znakov: { $min }.
 field-too-long = Maximálny počet znakov: { $max }.
 field-pattern = Dodržte formát, ktorý toto pole vyžaduje.
+
+## Keys, as the keyboards of the language name them
+
+key-space = Medzerník
+key-shift = Shift
+key-ctrl = Ctrl
+key-caps-lock = Caps
+key-page-up = PgUp
+key-page-down = PgDn
+key-escape = Esc
+key-home = Home

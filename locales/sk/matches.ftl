@@ -12,6 +12,8 @@ matches-drop-hint = alebo presuňte súbor .dem do okna
 
 matches-progress-reading = Čítanie { $name }…
 matches-progress-copying = Kopírovanie { $name }…
+matches-progress-reading-match = Čítanie zápasu na mape { $map } z { $date }…
+matches-progress-copying-match = Kopírovanie zápasu na mape { $map } z { $date }…
 matches-progress-queued =
     { $count ->
         [one] { $count } demo čaká na prečítanie
@@ -157,6 +159,7 @@ matches-drop-also = Súbory diem môžete do tohto okna presunúť kedykoľvek.
 
 matches-dialog-title = Otvoriť demo CS2
 matches-dialog-filter = Demá CS2
+matches-dialog-accept = Otvoriť
 
 ## Messages after an action
 

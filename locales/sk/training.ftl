@@ -184,7 +184,7 @@ builder-category-all = Všetky kategórie
 builder-add = Pridať
 builder-in-set = V sade
 builder-items-title = Arény sady
-builder-items-empty = Sada je prázdna. Pridajte arény zo zoznamu vedľa.
+builder-items-empty = Sada je prázdna. Pridajte arény zo zoznamu v časti „Pridať arény“.
 builder-map-changes =
     { $count ->
         [one] V tomto poradí sa mapa zmení { $count }-krát.

@@ -90,3 +90,14 @@ field-step = Ange ett giltigt värde: de närmaste är { $low } och { $high }.
 field-too-short = Minst { $min } tecken.
 field-too-long = Högst { $max } tecken.
 field-pattern = Följ formatet som fältet kräver.
+
+## Keys, as the keyboards of the language name them
+
+key-space = Mellanslag
+key-shift = Skift
+key-ctrl = Ctrl
+key-caps-lock = Caps
+key-page-up = PgUp
+key-page-down = PgDn
+key-escape = Esc
+key-home = Home

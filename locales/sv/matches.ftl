@@ -12,6 +12,8 @@ matches-drop-hint = eller släpp en .dem-fil på fönstret
 
 matches-progress-reading = Läser { $name }…
 matches-progress-copying = Kopierar { $name }…
+matches-progress-reading-match = Läser matchen på { $map } från { $date }…
+matches-progress-copying-match = Kopierar matchen på { $map } från { $date }…
 matches-progress-queued =
     { $count ->
         [one] { $count } demo väntar på att läsas
@@ -151,6 +153,7 @@ matches-drop-also = Du kan också släppa demofiler på det här fönstret när 
 
 matches-dialog-title = Öppna ett CS2-demo
 matches-dialog-filter = CS2-demon
+matches-dialog-accept = Öppna
 
 ## Messages after an action
 

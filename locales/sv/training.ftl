@@ -177,7 +177,7 @@ builder-category-all = Alla kategorier
 builder-add = Lägg till
 builder-in-set = I samlingen
 builder-items-title = Samlingens arenor
-builder-items-empty = Samlingen är tom. Lägg till arenor från listan bredvid.
+builder-items-empty = Samlingen är tom. Lägg till arenor från listan under ”Lägg till arenor”.
 builder-map-changes =
     { $count ->
         [one] Med den här ordningen byts kartan { $count } gång.

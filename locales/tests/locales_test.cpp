@@ -31,6 +31,8 @@ const std::set<std::string, std::less<>> kSameAsEnglish{
     "connections-steam-title", "dashboard-steam-id", "matches-way-faceit-title", "news-changelog-date",
     "replay-cell-buys",   "replay-moment-at",     "replay-team-a",            "replay-team-b",
     "showcase-more",
+    // Keys that many languages' keyboards print as English ones do.
+    "key-caps-lock", "key-ctrl", "key-escape", "key-home", "key-shift",
 };
 
 // The same in one language only: words that language borrows from English or

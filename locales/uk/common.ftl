@@ -90,3 +90,14 @@ field-step = Введіть допустиме значення: найближ�
 field-too-short = Мінімальна кількість символів: { $min }.
 field-too-long = Максимальна кількість символів: { $max }.
 field-pattern = Дотримуйтеся формату, якого вимагає це поле.
+
+## Keys, as the keyboards of the language name them
+
+key-space = Пробіл
+key-shift = Shift
+key-ctrl = Ctrl
+key-caps-lock = Caps
+key-page-up = PgUp
+key-page-down = PgDn
+key-escape = Esc
+key-home = Home

@@ -12,6 +12,8 @@ matches-drop-hint = або перетягніть файл .dem на вікно
 
 matches-progress-reading = Читання { $name }…
 matches-progress-copying = Копіювання { $name }…
+matches-progress-reading-match = Читання матчу на карті { $map } від { $date }…
+matches-progress-copying-match = Копіювання матчу на карті { $map } від { $date }…
 matches-progress-queued =
     { $count ->
         [one] { $count } демо чекає на читання
@@ -163,6 +165,7 @@ matches-drop-also = Файли демо можна будь-коли перет�
 
 matches-dialog-title = Відкрити демо CS2
 matches-dialog-filter = Демо CS2
+matches-dialog-accept = Відкрити
 
 ## Messages after an action
 

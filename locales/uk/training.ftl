@@ -191,7 +191,7 @@ builder-category-all = Усі категорії
 builder-add = Додати
 builder-in-set = У наборі
 builder-items-title = Арени набору
-builder-items-empty = Набір порожній. Додайте арени зі списку поруч.
+builder-items-empty = Набір порожній. Додайте арени зі списку в розділі «Додати арени».
 builder-map-changes =
     { $count ->
         [one] За такого порядку мапа змінюється { $count } раз.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <stop_token>
 
 #include "cs2-demo/tests/demo_digest.hpp"
 #include "cs2-demo/tests/demo_writer.hpp"
@@ -99,6 +100,24 @@ TEST(Intake, a_demo_read_as_it_is_unpacked_is_the_demo_its_bytes_hold) {
       ASSERT_TRUE(streamed) << what << " " << name << ": " << streamed.error().message();
       EXPECT_EQ(cs2_demo::testing::digest(*streamed), cs2_demo::testing::digest(*whole)) << what << " " << name;
     }
+  }
+}
+
+// The reader's caller (the library, at the program's end) may stop it: the
+// read ends at its next piece, whatever the packing, as a read error.
+TEST(Intake, a_requested_stop_ends_the_read_at_its_next_piece) {
+  TempDir dir;
+  const std::string demo = str(cs2_demo::testing::sample_match());
+  std::stop_source stopped;
+  stopped.request_stop();
+  for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
+           {"m.dem", demo}, {"m.dem.gz", gzip(demo)}, {"m.dem.bz2", bzip2(demo)}, {"m.dem.zst", zstd(demo)}}) {
+    write_text(dir / name, bytes);
+    ASSERT_TRUE(read_demo(dir / name, std::nullopt, nullptr, std::stop_source().get_token())) << name;
+    auto r = read_demo(dir / name, std::nullopt, nullptr, stopped.get_token());
+    ASSERT_FALSE(r) << name;
+    EXPECT_EQ(r.error().code(), "demo.io") << name;
+    EXPECT_EQ(r.error().message(), "the demo file could not be read: the read was stopped") << name;
   }
 }
 

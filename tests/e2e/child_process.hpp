@@ -2,15 +2,20 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -60,6 +65,32 @@ class ChildProcess {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
     pid_ = -1;
+  }
+
+  // Asks the program to end, as a service manager or a session's end does.
+  void terminate() {
+    if (pid_ > 0) ::kill(pid_, SIGTERM);
+  }
+
+  // How the program ended, waiting for its end (its pidfd turns readable)
+  // up to `limit`; nothing when it still runs then.
+  std::optional<std::string> end_within(std::chrono::milliseconds limit) {
+    if (pid_ <= 0) return ended();
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+      if (auto how = ended()) {
+        if (fd >= 0) ::close(fd);
+        return how;
+      }
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      if (left.count() <= 0) break;
+      pollfd end{fd, POLLIN, 0};
+      if (fd < 0 || ::poll(&end, 1, static_cast<int>(std::min<long long>(left.count(), 100))) < 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (fd >= 0) ::close(fd);
+    return std::nullopt;
   }
 
   // How the program ended ("killed by SIGSEGV", "exited with 1"), once it

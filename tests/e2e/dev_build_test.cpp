@@ -19,53 +19,14 @@
 #include "core/tests/env_guard.hpp"
 #include "core/tests/raw_http.hpp"
 #include "tests/e2e/child_process.hpp"
+#include "tests/e2e/development_pages.hpp"
 #include "tests/fakes/temp_dir.hpp"
+#include "tests/fakes/waits.hpp"
 
 namespace {
 
 namespace fakes = tovrin::fakes;
-
-std::string unescape(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '&') {
-      out += text[i];
-      continue;
-    }
-    static const std::pair<std::string_view, char> kNamed[] = {
-        {"&amp;", '&'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&#x27;", '\''}, {"&lt;", '<'}, {"&gt;", '>'}};
-    bool done = false;
-    for (const auto& [name, c] : kNamed)
-      if (!done && text.substr(i).starts_with(name)) {
-        out += c;
-        i += name.size() - 1;
-        done = true;
-      }
-    if (!done) out += '&';
-  }
-  return out;
-}
-
-// The value of an attribute in one tag's text, unescaped.
-std::optional<std::string> attribute(std::string_view tag, std::string_view name) {
-  const std::string key = " " + std::string(name) + "=\"";
-  const auto at = tag.find(key);
-  if (at == std::string_view::npos) return std::nullopt;
-  const auto start = at + key.size();
-  return unescape(tag.substr(start, tag.find('"', start) - start));
-}
-
-// The tags of one name, each as its text from "<" to ">".
-std::vector<std::string_view> tags(std::string_view html, std::string_view name) {
-  std::vector<std::string_view> out;
-  const std::string open = "<" + std::string(name);
-  for (auto at = html.find(open); at != std::string_view::npos; at = html.find(open, at + 1)) {
-    const char after = at + open.size() < html.size() ? html[at + open.size()] : '>';
-    if (after != ' ' && after != '>') continue;
-    out.push_back(html.substr(at, html.find('>', at) - at + 1));
-  }
-  return out;
-}
+using namespace tovrin::e2e;
 
 // The page server's own addresses among a page's links, without fragments.
 std::vector<std::string> local_links(std::string_view html) {
@@ -77,60 +38,6 @@ std::vector<std::string> local_links(std::string_view html) {
     if (!href->empty()) out.push_back(*href);
   }
   return out;
-}
-
-struct Form {
-  std::string action;
-  std::vector<std::pair<std::string, std::string>> fields;  // hidden and text inputs with a value, in order
-
-  std::optional<std::string> field(std::string_view name) const {
-    for (const auto& [k, v] : fields)
-      if (k == name) return v;
-    return std::nullopt;
-  }
-  void set(const std::string& name, const std::string& value) {
-    for (auto& [k, v] : fields)
-      if (k == name) {
-        v = value;
-        return;
-      }
-    fields.emplace_back(name, value);
-  }
-  std::string body() const {
-    std::string out;
-    for (const auto& [k, v] : fields) {
-      if (!out.empty()) out += '&';
-      out += common::form_encode(k) + "=" + common::form_encode(v);
-    }
-    return out;
-  }
-};
-
-// The page's post forms whose action ends with `suffix`.
-std::vector<Form> forms(std::string_view html, std::string_view suffix) {
-  std::vector<Form> out;
-  for (auto at = html.find("<form "); at != std::string_view::npos; at = html.find("<form ", at + 1)) {
-    const auto head = html.substr(at, html.find('>', at) - at + 1);
-    const auto action = attribute(head, "action");
-    if (attribute(head, "method") != "post" || !action || !action->ends_with(suffix)) continue;
-    Form form{*action, {}};
-    const auto inner = html.substr(at, html.find("</form>", at) - at);
-    for (auto input : tags(inner, "input")) {
-      const auto name = attribute(input, "name");
-      const auto type = attribute(input, "type").value_or("text");
-      if (!name || type == "checkbox" || type == "radio" || type == "file") continue;
-      form.fields.emplace_back(*name, attribute(input, "value").value_or(""));
-    }
-    for (auto area : tags(inner, "textarea"))
-      if (auto name = attribute(area, "name")) form.fields.emplace_back(*name, "");
-    out.push_back(std::move(form));
-  }
-  return out;
-}
-
-std::string lang_of(std::string_view html) {
-  for (auto tag : tags(html, "html")) return attribute(tag, "lang").value_or("");
-  return {};
 }
 
 // The development service as a program on a port the system chooses.
@@ -149,45 +56,6 @@ struct Service {
   raw_http::Reply get(const std::string& target, const std::string& token = "session-1") const {
     return raw_http::send(port, "GET", target, {{"Host", "127.0.0.1:" + std::to_string(port)},
                                                  {"Authorization", "Bearer " + token}});
-  }
-};
-
-// The page server as a program, booted as its window boots it.
-struct PageServer {
-  ChildProcess process{PAGE_SERVER_PATH};
-  raw_http::Window window;
-  PageServer() {
-    const std::string base = process.read_line().value_or("");
-    const std::string boot = process.read_line().value_or("");
-    window = raw_http::boot(base, boot);
-    // The service's language registry comes at start (its offer of languages
-    // shows it); then "/", where the window starts, takes the player's
-    // language from the account.
-    for (int i = 0; i < 200 && visit("/login").first.body.find("name=\"locale\" value=\"de\"") == std::string::npos; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    visit("/");
-  }
-  std::string origin() const { return "http://" + window.host; }
-  raw_http::Reply get(const std::string& target) const {
-    return raw_http::send(window.port, "GET", target, {{"Host", window.host}, {"Cookie", window.cookie}});
-  }
-  raw_http::Reply post(const std::string& target, const std::string& body) const {
-    return raw_http::send(window.port, "POST", target,
-                          {{"Host", window.host},
-                           {"Cookie", window.cookie},
-                           {"Origin", origin()},
-                           {"Content-Type", "application/x-www-form-urlencoded"}},
-                          body);
-  }
-  // Follows the page server's own redirects; the last answer and its path.
-  std::pair<raw_http::Reply, std::string> visit(std::string target) const {
-    for (int hops = 0; hops < 5; ++hops) {
-      auto reply = get(target);
-      const auto location = reply.header("location");
-      if (reply.status < 300 || reply.status > 399 || !location) return {reply, target};
-      target = location->starts_with("http") ? location->substr(location->find('/', 8)) : *location;
-    }
-    return {get(target), target};
   }
 };
 
@@ -214,32 +82,7 @@ class DevelopmentBuild : public ::testing::Test {
   }
 
   // Signs in through the sign-in page in the "browser" and puts set-up off.
-  void sign_in(PageServer& pages) {
-    auto started = pages.post("/login/steam", "");
-    ASSERT_EQ(started.status, 303);
-    const std::string opened = pages.process.read_line().value_or("");
-    const std::string prefix = "open " + service.base() + "/launcher/auth?";
-    ASSERT_TRUE(opened.starts_with(prefix)) << opened;
-    auto sign_in_page = service.get(opened.substr(5 + service.base().size()), "");
-    ASSERT_EQ(sign_in_page.status, 200);
-    std::optional<std::string> link;
-    for (auto tag : tags(sign_in_page.body, "a"))
-      if (attribute(tag, "id") == "sign-in") link = attribute(tag, "href");
-    ASSERT_TRUE(link && link->starts_with("tovrin://auth?code=")) << sign_in_page.body;
-    pages.process.write_line(*link);
-    ASSERT_EQ(pages.process.read_line(), "show /dashboard");
-    ASSERT_NO_FATAL_FAILURE(put_off_setup(pages));
-  }
-
-  // The page server keeps set-up in memory only: each start shows the
-  // wizard, whose button puts it off.
-  static void put_off_setup(PageServer& pages) {
-    auto [setup, path] = pages.visit("/dashboard");
-    ASSERT_TRUE(path.starts_with("/setup")) << path;
-    auto later = forms(setup.body, "/setup/later");
-    ASSERT_EQ(later.size(), 1u) << setup.body;
-    ASSERT_EQ(pages.post(later[0].action, later[0].body()).status, 303);
-  }
+  void sign_in(PageServer& pages) { tovrin::e2e::sign_in(pages, service.base(), service.port); }
 
   fakes::files::TempDir dir;
   Service service;
@@ -300,7 +143,7 @@ TEST_F(DevelopmentBuild, every_page_a_player_reaches_and_what_they_change_stays)
     // Three rounds of real density take seconds to check and read, more
     // under the sanitizers on a busy machine.
     std::string states, match_id;
-    for (int i = 0; i < 2400 && match_id.empty(); ++i) {
+    tovrin::fakes::eventually([&] {
       const auto now = pages.visit("/dashboard/matches").first.body;
       states.clear();
       for (auto tag : tags(now, "li")) {
@@ -308,8 +151,8 @@ TEST_F(DevelopmentBuild, every_page_a_player_reaches_and_what_they_change_stays)
         if (state) states += *state + " ";
         if (state == "ready") match_id = attribute(tag, "data-match").value_or("");
       }
-      if (match_id.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+      return !match_id.empty();
+    }, std::chrono::minutes(4));
     ASSERT_FALSE(match_id.empty()) << "the downloaded match is not read: " << states;
     // Its replay: the header's rounds and players, and a round in which all
     // ten move.

@@ -29,6 +29,7 @@
 
 #include "core/tests/raw_http.hpp"
 #include "tests/e2e/child_process.hpp"
+#include "tests/fakes/waits.hpp"
 
 namespace {
 
@@ -180,8 +181,7 @@ TEST_P(PageServerFlood, the_window_is_answered_throughout) {
 
   Attacker attacker(window.port, 1000);
   // Until the flood stands: its connections made and being dropped.
-  for (auto until = Clock::now() + 10s; Clock::now() < until && attacker.reopened() < 1000;)
-    std::this_thread::sleep_for(10ms);
+  tovrin::fakes::eventually([&] { return attacker.reopened() >= 1000; });
   ASSERT_GE(attacker.reopened(), 1000) << "the flood never reached the server";
 
   const auto times = ask_for(window, flood_span(3s), 5ms);

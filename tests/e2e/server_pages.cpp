@@ -242,6 +242,18 @@ int main(int argc, char** argv) {
     }
     fake.set_query("GET", "/v1/arenas", "section=published&sort=voted&page=1&per_page=24",
                    fakes::record_response(contract::arenas::ArenaListResponse{listed, 1, 24, 30}));
+    // One map chosen, one result: an arena the player may change, with a
+    // name of three words, in a row beside all its buttons.
+    auto mid = s::arena();
+    mid.id = "mirage-mid-control";
+    mid.name = "Mirage mid control";
+    mid.team.reset();
+    mid.official = false;
+    mid.may_change = true;
+    mid.votes_up = 6;
+    mid.can_vote = true;
+    fake.set_query("GET", "/v1/arenas", "section=published&map=de_mirage&sort=voted&page=1&per_page=24",
+                   fakes::record_response(contract::arenas::ArenaListResponse{{mid}, 1, 24, 1}));
     std::vector<contract::training::LineupSummary> throws;
     // As the arena's document below has them.
     const struct {
@@ -376,6 +388,7 @@ int main(int argc, char** argv) {
       {"team-sets", "/dashboard/team/sets"},
       {"team-arenas", "/dashboard/team/arenas"},
       {"arenas", "/dashboard/arenas"},
+      {"arenas-mirage", "/dashboard/arenas?map=de_mirage"},
       {"community-arenas", "/dashboard/community/arenas"},
       {"arena", "/dashboard/arenas/nuke-outside"},
       {"lineups-map", "/dashboard/lineups?map=de_nuke"},
@@ -511,8 +524,23 @@ int main(int argc, char** argv) {
     auto ticket = s::ticket();
     ticket.summary.title = std::string(120, 'T');
     ticket.messages.front().body = std::string(400, 'm');
+    // Beside it in the list, tickets of short titles and other kinds and states.
+    namespace support = tovrin::contract::support;
+    auto idea = ticket.summary;
+    idea.id = s::id("d0000000-0000-4000-8000-000000000007");
+    idea.kind = support::SupportKind::idea;
+    idea.title = "Maps";
+    idea.status = support::SupportStatus::resolved;
+    idea.fixed_in = "0.2.0";
+    auto question = idea;
+    question.id = s::id("d0000000-0000-4000-8000-000000000008");
+    question.kind = support::SupportKind::question;
+    question.title = "Where do my demos go?";
+    question.status = support::SupportStatus::waiting_for_player;
+    question.fixed_in.reset();
+    question.has_unread = true;
     fake.set("GET", "/v1/me/support/tickets",
-             fakes::record_response(tovrin::contract::support::SupportTicketList{1, {ticket.summary}}));
+             fakes::record_response(support::SupportTicketList{1, {ticket.summary, idea, question}}));
     fake.set("GET", "/v1/me/support/tickets/" + std::string(s::kTicketId), fakes::record_response(ticket));
     const auto at = s::instant();
     teams::Team owned{s::id(s::kTeamId), std::string(32, 'N'), 2, 5, teams::TeamState::active, teams::TeamRole::coach, true,

@@ -20,6 +20,7 @@
 #include "tests/e2e/child_process.hpp"
 #include "tests/fakes/fixtures.hpp"
 #include "tests/fakes/temp_dir.hpp"
+#include "tests/fakes/waits.hpp"
 
 namespace {
 
@@ -90,15 +91,7 @@ std::vector<fakes::RecordedRequest> page_calls(const fakes::FakeWebService& fake
   return out;
 }
 
-// Waits up to 20 s for the condition.
-template <class F>
-bool eventually(F condition) {
-  for (int i = 0; i < 200; ++i) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return condition();
-}
+using fakes::eventually;
 
 std::size_t lines_with(const std::filesystem::path& file, std::string_view text) {
   std::istringstream in(fakes::files::read_text(file));

@@ -457,6 +457,12 @@ State sample_state() {
                    {id("8a000000-0000-4000-8000-000000000002"), training::SubjectKind::arena, "ola-old-drill",
                     "Old drill", training::NoticeAction::deleted, std::nullopt, day(3), true}};
 
+  state.notice_reasons = {
+      {"pl", {{"The set lists an arena that was taken down.", "Zestaw zawiera arenę, która została usunięta."}}},
+      {"de", {{"The set lists an arena that was taken down.", "Das Set enthält eine Arena, die entfernt wurde."}}},
+      {"ru", {{"The set lists an arena that was taken down.", "В наборе есть арена, которую удалили."}}},
+      {"uk", {{"The set lists an arena that was taken down.", "У наборі є арена, яку видалили."}}}};
+
   state.teams = all_teams();
   for (const auto& t : state.teams)
     if (t.invite_code) state.invites[*t.invite_code] = t.id;

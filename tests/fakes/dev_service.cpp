@@ -1121,7 +1121,13 @@ struct DevService::Impl {
     }
     if (area == "training" && parts.size() >= 4 && parts[3] == "notices") {
       if (parts.size() == 4 && method == "GET") {
-        return listed<training::OwnerNoticeListResponse>(state.notices, query, 20);
+        auto notices = state.notices;
+        if (const auto reasons = state.notice_reasons.find(language_of(request)); reasons != state.notice_reasons.end())
+          for (auto& notice : notices)
+            if (notice.reason)
+              if (auto found = reasons->second.find(*notice.reason); found != reasons->second.end())
+                notice.reason = found->second;
+        return listed<training::OwnerNoticeListResponse>(notices, query, 20);
       }
       if (parts.size() == 5 && parts[4] == "read" && method == "POST") {
         auto body = read_body<training::NoticesReadRequest>(request.body);
@@ -1372,5 +1378,6 @@ std::string DevService::base_url() const { return impl_->api.base_url(); }
 std::uint16_t DevService::storage_port() const { return impl_->storage.port(); }
 std::uint16_t DevService::replay_port() const { return impl_->replay->port(); }
 FakeWebService& DevService::web() { return impl_->api; }
+FakeReplayHost& DevService::replay() { return *impl_->replay; }
 
 }  // namespace tovrin::fakes

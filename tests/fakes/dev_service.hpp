@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/fakes/fake_replay_host.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 
 namespace tovrin::fakes {
@@ -39,6 +40,8 @@ class DevService {
   std::uint16_t replay_port() const;
   // The API's own fake, for a test to read what it was asked.
   FakeWebService& web();
+  // The replay host, for a test to pace it and read what it was asked.
+  FakeReplayHost& replay();
 
  private:
   struct Impl;

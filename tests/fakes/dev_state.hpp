@@ -130,7 +130,10 @@ struct State {
   contract::training::TrainingFilters filters;  // labels in English
   // The dictionaries' labels in the other languages: language, then English label.
   std::map<std::string, std::map<std::string, std::string>> filter_labels;
-  std::vector<contract::training::OwnerNotice> notices;
+  std::vector<contract::training::OwnerNotice> notices;  // reasons in English
+  // The staff's reasons as they wrote them for players of other languages:
+  // language, then the English reason.
+  std::map<std::string, std::map<std::string, std::string>> notice_reasons;
   std::vector<contract::teams::Team> teams;
   // Teams the player may join: invite code, then team id.
   std::map<std::string, Uuid> invites;

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <deque>
@@ -40,6 +41,27 @@ struct FakeReplayHost::Impl {
   std::vector<RecordedRequest> requests;
   std::vector<std::chrono::steady_clock::time_point> arrivals;
   std::vector<std::thread> workers;
+  std::atomic<std::size_t> rate{0};
+  std::function<void(const RecordedRequest&)> seen;
+
+  // The body, at the pace when one is set; false once the peer is gone or
+  // the host stops.
+  bool send_body(int fd, std::string_view body) {
+    const std::size_t per_second = rate.load();
+    if (per_second == 0) return send_all(fd, body);
+    constexpr auto kStep = std::chrono::milliseconds(50);
+    const std::size_t slice = std::max<std::size_t>(1, per_second / 20);
+    auto next = std::chrono::steady_clock::now();
+    while (!body.empty()) {
+      if (stopping) return false;
+      const auto piece = body.substr(0, std::min(slice, body.size()));
+      if (!send_all(fd, piece)) return false;
+      body.remove_prefix(piece.size());
+      next += kStep;
+      std::this_thread::sleep_until(next);
+    }
+    return true;
+  }
 
   bool wait_readable(int fd) {
     while (!stopping) {
@@ -86,6 +108,7 @@ struct FakeReplayHost::Impl {
       at = next;
     }
     ReplayAnswer answer;
+    std::function<void(const RecordedRequest&)> tell;
     {
       std::lock_guard lock(mutex);
       requests.push_back(req);
@@ -94,7 +117,9 @@ struct FakeReplayHost::Impl {
         answer = script.front();
         script.pop_front();
       }
+      tell = seen;
     }
+    if (tell) tell(req);
     if (answer.status) {
       send_all(fd, "HTTP/1.1 " + std::to_string(*answer.status) + " Scripted\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
       return;
@@ -126,15 +151,15 @@ struct FakeReplayHost::Impl {
     out += "Connection: close\r\n\r\n";
     if (!send_all(fd, out)) return;
     if (answer.cut_after) {
-      send_all(fd, std::string_view(body).substr(0, std::min(*answer.cut_after, body.size())));
+      send_body(fd, std::string_view(body).substr(0, std::min(*answer.cut_after, body.size())));
       return;
     }
     if (answer.stall_after) {
-      send_all(fd, std::string_view(body).substr(0, std::min(*answer.stall_after, body.size())));
+      send_body(fd, std::string_view(body).substr(0, std::min(*answer.stall_after, body.size())));
       quiet(fd);
       return;
     }
-    send_all(fd, body);
+    send_body(fd, body);
   }
 
   void run() {
@@ -186,6 +211,13 @@ std::uint16_t FakeReplayHost::port() const { return impl_->port; }
 void FakeReplayHost::script(std::vector<ReplayAnswer> answers) {
   std::lock_guard lock(impl_->mutex);
   impl_->script.assign(answers.begin(), answers.end());
+}
+
+void FakeReplayHost::pace(std::size_t bytes_per_second) { impl_->rate = bytes_per_second; }
+
+void FakeReplayHost::on_request(std::function<void(const RecordedRequest&)> seen) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->seen = std::move(seen);
 }
 
 std::vector<RecordedRequest> FakeReplayHost::requests() const {

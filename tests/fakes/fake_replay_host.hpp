@@ -1,11 +1,13 @@
 // A stand-in for the game maker's demo replay host on loopback: serves one
 // demo file over plain HTTP with range requests (Range, If-Range against
 // its ETag), can be scripted to answer a status, cut a body short, stall
-// or resume at the wrong offset, and records every request it was sent.
+// or resume at the wrong offset, can serve slowly, and records every
+// request it was sent.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,11 @@ class FakeReplayHost {
   std::uint16_t port() const;
   // Answers for the next requests, in order; then the file as it is.
   void script(std::vector<ReplayAnswer> answers);
+  // Bodies go out at about this many bytes a second (0: as fast as the
+  // connection takes them), as a slow host's do.
+  void pace(std::size_t bytes_per_second);
+  // Called with each request as it arrives, on the host's thread.
+  void on_request(std::function<void(const RecordedRequest&)> seen);
   std::vector<RecordedRequest> requests() const;
   // When each request arrived.
   std::vector<std::chrono::steady_clock::time_point> arrivals() const;

@@ -15,7 +15,8 @@ using core::matches::Player;
 class Gives final : public core::matches::ReadDemo {
  public:
   explicit Gives(replay::MatchFile match) : match_(std::move(match)) {}
-  std::expected<replay::MatchFile, replay::ReadError> read(const std::filesystem::path&, Player) const override {
+  std::expected<replay::MatchFile, replay::ReadError> read(const std::filesystem::path&, Player,
+                                                           std::stop_token) const override {
     return match_;
   }
 

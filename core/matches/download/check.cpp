@@ -35,7 +35,8 @@ struct Stream {
 
 }  // namespace
 
-std::expected<std::uint64_t, Stopped> check(const std::filesystem::path& path, std::uint64_t cap) {
+std::expected<std::uint64_t, Stopped> check(const std::filesystem::path& path, std::uint64_t cap,
+                                            std::stop_token stop) {
   Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
   if (file.fd < 0) return std::unexpected(Stopped::io(std::strerror(errno)));
   Stream z;
@@ -53,6 +54,7 @@ std::expected<std::uint64_t, Stopped> check(const std::filesystem::path& path, s
   };
 
   for (;;) {
+    if (stop.stop_requested()) return std::unexpected(Stopped::cancelled());
     if (z.s.avail_in == 0 && !input_done) {
       ssize_t n = ::read(file.fd, in.data(), in.size());
       if (n < 0) {

@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <stop_token>
 
 #include "core/matches/download/stopped.hpp"
 
 namespace tovrin::core::matches::download::check {
 
 // The unpacked size, an io stop when the file cannot be opened, damaged
-// for everything else (over the cap included).
-std::expected<std::uint64_t, Stopped> check(const std::filesystem::path& path, std::uint64_t cap);
+// for everything else (over the cap included); cancelled once the stop is
+// requested (looked at between pieces).
+std::expected<std::uint64_t, Stopped> check(const std::filesystem::path& path, std::uint64_t cap,
+                                            std::stop_token stop = {});
 
 }  // namespace tovrin::core::matches::download::check

@@ -11,6 +11,7 @@
 #include "common/private_file.hpp"
 #include "contract/client/api_client.hpp"
 #include "contract/http/http.hpp"
+#include "core/api/ask.hpp"
 #include "core/matches/download/check.hpp"
 #include "core/matches/matches.hpp"
 #include "replay/json.hpp"
@@ -249,7 +250,10 @@ Task<std::expected<std::string, Stopped>> Downloads::ask(const Job& job, const c
   using State = contract::matches::MatchDemoState;
   const auto deadline = Clock::now() + limits_.ask_deadline;
   for (;;) {
-    auto asking = race([&api, context, id = job.match_id] { return api.match_demo(context, id); }, cancel);
+    contract::client::RequestContext asked_with = context;
+    asked_with.abort = std::make_shared<contract::http::Abort>();
+    auto tied = api::abort_on_stop(co_await current_stop(), asked_with.abort);
+    auto asking = race([&api, asked_with, id = job.match_id] { return api.match_demo(asked_with, id); }, cancel);
     auto asked = co_await asking;
     if (asked.first != RaceEnd::Done) co_return std::unexpected(Stopped::cancelled());
     auto& answer = asked.second;
@@ -301,8 +305,12 @@ Task<std::expected<path, Stopped>> Downloads::fetch_in_hand(const path& folder, 
   path partial = files::part(folder, job.game_id);
   std::expected<std::uint64_t, Stopped> checked = std::unexpected(Stopped::io("background task failed"));
   try {
-    auto checking = blocking([partial, cap = limits_.max_unpacked_bytes] { return check::check(partial, cap); });
+    auto checking = blocking([partial, cap = limits_.max_unpacked_bytes](std::stop_token ending) {
+      return check::check(partial, cap, ending);
+    });
     checked = co_await checking;
+  } catch (const Cancelled&) {
+    throw;  // the part stays for the next start
   } catch (const std::exception& e) {
     checked = std::unexpected(Stopped::io(e.what()));
   }
@@ -319,6 +327,8 @@ Task<std::expected<path, Stopped>> Downloads::fetch_in_hand(const path& folder, 
       return ec;
     });
     moved = co_await moving;
+  } catch (const Cancelled&) {
+    throw;
   } catch (...) {
     files::remove_pair(folder, job.game_id);
     co_return std::unexpected(Stopped::io("background task failed"));
@@ -346,6 +356,8 @@ Task<std::expected<std::string, Stopped>> Downloads::hand_over(Matches& library,
           return ec;
         });
         removed = co_await removing;
+      } catch (const Cancelled&) {
+        throw;
       } catch (...) {
         removed = std::make_error_code(std::errc::io_error);
       }
@@ -453,7 +465,9 @@ Task<std::expected<void, Stopped>> Downloads::attempt(const path& folder, const 
 
   // One request: runs on the blocking pool; the client asks keep_going at
   // least once a second, which is where cancel, deadline and stalls are seen.
-  auto request = [this, folder, job, address, socket, deadline, cancel]() -> RequestEnd {
+  // The runtime's end shuts its connection at once and keeps what came, for
+  // the next start to resume.
+  auto request = [this, folder, job, address, socket, deadline, cancel](std::stop_token ending) -> RequestEnd {
     const Limits& lim = limits_;
     auto resume = resume_state(folder, job.game_id);
     contract::http::Request req;
@@ -468,8 +482,10 @@ Task<std::expected<void, Stopped>> Downloads::attempt(const path& folder, const 
     req.timeout = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::max<Clock::duration>(left, Clock::duration::zero()) + std::chrono::seconds(2));
 
-    enum class Why { None, Cancel, Deadline, Quiet };
+    enum class Why { None, End, Cancel, Deadline, Quiet };
     Why why = Why::None;
+    req.abort = std::make_shared<contract::http::Abort>();
+    std::stop_callback cut(ending, [abort = req.abort] { abort->request(); });
     bool head_seen = false;
     auto last = Clock::now();
     std::optional<RequestEnd> decided;
@@ -479,7 +495,8 @@ Task<std::expected<void, Stopped>> Downloads::attempt(const path& folder, const 
 
     req.keep_going = [&] {
       auto now = Clock::now();
-      if (cancel->load()) why = Why::Cancel;
+      if (ending.stop_requested()) why = Why::End;
+      else if (cancel->load()) why = Why::Cancel;
       else if (now >= deadline) why = Why::Deadline;
       else if (now - last > lim.step_timeout) why = Why::Quiet;
       return why == Why::None;
@@ -581,6 +598,11 @@ Task<std::expected<void, Stopped>> Downloads::attempt(const path& folder, const 
     };
 
     auto answer = client_->perform(req);
+    if (ending.stop_requested()) {
+      // Its task ends with Cancelled: what is kept must be on the disk.
+      if (file.fd >= 0) ::fsync(file.fd);
+      return stopped(Stopped::http(received, total));
+    }
     if (decided) return *decided;
     if (!answer || !head_seen) {
       if (why == Why::Cancel) return stopped(Stopped::cancelled());
@@ -612,6 +634,8 @@ Task<std::expected<void, Stopped>> Downloads::attempt(const path& folder, const 
     try {
       auto sending = blocking(request);
       result = co_await sending;
+    } catch (const Cancelled&) {
+      throw;  // the part and its meta stay for the next start
     } catch (const std::exception& e) {
       co_return std::unexpected(Stopped::io(e.what()));
     }

@@ -1,6 +1,8 @@
 // Waits of demo downloads that race a cancel flag and a time limit:
 // blocking work run on the pool, and plain pauses. A lost race leaves the
-// blocking work to finish unobserved.
+// blocking work to finish unobserved. The awaiting task's stop (the
+// runtime's end) ends a race too: it resumes with Cancelled, as every await
+// of a stopped task does.
 #pragma once
 
 #include <atomic>
@@ -29,6 +31,7 @@ struct RaceState {
   std::mutex m;
   bool settled = false;
   RaceEnd end = RaceEnd::Done;
+  std::shared_ptr<StopState> stop;  // the awaiting task's
   std::optional<R> value;
   std::exception_ptr failure;
   std::coroutine_handle<> waiter;
@@ -52,7 +55,7 @@ void poll(std::shared_ptr<RaceState<R>> state, Cancel cancel, std::optional<Cloc
     std::lock_guard lock(state->m);
     if (state->settled) return;
   }
-  if (cancel && cancel->load()) {
+  if ((cancel && cancel->load()) || (state->stop && state->stop->requested())) {
     state->settle(RaceEnd::Cancelled);
     return;
   }
@@ -81,6 +84,7 @@ struct RaceAwaiter {
     Cancel flag = cancel;
     const std::optional<Clock::time_point> deadline = until;
     s->runtime = caller.promise().runtime;
+    s->stop = caller.promise().stop;
     s->waiter = caller;
     auto work = std::make_shared<F>(std::move(fn));
     Runtime* rt = s->runtime;
@@ -104,6 +108,7 @@ struct RaceAwaiter {
   }
   // Done: the value (a failure of the work is rethrown).
   std::pair<RaceEnd, std::optional<R>> await_resume() {
+    if (state->stop && state->stop->requested()) throw Cancelled{};
     if (state->end == RaceEnd::Done && state->failure) std::rethrow_exception(state->failure);
     return {state->end, std::move(state->value)};
   }

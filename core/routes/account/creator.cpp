@@ -8,6 +8,7 @@
 #include "core/http/extract.hpp"
 #include "core/ports/ports.hpp"
 #include "core/routes/account/common.hpp"
+#include "core/runtime/task.hpp"
 #include "core/web/service.hpp"
 #include "i18n/localizer.hpp"
 #include "templates/account/creator.hpp"
@@ -162,7 +163,9 @@ Task<web::Page> creator_connect(AppState& state, http::Request& request) {
     if (auto flash = start_refusal(started.error())) co_return co_await flash_and_show(state, kCreatorPage, *flash);
     co_return started.error();
   }
-  if (auto opened = state.opener->open(started->url); !opened) {
+  // The browser's start may take a while: on the blocking pool, not a page's worker.
+  auto opened = co_await blocking([opener = state.opener, url = started->url] { return opener->open(url); });
+  if (!opened) {
     common::log::warn(kLogTarget, "failed to open browser for creator connect", {{"error", opened.error()}});
     co_return co_await flash_and_show(state, kCreatorPage, "launcher-browser-failed");
   }

@@ -7,6 +7,7 @@
 #include "common/log.hpp"
 #include "common/white_space.hpp"
 #include "contract/http/http.hpp"
+#include "core/api/ask.hpp"
 #include "core/game_art/game_art.hpp"
 #include "core/http/extract.hpp"
 #include "core/session/session.hpp"
@@ -85,7 +86,7 @@ Task<content::Fetched> fetch(const AppState& state, contract::RequestContext ctx
     return type && visible(*type) && is_raster_image(*type);
   };
   get.abort = std::make_shared<contract::http::Abort>();
-  if (auto stop = co_await current_stop()) stop->on_request([abort = get.abort] { abort->request(); });
+  auto tied = api::abort_on_stop(co_await current_stop(), get.abort);
   const contract::http::Client* client = state.media_client.get();
   auto answer = co_await blocking([&] { return client->perform(get); });
   if (!answer) {

@@ -21,8 +21,11 @@ struct EditorForm {
 const http::Fields<EditorForm> kEditorForm{http::field("next", &EditorForm::next),
                                            http::field("arena", &EditorForm::arena)};
 
-std::expected<void, ports::EditorError> start_editor(ports::Editor& editor, const std::optional<std::string>& arena) {
-  return arena ? editor.open_arena(*arena) : editor.start();
+// A program's start (a fork of this large process) may take a while: on the
+// blocking pool, so that it holds no page.
+Task<std::expected<void, ports::EditorError>> start_editor(std::shared_ptr<ports::Editor> editor,
+                                                          std::optional<std::string> arena) {
+  co_return co_await blocking([editor, arena] { return arena ? editor->open_arena(*arena) : editor->start(); });
 }
 
 // The installation, then the editor; the install flag cleared whatever
@@ -40,7 +43,7 @@ Task<void> install_then_start(AppState state, std::optional<std::string> arena) 
     co_return;
   }
   common::log::info(kEditorTarget, "the arena editor is installed");
-  if (!start_editor(*state.editor, arena)) state.flash(web::Flash("launcher-editor-failed"));
+  if (!co_await start_editor(state.editor, arena)) state.flash(web::Flash("launcher-editor-failed"));
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ Task<web::Page> open_editor(AppState& state, http::Request& request) {
   const std::string back = web::back_or(form.next, "/dashboard");
   bool missing = state.editor_installing->load();
   if (!missing) {
-    auto started = start_editor(*state.editor, arena);
+    auto started = co_await start_editor(state.editor, arena);
     if (!started && started.error() == ports::EditorError::Failed) state.flash(web::Flash("launcher-editor-failed"));
     missing = !started && started.error() == ports::EditorError::Missing;
   }

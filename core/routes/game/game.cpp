@@ -181,8 +181,9 @@ Task<web::Page> reset(AppState& state, http::Request&) {
 }
 
 Task<web::Page> pick_cs2(AppState& state, http::Request&) {
-  auto title = web::Lang::of(state).l10n().t(core::setup::kPickTitle);
-  auto picked = CO_TRY(co_await core::setup::pick_folder(state.folder_dialog, state.cs2_finder, std::move(title)));
+  const auto lang = web::Lang::of(state);
+  auto texts = core::setup::dialog_texts(lang.l10n(), lang.code);
+  auto picked = CO_TRY(co_await core::setup::pick_folder(state.folder_dialog, state.cs2_finder, std::move(texts)));
   if (std::holds_alternative<ports::FolderProblem>(picked)) state.flash(web::Flash(std::string(core::setup::kNotCs2)));
   if (const auto* install = std::get_if<ports::Cs2Install>(&picked)) {
     if (!core::setup::save_folder(*state.setup, install->folder))

@@ -430,11 +430,15 @@ std::string source_label(const i18n::Localizer& l10n, Source source) {
   return l10n.t("matches-source-other");
 }
 
+std::optional<contract::Timestamp> played_at(const Row& row) {
+  if (row.api) return row.api->played_at;
+  if (row.local) return row.local->file_time;
+  return std::nullopt;
+}
+
 std::string when_of(const i18n::Localizer& l10n, const Row& row) {
   if (row.api && !row.api->played_at_exact) return l10n.ts("matches-found-on", {{"date", l10n.date(row.api->played_at)}});
-  std::optional<contract::Timestamp> at;
-  if (row.api) at = row.api->played_at;
-  else if (row.local) at = row.local->file_time;
+  const auto at = played_at(row);
   if (!at) return {};
   const auto local = i18n::zone::local(*at);
   char clock[8];
@@ -523,9 +527,19 @@ ListView ListView::make(const i18n::Localizer& l10n, const std::vector<Row>& row
     view.download_phase = std::string(core::matches::download::name_of(context.downloads.progress->phase));
   const auto& status = context.status;
   if (status.reading) {
-    view.progress = l10n.ts(status.reading->phase == core::matches::Phase::copying ? "matches-progress-copying"
-                                                                                   : "matches-progress-reading",
-                            {{"name", status.reading->name}});
+    const bool copying = status.reading->phase == core::matches::Phase::copying;
+    // The match by its map and day, as its row shows them; a demo whose map
+    // nothing knows yet by its file.
+    const auto read = std::find_if(rows.begin(), rows.end(),
+                                   [&](const Row& row) { return row.local && row.local->id == status.reading->id; });
+    const auto map = read == rows.end() ? std::nullopt : map_of(*read);
+    const auto at = read == rows.end() ? std::nullopt : played_at(*read);
+    if (map && at)
+      view.progress = l10n.ts(copying ? "matches-progress-copying-match" : "matches-progress-reading-match",
+                              {{"map", views::map_label(context.filters_data, *map)}, {"date", l10n.date(*at)}});
+    else
+      view.progress = l10n.ts(copying ? "matches-progress-copying" : "matches-progress-reading",
+                              {{"name", status.reading->name}});
   } else if (status.queued > 0) {
     view.progress = l10n.tn("matches-progress-queued", {{"count", status.queued}});
   } else if (context.picking) {

@@ -153,6 +153,8 @@ struct ListView {
 };
 
 std::string source_label(const i18n::Localizer& l10n, Source source);
+// When the row's match was played, else when its demo was written.
+std::optional<contract::Timestamp> played_at(const Row& row);
 std::string when_of(const i18n::Localizer& l10n, const Row& row);
 std::optional<std::string> map_of(const Row& row);
 

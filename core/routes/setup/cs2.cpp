@@ -10,6 +10,7 @@
 #include "core/http/extract.hpp"
 #include "core/ports/ports.hpp"
 #include "core/routes/setup/pages.hpp"
+#include "core/runtime/task.hpp"
 #include "core/server/off_runtime.hpp"
 #include "core/setup/folder.hpp"
 #include "core/state/flash.hpp"
@@ -90,7 +91,9 @@ Task<web::Page> cs2_pick(AppState& state, http::Request&) {
 }
 
 Task<web::Page> cs2_install(AppState& state, http::Request&) {
-  if (auto opened = state.opener->open_steam_install(); !opened) {
+  // Steam's start may take a while: on the blocking pool, not a page's worker.
+  auto opened = co_await blocking([opener = state.opener] { return opener->open_steam_install(); });
+  if (!opened) {
     common::log::warn(kCs2Target, "failed to open the Steam install link", {{"error", opened.error()}});
     state.flash(web::Flash("launcher-browser-failed"));
   }
@@ -98,8 +101,9 @@ Task<web::Page> cs2_install(AppState& state, http::Request&) {
 }
 
 Task<std::expected<core::setup::Picked, server::JobFailed>> pick_folder(AppState& state) {
-  auto title = web::Lang::of(state).l10n().t(core::setup::kPickTitle);
-  auto picked = co_await core::setup::pick_folder(state.folder_dialog, state.cs2_finder, std::move(title));
+  const auto lang = web::Lang::of(state);
+  auto texts = core::setup::dialog_texts(lang.l10n(), lang.code);
+  auto picked = co_await core::setup::pick_folder(state.folder_dialog, state.cs2_finder, std::move(texts));
   if (picked && std::holds_alternative<ports::FolderProblem>(*picked))
     state.flash(web::Flash(std::string(core::setup::kNotCs2)));
   co_return picked;

@@ -8,6 +8,7 @@
 #include "common/json.hpp"
 #include "common/log.hpp"
 #include "common/white_space.hpp"
+#include "core/game_art/game_art.hpp"
 #include "core/http/extract.hpp"
 #include "core/ports/ports.hpp"
 #include "core/routes/tickets/form.hpp"
@@ -107,7 +108,10 @@ Task<std::expected<support::Bundle, web::WebError>> build_bundle(const AppState&
   std::optional<std::string> failure;
   co_await blocking([&] {
     try {
-      const auto scrubber = support::bundle::scrubber(*copy.session, *copy.setup, *copy.support_sources);
+      const auto game_build = copy.game_art ? copy.game_art->source().build() : std::nullopt;
+      const auto scrubber =
+          support::bundle::scrubber(*copy.session, *copy.setup, *copy.support_sources, support::bundle::home_folders(),
+                                    support::bundle::kept(*copy.config, game_build, *copy.support_sources));
       if (logs) bundle.logs = support::bundle::read_logs(copy.support_sources->log_files(), scrubber);
       if (diagnostics)
         bundle.diagnostics = support::bundle::diagnostics(*copy.config, *copy.setup, *copy.support_sources,

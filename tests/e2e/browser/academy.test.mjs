@@ -14,6 +14,7 @@ import { createInterface } from "node:readline";
 
 import { available, launch } from "./drivers.mjs";
 import { looks } from "./looks.mjs";
+import { endAll, eventually, pageOf } from "./page.mjs";
 import { endProgram, watchErrors } from "./page_server.mjs";
 
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
@@ -59,20 +60,20 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
     assert.equal(made.status, 0, String(made.stderr));
     server = startServer(clip);
     site = await server.ready;
-    browser = await launch(browserName);
-    await browser.open(site.base + site.boot);  // the launch cookie
+    browser = pageOf(await launch(browserName), site.base);
+    await browser.go(site.boot);  // the launch cookie
   });
   after(async () => {
-    if (browser) await browser.close();
-    if (server) await server.stop();
-    if (folder) rmSync(folder, { recursive: true, force: true });
+    try {
+      await endAll(browser && (() => browser.close()), server && (() => server.stop()));
+    } finally {
+      if (folder) rmSync(folder, { recursive: true, force: true });
+    }
   });
 
   async function show(address) {
-    await browser.open(site.base + address);
-    return browser.run(async () => {
-      await document.fonts.ready;
-      await new Promise((r) => setTimeout(r, 150));
+    await browser.go(address);
+    return browser.run(() => {
       const sheet = [...document.styleSheets].find((s) => s.href && s.href.endsWith("/assets/app.css"));
       const main = document.querySelector(".page, .lesson-layout");
       return {
@@ -149,16 +150,14 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
   // page has made (or sent as the end's beacon, which marks it done at once)
   // may land a little later on a loaded machine.
   async function completions() {
-    let found = [];
-    for (let i = 0; i < 50 && found.length < 1; i++) {
-      found = bodies(await server.saves()).filter((s) => s.completed === true);
-      if (found.length < 1) await new Promise((r) => setTimeout(r, 100));
-    }
-    return found;
+    return eventually(async () => {
+      const found = bodies(await server.saves()).filter((s) => s.completed === true);
+      return found.length ? found : null;
+    }, "a completing save");
   }
 
   test("the lesson player saves whole seconds, completes once past 90 %, sends a refused completion once, and resumes", { timeout: 180000 }, async (t) => {
-    await browser.open(site.base + "/dashboard/academy/aim/clip");
+    await browser.go("/dashboard/academy/aim/clip");
     const h264 = await browser.run(() => document.querySelector("video[data-player]").canPlayType('video/mp4; codecs="avc1.42E01E"'));
     if (browserName !== "webkit" && !h264) {
       t.skip(`${browserName} plays no H.264`);
@@ -173,12 +172,10 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
     assert.equal(first.done, true);
     assert.equal(first.label, "Completed ✓");
     // The end's save goes as a beacon, which may land a little later.
-    let saves = [];
-    for (let i = 0; i < 50 && saves.length < 2; i++) {
-      saves = bodies(await server.saves());
-      if (saves.length < 2) await new Promise((r) => setTimeout(r, 100));
-    }
-    assert.ok(saves.length >= 2, JSON.stringify(saves));
+    const saves = await eventually(async () => {
+      const saves = bodies(await server.saves());
+      return saves.length >= 2 ? saves : null;
+    }, "two saves of the played lesson");
     for (const save of saves) assert.ok(Number.isInteger(save.position_seconds), JSON.stringify(save));
     const completing = saves.filter((s) => s.completed === true);
     assert.equal(completing.length, 1, JSON.stringify(saves));
@@ -188,7 +185,7 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
     // The service refuses: the lesson stays open, and the completion is not
     // sent again within the minute; the next visit sends it.
     await server.ask("answer 502");
-    await browser.open(site.base + "/dashboard/academy/aim/clip");
+    await browser.go("/dashboard/academy/aim/clip");
     await server.ask("clear");
     const refused = await play("ended");
     assert.ok(refused.ended);
@@ -196,7 +193,7 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
     const refusedOnes = await completions();
     assert.equal(refusedOnes.length, 1, JSON.stringify(refusedOnes));
     await server.ask("answer 200");
-    await browser.open(site.base + "/dashboard/academy/aim/clip");
+    await browser.go("/dashboard/academy/aim/clip");
     await server.ask("clear");
     const again = await play("done", 9.2);
     assert.equal(again.done, true);
@@ -204,10 +201,10 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
     assert.equal(accepted.length, 1, JSON.stringify(accepted));
 
     // A stored position of 3 s: playing starts there.
-    await browser.open(site.base + "/dashboard/academy/aim/resume");
+    await browser.go("/dashboard/academy/aim/resume");
     const resumed = await browser.run(async () => {
       const video = document.querySelector("video[data-player]");
-      const end = Date.now() + 15000;
+      const end = Date.now() + 30000;
       while (Date.now() < end && !(video.readyState >= 1 && video.currentTime > 0)) await new Promise((r) => setTimeout(r, 50));
       const before = video.currentTime;
       video.muted = true;
@@ -215,7 +212,7 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
       await video.play();
       // Played on until it moved: how far may go with the machine's speed,
       // so it is bounded by the time that passed.
-      for (let i = 0; i < 100 && video.currentTime <= before; i++) await new Promise((r) => setTimeout(r, 50));
+      for (const end = Date.now() + 30000; video.currentTime <= before && Date.now() < end;) await new Promise((r) => setTimeout(r, 50));
       const during = video.currentTime;
       const passed = (performance.now() - started) / 1000;
       video.pause();

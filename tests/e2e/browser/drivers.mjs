@@ -17,6 +17,24 @@ export function available(name) {
   return false;
 }
 
+// Marks an error of a run or an open that the page's going on to another
+// document cut short (the suites' page helpers run it again there).
+function navigated(error, pattern) {
+  if (error && pattern.test(String(error.message))) error.navigated = true;
+  return error;
+}
+// Playwright's words for an evaluation whose document went, and for an open
+// that the page's own navigation overtook.
+const CHROMIUM_CUT = /Execution context was destroyed|Cannot find context with specified id|interrupted by another navigation|net::ERR_ABORTED/;
+// WebKitWebDriver's for a script whose document went before it answered.
+const WEBKIT_CUT = /"no such frame"|before the unload event|"unknown error".*navigat/;
+
+// The longest a script may run in the page: past the longest wait a check
+// makes there.
+const SCRIPT_MS = 90000;
+// A script's first line, to name it in a failure.
+const described = (fn) => JSON.stringify(String(fn).split("\n")[0].slice(0, 80));
+
 // A bounded wait for a promise.
 function within(ms, promise, what) {
   let timer;
@@ -31,13 +49,13 @@ async function chromium() {
   const browser = await chromium.launch({
     executablePath: CHROMIUM,
     headless: true,
-    timeout: 30000,
+    timeout: 90000,
     args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
       "--disable-sync", "--no-first-run", "--lang=en-US"],
   });
   const context = await browser.newContext({ viewport: { width: 1440, height: 900 }, locale: "en-US" });
   const page = await context.newPage();
-  page.setDefaultTimeout(15000);
+  page.setDefaultTimeout(60000);
   const errors = [];
   page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
   page.on("pageerror", (error) => errors.push(String(error)));
@@ -45,9 +63,12 @@ async function chromium() {
     name: "chromium",
     async open(url) {
       errors.length = 0;
-      await page.goto(url, { waitUntil: "load" });
+      await page.goto(url, { waitUntil: "load" }).catch((error) => { throw navigated(error, CHROMIUM_CUT); });
     },
-    run(fn, arg) { return page.evaluate(fn, arg); },
+    run(fn, arg) {
+      return within(SCRIPT_MS, page.evaluate(fn, arg), `the page's script ${described(fn)}`)
+        .catch((error) => { throw navigated(error, CHROMIUM_CUT); });
+    },
     async screenshot(file) { await page.screenshot({ path: file, fullPage: false }); },
     async resize(width, height) { await page.setViewportSize({ width, height }); },
     errors() { return errors.slice(); },
@@ -82,7 +103,7 @@ async function webkit() {
   driver.stderr.on("data", (chunk) => { stderr += chunk; });
   const base = `http://127.0.0.1:${port}`;
   async function call(method, path, body) {
-    const response = await within(60000, fetch(base + path, {
+    const response = await within(SCRIPT_MS + 30000, fetch(base + path, {
       method,
       headers: { "Content-Type": "application/json" },
       body: body === undefined ? undefined : JSON.stringify(body),
@@ -91,12 +112,17 @@ async function webkit() {
     if (!response.ok) throw new Error(`WebKitWebDriver ${path}: ${JSON.stringify(answer.value)}`);
     return answer.value;
   }
-  for (let i = 0; ; i++) {
+  // Until it takes connections, or ends; a loaded machine may take a while.
+  const gone = new Promise((resolve) => driver.once("exit", (code, signal) => resolve(code ?? signal)));
+  let ended = null;
+  gone.then((how) => { ended = how; });
+  for (const end = Date.now() + 60000; ;) {
     try {
       await call("GET", "/status");
       break;
     } catch (error) {
-      if (i > 100) throw new Error(`WebKitWebDriver did not start: ${stderr}`);
+      if (ended !== null) throw new Error(`WebKitWebDriver ended (${ended}) before it took connections: ${stderr}`);
+      if (Date.now() > end) throw new Error(`WebKitWebDriver took no connection in 60 s (${error.message}): ${stderr}`);
       await new Promise((r) => setTimeout(r, 100));
     }
   }
@@ -104,7 +130,7 @@ async function webkit() {
     capabilities: {
       alwaysMatch: {
         "webkitgtk:browserOptions": { binary: MINIBROWSER, args: ["--automation"] },
-        timeouts: { script: 30000, pageLoad: 30000 },
+        timeouts: { script: SCRIPT_MS, pageLoad: 60000 },
       },
     },
   });
@@ -112,14 +138,17 @@ async function webkit() {
   await call("POST", `/session/${id}/window/rect`, { width: 1440, height: 900 }).catch(() => {});
   return {
     name: "webkit",
-    async open(url) { await call("POST", `/session/${id}/url`, { url }); },
+    async open(url) {
+      await call("POST", `/session/${id}/url`, { url }).catch((error) => { throw navigated(error, WEBKIT_CUT); });
+    },
     async run(fn, arg) {
       const script = `var done = arguments[arguments.length - 1];
         var arg = arguments[0];
         Promise.resolve().then(function () { return (${fn.toString()})(arg); })
           .then(function (value) { done({ value: value === undefined ? null : value }); },
                 function (error) { done({ error: String(error) + (error && error.stack ? "\\n" + error.stack : "") }); });`;
-      const result = await call("POST", `/session/${id}/execute/async`, { script, args: [arg === undefined ? null : arg] });
+      const result = await call("POST", `/session/${id}/execute/async`, { script, args: [arg === undefined ? null : arg] })
+        .catch((error) => { throw navigated(error, WEBKIT_CUT); });
       if (result && result.error) throw new Error(result.error);
       return result ? result.value : null;
     },
@@ -134,7 +163,8 @@ async function webkit() {
     async resize(width, height) {
       // The window's outer size: make the page's own size what is asked. The
       // window takes a new size a moment after it is asked, so each step
-      // waits for the page to see it; a size that never comes is an error.
+      // waits for the page to see it change; a size that never comes is an
+      // error.
       const inner = () => this.run(() => [innerWidth, innerHeight]);
       let seen = await inner();
       for (let attempt = 0; attempt < 5 && (seen[0] !== width || seen[1] !== height); attempt++) {
@@ -142,7 +172,7 @@ async function webkit() {
         await call("POST", `/session/${id}/window/rect`,
           { width: rect.width + width - seen[0], height: rect.height + height - seen[1] });
         const before = seen;
-        for (let i = 0; i < 40 && seen[0] === before[0] && seen[1] === before[1]; i++) {
+        for (const end = Date.now() + 20000; seen[0] === before[0] && seen[1] === before[1] && Date.now() < end;) {
           await new Promise((r) => setTimeout(r, 50));
           seen = await inner();
         }
@@ -162,5 +192,6 @@ async function webkit() {
 }
 
 export async function launch(name) {
-  return within(90000, name === "chromium" ? chromium() : webkit(), `starting ${name}`);
+  // A loaded machine may take a minute to start a browser.
+  return within(120000, name === "chromium" ? chromium() : webkit(), `starting ${name}`);
 }

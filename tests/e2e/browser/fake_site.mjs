@@ -27,6 +27,8 @@ function readBody(request) {
 // "game/maps/<map>/radar.<level>.png", served at their page addresses.
 export async function startSite(roots) {
   const requests = [];
+  // Answers kept back until the test lets them go, by name.
+  const held = { form: [], status: [] };
   // The browser-side files are kept by the browser as the page server's
   // own answers let it keep them.
   const assetsCache = /kCacheControl = "([^"]+)"/.exec(await readFile(path.join(roots.source, "core/web/assets.hpp"), "utf8"))[1];
@@ -91,6 +93,8 @@ export async function startSite(roots) {
     "/fake/matches-status": (url, response) => {
       const scenario = url.searchParams.get("scenario");
       if (scenario === "signed-out") return json(response, 401, {});
+      // Signed out, answered when the test lets it (`release("status")`).
+      if (scenario === "held") return held.status.push(() => json(response, 401, {}));
       if (scenario === "same-phase") {
         return json(response, 200, { busy: true, revision: 7, download: { match: "m1", phase: "downloading", received: 3145728, total: 12582912 } });
       }
@@ -103,6 +107,20 @@ export async function startSite(roots) {
     // builder, or (a save) to the builder showing the saved settings.
     "/pages/builder.html/add": (url, response) => { response.writeHead(303, { Location: "/pages/builder.html" }); response.end(); },
     "/pages/builder.html/save": (url, response) => { response.writeHead(303, { Location: "/pages/builder-saved.html" }); response.end(); },
+    // A form's answer that sends the browser back to a test page, the way
+    // a page server's action does.
+    "/fake/back": (url, response) => {
+      const to = url.searchParams.get("to") || "";
+      response.writeHead(303, { Location: to.startsWith("/pages/") ? to : "/pages/blank.html" });
+      response.end();
+    },
+    // A form's answer that comes only when the test lets it (`release("form")`).
+    "/fake/held": (url, response, body) => {
+      held.form.push(() => {
+        response.writeHead(200, { "Content-Type": "text/plain; charset=utf-8" });
+        response.end(`the answer to ${body.toString()}`);
+      });
+    },
     // Where a test form is sent: echoes the form.
     "/fake/echo": (url, response, body) => {
       response.writeHead(200, { "Content-Type": "text/plain; charset=utf-8" });
@@ -126,7 +144,9 @@ export async function startSite(roots) {
     if (url.pathname === "/dashboard" && roots.dashboard) return file(response, roots.dashboard);
     const rest = decodeURIComponent(url.pathname);
     if (rest.includes("..")) { response.writeHead(404); return response.end(); }
-    if (rest.startsWith("/pages/")) return file(response, path.join(roots.pages, rest.slice(7)));
+    // Test pages as the page server sends its pages: never kept, so the way
+    // back through the history loads them again.
+    if (rest.startsWith("/pages/")) return file(response, path.join(roots.pages, rest.slice(7)), { "Cache-Control": "no-store" });
     if (rest.startsWith("/server/") && roots.server) {
       const page = path.join(roots.server, rest.slice(8) + ".html");
       if (!url.searchParams.has("still")) return file(response, page);
@@ -156,6 +176,8 @@ export async function startSite(roots) {
     requests: () => requests.slice(),
     clear: () => { requests.length = 0; },
     cutProgress: (on) => { progressCut = on; },
+    // Sends the answers kept back under `name`; how many it sent.
+    release: (name) => held[name].splice(0).map((send) => send()).length,
     close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
   };
 }

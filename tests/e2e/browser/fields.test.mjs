@@ -17,6 +17,7 @@ import path from "node:path";
 import { isDeepStrictEqual as same } from "node:util";
 
 import { available, launch } from "./drivers.mjs";
+import { endAll, pageOf } from "./page.mjs";
 import { missingProgram as missing, programs, startPageServer } from "./page_server.mjs";
 
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
@@ -27,46 +28,15 @@ let browser;
 let server;
 let folder;
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-// The page once loaded, its fonts in and a frame drawn; its address.
-async function ready() {
-  for (let i = 0; i < 400; i++) {
-    const done = await browser.run(() => !window.leaving && document.readyState === "complete").catch(() => false);
-    if (done) break;
-    await sleep(50);
-  }
-  await browser.run(async () => {
-    await document.fonts.ready;
-    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-  });
-  return browser.run(() => location.pathname + location.search + location.hash);
-}
-async function go(address) {
-  await browser.open(server.base + address);
-  return ready();
-}
 // Clicks what `selector` names once the page has answered, and waits for the
 // page it opens.
 async function follow(selector) {
-  const found = await browser.run((selector) => {
-    const element = document.querySelector(selector);
-    if (!element) return false;
-    window.leaving = true;
-    setTimeout(() => element.click(), 0);
-    return true;
-  }, selector);
-  if (!found) assert.fail(`no ${selector} on ${await browser.run(() => location.href)}`);
-  return ready();
+  if (!await browser.run((selector) => !!document.querySelector(selector), selector))
+    assert.fail(`no ${selector} on ${await browser.run(() => location.href)}`);
+  return browser.act((selector) => document.querySelector(selector).click(), selector, `the page that ${selector} opens`);
 }
 function shoot(name) {
   return artefacts ? browser.screenshot(path.join(artefacts, `fields-${name}-${browserName}.png`)) : null;
-}
-async function language(code) {
-  await browser.run(async (code) => {
-    const body = new URLSearchParams({ locale: code, next: "/dashboard" });
-    await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
-  }, code);
 }
 // Types `text` into the field one character at a time, as keys do, or as one
 // paste; gives what the field holds and its count.
@@ -91,19 +61,20 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
     const data = path.join(folder, "data");
     execFileSync(programs.library, [state, data], { encoding: "utf8" });
     server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data });
-    browser = await launch(browserName);
-    await browser.open(server.boot);
-    await ready();
+    browser = pageOf(await launch(browserName), server.base);
+    await browser.go(server.boot);
   });
   after(async () => {
-    if (browser) await browser.close();
-    if (server) await server.close();
-    if (folder) rmSync(folder, { recursive: true, force: true });
+    try {
+      await endAll(browser && (() => browser.close()), server && (() => server.close()));
+    } finally {
+      if (folder) rmSync(folder, { recursive: true, force: true });
+    }
   });
 
   test("the way back from each list's page comes to the list with its filters, also after a vote, and nowhere else", { timeout: 180000 }, async () => {
     await browser.resize(1024, 680);
-    await language("de");
+    await browser.language("de");
     // The list as the player left it, the link to one of its pages, and
     // what that page's way back names.
     const pairs = [
@@ -114,10 +85,10 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
       ["/dashboard/lineups?map=de_nuke", "a[href^='/dashboard/lineups/']:not([tabindex])"],
     ];
     // A match list narrowed by a chip that keeps a replay in it.
-    await go("/dashboard/matches");
+    await browser.go("/dashboard/matches");
     const chips = await browser.run(() => [...document.querySelectorAll(".match-filters a.chip")].map((a) => a.getAttribute("href")).filter((href) => href.includes("?")));
     for (const chip of chips) {
-      await go(chip);
+      await browser.go(chip);
       if (await browser.run(() => !!document.querySelector("a[href^='/dashboard/matches/']:not([href*='overlays'])"))) {
         pairs.push([chip, "a[href^='/dashboard/matches/']:not([href*='overlays'])"], [chip, "a[href='/dashboard/matches/overlays']"]);
         break;
@@ -127,7 +98,7 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
 
     const failures = [];
     for (const [list, link] of pairs) {
-      assert.equal(await go(list), list);
+      assert.equal(await browser.go(list), list);
       const rows = () => browser.run((link) => document.querySelectorAll(link).length, link);
       const shown = await rows();
       assert.ok(shown > 0, `${list} shows rows`);
@@ -149,12 +120,12 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
 
     // Kept addresses of another path or origin are not taken: the way back
     // leads to its own list as written.
-    await go("/dashboard/arenas");
+    await browser.go("/dashboard/arenas");
     const arena = await browser.run(() => document.querySelector("[data-arena] a[href^='/dashboard/arenas/']:not([tabindex])").getAttribute("href"));
     for (const kept of ["https://elsewhere.example/dashboard/arenas?map=de_nuke", "//elsewhere.example/dashboard/arenas",
       "/dashboard/sets?map=de_nuke", "/dashboard/arenas/../../login?x=1", "/dashboard/arenas?map=de_nuke#top"]) {
       await browser.run((kept) => sessionStorage.setItem("page-back /dashboard/arenas", kept), kept);
-      await go(arena);
+      await browser.go(arena);
       const back = await browser.run(() => document.querySelector("a.page-back").getAttribute("href"));
       if (back !== "/dashboard/arenas") failures.push(`kept ${kept}: the way back leads to ${back}`);
     }
@@ -163,13 +134,13 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
 
   test("the way back keeps the list in Polish at the window's first size", { timeout: 60000 }, async () => {
     await browser.resize(1280, 800);
-    await language("pl");
+    await browser.language("pl");
     const list = "/dashboard/lineups?map=de_mirage";
-    await go(list);
+    await browser.go(list);
     await follow("a[href^='/dashboard/lineups/']:not([tabindex])");
     await shoot("lineup-back-pl-1280x800");
     assert.equal(await follow("a.page-back"), list);
-    await language("de");
+    await browser.language("de");
   });
 
   test("a length-limited field counts the characters the server keeps, holds to its limit and refuses past it in the page's language", { timeout: 120000 }, async () => {
@@ -180,11 +151,11 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
     const emoji = "😀".repeat(281);
     const failures = [];
     for (const [code, texts] of Object.entries(said)) {
-      await language(code);
+      await browser.language(code);
       for (const [width, height] of [[1024, 680], [1280, 800]]) {
         await browser.resize(width, height);
         const where = `${code} at ${width}x${height}`;
-        await go(ownSet);
+        await browser.go(ownSet);
         const description = "form[data-settings] textarea[name=description]";
         const typed = [
           await browser.run(typeInto, { selector: description, text: emoji, clear: true }),
@@ -205,17 +176,13 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
       // A description past the limit that the page writes (a refused save
       // shows what was sent) is refused with the page's words.
       await browser.resize(1024, 680);
-      await go(ownSet);
-      const refused = await browser.run(() => {
+      await browser.go(ownSet);
+      await browser.act(() => {
         const form = document.querySelector("form[data-settings]");
         form.elements.name.value = "";
         form.elements.description.value = "😀".repeat(281);
-        window.leaving = true;
-        setTimeout(() => form.submit(), 0);
-        return true;
+        form.submit();
       });
-      assert.ok(refused);
-      await ready();
       const seen = await browser.run(() => {
         const field = document.querySelector("form[data-settings] textarea[name=description]");
         field.form.elements.name.value = "Aim";
@@ -228,15 +195,15 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
 
       // The other limited fields keep the same rule: an arena's report
       // note (trimmed) and a ticket's text (kept whole).
-      await go("/dashboard/arenas/dust2-long-peeks");
+      await browser.go("/dashboard/arenas/dust2-long-peeks");
       await browser.run(() => { document.querySelector("form[action$='/report']").closest("details").open = true; });
       const note = await browser.run(typeInto, { selector: "form[action$='/report'] textarea[name=note]", text: "😀".repeat(281) });
-      await go("/dashboard/tickets/new");
+      await browser.go("/dashboard/tickets/new");
       const body = await browser.run(typeInto, { selector: "textarea[name=body]", text: "y".repeat(4999) + "\n\n", paste: true });
       if (!same([note.chars, note.native, body.chars, body.native], [280, -1, 5000, -1]))
         failures.push(`${code}: the note ${JSON.stringify(note)}, the ticket ${JSON.stringify(body)}`);
     }
-    await language("de");
+    await browser.language("de");
     assert.deepEqual(failures, []);
   });
 
@@ -245,8 +212,8 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
     const said = { de: ["0,3", "0,4", "3", "5", "1,25", "1,5"], pl: ["0,3", "0,4", "3", "5", "1,25", "1,5"] };
     const failures = [];
     for (const [code, numbers] of Object.entries(said)) {
-      await language(code);
-      await go(ownSet);
+      await browser.language(code);
+      await browser.go(ownSet);
       const messages = await browser.run(() => {
         const form = document.querySelector("form[data-settings]");
         const ask = (attributes, value) => {
@@ -269,7 +236,7 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
       const expected = [0, 2, 4].map((i) => messages.template.replace("{low}", numbers[i]).replace("{high}", numbers[i + 1]));
       if (!same(messages.said, expected)) failures.push(`${code}: ${JSON.stringify(messages.said)}`);
     }
-    await language("de");
+    await browser.language("de");
     assert.deepEqual(failures, []);
   });
 
@@ -277,10 +244,10 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
     const said = { de: "Zurück zur Übersicht", pl: "Wróć do pulpitu" };
     const failures = [];
     for (const code of Object.keys(said)) {
-      await language(code);
+      await browser.language(code);
       for (const [width, height] of [[1024, 680], [1280, 800]]) {
         await browser.resize(width, height);
-        await go("/dashboard");
+        await browser.go("/dashboard");
         await browser.run(() => {
           const link = document.querySelector("details[data-header-menu] a[href='/licences']");
           link.closest("details").open = true;
@@ -297,7 +264,7 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
         if (width === 1024) assert.equal(await follow("a[href='/dashboard'].btn-primary"), "/dashboard");
       }
     }
-    await language("de");
+    await browser.language("de");
     assert.deepEqual(failures, []);
   });
 });

@@ -2,10 +2,12 @@
 // no wider than the window; every button, tab, pill, chip, badge and tile
 // within the window and within the box it sits in, its label inside it (a
 // tab's or a pill's on one line); and no piece of text anywhere running out
-// of the box it is laid in, or cut by a box that clips it, unless that box
-// ends it with an ellipsis. Text in a box that scrolls sideways is reachable
-// and not counted as cut. Fields side by side keep their controls on one
-// line, whatever their labels' lengths; and the page's name and its main
+// of the box it is laid in, or cut by a box that clips it; in the page's
+// content not even with an ellipsis, but for a select's chosen value. Text
+// in a box that scrolls sideways is reachable and not counted as cut.
+// Fields side by side keep their controls on one line, whatever their
+// labels' lengths; a list whose rows are columns lines them up; and the
+// page's name and its main
 // button lie in the first screen of the page as it opens. Gives what is
 // wrong, each naming the element, and how many elements were measured,
 // once late font faces have swapped in.
@@ -94,7 +96,19 @@ export async function fits() {
     for (let box = parent; box && box !== document.body; box = box.parentElement) {
       if (visuallyHidden(box)) break;
       if (!clips(box)) continue;
-      if (scrolls(box) || ellipsis(box)) break;
+      if (scrolls(box)) break;
+      // A name or a sentence of the page's content is whole, on more lines
+      // if it must; only a control's chosen value may end in an ellipsis
+      // (its list shows it whole).
+      if (ellipsis(box)) {
+        const edge = inside(box, true);
+        if ((left < edge.left - tolerance || right > edge.right + tolerance) && box.closest("main") &&
+            !box.closest(".combo-trigger") && !cut.has(box)) {
+          cut.add(box);
+          failures.push(`${name(box)} ends its text "${node.textContent.trim().slice(0, 30)}" in an ellipsis (${Math.round(right - left)}px of text in ${Math.round(edge.right - edge.left)}px)`);
+        }
+        break;
+      }
       const edge = inside(box, false);
       if ((left < edge.left - tolerance || right > edge.right + tolerance) && !cut.has(box)) {
         cut.add(box);
@@ -181,6 +195,31 @@ export async function fits() {
       if (rects.some((r) => r.left < edge.left - tolerance || r.right > edge.right + tolerance)) {
         failures.push(`${name(control)}: its text "${node.textContent.trim().slice(0, 30)}" runs out of it`);
         break;
+      }
+    }
+  }
+
+  // The rows of a list laid out as columns, each row's pieces on one line:
+  // every column but the first starts, or ends, at one place in every row.
+  for (const list of document.querySelectorAll("main ul, main ol")) {
+    const rows = [];
+    for (const item of list.children) {
+      if (item.tagName !== "LI" || !shown(item)) continue;
+      const row = item.children.length === 1 ? item.children[0] : item;
+      const pieces = [...row.children].filter((piece) => shown(piece) && !visuallyHidden(piece));
+      if (pieces.length < 3) continue;
+      const middles = pieces.map((piece) => rect(piece).top + rect(piece).height / 2);
+      if (Math.max(...middles) - Math.min(...middles) > 4) continue;
+      rows.push(pieces);
+    }
+    const counts = new Set(rows.map((pieces) => pieces.length));
+    if (rows.length < 2 || counts.size !== 1) continue;
+    for (let column = 1; column < rows[0].length; column++) {
+      const lefts = rows.map((pieces) => Math.round(rect(pieces[column]).left));
+      const rights = rows.map((pieces) => Math.round(rect(pieces[column]).right));
+      const apart = (edges) => Math.max(...edges) - Math.min(...edges) > tolerance;
+      if (apart(lefts) && apart(rights)) {
+        failures.push(`the rows of ${name(list)} start their column ${column + 1} at ${lefts.join(", ")}px`);
       }
     }
   }

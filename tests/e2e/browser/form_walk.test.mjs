@@ -15,6 +15,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 
 import { available, launch } from "./drivers.mjs";
+import { endAll, pageOf, withHelpers } from "./page.mjs";
 import { missingProgram as missing, programs, startPageServer } from "./page_server.mjs";
 
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
@@ -37,30 +38,8 @@ let browser;
 let server;
 let folder;
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // A form's kind as a file name.
 const named = (kind) => kind.split(" [")[0].replace(/^POST \//, "").replace(/\*/g, "x").replace(/[^a-z0-9]+/gi, "-").replace(/-+$/, "");
-
-// The page once loaded, its fonts in and a frame drawn.
-async function ready() {
-  for (let i = 0; i < 400; i++) {
-    const done = await browser.run(() => !window.leaving && document.readyState === "complete").catch(() => false);
-    if (done) break;
-    await sleep(50);
-  }
-  await browser.run(async () => {
-    await document.fonts.ready;
-    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-  });
-  await browser.run(kinds);
-  return browser.run(() => location.pathname + location.search + location.hash);
-}
-async function language(code) {
-  await browser.run(async (code) => {
-    const body = new URLSearchParams({ locale: code, next: "/dashboard" });
-    await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
-  }, code);
-}
 
 // In the page: how the walk names a form's kind: its method, its address
 // with ids and names of the sample data as "*" (the parts with a digit, and
@@ -100,14 +79,20 @@ function scan(addresses) {
   }));
 }
 
+// In the page: the errors it shows before a form of the given kind is sent,
+// or null where it has no such form.
+function errorsBefore(kind) {
+  const form = [...document.forms].find((form) => form.method === "post" && window.formKind(form, location.href).kind === kind);
+  if (!form) return null;
+  return [...document.querySelectorAll(".field-error, [data-form-error], .flash-error, [role=alert]")]
+    .map((element) => element.textContent.trim());
+}
+
 // In the page: sends the form of the given kind, refused (every field a
 // player fills empty, one letter long or too long) or as it stands (a
-// choice of none made, the first). Notes the errors the page shows before.
+// choice of none made, the first).
 function send({ kind, refusal }) {
   const form = [...document.forms].find((form) => form.method === "post" && window.formKind(form, location.href).kind === kind);
-  if (!form) return false;
-  window.errorsBefore = [...document.querySelectorAll(".field-error, [data-form-error], .flash-error, [role=alert]")]
-    .map((element) => element.textContent.trim());
   form.noValidate = true;
   for (const field of form.elements) {
     if (!field.name || ["hidden", "submit", "button"].includes(field.type)) continue;
@@ -124,18 +109,16 @@ function send({ kind, refusal }) {
       field.value = refusal === "empty" ? "" : refusal === "short" ? "x" : "x".repeat(long);
     }
   }
-  window.leaving = true;
   const submitter = form.querySelector("button[type=submit], button:not([type]), input[type=submit]");
-  setTimeout(() => form.requestSubmit(submitter || undefined), 0);
-  return true;
+  form.requestSubmit(submitter || undefined);
 }
 
-// In the page the form led to: the first error that was not there before,
-// or the message and the place it came back to; whether each is in the
+// In the page the form led to: the first error that was not there before
+// (`before`: their texts), or the message and the place it came back to; whether each is in the
 // scroll area's visible part (below the sticky header, above the bottom
 // edge, not drawn over); and, scrolling the page to its end, whether the
 // message ever covers the place.
-async function landing() {
+async function landing(before) {
   const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
   const scroll = document.querySelector(".page-scroll");
   const sticky = [...scroll.querySelectorAll("header")].filter((header) => getComputedStyle(header).position === "sticky");
@@ -151,14 +134,9 @@ async function landing() {
     return !!hit && (element.contains(hit) || hit.contains(element));
   };
   const visible = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== "hidden";
-  // Until a smooth scroll stands still.
-  for (let i = 0, last = -1; i < 100 && scroll.scrollTop !== last; i++) {
-    last = scroll.scrollTop;
-    await frame();
-  }
-  const before = new Set(window.errorsBefore || []);
+  const shownBefore = new Set(before);
   const errors = [...document.querySelectorAll(".field-error, [data-form-error], .flash-error, [role=alert]")]
-    .filter((element) => visible(element) && element.textContent.trim() && !before.has(element.textContent.trim()));
+    .filter((element) => visible(element) && element.textContent.trim() && !shownBefore.has(element.textContent.trim()));
   const flash = [...document.querySelectorAll("main .flash, .flash[role=status]")].find(visible);
   let place = null;
   try {
@@ -192,20 +170,21 @@ describe(`every form of the pages in ${browserName}`, { skip }, () => {
     const data = path.join(folder, "data");
     execFileSync(programs.library, [state, data], { encoding: "utf8" });
     server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data });
-    browser = await launch(browserName);
-    await browser.open(server.boot);
-    await ready();
+    browser = pageOf(await launch(browserName), server.base);
+    await browser.go(server.boot);
   });
   after(async () => {
-    if (browser) await browser.close();
-    if (server) await server.close();
-    if (folder) rmSync(folder, { recursive: true, force: true });
+    try {
+      await endAll(browser && (() => browser.close()), server && (() => server.close()));
+    } finally {
+      if (folder) rmSync(folder, { recursive: true, force: true });
+    }
   });
 
   test("at the window's minimum, a refused form comes back at its first error, an accepted one at its message and place", { timeout: 280000 }, async (t) => {
     await browser.resize(1024, 680);
     const [first, ...others] = ["pl", "de"];
-    await language(first);
+    await browser.language(first);
 
     // The pages, each kind once (a page's own names and ids aside), and
     // their forms, each kind once.
@@ -218,7 +197,7 @@ describe(`every form of the pages in ${browserName}`, { skip }, () => {
     while (queue.length) {
       const batch = queue.filter((address) => !pages.has(address));
       batch.forEach((address) => pages.add(address));
-      const scanned = await browser.run(scan, batch);
+      const scanned = await browser.run(withHelpers([kinds], scan), batch);
       queue = [];
       for (const page of scanned) {
         add(page.forms);
@@ -238,11 +217,12 @@ describe(`every form of the pages in ${browserName}`, { skip }, () => {
     const failures = [];
     const outcomes = [];
     const sendAndLand = async (form, refusal) => {
-      await browser.open(server.base + form.page);
-      await ready();
-      if (!await browser.run(send, { kind: form.kind, refusal })) return null;
-      await ready();
-      return browser.run(landing);
+      await browser.go(form.page);
+      const before = await browser.run(withHelpers([kinds], errorsBefore), form.kind);
+      if (before === null) return null;
+      await browser.act(withHelpers([kinds], send), { kind: form.kind, refusal },
+        `the answer to ${form.kind} sent ${refusal === null ? "as it stands" : refusal}`);
+      return browser.run(landing, before);
     };
     const done = new Set();
     const refusedForms = [];
@@ -254,7 +234,7 @@ describe(`every form of the pages in ${browserName}`, { skip }, () => {
         if (form.fillable) {
           let found = null;
           for (const code of [first, ...others]) {
-            if (code !== first) await language(code);
+            if (code !== first) await browser.language(code);
             let refused = null;
             for (const refusal of found ? [found] : ["empty", "short", "long"]) {
               const seen = await sendAndLand(form, refusal);
@@ -264,7 +244,7 @@ describe(`every form of the pages in ${browserName}`, { skip }, () => {
                 break;
               }
             }
-            if (code !== first) await language(first);
+            if (code !== first) await browser.language(first);
             if (refused && code === first) refusedForms.push({ form, refusal: refused.refusal });
             outcomes.push(`${code} ${kind}: ${refused ? `${refused.refusal} refused at ${refused.at}, "${refused.error.text}"` : "never refused"}`);
             if (refused && !refused.error.shown) failures.push(`${code} ${kind} refused: the error is out of view ${JSON.stringify(refused)}`);
@@ -281,7 +261,7 @@ describe(`every form of the pages in ${browserName}`, { skip }, () => {
         if (wrong) failures.push(`${first} ${kind} sent: ${JSON.stringify(seen)}`);
         // What the page it came back to offers now (a link form once an
         // account is disconnected).
-        const [again] = await browser.run(scan, [seen.at.split("#")[0]]);
+        const [again] = await browser.run(withHelpers([kinds], scan), [seen.at.split("#")[0]]);
         add(again.forms);
       }
     }

@@ -20,6 +20,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 
 import { available, launch } from "./drivers.mjs";
+import { endAll, pageOf, withHelpers } from "./page.mjs";
 import { missingProgram as missing, programs, startPageServer } from "./page_server.mjs";
 
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
@@ -35,38 +36,8 @@ let browser;
 let server;
 let folder;
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-// The page once loaded, its fonts in and a frame drawn.
-async function ready() {
-  for (let i = 0; i < 400; i++) {
-    const done = await browser.run(() => !window.leaving && document.readyState === "complete").catch(() => false);
-    if (done) break;
-    await sleep(50);
-  }
-  await browser.run(async () => {
-    await document.fonts.ready;
-    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-  });
-  return browser.run(() => location.pathname + location.search + location.hash);
-}
-async function go(address) {
-  await browser.open(server.base + address);
-  return ready();
-}
-// Starts what loads another page (a click, a form sent) and waits for it.
-async function leave(start, arg) {
-  await browser.run(start, arg);
-  return ready();
-}
 function shoot(name) {
   return artefacts ? browser.screenshot(path.join(artefacts, `forms-${name}-${browserName}.png`)) : null;
-}
-async function language(code) {
-  await browser.run(async (code) => {
-    const body = new URLSearchParams({ locale: code, next: "/dashboard" });
-    await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
-  }, code);
 }
 
 // The part of the window the page shows: below the title bar and the sticky
@@ -79,6 +50,15 @@ const inSight = () => {
     return box.height > 0 && box.top >= header.bottom - 1 && box.bottom <= scroll.bottom + 1;
   };
 };
+// Opens a drop-down panel by its summary, as a click does; answers once the
+// panel is placed (the page's toggle handler) and drawn.
+const opener = () => {
+  window.openDetails = (details) => new Promise((resolve) => {
+    if (details.open) return resolve(true);
+    details.addEventListener("toggle", () => requestAnimationFrame(() => requestAnimationFrame(() => resolve(details.open))), { once: true });
+    details.querySelector("summary").click();
+  });
+};
 
 const skip = (!available(browserName) && `${browserName} is not installed`) || (missing && `${missing} is not built`);
 describe(`the training pages' forms in ${browserName}`, { skip }, () => {
@@ -88,19 +68,20 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
     const data = path.join(folder, "data");
     execFileSync(programs.library, [state, data], { encoding: "utf8" });
     server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data, replay: true });
-    browser = await launch(browserName);
-    await browser.open(server.boot);
-    await ready();
+    browser = pageOf(await launch(browserName), server.base);
+    await browser.go(server.boot);
   });
   after(async () => {
-    if (browser) await browser.close();
-    if (server) await server.close();
-    if (folder) rmSync(folder, { recursive: true, force: true });
+    try {
+      await endAll(browser && (() => browser.close()), server && (() => server.close()));
+    } finally {
+      if (folder) rmSync(folder, { recursive: true, force: true });
+    }
   });
 
   test("the builder keeps a typed name and description across adding, moving, removing and searching, until saved", { timeout: 120000 }, async () => {
     await browser.resize(1024, 680);
-    await go(ownSet);
+    await browser.go(ownSet);
     const fields = () => browser.run(() => {
       const form = document.querySelector("form[data-settings]");
       return [form.elements.name.value, form.elements.description.value];
@@ -114,9 +95,8 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
     }, typed);
     const first = await items();
 
-    await leave(() => {
-      window.leaving = true;
-      setTimeout(() => document.querySelector("[data-found] form[action$='/add'] button").click(), 0);
+    await browser.act(() => {
+      document.querySelector("[data-found] form[action$='/add'] button").click();
     });
     const added = await items();
     assert.equal(added.length, first.length + 1, "the arena was added");
@@ -124,35 +104,31 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
     await browser.run(() => document.querySelector("form[data-settings]").scrollIntoView({ block: "center", behavior: "instant" }));
     await shoot("builder-typed-de-1024x680");
 
-    await leave(() => {
-      window.leaving = true;
-      setTimeout(() => document.querySelector("[data-set-items] form[action$='/move'] button").click(), 0);
+    await browser.act(() => {
+      document.querySelector("[data-set-items] form[action$='/move'] button").click();
     });
     assert.deepEqual(await items(), [added[1], added[0], ...added.slice(2)], "the first arena moved down");
     assert.deepEqual(await fields(), typed, "after moving");
 
-    await leave(() => {
-      window.leaving = true;
+    await browser.act(() => {
       const rows = document.querySelectorAll("[data-set-items] form[action$='/remove'] button");
-      setTimeout(() => rows[0].click(), 0);
+      rows[0].click();
     });
     assert.equal((await items()).length, first.length, "the arena was removed");
     assert.deepEqual(await fields(), typed, "after removing");
 
-    assert.match(await leave(() => {
-      window.leaving = true;
+    assert.match(await browser.act(() => {
       const finder = document.querySelector("form[role='search'][data-auto-submit]");
       finder.elements.q.value = "Mirage";
-      setTimeout(() => finder.requestSubmit(), 0);
+      finder.requestSubmit();
     }), /\?q=Mirage/);
     assert.deepEqual(await fields(), typed, "after searching");
 
-    await leave(() => {
-      window.leaving = true;
-      setTimeout(() => document.querySelector("form[data-settings] button[type='submit']").click(), 0);
+    await browser.act(() => {
+      document.querySelector("form[data-settings] button[type='submit']").click();
     });
     assert.equal(await browser.run(() => document.querySelector("h1.page-title").textContent), typed[0], "saved");
-    await go(ownSet);
+    await browser.go(ownSet);
     assert.deepEqual(await fields(), typed, "as the service keeps them");
     assert.notDeepEqual(stored, typed);
   });
@@ -161,8 +137,7 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
     const failures = [];
     for (const [width, height] of sizes) {
       await browser.resize(width, height);
-      await go(ownSet);
-      await browser.run(inSight);
+      await browser.go(ownSet);
       const items = () => browser.run(() => [...document.querySelectorAll("[data-set-items] [data-item]")].map((row) => row.getAttribute("data-item")));
       // Presses a button after scrolling its row to the window's bottom
       // edge; gives where the answer's page opens and whether the row it
@@ -173,16 +148,13 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
           row.scrollIntoView({ block: "end", behavior: "instant" });
           return document.querySelector(".page-scroll").scrollTop;
         }, { rowSelector });
-        const at = await leave(({ rowSelector, buttonSelector }) => {
-          window.leaving = true;
-          setTimeout(() => document.querySelector(rowSelector).querySelector(buttonSelector).click(), 0);
+        const at = await browser.act(({ rowSelector, buttonSelector }) => {
+          document.querySelector(rowSelector).querySelector(buttonSelector).click();
         }, { rowSelector, buttonSelector });
-        await browser.run(inSight);
-        const seen = await browser.run(async (landing) => {
+        const seen = await browser.run(withHelpers([inSight], (landing) => {
           const row = document.querySelector(landing);
-          for (let i = 0; i < 200 && !(row && window.inSight(row)); i++) await new Promise((r) => setTimeout(r, 10));
           return { inSight: !!row && window.inSight(row), top: document.querySelector(".page-scroll").scrollTop };
-        }, landing);
+        }), landing);
         return { before, at, ...seen };
       };
       const where = `${width}x${height}`;
@@ -245,10 +217,10 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
   test("a save that comes back to the builder's settings shows its message in sight, over none of the settings while the page scrolls", { timeout: 120000 }, async () => {
     const failures = [];
     for (const code of ["de", "pl"]) {
-      await language(code);
+      await browser.language(code);
       for (const [width, height] of sizes) {
         await browser.resize(width, height);
-        await go(ownSet);
+        await browser.go(ownSet);
         await browser.run(() => document.querySelector("form[data-settings]").scrollIntoView({ block: "end", behavior: "instant" }));
         const saved = await landsAt(press, "form[data-settings] button[type='submit']", "#settings");
         const where = `${code} at ${width}x${height}`;
@@ -283,13 +255,13 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
           failures.push(`${where}: ${JSON.stringify({ saved, seen })}`);
       }
     }
-    await language("de");
+    await browser.language("de");
     assert.deepEqual(failures, []);
   });
 
   test("after a refused save the builder keeps what is typed next across an add, until the stored settings change elsewhere", { timeout: 120000 }, async () => {
     await browser.resize(1024, 680);
-    await go(ownSet);
+    await browser.go(ownSet);
     const fields = () => browser.run(() => {
       const form = document.querySelector("form[data-settings]");
       return [form.elements.name.value, form.elements.description.value];
@@ -302,9 +274,8 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
 
     // A name of spaces passes the browser's "required" and not the server's rule.
     await type(["   ", stored[1]]);
-    assert.equal(await leave(() => {
-      window.leaving = true;
-      setTimeout(() => document.querySelector("form[data-settings] button[type='submit']").click(), 0);
+    assert.equal(await browser.act(() => {
+      document.querySelector("form[data-settings] button[type='submit']").click();
     }), `${ownSet}#settings`);
     const refused = await browser.run(() => ({
       error: !!document.querySelector("form[data-settings] .field-error"),
@@ -315,9 +286,8 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
 
     const typed = ["Rauch zuerst", "Erst die Smokes auf Nuke,\ndann die Flashes."];
     await type(typed);
-    await leave(() => {
-      window.leaving = true;
-      setTimeout(() => document.querySelector("[data-found] form[action$='/add'] button").click(), 0);
+    await browser.act(() => {
+      document.querySelector("[data-found] form[action$='/add'] button").click();
     });
     assert.deepEqual(await fields(), typed, "after adding");
 
@@ -331,23 +301,20 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
       return answer.type === "opaqueredirect" || answer.status === 303;
     });
     assert.ok(elsewhere, "saved elsewhere");
-    await leave(() => {
-      window.leaving = true;
+    await browser.act(() => {
       const finder = document.querySelector("form[role='search'][data-auto-submit]");
       finder.elements.q.value = "";
-      setTimeout(() => finder.requestSubmit(), 0);
+      finder.requestSubmit();
     });
     assert.deepEqual(await fields(), ["Anderswo gespeichert", ""], "the stored settings stand");
 
     // The service back as it was.
-    await leave(() => {
-      window.leaving = true;
-      setTimeout(() => document.querySelector("[data-set-items] li:last-child form[action$='/remove'] button").click(), 0);
+    await browser.act(() => {
+      document.querySelector("[data-set-items] li:last-child form[action$='/remove'] button").click();
     });
     await type(stored);
-    await leave(() => {
-      window.leaving = true;
-      setTimeout(() => document.querySelector("form[data-settings] button[type='submit']").click(), 0);
+    await browser.act(() => {
+      document.querySelector("form[data-settings] button[type='submit']").click();
     });
     assert.deepEqual(await fields(), stored);
   });
@@ -355,23 +322,20 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
   test("the delete confirmation opens in sight and moves neither the page's end nor the sidebar", { timeout: 120000 }, async () => {
     const failures = [];
     for (const code of ["de", "ru"]) {
-      await language(code);
+      await browser.language(code);
       for (const [width, height] of sizes) {
         await browser.resize(width, height);
-        await go(ownSet);
+        await browser.go(ownSet);
         assert.equal(await browser.run(() => document.documentElement.lang), code);
         if (width === 1024) await shoot(`builder-${code}-${width}x${height}`);
-        await browser.run(inSight);
-        const seen = await browser.run(async () => {
+        const seen = await browser.run(withHelpers([inSight, opener], async () => {
           const scroll = document.querySelector(".page-scroll");
           const end = () => scroll.scrollTo({ top: scroll.scrollHeight, behavior: "instant" });
           end();
           await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
           const length = scroll.scrollHeight;
           const details = document.querySelector("form[action$='/delete']").closest("details.dialog");
-          details.querySelector("summary").click();
-          for (let i = 0; i < 200 && !details.open; i++) await new Promise((r) => setTimeout(r, 10));
-          await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+          await window.openDetails(details);
           const panel = details.querySelector(":scope > div");
           const opened = { open: details.open, inSight: window.inSight(panel), button: window.inSight(panel.querySelector("button")) };
           end();
@@ -382,7 +346,7 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
             ...opened, grew: scroll.scrollHeight - length,
             sidebar: rail && { top: Math.round(rail.top - scroll.getBoundingClientRect().top), gap: Math.round(scroll.getBoundingClientRect().bottom - rail.bottom) },
           };
-        });
+        }));
         if (width === 1024) await shoot(`delete-${code}-${width}x${height}`);
         const where = `${code} at ${width}x${height}`;
         if (!seen.open || !seen.inSight || !seen.button) failures.push(`${where}: the confirmation is not in sight (${JSON.stringify(seen)})`);
@@ -393,7 +357,7 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
         await browser.run(() => { document.querySelector("form[action$='/delete']").closest("details.dialog").open = false; });
       }
     }
-    await language("de");
+    await browser.language("de");
     assert.deepEqual(failures, []);
   });
 
@@ -401,7 +365,7 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
     for (const [width, height] of sizes) {
       await browser.resize(width, height);
       const list = "/dashboard/arenas?sort=name";
-      await go(list);
+      await browser.go(list);
       // The last arena the player may vote on, near the window's bottom edge.
       const arena = await browser.run(() => {
         const rows = [...document.querySelectorAll("[data-arena]")].filter((row) => row.querySelector(".vote-up:not([disabled])"));
@@ -411,44 +375,35 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
       });
       assert.ok(arena, "an arena to vote on");
       const pressed = await browser.run((arena) => document.querySelector(`[data-arena="${arena}"] .vote-up`).getAttribute("aria-pressed"), arena);
-      const landed = await leave((arena) => {
-        window.leaving = true;
-        setTimeout(() => document.querySelector(`[data-arena="${arena}"] .vote-up`).click(), 0);
+      const landed = await browser.act((arena) => {
+        document.querySelector(`[data-arena="${arena}"] .vote-up`).click();
       }, arena);
       assert.equal(landed, `${list}#arena-${arena}`, `${width}x${height}: back to the list with its query, at the row`);
-      await browser.run(inSight);
-      const voted = await browser.run(async (arena) => {
+      const voted = await browser.run(withHelpers([inSight], (arena) => {
         const row = document.querySelector(`[data-arena="${arena}"]`);
         const scroll = document.querySelector(".page-scroll");
-        // The page scrolls to its row smoothly.
-        for (let i = 0; i < 200 && !window.inSight(row); i++) await new Promise((r) => setTimeout(r, 10));
         return { inSight: window.inSight(row), top: scroll.scrollTop, pressed: row.querySelector(".vote-up").getAttribute("aria-pressed") };
-      }, arena);
+      }), arena);
       assert.ok(voted.inSight && voted.top > 0, `${width}x${height}: the voted row is in sight (${JSON.stringify(voted)})`);
       assert.notEqual(voted.pressed, pressed, "the vote counted");
 
-      const menu = await browser.run(async (arena) => {
+      const menu = await browser.run(withHelpers([inSight, opener], async (arena) => {
         const details = document.querySelector(`[data-arena="${arena}"] details.dialog`);
-        details.querySelector("summary").click();
-        for (let i = 0; i < 200 && !details.open; i++) await new Promise((r) => setTimeout(r, 10));
-        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        await window.openDetails(details);
         return window.inSight(details.querySelector(":scope > div"));
-      }, arena);
+      }), arena);
       assert.ok(menu, `${width}x${height}: the menu of sets opens in sight`);
       if (width === 1024) await shoot(`add-menu-de-${width}x${height}`);
-      assert.equal(await leave((arena) => {
-        window.leaving = true;
-        setTimeout(() => document.querySelector(`[data-arena="${arena}"] details.dialog button[name="set"]`).click(), 0);
+      assert.equal(await browser.act((arena) => {
+        document.querySelector(`[data-arena="${arena}"] details.dialog button[name="set"]`).click();
       }, arena), `${list}#arena-${arena}`);
-      await browser.run(inSight);
-      const added = await browser.run(async (arena) => {
+      const added = await browser.run(withHelpers([inSight], (arena) => {
         const row = document.querySelector(`[data-arena="${arena}"]`);
         const flash = document.querySelector("main .flash");
-        for (let i = 0; i < 200 && !(window.inSight(row) && flash && window.inSight(flash)); i++) await new Promise((r) => setTimeout(r, 10));
         const box = flash && flash.getBoundingClientRect();
         const under = flash && document.elementFromPoint(box.left + 4, box.top + box.height / 2);
         return { row: window.inSight(row), flash: !!flash && window.inSight(flash), drawn: !!under && flash.contains(under), top: document.querySelector(".page-scroll").scrollTop };
-      }, arena);
+      }), arena);
       assert.deepEqual(added, { row: true, flash: true, drawn: true, top: added.top }, `${width}x${height}`);
       if (width === 1024) await shoot(`added-de-${width}x${height}`);
     }
@@ -459,87 +414,69 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
   // covered by the sticky header or a message (the page may scroll to it
   // smoothly).
   async function landsAt(start, arg, landing) {
-    const at = await leave(start, arg);
-    await browser.run(inSight);
-    const seen = await browser.run(async (landing) => {
-      const shown = () => {
-        const element = document.querySelector(landing);
-        if (!element || !window.inSight(element)) return false;
+    const at = await browser.act(start, arg);
+    const seen = await browser.run(withHelpers([inSight], (landing) => {
+      const element = document.querySelector(landing);
+      let shown = !!element && window.inSight(element);
+      if (shown) {
         const box = element.getBoundingClientRect();
         const hit = document.elementFromPoint(box.left + 8, box.top + 8);
-        return !!hit && element.contains(hit);
-      };
-      const scroll = document.querySelector(".page-scroll");
-      const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-      for (let i = 0; i < 200 && !shown(); i++) await new Promise((r) => setTimeout(r, 10));
-      // Until the smooth scroll stands still.
-      for (let i = 0, last = -1; i < 100 && scroll.scrollTop !== last; i++) {
-        last = scroll.scrollTop;
-        await frame();
+        shown = !!hit && element.contains(hit);
       }
-      return { inSight: shown(), top: scroll.scrollTop };
-    }, landing);
+      return { inSight: shown, top: document.querySelector(".page-scroll").scrollTop };
+    }), landing);
     return { at, ...seen };
   }
   const press = (selector) => {
-    window.leaving = true;
-    setTimeout(() => document.querySelector(selector).click(), 0);
+    document.querySelector(selector).click();
   };
   // Types the two codes into the match history's link form and sends it.
   const link = ([auth, share]) => {
     const form = document.querySelector("form[action$='/connections/valve']");
     form.elements.auth_code.value = auth;
     form.elements.share_code.value = share;
-    window.leaving = true;
-    setTimeout(() => form.querySelector("button[type='submit']").click(), 0);
+    form.querySelector("button[type='submit']").click();
   };
   const goodCodes = ["ABCD-EFGHJ-KLMN", "CSGO-aaaaa-bbbbb-ccccc-ddddd-eeeee"];
 
   // Follows the match list through the reloads it makes of itself while a
-  // demo is downloaded and read, until the row says `last`: after each, the
-  // row's state, and whether the whole row is in sight.
+  // demo is downloaded and read, until the row says `last`: for each page,
+  // the row's state, and whether the whole row is in sight.
   async function follow(row, last) {
+    const rowState = withHelpers([inSight], (row) => {
+      if (!window.__documentId) window.__documentId = `${performance.timeOrigin}-${Math.random()}`;
+      const element = document.querySelector(row);
+      // Where the row is missing, the rows the page has instead.
+      if (!element) return { document: window.__documentId, missing: [...document.querySelectorAll("li.match-row")].map((r) => `${r.id}:${r.getAttribute("data-state")}`) };
+      return { document: window.__documentId, state: element.getAttribute("data-state"), inSight: window.inSight(element) };
+    });
     const seen = [];
+    const end = Date.now() + 300000;
     // The page as it stands first: it may have reloaded already, even to
     // the last state, before this is called.
-    let page = null;
-    for (let end = Date.now() + 120000; Date.now() < end;) {
-      if (page !== null) await sleep(100);
-      const now = await browser.run(() => document.readyState === "complete" && performance.timeOrigin).catch(() => false);
-      if (!now || now === page) continue;
-      page = now;
-      await ready();
-      await browser.run(inSight);
-      const state = await browser.run(async (row) => {
-        const element = document.querySelector(row);
-        const scroll = document.querySelector(".page-scroll");
-        const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-        for (let i = 0, last = -1; i < 100 && scroll.scrollTop !== last; i++) {
-          last = scroll.scrollTop;
-          await frame();
-        }
-        const box = element && element.getBoundingClientRect();
-        const header = document.querySelector(".top-bar").getBoundingClientRect();
-        // Where the row is missing, the rows the page has instead.
-        if (!element) return { missing: [...document.querySelectorAll("li.match-row")].map((r) => `${r.id}:${r.getAttribute("data-state")}`) };
-        return { state: element.getAttribute("data-state"), inSight: box.top >= header.bottom - 1 && box.bottom <= scroll.getBoundingClientRect().bottom + 1 };
-      }, row);
-      seen.push(state);
-      if (state.missing || state.state === last) break;
+    for (let shown = null; ;) {
+      await browser.settled();
+      const { document, ...state } = await browser.run(rowState, row);
+      if (document !== shown) seen.push(state);
+      shown = document;
+      if (state.missing || state.state === last) return seen;
+      await browser.next(shown, `the match list, at ${JSON.stringify(seen)}, did not reload itself on its way to "${last}"`,
+        Math.max(0, end - Date.now()));
     }
-    return seen;
   }
 
-  test("a demo download, the storage setting, the accounts' links and a refused ticket answer come back to the row or box acted on, in sight", { timeout: 240000 }, async () => {
+  // The demo's download and reading take minutes under the sanitizers on a
+  // loaded machine.
+  test("a demo download, the storage setting, the accounts' links and a refused ticket answer come back to the row or box acted on, in sight", { timeout: 600000 }, async () => {
     const failures = [];
     for (const [width, height] of sizes) {
       await browser.resize(width, height);
       const where = `${width}x${height}`;
       // The download in Polish at the window's minimum, else in German.
       const code = width === 1024 ? "pl" : "de";
-      await language(code);
+      await browser.language(code);
       // The service's match whose demo the list offers, at the window's bottom edge.
-      await go("/dashboard/matches");
+      await browser.go("/dashboard/matches");
       const match = await browser.run(() => {
         const row = [...document.querySelectorAll("[data-download]")].find((row) => row.querySelector("form[action$='/matches/download'] button"));
         if (!row) return null;
@@ -554,18 +491,39 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
         failures.push(`${where}: after downloading ${JSON.stringify(downloaded)}`);
       if (width === 1024) await shoot(`download-${code}-${where}`);
       // Cancelled while it runs, which offers the demo again.
+      // (A download that ends first leaves nothing to cancel, also where the
+      // list reloads itself between the look and the press.)
       const cancel = `${row} form[action$='/download/cancel'] button`;
       if (await browser.run((cancel) => !!document.querySelector(cancel), cancel)) {
-        const cancelled = await landsAt(press, cancel, row);
-        if (cancelled.at !== `/dashboard/matches${row}` || !cancelled.inSight)
+        const cancelled = await landsAt((cancel) => {
+          const button = document.querySelector(cancel);
+          if (!button) throw new Error("nothing to cancel");
+          button.click();
+        }, cancel, row).catch((error) => {
+          if (/nothing to cancel/.test(error.message)) return null;
+          throw error;
+        });
+        if (cancelled && (cancelled.at !== `/dashboard/matches${row}` || !cancelled.inSight))
           failures.push(`${where}: after cancelling ${JSON.stringify(cancelled)}`);
       }
-      // Downloaded to the end: the page reloads itself as the download moves
-      // on and the demo is read, and the row stays in sight until it is ready.
-      await browser.run((row) => document.querySelector(row).scrollIntoView({ block: "end", behavior: "instant" }), row);
-      const again = await landsAt(press, download, row);
+      // Downloaded to the end: pressed again once the row offers it (the
+      // list reloads itself when the cancelled run has wound down; a cancel
+      // that came after the transfer's end leaves it going on). The page
+      // reloads itself as the download moves on and the demo is read, and
+      // the row stays in sight until it is ready.
+      const next = await browser.until(({ row, download }) => {
+        if (document.querySelector(download)) return "offered";
+        const element = document.querySelector(row);
+        const state = element && element.getAttribute("data-state");
+        return ["checking", "reading", "ready"].includes(state) ? state : null;
+      }, { row, download }, `${where}: the row after the cancel, offering the demo again or going on`);
+      let again = null;
+      if (next === "offered") {
+        await browser.run((row) => document.querySelector(row).scrollIntoView({ block: "end", behavior: "instant" }), row);
+        again = await landsAt(press, download, row);
+      }
       const states = await follow(row, "ready");
-      if (!again.inSight || !states.length || states.at(-1)?.state !== "ready" || !states.every((state) => state && state.inSight))
+      if ((again && !again.inSight) || !states.length || states.at(-1)?.state !== "ready" || !states.every((state) => state && state.inSight))
         failures.push(`${where}: on the way to the replay ${JSON.stringify({ again, states })}`);
       if (width === 1024) await shoot(`download-ready-${code}-${where}`);
       // Forgetting the demo comes back to the row, which offers it again.
@@ -582,10 +540,10 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
         if (forgotten.at !== `/dashboard/matches${row}` || !forgotten.inSight || !offered)
           failures.push(`${where}: after forgetting ${JSON.stringify({ ...forgotten, offered })}`);
       }
-      await language("de");
+      await browser.language("de");
 
       // The storage setting, saved as it stands.
-      await go("/dashboard/matches");
+      await browser.go("/dashboard/matches");
       await browser.run(() => document.querySelector("#storage details.dialog > summary").click());
       const saved = await landsAt(press, "#storage form[action$='/matches/settings'] button[type='submit']", "#storage");
       const flash = await browser.run(() => document.querySelector("main .flash")?.textContent || "");
@@ -594,7 +552,7 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
       if (width === 1024) await shoot(`storage-saved-de-${where}`);
 
       // FACEIT and the Valve match history, disconnected and connected again.
-      await go("/dashboard/connections");
+      await browser.go("/dashboard/connections");
       const links = [
         ["faceit", "form[action$='/faceit/disconnect'] button"],
         ["faceit", "form[action$='/connections/faceit'] button"],
@@ -611,15 +569,14 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
 
       // A ticket's answer of blanks, refused below the thread: the page
       // opens at the answer, its error in sight and the blanks kept.
-      await go("/dashboard/tickets");
+      await browser.go("/dashboard/tickets");
       const ticket = await browser.run(() => document.querySelector("a[href^='/dashboard/tickets/']:not([href$='/new'])")?.getAttribute("href"));
       assert.ok(ticket, `${where}: a ticket`);
-      await go(ticket);
+      await browser.go(ticket);
       const answered = await landsAt(() => {
         const form = document.querySelector("form[data-answer-form]");
         form.elements.body.value = "   ";
-        window.leaving = true;
-        setTimeout(() => form.querySelector("button[type='submit']").click(), 0);
+        form.querySelector("button[type='submit']").click();
       }, undefined, "#answer .field-error");
       const kept = await browser.run(() => document.querySelector("form[data-answer-form]").elements.body.value);
       if (answered.at !== `${ticket}/messages#answer` || !answered.inSight || kept !== "   ")
@@ -638,7 +595,7 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
     };
     const failures = [];
     for (const [code, texts] of Object.entries(said)) {
-      await language(code);
+      await browser.language(code);
       // The browser's own words are English.
       const own = await browser.run(() => {
         const field = document.createElement("input");
@@ -650,8 +607,8 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
       // Two wrong codes: the share code comes back as typed, the refusal's
       // error in sight and in the danger colour; the authentication code, a
       // secret, is typed again.
-      await go("/dashboard/connections");
-      await leave(press, "form[action$='/valve/disconnect'] button");
+      await browser.go("/dashboard/connections");
+      await browser.act(press, "form[action$='/valve/disconnect'] button");
       const refused = await landsAt(link, ["ABCD-EFGH", "CSGO-abc"], "#valve .field-error");
       const shown = await browser.run(() => {
         const form = document.querySelector("form[action$='/connections/valve']");
@@ -673,8 +630,8 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
       // The builder: the description's count follows the typing; the delete
       // confirmation closes on Escape and on a click outside; the number
       // fields' and the name's checks are the page's.
-      await go(ownSet);
-      const builder = await browser.run(async () => {
+      await browser.go(ownSet);
+      const builder = await browser.run(withHelpers([opener], async () => {
         const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
         const form = document.querySelector("form[data-settings]");
         const description = form.elements.description;
@@ -687,12 +644,7 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
         }
         const count = form.querySelector("[data-count]").textContent;
         const details = document.querySelector("form[action$='/delete']").closest("details.dialog");
-        const open = async () => {
-          details.querySelector("summary").click();
-          for (let i = 0; i < 100 && !details.open; i++) await new Promise((r) => setTimeout(r, 10));
-          await frame();
-          return details.open;
-        };
+        const open = () => window.openDetails(details);
         const opened = [await open()];
         document.activeElement.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true, cancelable: true }));
         await frame();
@@ -713,7 +665,7 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
         message(form.elements.skip_after, "3");
         message(form.elements.name, "Aim");
         return { length: [...description.value].length, count, opened, escape, outside, checks, valid: form.checkValidity() };
-      });
+      }));
       assert.deepEqual(builder, { length: 81, count: texts.count, opened: [true, true], escape: false, outside: false,
         checks: { min: texts.min, max: texts.max, required: texts.required }, valid: true }, code);
 
@@ -721,7 +673,7 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
       // they stood on a long page.
       const edges = [];
       for (const page of ["/dashboard/matches", "/dashboard/profile"]) {
-        await go(page);
+        await browser.go(page);
         edges.push(await browser.run(() => {
           const scroll = document.querySelector(".page-scroll");
           const right = [...document.querySelectorAll(".top-bar *")].reduce((most, element) => Math.max(most, element.getBoundingClientRect().right), 0);
@@ -732,44 +684,42 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
         failures.push(`${code}: ${JSON.stringify(edges)}`);
       await shoot(`profile-${code}-1024x680`);
     }
-    await language("de");
+    await browser.language("de");
     assert.deepEqual(failures, []);
   });
 
   test("deleting a set withdraws its staff notice, and the notice's old link says the set is gone", { timeout: 120000 }, async () => {
     await browser.resize(1024, 680);
-    await go(noticedSet);
+    await browser.go(noticedSet);
     const bell = () => browser.run(() => {
       const count = document.querySelector("details[data-header-menu] .bell-count");
       return count ? count.textContent : "";
     });
     assert.equal(await bell(), "1");
     await browser.run(() => { document.querySelector("form[action$='/delete']").closest("details.dialog").open = true; });
-    assert.equal(await leave(() => {
-      window.leaving = true;
-      setTimeout(() => document.querySelector("form[action$='/delete'] button").click(), 0);
+    assert.equal(await browser.act(() => {
+      document.querySelector("form[action$='/delete'] button").click();
     }), "/dashboard/my-sets");
     for (const code of ["de", "ru"]) {
-      await language(code);
-      await go("/dashboard/my-sets");
+      await browser.language(code);
+      await browser.go("/dashboard/my-sets");
       assert.equal(await bell(), "");
-      const menu = await browser.run(async (builder) => {
+      const menu = await browser.run(withHelpers([opener], async (builder) => {
         const details = document.querySelector("details[data-header-menu]:has([data-notice-menu])");
-        details.querySelector("summary").click();
-        for (let i = 0; i < 200 && !details.open; i++) await new Promise((r) => setTimeout(r, 10));
+        await window.openDetails(details);
         return { notices: details.querySelectorAll("[data-notice]").length, links: details.querySelectorAll(`a[href="${builder}"]`).length };
-      }, noticedSet);
+      }), noticedSet);
       assert.deepEqual(menu, { notices: 0, links: 0 }, code);
       await shoot(`notices-after-delete-${code}-1024x680`);
     }
     // The window's history still holds the notice's link.
-    assert.equal(await go(noticedSet), "/dashboard/my-sets");
+    assert.equal(await browser.go(noticedSet), "/dashboard/my-sets");
     const shown = await browser.run(() => ({
       flash: (document.querySelector("main .flash-error") || {}).textContent || "",
       navigation: !!document.querySelector("a[href='/dashboard/sets']"),
     }));
     assert.deepEqual(shown, { flash: "Этого набора не существует или он больше недоступен.", navigation: true });
     await shoot("set-gone-ru-1024x680");
-    await language("de");
+    await browser.language("de");
   });
 });

@@ -4,7 +4,11 @@
 // (tests/e2e/server_pages.cpp, with a search for 500 letters and the builder
 // of a set with an 80-letter name), and the replay viewer and the overlays
 // view of a match and the match list on the page server itself. No page is
-// wider than its window, and no control cuts its label (fits.mjs); the
+// wider than its window, no control cuts its label, and no name or sentence
+// ends in an ellipsis (fits.mjs); setting a filter moves nothing else in the
+// filter bar; the report-a-problem link draws one icon on every page; no
+// template writes words of its own, which would stay in English in every
+// language; the
 // header's buttons are reached, the drawer covers the window, and no text
 // is drawn over other text with the drawer or a header menu open
 // (menus.mjs); the replay's kill box shows its caption whole, and the
@@ -13,7 +17,7 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readdirSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -22,9 +26,8 @@ import { available, launch } from "./drivers.mjs";
 import { startSite } from "./fake_site.mjs";
 import { fits, placeholders } from "./fits.mjs";
 import { menus } from "./menus.mjs";
+import { endAll, pageOf } from "./page.mjs";
 import { missingProgram, programs, startPageServer } from "./page_server.mjs";
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, "../../..");
@@ -40,7 +43,8 @@ const pictured = new Map([
   ["overview", [".coach", "#news-heading"]], ["team", [".team-pair"]], ["team-long", [".team-row"]],
   ["search-long", [null]], ["builder-long", [null]], ["my-sets-long", [null]], ["ticket-long", [null]],
   ["lineups-map", ["li[data-lineup]"]], ["lineup", [null]], ["replay", [null]], ["matches", [null]],
-  ["set-stage", [null]], ["arena-stage", [null]], ["set-long-stage", [null]],
+  ["set-stage", [null]], ["arena-stage", [null]], ["set-long-stage", [null]], ["arenas", [null]],
+  ["arenas-mirage", [null]], ["tickets-long", [null]], ["lineup-stage", [null]], ["builder-empty", [".empty-state"]],
 ]);
 // Pages also pictured with the last of these menus open, its button
 // scrolled to the window's bottom.
@@ -51,12 +55,50 @@ const drawerPictured = ["overview", "builder", "matches"];
 let browser;
 let count = { pages: 0, elements: 0 };
 
+// The filter bar's pieces as laid out: where each stands and how wide it is.
+const barLayout = () => [...document.querySelectorAll(".filter-bar > :not([type=hidden])")]
+  .filter((piece) => piece.getBoundingClientRect().width > 0)
+  .map((piece) => {
+    const box = piece.getBoundingClientRect();
+    const text = (piece.textContent || piece.getAttribute("placeholder") || "").trim().replace(/\s+/g, " ").slice(0, 30);
+    return { piece: `${piece.tagName.toLowerCase()}.${[...piece.classList].join(".")} "${text}"`, at: [box.left, box.top, box.width].map(Math.round) };
+  });
+// Pages of one list with no filter set and with one: the second's bar lays
+// out as the first's, its reset link shown in the room it kept.
+const barPairs = [["arenas", "arenas-mirage"]];
+const bars = new Map();
+// The report-a-problem link's icon on each page that has one, by its drawing:
+// the same on every page.
+const problemIcons = new Map();
+const problemIcon = () => {
+  const icon = document.querySelector("[data-report-problem] svg");
+  return icon ? icon.outerHTML.replace(/\sclass="[^"]*"/, "") : null;
+};
+function steadyBars(label, width, height) {
+  const failures = [];
+  for (const [plain, filtered] of barPairs) {
+    const [a, b] = [plain, filtered].map((name) => bars.get(`${name} ${label} ${width}x${height}`));
+    if (!a || !b) continue;
+    // Each piece where it stood, and as wide but the last, whose text (the
+    // count of results) may differ.
+    const moved = b.filter((piece, i) => !a[i] || piece.at.some((v, k) => (k < 2 || i < b.length - 1) && Math.abs(v - a[i].at[k]) > 1));
+    if (moved.length || a.length !== b.length) {
+      failures.push(`${filtered} in ${label} at ${width}x${height}: the filter bar moves when a filter is set: ` +
+        `${JSON.stringify(a.map((p) => p.at))} without, ${JSON.stringify(b.map((p) => `${p.piece} ${p.at}`))} with`);
+    }
+  }
+  return failures;
+}
+
 async function measure(label, width, height, name) {
   const seen = await browser.run(fits);
   seen.failures.push(...await browser.run(placeholders));
   seen.failures.push(...await browser.run(menus));
   count.pages++;
   count.elements += seen.measured;
+  bars.set(`${name} ${label} ${width}x${height}`, await browser.run(barLayout));
+  const icon = await browser.run(problemIcon);
+  if (icon) problemIcons.set(icon, [...(problemIcons.get(icon) || []), name]);
   for (const [i, place] of (artefacts && pictured.get(name) || []).entries()) {
     if (place) {
       await browser.run((selector) => {
@@ -93,15 +135,51 @@ async function measure(label, width, height, name) {
   return seen.failures.map((failure) => `${name} in ${label} at ${width}x${height}: ${failure}`);
 }
 
+// The words a template may write itself, not from the catalogue: the
+// brand's names, file and code shapes, the game's side and overtime marks,
+// and the licence notice that its library asks to be given as written.
+const ownWords = new Map([
+  ["components/wordmark.html", ["V", "elmora"]], ["components/lower-wordmark.html", ["v", "elmora"]],
+  ["components/short-wordmark.html", ["q", "orva"]], ["layouts/base.html", ["Velmora"]], ["account/overview.html", ["qorva"]],
+  ["matches/list.html", ["dem", "zst", "gz", "bz"]], ["matches/replay.html", ["OT", "CT"]],
+  ["account/connections.html", ["XXXX", "XXXXX", "CSGO", "xxxxx"]],
+  ["status/_licences.html", ["libjpeg", "turbo", "The", "render", "helper", "writes", "its", "pictures", "with", "used",
+    "under", "the", "IJG", "License", "and", "Modified", "clause", "BSD", "This", "software", "is", "based", "in",
+    "part", "on", "work", "of", "Independent", "JPEG", "Group"]],
+]);
+
+// Every word a template writes into a page, outside its expressions: its
+// text between tags and the texts of the attributes a player reads or hears.
+function templateWords(file) {
+  const text = readFileSync(file, "utf8")
+    .replace(/\{#[\s\S]*?#\}/g, " ").replace(/\{%[\s\S]*?%\}/g, " ").replace(/\{\{[\s\S]*?\}\}/g, " ")
+    .replace(/<(script|style|svg)\b[\s\S]*?<\/\1>/g, " ");
+  const words = [];
+  for (const m of text.matchAll(/\b(?:title|aria-label|placeholder|alt)="([^"]*)"/g)) words.push(...m[1].match(/\p{L}+/gu) || []);
+  for (const piece of text.replace(/<[^>]*>/g, " ").match(/\p{L}+/gu) || []) words.push(piece);
+  return words;
+}
+
+test("no template writes words of its own into a page: what a player reads comes from the catalogue or the service", () => {
+  const root = path.join(source, "templates");
+  const found = [];
+  for (const file of readdirSync(root, { recursive: true }).filter((f) => f.endsWith(".html")).sort()) {
+    const allowed = new Set(ownWords.get(file) || []);
+    const own = templateWords(path.join(root, file)).filter((word) => word.length > 1 && !allowed.has(word));
+    if (own.length) found.push(`${file}: ${[...new Set(own)].join(" ")}`);
+  }
+  assert.deepEqual(found, []);
+});
+
 const skip = (!available(browserName) && `${browserName} is not installed`) || (!artefacts && "no rendered pages");
 describe(`the pages in four languages in ${browserName}`, { skip }, () => {
-  before(async () => { browser = await launch(browserName); });
+  before(async () => { browser = pageOf(await launch(browserName)); });
   after(async () => {
-    if (browser) await browser.close();
+    await endAll(browser && (() => browser.close()));
     console.log(`${browserName}: ${count.pages} pages and ${count.elements} elements measured`);
   });
 
-  test("every page the page server wrote fits its window in each language at both window sizes", { timeout: 600000 }, async () => {
+  test("every page the page server wrote fits its window in each language at both window sizes", { timeout: 1200000 }, async () => {
     const failures = [];
     const sites = {};
     try {
@@ -116,15 +194,20 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
       // at each size both as loaded there and as resized to it.
       for (const [l, language] of languages.entries()) {
         for (const [n, name] of names.entries()) {
-          await browser.open(`${sites[language].base}/server/${name}${name === "updating" ? "?still" : ""}`);
+          await browser.go(`${sites[language].base}/server/${name}${name === "updating" ? "?still" : ""}`);
           for (const [width, height] of (l + n) % 2 ? [...sizes].reverse() : sizes) {
             await browser.resize(width, height);
             failures.push(...await measure(language, width, height, name));
           }
         }
+        for (const [width, height] of sizes) failures.push(...steadyBars(language, width, height));
       }
     } finally {
       for (const site of Object.values(sites)) await site.close();
+    }
+    if (problemIcons.size > 1) {
+      failures.push(`the report-a-problem link draws ${problemIcons.size} icons: ` +
+        [...problemIcons.values()].map((pages) => [...new Set(pages)].join(", ")).join(" / "));
     }
     assert.deepEqual(failures, []);
   });
@@ -147,15 +230,12 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
     return whole ? null : `the kill box's caption "${sub.textContent}" is cut: ${JSON.stringify({ width: [sub.scrollWidth, sub.clientWidth], height: [box.height, tabs.height], split })}`;
   };
   // The replay once it has read its match; its language.
-  const loaded = async () => {
-    const end = Date.now() + 15000;
+  const loaded = () => browser.until(() => {
     const loading = document.querySelector("[data-replay-loading]");
-    while (Date.now() < end && loading && !loading.hidden) await new Promise((r) => setTimeout(r, 25));
-    await document.fonts.ready;
-    return document.documentElement.lang;
-  };
+    return !loading || loading.hidden ? document.documentElement.lang : null;
+  }, undefined, "the replay reading its match");
   const missing = missingProgram;
-  test("the match list, the replay viewer and the overlays view fit their window in each language at both window sizes", { timeout: 240000, skip: missing && `${missing} is not built` }, async () => {
+  test("the match list, the replay viewer and the overlays view fit their window in each language at both window sizes", { timeout: 480000, skip: missing && `${missing} is not built` }, async () => {
     const folder = mkdtempSync(path.join(tmpdir(), "replay-languages-"));
     let server;
     const failures = [];
@@ -164,7 +244,8 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
       const data = path.join(folder, "data");
       const [match] = execFileSync(programs.library, [state, data], { encoding: "utf8" }).trim().split("\n");
       server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data });
-      await browser.open(server.boot);
+      browser.setBase(server.base);
+      await browser.go(server.boot);
       // The caption in every other language, at the window's minimum.
       const others = readdirSync(path.join(source, "locales"), { withFileTypes: true })
         .filter((entry) => entry.isDirectory() && /^[a-z]{2}$/.test(entry.name) && !languages.includes(entry.name)).map((entry) => entry.name);
@@ -172,44 +253,36 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
       for (const language of others) {
         // The server takes these languages once the service's language
         // registry is in, which a loaded machine may take a while to fetch.
-        const until = Date.now() + 90000;
-        for (;;) {
-          const now = await browser.run(async (code) => {
-            const body = new URLSearchParams({ locale: code, next: "/dashboard/matches" });
-            await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
-            const page = await fetch("/dashboard/matches", { credentials: "same-origin" });
-            return new DOMParser().parseFromString(await page.text(), "text/html").documentElement.lang;
-          }, language);
-          if (now === language || Date.now() > until) break;
-          await sleep(250);
-        }
-        await browser.open(`${server.base}/dashboard/matches/${match}?round=2&t=12.5`);
-        const lang = await browser.run(loaded);
+        await browser.until(async (code) => {
+          const body = new URLSearchParams({ locale: code, next: "/dashboard/matches" });
+          await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
+          const page = await fetch("/dashboard/matches", { credentials: "same-origin" });
+          return new DOMParser().parseFromString(await page.text(), "text/html").documentElement.lang === code || null;
+        }, language, `the page server taking ${language}`, 90000);
+        await browser.go(`/dashboard/matches/${match}?round=2&t=12.5`);
+        const lang = await loaded();
         assert.equal(lang, language);
         const cut = await browser.run(caption);
         if (cut) failures.push(`${language} at 1024x680: ${cut}`);
         // The header's search field at its narrowest.
-        await browser.open(`${server.base}/dashboard/matches`);
+        await browser.go("/dashboard/matches");
         failures.push(...(await browser.run(placeholders)).map((failure) => `${language} at 1024x680: ${failure}`));
       }
       assert.notDeepEqual(others, [], "the other languages");
       for (const language of languages) {
         // The language switch, as the page's menu sends it.
-        await browser.run(async (code) => {
-          const body = new URLSearchParams({ locale: code, next: "/dashboard/matches" });
-          await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
-        }, language);
+        await browser.language(language, "/dashboard/matches");
         for (const [width, height] of sizes) {
           await browser.resize(width, height);
-          await browser.open(`${server.base}/dashboard/matches`);
+          await browser.go("/dashboard/matches");
           failures.push(...await measure(language, width, height, "matches"));
-          await browser.open(`${server.base}/dashboard/matches/${match}?round=2&t=12.5`);
-          const lang = await browser.run(loaded);
+          await browser.go(`/dashboard/matches/${match}?round=2&t=12.5`);
+          const lang = await loaded();
           assert.equal(lang, language);
           failures.push(...await measure(language, width, height, "replay"));
           const cut = await browser.run(caption);
           if (cut) failures.push(`${language} at ${width}x${height}: ${cut}`);
-          await browser.open(`${server.base}/dashboard/matches/overlays`);
+          await browser.go("/dashboard/matches/overlays");
           failures.push(...await measure(language, width, height, "overlays"));
         }
       }

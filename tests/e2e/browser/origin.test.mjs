@@ -11,6 +11,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 
 import { available, launch } from "./drivers.mjs";
+import { endAll, eventually, pageOf } from "./page.mjs";
 import { missingProgram as missing, programs, startPageServer } from "./page_server.mjs";
 
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
@@ -21,19 +22,18 @@ let other;
 let folder;
 let sessionFile;
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
 // The page's address once the browser has gone on to one that passes the
-// check and loaded it (navigations end the scripts that started them).
-// The wait is in time, not in tries: a loaded machine answers each try late.
-async function settled(check) {
+// check and loaded it.
+async function settled(check, what) {
   let address = "";
-  for (const end = Date.now() + 30000; Date.now() < end;) {
-    address = await browser.run(() => (document.readyState === "complete" ? location.href : "")).catch(() => "");
-    if (address && check(new URL(address))) return new URL(address);
-    await sleep(50);
+  try {
+    return await eventually(async () => {
+      address = await browser.run(() => (document.readyState === "complete" ? location.href : ""));
+      return address && check(new URL(address)) ? new URL(address) : null;
+    }, what);
+  } catch (error) {
+    throw new Error(`${error.message}; the browser stayed at ${address}`);
   }
-  throw new Error(`the browser stayed at ${address}`);
 }
 
 // A page of the other server that posts to the page server as it loads:
@@ -65,15 +65,16 @@ describe(`posts from another local server in ${browserName}`, { skip }, () => {
       response.end(foreignPage(`${server.base}/logout`, how));
     });
     await new Promise((resolve) => other.listen(0, "127.0.0.1", resolve));
-    browser = await launch(browserName);
+    browser = pageOf(await launch(browserName), server.base);
     await browser.open(server.boot);
-    await settled((url) => url.origin === server.base && url.pathname.startsWith("/dashboard"));
+    await settled((url) => url.origin === server.base && url.pathname.startsWith("/dashboard"), "the boot address's dashboard");
   });
   after(async () => {
-    if (browser) await browser.close();
-    if (server) await server.close();
-    if (other) other.close();
-    if (folder) rmSync(folder, { recursive: true, force: true });
+    try {
+      await endAll(browser && (() => browser.close()), server && (() => server.close()), other && (() => new Promise((r) => other.close(r))));
+    } finally {
+      if (folder) rmSync(folder, { recursive: true, force: true });
+    }
   });
 
   test("a form or a fetch of a page on another port leaves the player signed in", { timeout: 90000 }, async () => {
@@ -82,49 +83,34 @@ describe(`posts from another local server in ${browserName}`, { skip }, () => {
       await browser.open(`${otherBase}/?how=${how}`);
       // The form was sent: the browser shows the refusal at the page server's
       // address (Chromium its own page for an error without a body).
-      await settled((url) => (url.origin === server.base && url.pathname === "/logout") || url.protocol === "chrome-error:");
+      await settled((url) => (url.origin === server.base && url.pathname === "/logout") || url.protocol === "chrome-error:",
+        `${how}: the refusal of the other page's form`);
       assert.equal(readFileSync(sessionFile, "utf8"), "session-1\n", how);
     }
     for (const how of ["fetch", "fetch-no-referrer"]) {
       await browser.open(`${otherBase}/?how=${how}`);
-      await settled((url) => url.origin === otherBase);
-      let title = "";
-      for (let i = 0; i < 200 && title !== "sent"; i++) {
-        title = await browser.run(() => document.title).catch(() => "");
-        if (title !== "sent") await sleep(50);
-      }
-      assert.equal(title, "sent", `${how}: the post was answered`);
+      await settled((url) => url.origin === otherBase, `${how}: the other page`);
+      await browser.until(() => document.title === "sent" || null, undefined, `${how}: the post was answered`);
       assert.equal(readFileSync(sessionFile, "utf8"), "session-1\n", how);
     }
     await browser.open(`${server.base}/dashboard`);
-    const shown = await settled((url) => url.origin === server.base);
+    const shown = await settled((url) => url.origin === server.base, "the dashboard");
     assert.equal(shown.pathname, "/dashboard");
     assert.ok(await browser.run(() => !!document.querySelector('form[action$="/logout"]')), "the signed-in shell");
   });
 
   test("the window's own forms still post: the language switch, then signing out", { timeout: 90000 }, async () => {
-    await browser.open(`${server.base}/dashboard`);
-    await settled((url) => url.pathname === "/dashboard");
+    assert.equal(await browser.go("/dashboard"), "/dashboard");
     const before = await browser.run(() => document.documentElement.lang);
-    const picked = await browser.run(() => {
-      const choice = document.querySelector('form[action="/locale"] button[name="locale"]:not([aria-current])');
-      if (!choice) return null;
-      setTimeout(() => choice.click(), 10);
-      return choice.value;
-    });
+    const picked = await browser.run(() =>
+      document.querySelector('form[action="/locale"] button[name="locale"]:not([aria-current])')?.value ?? null);
     assert.ok(picked, "a second language to switch to");
     assert.notEqual(picked, before);
-    for (const end = Date.now() + 30000; Date.now() < end && (await browser.run(() => document.documentElement.lang).catch(() => "")) !== picked;)
-      await sleep(50);
+    assert.equal(await browser.act((picked) => document.querySelector(`form[action="/locale"] button[value="${picked}"]`).click(), picked),
+      "/dashboard");
     assert.equal(await browser.run(() => document.documentElement.lang), picked);
-    // The switched page loaded whole before its sign-out button is pressed.
-    await settled((url) => url.pathname === "/dashboard");
 
-    await browser.run(() => {
-      const out = document.querySelector('form[action$="/logout"] button');
-      setTimeout(() => out.click(), 10);
-    });
-    await settled((url) => url.pathname === "/login");
+    assert.equal(await browser.act(() => document.querySelector('form[action$="/logout"] button').click()), "/login");
     assert.equal(existsSync(sessionFile), false);
   });
 });

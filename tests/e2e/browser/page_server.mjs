@@ -31,17 +31,35 @@ function freePort() {
   });
 }
 
-async function linesOf(child, count, what) {
-  let text = "";
-  // A sanitizer build on a loaded machine may take a while to start.
-  const end = Date.now() + 60000;
-  child.stdout.on("data", (chunk) => { text += chunk; });
-  while (text.split("\n").filter(Boolean).length < count) {
-    if (Date.now() > end) throw new Error(`${what} did not start: ${text}`);
-    if (child.exitCode !== null) throw new Error(`${what} ended with ${child.exitCode}`);
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  return text.split("\n").filter(Boolean);
+// The first `count` lines the child writes on its standard output, once it
+// has written them. The fake service makes its samples as it starts, which
+// takes a while on a loaded machine (15 s for the release build's on two
+// cores beside stress-ng), more for a sanitizer build.
+function linesOf(child, count, what) {
+  return new Promise((resolve, reject) => {
+    let text = "";
+    const lines = () => text.split("\n").slice(0, -1).filter(Boolean);
+    const done = (error) => {
+      clearTimeout(timer);
+      // What it writes later is read and let go, so that a full pipe never
+      // holds it up.
+      child.stdout.off("data", read);
+      child.stdout.resume();
+      child.off("exit", ended);
+      if (error) reject(error);
+      else resolve(lines().slice(0, count));
+    };
+    const read = (chunk) => {
+      text += chunk;
+      if (lines().length >= count) done();
+    };
+    const ended = (code, signal) => done(new Error(`${what} ended with ${code ?? signal} before it said where it listens: ${text}`));
+    const timer = setTimeout(() => done(new Error(`${what} said where it listens in no 180 s: ${JSON.stringify(text)}`)), 180000);
+    child.stdout.setEncoding("utf8");
+    child.stdout.on("data", read);
+    child.on("exit", ended);
+    if (child.exitCode !== null || child.signalCode !== null) ended(child.exitCode, child.signalCode);
+  });
 }
 
 // The sanitizers of the build a program comes from report on its standard
@@ -84,27 +102,43 @@ export async function endProgram(child, what, errors, { signal = false, clean = 
 // download runs to the end.
 export async function startPageServer({ pageServer, fakeService, state, data, cpus, replay = false }) {
   const wrap = (program, args) => (cpus ? ["taskset", ["-c", cpus, program, ...args]] : [program, args]);
-  const fakePort = await freePort();
-  const fake = spawn(...wrap(fakeService, [String(fakePort)]), { stdio: ["ignore", "pipe", "pipe"] });
-  const fakeErrors = watchErrors(fake);
-  const [started] = await linesOf(fake, 1, "the fake web service");
-  const replayPort = replay ? (started.match(/replay host on port (\d+)/) || [])[1] : undefined;
-  if (replay && !replayPort) throw new Error(`the fake web service named no replay host: ${started}`);
-  const server = spawn(...wrap(pageServer, []), {
-    stdio: ["pipe", "pipe", "pipe"],
-    env: Object.assign({}, process.env, {
-      XDG_STATE_HOME: state, TOVRIN_API_URL: `http://127.0.0.1:${fakePort}`, TOVRIN_APP_URL: "https://app.example",
-      TOVRIN_DATA_DIR: data, LANGUAGE: "", LC_ALL: "C.UTF-8",
-    }, replayPort ? { TOVRIN_REPLAY_PORT: replayPort } : {}),
-  });
-  const serverErrors = watchErrors(server);
-  const [base, boot] = await linesOf(server, 2, "the page server");
-  return {
-    base, boot,
-    async close() {
-      // Both end when they are told to, the page server with status 0.
-      await endProgram(server, "the page server", serverErrors, { signal: true });
-      await endProgram(fake, "the fake web service", fakeErrors, { signal: true, clean: false });
-    },
-  };
+  // What is started so far, ended again should a later step fail.
+  const started = [];
+  const endStarted = () => Promise.allSettled(started.map(({ child, what, errors }) =>
+    endProgram(child, what, errors, { signal: true, clean: false })));
+  try {
+    const fakePort = await freePort();
+    const fake = spawn(...wrap(fakeService, [String(fakePort)]), { stdio: ["ignore", "pipe", "pipe"] });
+    const fakeErrors = watchErrors(fake);
+    started.push({ child: fake, what: "the fake web service", errors: fakeErrors });
+    const [said] = await linesOf(fake, 1, "the fake web service");
+    const replayPort = replay ? (said.match(/replay host on port (\d+)/) || [])[1] : undefined;
+    if (replay && !replayPort) throw new Error(`the fake web service named no replay host: ${said}`);
+    const server = spawn(...wrap(pageServer, []), {
+      stdio: ["pipe", "pipe", "pipe"],
+      env: Object.assign({}, process.env, {
+        XDG_STATE_HOME: state, TOVRIN_API_URL: `http://127.0.0.1:${fakePort}`, TOVRIN_APP_URL: "https://app.example",
+        TOVRIN_DATA_DIR: data, LANGUAGE: "", LC_ALL: "C.UTF-8",
+      }, replayPort ? { TOVRIN_REPLAY_PORT: replayPort } : {}),
+    });
+    const serverErrors = watchErrors(server);
+    started.push({ child: server, what: "the page server", errors: serverErrors });
+    const [base, boot] = await linesOf(server, 2, "the page server");
+    return {
+      base, boot,
+      // Ends both at once, whatever either does, then reports: the page
+      // server must end with status 0, the fake when it is told to.
+      async close() {
+        const ended = await Promise.allSettled([
+          endProgram(server, "the page server", serverErrors, { signal: true }),
+          endProgram(fake, "the fake web service", fakeErrors, { signal: true, clean: false }),
+        ]);
+        const failed = ended.filter((outcome) => outcome.status === "rejected").map((outcome) => outcome.reason.message);
+        if (failed.length) throw new Error(failed.join("\n"));
+      },
+    };
+  } catch (error) {
+    await endStarted();
+    throw error;
+  }
 }

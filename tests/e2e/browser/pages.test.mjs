@@ -10,6 +10,7 @@ import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
 import { startSite } from "./fake_site.mjs";
+import { endAll, pageOf } from "./page.mjs";
 import { fits, placeholders } from "./fits.mjs";
 import { menus } from "./menus.mjs";
 import { looks } from "./looks.mjs";
@@ -24,7 +25,7 @@ const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
 // The pages of tests/e2e/server_pages.cpp, and the dashboard of dashboard_page.cpp.
 const signedOut = ["login", "steam-waiting", "offline", "licences", "update-required", "updating"];
 const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", "community", "set", "set-official", "not-found",
-  "arenas", "community-arenas", "arena", "team-arenas", "lineups-map", "lineups-chosen", "lineup",
+  "arenas", "arenas-mirage", "community-arenas", "arena", "team-arenas", "lineups-map", "lineups-chosen", "lineup",
   "set-stage", "arena-stage", "lineup-stage", "set-long-stage",
   "team", "team-role", "team-remove", "team-join",
   "tickets", "ticket", "tickets-new", "tickets-off", "my-sets", "builder", "builder-empty", "builder-team",
@@ -38,11 +39,7 @@ let browser;
 let site;
 
 async function show(name) {
-  await browser.open(site.base + address(name));
-  await browser.run(async () => {
-    await document.fonts.ready;
-    await new Promise((r) => setTimeout(r, 100));
-  });
+  await browser.go(address(name));
 }
 
 function measure(fn, arg) {
@@ -55,11 +52,10 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
       source, assets, pages: path.join(here, "pages"),
       dashboard: path.join(artefacts, "dashboard.html"), server: path.join(artefacts, "pages"),
     });
-    browser = await launch(browserName);
+    browser = pageOf(await launch(browserName), site.base);
   });
   after(async () => {
-    if (browser) await browser.close();
-    if (site) await site.close();
+    await endAll(browser && (() => browser.close()), site && (() => site.close()));
   });
 
   test("every page shows the styled shell and draws its controls as the style sheet asks, at both window sizes", { timeout: 240000 }, async () => {
@@ -130,7 +126,6 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
       const input = box.querySelector("input");
       const trigger = document.querySelector("select[name=map]").nextElementSibling;
       trigger.click();
-      await new Promise((r) => setTimeout(r, 50));
       const option = trigger.nextElementSibling.querySelector(".combo-option");
       const style = getComputedStyle(option);
       const out = {
@@ -166,8 +161,10 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
       const boxes = () => [row, ...row.children, document.querySelector(".page-actions ~ *, header ~ *")]
         .filter(Boolean).map((e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height].map(Math.round).join(","); });
       const before = boxes();
+      // Placed by the page's toggle handler.
+      const toggled = new Promise((r) => dialog.addEventListener("toggle", () => requestAnimationFrame(() => requestAnimationFrame(r)), { once: true }));
       dialog.querySelector("summary").click();
-      await new Promise((r) => setTimeout(r, 100));
+      await toggled;
       const panel = dialog.querySelector(":scope > div");
       const box = panel.getBoundingClientRect();
       const summary = dialog.querySelector("summary").getBoundingClientRect();
@@ -310,13 +307,16 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
   test("team page: one member menu open at a time, Escape closes it, and the copy button carries the invite address", { timeout: 30000 }, async () => {
     await show("team");
     const opened = await measure(async () => {
-      const wait = () => new Promise((r) => setTimeout(r, 50));
       const menus = [...document.querySelectorAll("details.team-menu")];
-      menus[0].querySelector("summary").click();
-      await wait();
+      // A menu's toggle, once the page's own handler of it ran.
+      const open = (menu) => {
+        const toggled = new Promise((r) => menu.addEventListener("toggle", () => setTimeout(r, 0), { once: true }));
+        menu.querySelector("summary").click();
+        return toggled;
+      };
+      await open(menus[0]);
       const first = menus.map((m) => m.open);
-      menus[1].querySelector("summary").click();
-      await wait();
+      await open(menus[1]);
       const panel = menus[1].querySelector(".team-menu-panel").getBoundingClientRect();
       const copy = document.querySelector("button[data-copy]");
       return {
@@ -328,7 +328,6 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
     await browser.screenshot(path.join(artefacts, `page-team-menu-open-${browserName}.png`));
     const closed = await measure(async () => {
       document.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true }));
-      await new Promise((r) => setTimeout(r, 50));
       return [...document.querySelectorAll("details.team-menu")].map((m) => m.open);
     });
     assert.equal(opened.menus, 3);
@@ -351,7 +350,6 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
     const tab = await measure(async () => {
       const label = document.querySelector('label[for="coach-spotted"]');
       label.click();
-      await new Promise((r) => setTimeout(r, 50));
       return { checked: document.getElementById("coach-spotted").checked, underline: getComputedStyle(label).borderBottomColor };
     });
     const after = await shown();
@@ -390,13 +388,15 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
 
     await show("tickets-new");
     site.clear();
-    const picked = await measure(async () => {
+    await measure(() => {
       const input = document.querySelector("[data-shots-input]");
       const data = new DataTransfer();
       data.items.add(new File([new Uint8Array([137, 80, 78, 71, 13, 10, 26, 10])], "shot.png", { type: "image/png" }));
       input.files = data.files;
       input.dispatchEvent(new Event("change", { bubbles: true }));
-      for (let i = 0; i < 100 && !document.querySelector('form input[name="attachment_ids"]'); i++) await new Promise((r) => setTimeout(r, 50));
+    });
+    await browser.until(() => !!document.querySelector('form input[name="attachment_ids"]') || null, undefined, "the picked PNG's attachment id");
+    const picked = await measure(() => {
       // The page scrolls smoothly; the screenshot wants the place at once.
       document.querySelector(".page-scroll").style.scrollBehavior = "auto";
       document.querySelector("[data-shots]").scrollIntoView();
@@ -438,13 +438,18 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
     assert.deepEqual(failures, []);
 
     await show("overlay-connect");
+    await measure(() => {
+      const panel = document.querySelector("[data-connect]");
+      window.progressSeen = [];
+      new MutationObserver(() => window.progressSeen.push(panel.getAttribute("data-progress") + (panel.hasAttribute("data-connected") ? "+" : "")))
+        .observe(panel, { attributes: true });
+    });
+    await browser.until(() => document.querySelector("[data-connect]").hasAttribute("data-connected") || null, undefined,
+      "the connect page's connected state");
     const played = await measure(async () => {
       const panel = document.querySelector("[data-connect]");
-      const seen = [];
-      new MutationObserver(() => seen.push(panel.getAttribute("data-progress") + (panel.hasAttribute("data-connected") ? "+" : "")))
-        .observe(panel, { attributes: true });
-      for (let i = 0; i < 160 && !panel.hasAttribute("data-connected"); i++) await new Promise((r) => setTimeout(r, 50));
-      await new Promise((r) => setTimeout(r, 200));
+      const seen = window.progressSeen;
+      await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
       return {
         progress: panel.getAttribute("data-progress"), connected: panel.hasAttribute("data-connected"),
         states: [...panel.querySelectorAll("[data-step]")].map((step) => step.getAttribute("data-state")),

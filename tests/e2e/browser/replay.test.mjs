@@ -13,6 +13,7 @@ import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
 import { looks } from "./looks.mjs";
+import { endAll, pageOf } from "./page.mjs";
 import { missingProgram as missing, programs, startPageServer } from "./page_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -24,10 +25,13 @@ const RATE = 64;
 // The sample match's rounds: 40 s each, 10 s apart, round 1 from tick 1000.
 const roundFrom = (number) => 1000 + (number - 1) * 64 * 50;
 
+// In-page helpers; until's bound is far past what a loaded machine takes,
+// and the check's values then say what was seen.
 const helpers = `
   window.sleep = function (ms) { return new Promise(function (r) { setTimeout(r, ms); }); };
+  window.frames = function () { return new Promise(function (r) { requestAnimationFrame(function () { requestAnimationFrame(r); }); }); };
   window.until = async function (check, ms) {
-    var end = Date.now() + (ms || 10000);
+    var end = Date.now() + (ms || 30000);
     while (Date.now() < end) { if (check()) return true; await sleep(25); }
     return check();
   };
@@ -68,7 +72,7 @@ let MATCH_ID;
 let DEV_ID;
 
 async function open(address) {
-  await browser.open(server.base + address);
+  await browser.go(address);
   await browser.run(new Function(helpers));
 }
 
@@ -81,14 +85,16 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
     [MATCH_ID, DEV_ID] = execFileSync(programs.library, [state, data, ...(existsSync(devMatch) ? [devMatch] : [])], { encoding: "utf8" })
       .trim().split("\n");
     server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data });
-    browser = await launch(browserName);
-    await browser.open(server.boot);
+    browser = pageOf(await launch(browserName), server.base);
+    await browser.go(server.boot);
     mkdirSync(artefacts, { recursive: true });
   });
   after(async () => {
-    if (browser) await browser.close();
-    if (server) await server.close();
-    if (folder) rmSync(folder, { recursive: true, force: true });
+    try {
+      await endAll(browser && (() => browser.close()), server && (() => server.close()));
+    } finally {
+      if (folder) rmSync(folder, { recursive: true, force: true });
+    }
   });
 
   test("opens at the addressed moment, follows the player, and writes the moment back when the playhead rests", { timeout: 90000 }, async () => {
@@ -164,7 +170,7 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
           const loading = document.querySelector("[data-replay-loading]");
           if (loading) await until(() => loading.hidden);
           await document.fonts.ready;
-          await sleep(300);
+          await frames();
         });
         failures.push(...(await browser.run(looks)).map((failure) => `${name} at ${width}x${height}: ${failure}`));
         await browser.screenshot(path.join(artefacts, `${name}-${width}x${height}-${browserName}.png`));
@@ -182,7 +188,7 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
       await open(`/dashboard/matches/${DEV_ID}?round=1&t=0.0`);
       const where = `${width}x${height}`;
       const start = await browser.run(async () => {
-        await until(() => document.querySelector("[data-replay-loading]").hidden, 30000);
+        await until(() => document.querySelector("[data-replay-loading]").hidden, 60000);
         const lanes = document.querySelector("[data-replay-lanes]");
         await until(() => lanes.getAttribute("aria-valuenow") !== "0");
         await document.fonts.ready;
@@ -197,11 +203,11 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
           panels: [...document.querySelectorAll(".rp-tp")].map((p) => p.scrollHeight - p.clientHeight),
           players: [...document.querySelectorAll(".rp-tp")].map((p) => p.querySelectorAll(".rp-pl").length),
         });
-        // A key, then the frame that shows its moment.
+        // A key, which moves the playhead at once (or not at all at the
+        // round's end), then the frames that draw its moment.
         window.stepBy = async (key) => {
-          const before = lanes.getAttribute("aria-valuenow");
           document.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
-          await until(() => lanes.getAttribute("aria-valuenow") !== before, 2000);
+          await frame();
           await frame();
           return boxes();
         };
@@ -259,10 +265,7 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
     await open("/dashboard/matches");
     const was = await browser.run(() => document.documentElement.lang);
     for (const language of languages) {
-      await browser.run(async (code) => {
-        const body = new URLSearchParams({ locale: code, next: "/dashboard/matches" });
-        await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
-      }, language);
+      await browser.language(language, "/dashboard/matches");
       for (const [width, height] of [[1280, 800], [1024, 680]]) {
         await browser.resize(width, height);
         await open("/dashboard/matches");
@@ -314,8 +317,8 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
         titleWanted: texts["note-at"].replace("{n}", "3").replace("{time}", ""), emptyWanted: texts["note-error-empty"],
       };
       const form = document.querySelector("[data-replay-note-form]");
+      // Refused at once, without a request.
       form.requestSubmit();
-      await sleep(50);
       out.empty = document.querySelector("[data-replay-note-error]").textContent;
       document.querySelector("[data-replay-note-text]").value = "Smoke <mid> first";
       form.requestSubmit();
@@ -367,33 +370,21 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
     assert.ok(spot.count > 5, `death mark pixels: ${spot.count}`);
     assert.deepEqual(spot.errors, []);
     await browser.screenshot(path.join(artefacts, `overlays-${browserName}.png`));
-    await browser.run((at) => {
+    const address = await browser.act((at) => {
       const canvas = document.querySelector("[data-overlay-canvas]");
       const options = { bubbles: true, button: 0, buttons: 1, pointerId: 7, isPrimary: true, clientX: at.x + 1, clientY: at.y };
       canvas.dispatchEvent(new PointerEvent("pointerdown", options));
       canvas.dispatchEvent(new PointerEvent("pointerup", Object.assign({}, options, { buttons: 0 })));
-    }, spot);
-    let address = "";
-    for (let k = 0; k < 100 && !address.includes(MATCH_ID); k++) {
-      await new Promise((r) => setTimeout(r, 100));
-      address = await browser.run(() => location.href).catch(() => "");
-    }
-    const url = new URL(address);
-    assert.equal(url.pathname, `/dashboard/matches/${MATCH_ID}`);
-    assert.equal(url.search, "?round=1&t=0.0");
-    // A loaded machine may take a while to read the match: up to 15 s. The
-    // playhead is placed a moment after the loading note goes: "0" until then.
-    let opened = null;
-    for (let k = 0; k < 150 && opened === null; k++) {
-      await new Promise((r) => setTimeout(r, 100));
-      opened = await browser.run(() => {
-        // The loading notice goes before the first frame is drawn: the
-        // playhead is on the lanes only from that frame on.
-        const loading = document.querySelector("[data-replay-loading]");
-        const now = loading && loading.hidden ? document.querySelector("[data-replay-lanes]").getAttribute("aria-valuenow") : "0";
-        return now === "0" ? null : now;
-      }).catch(() => null);
-    }
+    }, spot, "the replay the mark opens");
+    assert.equal(address, `/dashboard/matches/${MATCH_ID}?round=1&t=0.0`);
+    // The playhead is placed a moment after the loading note goes: "0"
+    // until then, as the loading notice goes before the first frame is
+    // drawn, and the playhead is on the lanes only from that frame on.
+    const opened = await browser.until(() => {
+      const loading = document.querySelector("[data-replay-loading]");
+      const now = loading && loading.hidden ? document.querySelector("[data-replay-lanes]").getAttribute("aria-valuenow") : "0";
+      return now === "0" ? null : now;
+    }, undefined, "the replay's playhead");
     assert.equal(Number(opened), roundFrom(1));
     assert.ok(existsSync(artefacts));
   });

@@ -12,6 +12,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
+import { endAll, pageOf } from "./page.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, "../../..");
@@ -114,13 +115,12 @@ describe(`the replay radar as drawn in ${browserName}`, { skip: !available(brows
     });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
     base = `http://127.0.0.1:${server.address().port}`;
-    browser = await launch(browserName);
-    await browser.open(base + "/");
-    for (let k = 0; k < 100 && !(await browser.run(() => window.ready === true)); k++) await new Promise((r) => setTimeout(r, 100));
+    browser = pageOf(await launch(browserName), base);
+    await browser.go("/");
+    await browser.until(() => window.ready === true || null, undefined, "the page's modules loaded");
   });
   after(async () => {
-    if (browser) await browser.close();
-    if (server) await new Promise((resolve) => server.close(resolve));
+    await endAll(browser && (() => browser.close()), server && (() => new Promise((resolve) => server.close(resolve))));
   });
 
   // Which of the colours a drawn pixel is nearest to ("" for nothing drawn).

@@ -16,6 +16,7 @@ import { gridScene } from "../../../js/replay/radar.js";
 import { momentsOf, stepFrom } from "../../../js/replay/review.js";
 import { fill, weaponLabel } from "../../../js/replay/shapes.js";
 import { seenShare } from "../../../js/replay/teamview.js";
+import { eventually } from "./page.mjs";
 
 const RATE = 64;
 
@@ -374,8 +375,7 @@ test("the round store keeps the round asked for and the next, and fetches a fail
     const store = roundStore(match, `http://127.0.0.1:${server.address().port}/rounds/`);
     const first = await store.get(0);
     assert.equal(first.head.number, 1);
-    for (let i = 0; i < 400 && !store.ready(1); i++) await new Promise((r) => setTimeout(r, 25));
-    assert.ok(store.ready(1), "the next round is fetched along");
+    await eventually(() => store.ready(1), "the next round fetched along");
     await assert.rejects(store.get(2), (error) => error.status === 500);
     assert.equal(store.ready(0), null, "rounds other than the asked and the next are dropped");
     assert.equal((await store.get(2)).head.number, 3);

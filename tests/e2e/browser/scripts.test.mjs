@@ -9,6 +9,7 @@ import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
 import { startSite } from "./fake_site.mjs";
+import { endAll, eventually, pageOf } from "./page.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, "../../..");
@@ -20,23 +21,33 @@ let browser;
 let site;
 
 // In-page helpers, put on window by each check before it runs. On a page
-// whose clock the test moves (clock.js) they wait by the real one.
+// whose clock the test moves (clock.js) they wait by the real one; until's
+// bound is far past what a loaded machine takes, and the check's values
+// then say what was seen.
 const helpers = `
   window.sleep = window.__clock ? window.__clock.sleep : function (ms) { return new Promise(function (r) { setTimeout(r, ms); }); };
+  // A details element's next toggle, or a dialog's next close, once the
+  // page's own handlers of it ran.
+  window.toggled = function (details) {
+    return new Promise(function (r) { details.addEventListener("toggle", function () { setTimeout(r, 0); }, { once: true }); });
+  };
+  window.closing = function (dialog) {
+    return new Promise(function (r) { dialog.addEventListener("close", function () { setTimeout(r, 0); }, { once: true }); });
+  };
   window.key = function (target, key, options) {
     var event = new KeyboardEvent("keydown", Object.assign({ key: key, bubbles: true, cancelable: true }, options || {}));
     target.dispatchEvent(event);
     return event.defaultPrevented;
   };
   window.until = async function (check, ms) {
-    var end = performance.now() + (ms || 5000);
+    var end = performance.now() + (ms || 30000);
     while (performance.now() < end) { if (check()) return true; await sleep(25); }
     return check();
   };
 `;
 
 async function open(page) {
-  await browser.open(site.base + "/pages/" + page);
+  await browser.go("/pages/" + page);
   await browser.run(new Function(helpers));
 }
 
@@ -44,21 +55,14 @@ function check(fn, arg) {
   return browser.run(fn, arg);
 }
 
-// Asks the page until `probe` holds or `ms` pass: a wait longer than one
-// script may take in the page.
-async function waitInPage(probe, ms) {
-  const end = Date.now() + ms;
-  while (!(await check(probe)) && Date.now() < end) await new Promise((r) => setTimeout(r, 100));
-}
 
 describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `${browserName} is not installed` }, () => {
   before(async () => {
     site = await startSite({ source, assets, pages: path.join(here, "pages") });
-    browser = await launch(browserName);
+    browser = pageOf(await launch(browserName), site.base);
   });
   after(async () => {
-    if (browser) await browser.close();
-    if (site) await site.close();
+    await endAll(browser && (() => browser.close()), site && (() => site.close()));
   });
 
   test("the style sheet: icons by the maximised state, short windows, tints, and the font subsets by script", { timeout: 60000 }, async () => {
@@ -152,29 +156,27 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
       const $ = (id) => document.getElementById(id);
       const state = () => ["drawer", "bell", "langs", "account"].filter((id) => $(id).open).join(",");
       const out = {};
-      $("bell").open = true;
-      await sleep(50);
-      $("langs").open = true;
-      await sleep(50);
+      const open = (id) => {
+        const shown = toggled($(id));
+        $(id).open = true;
+        return shown;
+      };
+      await open("bell");
+      await open("langs");
       out.second = state();
       $("langs").open = false;
-      $("drawer").open = true;
-      await sleep(50);
-      $("account").open = true;
-      await sleep(50);
+      await open("drawer");
+      await open("account");
       out.drawer = state();
       $("in-bell").click();
       out.clickElsewhere = state();
-      $("account").open = true;
-      await sleep(50);
+      await open("account");
       $("account").querySelector("div").click();
       out.clickInside = state();
       $("outside").click();
       out.clickOutside = state();
-      $("bell").open = true;
-      await sleep(50);
-      $("langs").open = true;
-      await sleep(50);
+      await open("bell");
+      await open("langs");
       $("modal").show();
       key(document.body, "Escape");
       out.escapeWithDialog = state();
@@ -341,7 +343,7 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
   test("the launch question shows once over the page, and its not-now link closes it in place", { timeout: 30000 }, async () => {
     await open("dialog.html");
     const seen = await check(async () => {
-      await sleep(100);
+      // Shown as its script runs, before the page's load.
       const dialog = document.querySelector("[data-launch-ask]");
       const out = {
         open: dialog.open,
@@ -353,8 +355,9 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
         scroll: getComputedStyle(document.getElementById("scroll")).overflowY,
       };
       const before = location.href;
+      const gone = closing(dialog);
       document.getElementById("not-now").click();
-      await sleep(50);
+      await gone;
       out.after = {
         open: dialog.open, stayed: location.href === before,
         backdrops: document.querySelectorAll(".dialog-backdrop").length,
@@ -372,17 +375,19 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
   test("dialogs stack: Escape closes the last shown, and closing gives back the focus and the page", { timeout: 30000 }, async () => {
     await open("dialog.html");
     const seen = await check(async () => {
-      await sleep(100);
       const $ = (id) => document.getElementById(id);
-      document.querySelector("[data-launch-ask]").close();
-      await sleep(50);
+      const asked = document.querySelector("[data-launch-ask]");
+      const gone = closing(asked);
+      asked.close();
+      await gone;
       $("rail").inert = true;  // inert already: stays so
       $("opener").focus();
       window.qorvaDialog.show($("second"));
       window.qorvaDialog.show($("second"));  // already open: nothing
       const out = { focus: document.activeElement.id, backdrops: document.querySelectorAll(".dialog-backdrop").length };
+      const second = closing($("second"));
       out.prevented = key(document.body, "Escape");
-      await sleep(50);
+      await second;
       out.closed = !$("second").open;
       out.focusBack = document.activeElement.id;
       out.inert = ["rail", "header"].map((id) => $(id).inert);
@@ -417,8 +422,7 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     // second request comes after the first answer was taken; a loaded
     // machine's timers may run seconds late.
     const statusRequests = () => site.requests().filter((r) => r.path === "/fake/status").length;
-    for (const end = Date.now() + 15000; statusRequests() < 2 && Date.now() < end;) await new Promise((r) => setTimeout(r, 50));
-    assert.ok(statusRequests() >= 2, `${statusRequests()} status requests`);
+    await eventually(() => statusRequests() >= 2 || null, "the pill's second status request after the redirect");
     const kept = await check(async () =>
       [document.querySelector("[data-server-pill]").textContent, document.querySelector("[data-game-card]").textContent]);
     assert.deepEqual(kept, ["old", "old card"]);
@@ -458,21 +462,13 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     // Reloads the page (by `start`, or by its own refresh) and waits until
     // the new page stands still.
     const reloaded = async (start) => {
-      const before = await check(() => performance.timeOrigin);
+      const before = await browser.documentId();
       if (start) await check(start);
-      for (let end = Date.now() + 15000; Date.now() < end;) {
-        const now = await check(() => document.readyState === "complete" && performance.timeOrigin).catch(() => false);
-        if (now && now !== before) break;
-        await new Promise((r) => setTimeout(r, 50));
-      }
+      await browser.next(before, "the page did not load again");
+      await browser.settled();
       await browser.run(new Function(helpers));
       return check(async () => {
-        await document.fonts.ready;
         const scroll = document.querySelector(".page-scroll");
-        for (let i = 0, last = -1; i < 100 && scroll.scrollTop !== last; i++) {
-          last = scroll.scrollTop;
-          await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-        }
         const row = document.getElementById("row");
         return { top: scroll.scrollTop, row: row && Math.round(row.getBoundingClientRect().top - scroll.getBoundingClientRect().top) };
       });
@@ -490,14 +486,10 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     // The row the address names, 300 px below the scroll area's top, while
     // what stands above it grew by 150 px between the two loads.
     await open("places.html#row");
+    // After the browser's own way to the fragment, which open waits for.
     await check(async () => {
       const scroll = document.querySelector(".page-scroll");
       const row = document.getElementById("row");
-      // After the browser's own way to the fragment.
-      for (let i = 0, last = -1; i < 100 && scroll.scrollTop !== last; i++) {
-        last = scroll.scrollTop;
-        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-      }
       scroll.scrollTo({ top: scroll.scrollTop + row.getBoundingClientRect().top - scroll.getBoundingClientRect().top - 300, behavior: "instant" });
     });
     const at = (await reloaded(() => {
@@ -522,19 +514,12 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
   });
 
   test("the builder keeps typed settings across its own actions until the page shows other stored ones", { timeout: 60000 }, async () => {
-    // Starts an action that loads another page, and waits for that page.
+    // Starts an action that loads another page, and waits for that page;
+    // its address without the place.
     const leave = async (start) => {
-      await check(start);
-      for (let i = 0; i < 200; i++) {
-        const loaded = await check(() => !window.leaving && document.readyState === "complete" ? location.pathname + location.search : "")
-          .catch(() => "");
-        if (loaded) {
-          await browser.run(new Function(helpers));
-          return loaded;
-        }
-        await new Promise((r) => setTimeout(r, 50));
-      }
-      throw new Error("the page did not load");
+      const at = await browser.act(start);
+      await browser.run(new Function(helpers));
+      return at.split("#")[0];
     };
     const fields = () => check(async () => {
       const form = document.getElementById("settings");
@@ -548,7 +533,6 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
       const form = document.getElementById("settings");
       [form.elements.name.value, form.elements.description.value, form.elements.random_order.checked,
         form.elements.endless.checked, form.elements.repeat.value, form.elements.skip_after.value] = values;
-      window.leaving = true;
     }, values);
 
     await open("builder.html");
@@ -557,23 +541,23 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     // Add (a post answered by a redirect), then the finder's search and a
     // page link: each loads the builder again with what was typed.
     await type(typed);
-    assert.equal(await leave(() => { setTimeout(() => document.getElementById("add").requestSubmit(), 0); }), "/pages/builder.html");
+    assert.equal(await leave(() => document.getElementById("add").requestSubmit()), "/pages/builder.html");
     assert.deepEqual(await fields(), typed, "after adding");
-    assert.equal(await leave(() => { window.leaving = true; setTimeout(() => document.getElementById("find").requestSubmit(), 0); }),
+    assert.equal(await leave(() => document.getElementById("find").requestSubmit()),
       "/pages/builder.html?q=");
     assert.deepEqual(await fields(), typed, "after searching");
-    assert.equal(await leave(() => { window.leaving = true; setTimeout(() => document.getElementById("pager").click(), 0); }),
+    assert.equal(await leave(() => document.getElementById("pager").click()),
       "/pages/builder.html?page=2");
     assert.deepEqual(await fields(), typed, "after a page link");
 
     // Leaving the builder by another link keeps nothing.
-    await leave(() => { window.leaving = true; setTimeout(() => document.getElementById("away").click(), 0); });
+    await leave(() => document.getElementById("away").click());
     await open("builder.html");
     assert.deepEqual(await fields(), stored, "after leaving");
 
     // A save whose page shows other stored settings: those stand.
     await type(typed);
-    assert.equal(await leave(() => { setTimeout(() => document.getElementById("save").click(), 0); }), "/pages/builder-saved.html");
+    assert.equal(await leave(() => document.getElementById("save").click()), "/pages/builder-saved.html");
     assert.deepEqual(await fields(), ["Changed elsewhere", ...stored.slice(1)]);
     await open("builder.html");
     assert.deepEqual(await fields(), stored, "nothing left over");
@@ -745,16 +729,13 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     // clock stands until the test moves it.
     await open("matches.html?scenario=signed-out");
     const before = await loads();
+    const page = await browser.documentId();
     await check(async () => {
       await until(() => window.__clock.pending() === 1);
       window.__clock.advance(1000);
     });
-    let now = before;
-    for (let i = 0; i < 200 && now === before; i++) {
-      await new Promise((r) => setTimeout(r, 50));
-      now = await loads().catch(() => before);  // the page may be leaving
-    }
-    assert.equal(now, before + 1);
+    await browser.next(page, "the signed-out poll did not reload the page");
+    assert.equal(await loads(), before + 1);
     await browser.run(new Function(helpers));
     assert.equal(await check(async () => { await until(() => window.__clock.pending() === 1); return window.__clock.pending(); }), 1);
     assert.equal(await loads(), before + 1);
@@ -844,7 +825,7 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     site.clear();
     await check(async () => { try { localStorage.removeItem("tovrin.quality"); } catch (e) {} });
     await open("player.html");
-    await waitInPage(() => !document.getElementById("message").hidden, 60000);
+    await browser.until(() => !document.getElementById("message").hidden || null, undefined, "the player's failure message");
     const seen = await check(async () => {
       const message = document.getElementById("message");
       return { hidden: message.hidden, quality: [document.getElementById("quality").hidden, document.getElementById("quality").value] };
@@ -856,7 +837,7 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     // Sources that failed before the script ran are a failure too.
     site.clear();
     await open("player-late.html");
-    await waitInPage(() => !document.getElementById("message").hidden, 60000);
+    await browser.until(() => !document.getElementById("message").hidden || null, undefined, "the late script's failure message");
     const late = await check(async () => document.getElementById("message").hidden);
     assert.equal(late, false, "the late script shows the failure");
     assert.equal(site.requests().filter((r) => r.path === "/fake/sources").length, 1);

@@ -6,10 +6,12 @@ export async function checkShell(browser, url, expectedPath, screenshot) {
   const expect = (ok, what) => { if (!ok) failures.push(what); };
   await browser.open(url);
   const seen = await browser.run(async () => {
-    await document.fonts.ready;
-    // Let faces that load late swap in before the picture.
-    await new Promise((r) => setTimeout(r, 300));
-    await document.fonts.ready;
+    // Faces that the first frames ask for load late: drawn until none is
+    // loading any more.
+    do {
+      await document.fonts.ready;
+      await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+    } while (document.fonts.status === "loading");
     const sheet = [...document.styleSheets].find((s) => (s.href || "").endsWith("/assets/app.css"));
     let rules = 0;
     try { rules = sheet ? sheet.cssRules.length : 0; } catch (e) { rules = -1; }

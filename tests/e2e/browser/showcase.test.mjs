@@ -11,6 +11,7 @@ import path from "node:path";
 import { createInterface } from "node:readline";
 
 import { available, launch } from "./drivers.mjs";
+import { endAll, eventually, pageOf } from "./page.mjs";
 import { endProgram, watchErrors } from "./page_server.mjs";
 
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
@@ -31,8 +32,6 @@ function startServer() {
   };
 }
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
 describe(`the showcase of a set page in ${browserName}`, { skip }, () => {
   let browser;
   let server;
@@ -41,29 +40,12 @@ describe(`the showcase of a set page in ${browserName}`, { skip }, () => {
   before(async () => {
     server = startServer();
     site = await server.ready;
-    browser = await launch(browserName);
-    await browser.open(site.base + site.boot);  // the launch cookie
+    browser = pageOf(await launch(browserName), site.base);
+    await browser.go(site.boot);  // the launch cookie
   });
   after(async () => {
-    if (browser) await browser.close();
-    if (server) await server.stop();
+    await endAll(browser && (() => browser.close()), server && (() => server.stop()));
   });
-
-  // Asks the page until `probe` gives something, across reloads of the page.
-  async function until(probe, arg, ms) {
-    const end = Date.now() + ms;
-    let last = null;
-    while (Date.now() < end) {
-      try {
-        last = await browser.run(probe, arg);
-        if (last && last.ok) return last;
-      } catch (error) {
-        last = { error: String(error) };  // the page went away under the probe
-      }
-      await sleep(250);
-    }
-    return last;
-  }
 
   // What the stage and the poster show.
   function looks() {
@@ -86,18 +68,17 @@ describe(`the showcase of a set page in ${browserName}`, { skip }, () => {
   }
 
   test("a page whose states all turn off reloads itself", { timeout: 120000 }, async () => {
-    await browser.open(site.base + site.waiting);
+    await browser.go(site.waiting);
     const first = await browser.run(looks);
     assert.equal(first.stage, true, "the set page draws its stage");
     assert.equal(first.status, "preparing");
+    const page = await browser.documentId();
     await browser.run(async () => {
-      window.__before_off = true;
       await fetch("/dashboard/game/showcase", { method: "POST", body: new URLSearchParams({ render: "off" }) });
     });
-    const reloaded = await until(() => ({ ok: window.__before_off === undefined && document.readyState === "complete",
-      stage: !!document.querySelector("[data-showcase]") }), null, 20000);
-    assert.equal(reloaded && reloaded.ok, true, "the page reloaded itself");
-    assert.equal(reloaded.stage, false, "with rendering off no stage is drawn");
+    await browser.next(page, "the page did not reload itself");
+    const stage = await browser.run(() => !!document.querySelector("[data-showcase]"));
+    assert.equal(stage, false, "with rendering off no stage is drawn");
     assert.deepEqual(browser.errors(), []);
     await browser.run(async () => {
       await fetch("/dashboard/game/showcase", { method: "POST", body: new URLSearchParams({ render: "on" }) });
@@ -105,24 +86,22 @@ describe(`the showcase of a set page in ${browserName}`, { skip }, () => {
   });
 
   test("once the arena is ready its poster shows and the stage plays the clip", { timeout: 180000 }, async () => {
-    await browser.open(site.base + site.set);
+    await browser.go(site.set);
     if (artefacts) await browser.screenshot(path.join(artefacts, `showcase-preparing-${browserName}.png`));
-    const ready = await until(() => {
+    await browser.until(() => {
       const stage = document.querySelector("[data-showcase]");
       const poster = document.querySelector("[data-showcase-poster] img");
       const canvas = stage && stage.querySelector("[data-showcase-canvas]");
       const picture = stage && stage.querySelector("[data-showcase-picture]");
-      return { ok: !!poster && poster.complete && poster.naturalWidth > 0 && !!canvas && !canvas.hidden &&
-        !!picture && picture.complete && picture.naturalWidth > 0 };
-    }, null, 120000);
-    assert.equal(ready && ready.ok, true, `the page was drawn again with its pictures: ${JSON.stringify(ready)}`);
+      return (!!poster && poster.complete && poster.naturalWidth > 0 && !!canvas && !canvas.hidden &&
+        !!picture && picture.complete && picture.naturalWidth > 0) || null;
+    }, null, "the page drawn again with its pictures", 120000);
     const a = await browser.run(looks);
     // Played on: a later position, from fetched frames.
-    let b = a;
-    for (let k = 0; k < 100 && (b.seek === a.seek || b.frames === 0); k++) {
-      await sleep(100);
-      b = await browser.run(looks);
-    }
+    const b = await eventually(async () => {
+      const b = await browser.run(looks);
+      return b.seek !== a.seek && b.frames > 0 ? b : null;
+    }, `the clip playing on from ${JSON.stringify(a)}`);
     assert.equal(a.status, "ready");
     assert.equal(a.poster, true, "the row's poster is a picture");
     assert.equal(a.picture, true, "the stage's poster still is loaded under the canvas");
@@ -134,7 +113,7 @@ describe(`the showcase of a set page in ${browserName}`, { skip }, () => {
     if (artefacts) {
       await browser.screenshot(path.join(artefacts, `showcase-ready-${browserName}.png`));
       await browser.run(() => document.querySelector("[data-showcase-poster]").scrollIntoView({ block: "center" }));
-      await sleep(300);
+      await browser.settled();
       await browser.screenshot(path.join(artefacts, `showcase-poster-${browserName}.png`));
     }
   });

@@ -15,6 +15,7 @@ import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
+import { endAll, eventually, pageOf, pause } from "./page.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, "../../..");
@@ -22,8 +23,6 @@ const browserName = process.env.TOVRIN_BROWSER || "chromium";
 const helperPath = process.env.TOVRIN_FAKE_RENDER_HELPER || path.join(source, "build/sanitize/tests/fakes/fake_render_helper");
 const skip = (!available(browserName) && `${browserName} is not installed`) ||
   (!(() => { try { readFileSync(helperPath); return true; } catch { return false; } })() && `${helperPath} is not built`);
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The fake helper draws one job's stills and 12 frames into the folder.
 async function drawPictures(folder) {
@@ -178,12 +177,14 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
     });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
     base = `http://127.0.0.1:${server.address().port}`;
-    browser = await launch(browserName);
+    browser = pageOf(await launch(browserName), base);
   });
   after(async () => {
-    if (browser) await browser.close();
-    if (server) await new Promise((resolve) => server.close(resolve));
-    if (folder) rmSync(folder, { recursive: true, force: true });
+    try {
+      await endAll(browser && (() => browser.close()), server && (() => new Promise((resolve) => server.close(resolve))));
+    } finally {
+      if (folder) rmSync(folder, { recursive: true, force: true });
+    }
   });
 
   let missingFrames = false;
@@ -194,7 +195,7 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
     pages.set(name, page);
     log = [];
     current = `/stage/${name}`;
-    await browser.open(`${base}/stage/${name}${query}`);
+    await browser.go(`/stage/${name}${query}`);
   }
 
   // The player's bar as it stands.
@@ -214,22 +215,21 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
     const busy = [{ arena: "A", status: "preparing", stills: [] }];
     answer = (n) => (n <= 4 ? [500, {}] : [200, { items: busy }]);
     await open("backoff", { kind: "arena", states: busy }, "?fast=40");
-    for (let k = 0; k < 100 && asksMade().length < 6; k++) await sleep(100);
-    assert.ok(asksMade().length >= 6, `asks: ${asksMade().length}`);
+    await eventually(() => asksMade().length >= 6 || null, "six asks for the states");
     // The first ask after 1 s, then the wait after each answer.
     assert.deepEqual((await browser.run(() => window.__waits.slice())).slice(0, 6), [1000, 2000, 4000, 8000, 16000, 1000]);
 
     const paused = [{ arena: "A", status: "paused", stills: [] }];
     answer = () => [200, { items: paused }];
     await open("paused", { kind: "arena", states: paused }, "?fast=40");
-    for (let k = 0; k < 100 && asksMade().length < 3; k++) await sleep(100);
+    await eventually(() => asksMade().length >= 3 || null, "three asks for the paused states");
     assert.deepEqual((await browser.run(() => window.__waits.slice())).slice(0, 3), [5000, 5000, 5000]);
   });
 
   test("a stage whose states are all ready asks nothing", { timeout: 30000 }, async () => {
     answer = () => [200, { items: [] }];
     await open("ready", { kind: "arena", states: [clipState("A")] }, "?fast=10");
-    await sleep(800);
+    await pause(800);  // in which it would have asked, its clock running 10 times as fast
     assert.equal(asksMade().length, 0);
   });
 
@@ -239,7 +239,7 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
     asks.push(asks[3], asks[3], asks[70]);  // the same asks again
     answer = (n, body) => [200, { items: body.items.map((a) => ({ arena: a.arena, status: "preparing", stills: [] })) }];
     await open("posters", { posters: asks });
-    for (let k = 0; k < 100 && asksMade().length < 3; k++) await sleep(100);
+    await eventually(() => asksMade().length >= 3 || null, "three asks for the posters");
     const bodies = asksMade().slice(0, 3).map((e) => JSON.parse(e.body).items);
     assert.deepEqual(bodies.map((b) => b.length), [60, 60, 5]);
     assert.equal(new Set(bodies.flat().map((a) => a.arena)).size, 125);
@@ -257,7 +257,8 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
         target.dispatchEvent(e);
         return e.defaultPrevented;
       };
-      const until = async (done) => { for (let k = 0; k < 200 && !done(); k++) await sleep(50); };
+      // Bounded far past what a loaded machine takes; the checks then say what was seen.
+      const until = async (done) => { for (const end = performance.now() + 30000; !done() && performance.now() < end;) await sleep(50); };
       await until(() => bar().seek > 0);
       const playing = bar();
       stage.querySelector("[data-showcase-view]").focus();
@@ -305,7 +306,7 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
     await open("pause", page);
     await browser.run(async () => {
       const seek = document.querySelector("[data-showcase-seek]");
-      for (let k = 0; k < 200 && Number(seek.value) === 0; k++) await new Promise((r) => setTimeout(r, 50));
+      for (const end = performance.now() + 30000; Number(seek.value) === 0 && performance.now() < end;) await new Promise((r) => setTimeout(r, 50));
       document.querySelector("[data-showcase-toggle]").click();
     });
     assert.equal((await browser.run(new Function("return (" + bar.toString() + ")()"))).stored, "1");
@@ -316,7 +317,7 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
       await new Promise((r) => setTimeout(r, 600));
       const b = bar();
       document.querySelector("[data-showcase-play]").click();
-      for (let k = 0; k < 200 && bar().seek === b.seek; k++) await new Promise((r) => setTimeout(r, 50));
+      for (const end = performance.now() + 30000; bar().seek === b.seek && performance.now() < end;) await new Promise((r) => setTimeout(r, 50));
       return { a, b, c: bar() };
     }, bar.toString());
     assert.equal(seen.a.big, true, "the other view opens paused");
@@ -333,7 +334,7 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
       await new Promise((r) => setTimeout(r, 700));
       const a = bar();
       document.querySelector("[data-showcase-play]").click();
-      for (let k = 0; k < 200 && bar().seek === 0; k++) await new Promise((r) => setTimeout(r, 50));
+      for (const end = performance.now() + 30000; bar().seek === 0 && performance.now() < end;) await new Promise((r) => setTimeout(r, 50));
       return { a, b: bar() };
     }, bar.toString());
     assert.equal(seen.a.seek, 0, "not played by itself");
@@ -353,8 +354,9 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
       const at = async (value) => {
         const seek = stage.querySelector("[data-showcase-seek]");
         seek.value = String(value);
+        // Drawn at once at the new place.
         seek.dispatchEvent(new Event("input", { bubbles: true }));
-        await new Promise((r) => setTimeout(r, 200));
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
         return {
           current: [...stage.querySelectorAll("[data-showcase-pick]")].map((p) => p.getAttribute("aria-current")),
           tag: stage.querySelector("[data-showcase-tag]").textContent,
@@ -377,12 +379,8 @@ describe(`the showcase stage script in ${browserName}`, { skip }, () => {
     answer = () => [200, { items: states }];
     try {
       await open("missing", { kind: "arena", states }, "?fast=5");
-      let rested = null;
-      for (let k = 0; k < 100 && !rested; k++) {
-        await sleep(100);
-        rested = await browser.run(() => document.querySelector("[data-showcase-canvas]").hidden ? { bar: document.querySelector("[data-showcase-bar]").hidden } : null);
-      }
-      assert.ok(rested, "the player rested");
+      const rested = await browser.until(() => document.querySelector("[data-showcase-canvas]").hidden ? { bar: document.querySelector("[data-showcase-bar]").hidden } : null,
+        undefined, "the player resting on its poster");
       assert.equal(rested.bar, true, "its bar hidden, the poster under it shows");
       const asks = log.map((e, i) => [e, i]).filter(([e]) => e.path === "/showcase/states" && e.from === current);
       assert.ok(asks.length >= 3, `asks for the missing frame: ${asks.length}`);

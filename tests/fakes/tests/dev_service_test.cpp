@@ -202,6 +202,20 @@ TEST_F(DevServiceTest, the_filter_labels_come_in_the_language_asked_each_with_it
   EXPECT_EQ(std::get<client::FiltersRead>(*russian).filters.techniques.at(0).label, "Стоя");
 }
 
+// The staff's reasons as they wrote them for a player of the language asked.
+TEST_F(DevServiceTest, a_notices_reason_comes_in_the_language_asked) {
+  const auto reason = [&](std::optional<std::string> language) {
+    RequestContext asked = ctx;
+    asked.accept_language = std::move(language);
+    const auto notices = api.training_notices(asked, 1);
+    EXPECT_TRUE(notices);
+    return notices ? notices->items.at(0).reason.value_or("") : std::string();
+  };
+  EXPECT_EQ(reason("de-DE,de;q=0.9"), "Das Set enthält eine Arena, die entfernt wurde.");
+  EXPECT_EQ(reason("pl"), "Zestaw zawiera arenę, która została usunięta.");
+  EXPECT_EQ(reason("sv"), "The set lists an arena that was taken down.");
+}
+
 }  // namespace
 
 namespace {

@@ -1,11 +1,5 @@
 #include "tests/fakes/fake_web_service.hpp"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -16,6 +10,7 @@
 #include <vector>
 
 #include "contract/http/http.hpp"
+#include "core/tests/raw_http.hpp"
 
 namespace {
 
@@ -28,64 +23,7 @@ using tovrin::fakes::FakeWebService;
 auto client() { return Client::create({}).value(); }
 
 // A connection of our own, to send requests byte by byte as written.
-class Connection {
- public:
-  explicit Connection(std::uint16_t port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(port);
-    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    timeval wait{5, 0};  // a test that waits on a connection left open fails, not hangs
-    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-  }
-  ~Connection() { ::close(fd_); }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-
-  bool connected() const { return connected_; }
-  bool send(std::string_view data) {
-    return ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(data.size());
-  }
-  // One answer with a Content-Length body: head and body; empty when the
-  // connection ended first.
-  std::string answer() {
-    while (true) {
-      auto head_end = buffer_.find("\r\n\r\n");
-      if (head_end != std::string::npos) {
-        auto at = buffer_.find("Content-Length: ");
-        std::size_t length = at < head_end ? std::stoul(buffer_.substr(at + 16)) : 0;
-        if (buffer_.size() >= head_end + 4 + length) {
-          std::string out = buffer_.substr(0, head_end + 4 + length);
-          buffer_.erase(0, out.size());
-          return out;
-        }
-      }
-      if (!fill()) return {};
-    }
-  }
-  // Whether the service ended the connection (after what it had sent).
-  bool closed() {
-    while (fill()) {
-    }
-    return ended_;
-  }
-
- private:
-  bool fill() {
-    char buf[4096];
-    ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
-    ended_ = n == 0;
-    if (n <= 0) return false;
-    buffer_.append(buf, static_cast<std::size_t>(n));
-    return true;
-  }
-
-  int fd_;
-  bool connected_ = false;
-  bool ended_ = false;
-  std::string buffer_;
-};
+using raw_http::Connection;
 
 long virtual_size_kib() {
   std::ifstream status("/proc/self/status");

@@ -205,6 +205,44 @@ TEST(MatchListView, a_row_keeps_its_place_from_the_download_to_the_replay) {
   EXPECT_EQ(forgets, (std::vector<std::string>{place, place, place}));
 }
 
+// The line above the list names the match being read by its map and day,
+// as its row does; a demo nothing knows the map of yet by its file.
+TEST(MatchListView, the_demo_being_read_is_named_by_its_match) {
+  auto match = api(9, Source::valve, "3712", 1000);
+  match.map = "de_mirage";
+  auto downloaded = entry("c8e59085ac47d848732aaace8ff5075a", 5000);
+  downloaded.name = "match730_003712.dem.bz2";
+  downloaded.source_match_id = "3712";
+  downloaded.state = State::reading;
+  auto dropped = entry("d", 2000);
+  dropped.name = "practice.dem";
+  dropped.state = State::reading;
+  const std::string day = l10n().date(at(1000));
+  struct Case {
+    std::string name;
+    std::vector<Row> rows;
+    std::string id;
+    core::matches::Phase phase;
+    std::string progress;
+  };
+  const Case cases[] = {
+      {"a service's match", join::join({downloaded}, {match}), downloaded.id, core::matches::Phase::reading,
+       l10n().ts("matches-progress-reading-match", {{"map", "Mirage"}, {"date", day}})},
+      {"copied in", join::join({downloaded}, {match}), downloaded.id, core::matches::Phase::copying,
+       l10n().ts("matches-progress-copying-match", {{"map", "Mirage"}, {"date", day}})},
+      {"a dropped demo", {{dropped, std::nullopt}}, dropped.id, core::matches::Phase::reading,
+       l10n().ts("matches-progress-reading", {{"name", "practice.dem"}})},
+  };
+  for (const auto& c : cases) {
+    ListContext context;
+    const auto& read = c.rows.front().local;
+    context.status.reading = core::matches::Reading{c.id, read->name, c.phase};
+    const auto view = ListView::make(l10n(), c.rows, context);
+    EXPECT_EQ(view.progress, c.progress) << c.name;
+    if (c.id == downloaded.id) EXPECT_EQ(view.progress.value_or("").find("match730"), std::string::npos) << c.name;
+  }
+}
+
 TEST(MatchListView, a_stopped_download_says_why) {
   auto match = api(9, Source::valve, "3712", 1000);
   match.demo_state = MatchDemoState::available;

@@ -125,27 +125,27 @@ TEST_F(SetupPages, the_cs2_step_shows_what_the_scan_found_and_saves_only_a_folde
   EXPECT_FALSE(has(page.body, "refresh"));
 }
 
-// The system's folder dialog: the titles it was opened with, and the folder
+// The system's folder dialog: the texts it was opened with, and the folder
 // it answers.
 class RecordingDialog final : public ports::FolderDialog {
  public:
-  std::optional<std::filesystem::path> pick_folder(const std::string& title) override {
+  std::optional<std::filesystem::path> pick_folder(const ports::DialogTexts& texts) override {
     std::lock_guard lock(mutex);
-    titles.push_back(title);
+    opened.push_back({texts.title, texts.accept, texts.cancel, texts.language});
     return answer;
   }
-  std::vector<std::string> seen() {
+  std::vector<std::vector<std::string>> seen() {
     std::lock_guard lock(mutex);
-    return titles;
+    return opened;
   }
   std::optional<std::filesystem::path> answer;
 
  private:
   std::mutex mutex;
-  std::vector<std::string> titles;
+  std::vector<std::vector<std::string>> opened;
 };
 
-TEST_F(SetupPages, the_folder_dialog_of_the_cs2_step_and_the_game_page_is_titled_in_the_pages_language) {
+TEST_F(SetupPages, the_folder_dialog_of_the_cs2_step_and_the_game_page_speaks_the_pages_language) {
   auto dialog = std::make_shared<RecordingDialog>();
   *state = std::move(*state).with_folder_dialog(dialog);
   serve();
@@ -155,9 +155,11 @@ TEST_F(SetupPages, the_folder_dialog_of_the_cs2_step_and_the_game_page_is_titled
   dialog->answer.reset();
   ASSERT_EQ(post("/setup/later").header("location"), "/dashboard");
   EXPECT_EQ(post("/dashboard/game/cs2/pick", "").header("location"), "/dashboard/game");
-  const std::string title = texts().t("setup-cs2-pick-title");
-  EXPECT_EQ(title, "Choose the CS2 folder");
-  EXPECT_EQ(dialog->seen(), (std::vector<std::string>{title, title}));
+  // Its title and both buttons from the catalogue, and the language its
+  // toolkit's own words are to follow.
+  const std::vector<std::string> opened{"Choose the CS2 folder", "Choose", "Cancel", "en"};
+  EXPECT_EQ(opened[0], texts().t("setup-cs2-pick-title"));
+  EXPECT_EQ(dialog->seen(), (std::vector<std::vector<std::string>>{opened, opened}));
 }
 
 TEST_F(SetupPages, a_folder_that_is_not_utf8_is_shown_replaced_and_can_still_be_chosen) {

@@ -248,8 +248,8 @@ TEST_F(TeamPages, confirmation_pages_answer_only_where_the_action_makes_sense) {
   EXPECT_NE(remove.find("<form method=\"post\" action=\"" + vex + "/remove\"><button type=\"submit\" class=\"app-btn btn-danger\">Remove member</button></form>"),
             std::string::npos);
   EXPECT_NE(remove.find(R"(<a href="/dashboard/team" class="btn-secondary">Cancel</a>)"), std::string::npos);
-  EXPECT_NE(get(vex + "/hand-over").body.find("hand the team team of Ola over to &#60;vex&#62;?"), std::string::npos);
-  EXPECT_NE(get("/dashboard/team/" + std::string(testing::kTeamB) + "/leave").body.find("leave the team team of Kai?"),
+  EXPECT_NE(get(vex + "/hand-over").body.find("hand the team Team of Ola over to &#60;vex&#62;?"), std::string::npos);
+  EXPECT_NE(get("/dashboard/team/" + std::string(testing::kTeamB) + "/leave").body.find("leave the team Team of Kai?"),
             std::string::npos);
 }
 

@@ -101,7 +101,7 @@ TEST_F(TeamPages, the_join_page_shows_the_invite_and_what_the_player_can_do) {
     EXPECT_NE(reply.body.find(row.shown), std::string::npos) << row.what;
   }
   auto open = get("/team/join/" + std::string(kCode)).body;
-  EXPECT_NE(open.find(">team of vex</dd>"), std::string::npos);
+  EXPECT_NE(open.find(">Team of vex</dd>"), std::string::npos);
   EXPECT_NE(open.find("<form method=\"post\" action=\"/team/join/" + std::string(kCode) + "\""), std::string::npos);
   EXPECT_NE(open.find("<title>Join team · Velmora</title>"), std::string::npos);
 

@@ -94,7 +94,7 @@ TEST_F(TeamPages, crests_seats_free_rows_and_the_full_note) {
 
   auto b = section_of(body, kB);
   EXPECT_NE(b.find(R"(<span class="team-crest" aria-hidden="true">V</span>)"), std::string::npos);
-  EXPECT_NE(b.find(">team of vex</h2>"), std::string::npos);
+  EXPECT_NE(b.find(">Team of vex</h2>"), std::string::npos);
   EXPECT_NE(b.find("<dt>Roster</dt><dd>2</dd>"), std::string::npos);
   EXPECT_EQ(count(b, "team-seats"), 0u);
   EXPECT_EQ(count(b, "team-row-free"), 0u);

@@ -130,7 +130,7 @@ TEST_F(LineupPages, the_community_and_team_lists_show_their_tabs_and_no_section_
   auto community = get("/dashboard/community/lineups?section=mine&q=a");
   ASSERT_EQ(community.status, 200);
   for (std::string_view text : {"<title>Community · Lineups", "aria-current=\"page\">Lineups</a>",
-                                "href=\"/dashboard/community/lineups\" class=\"link self-center text-sm\""})
+                                "href=\"/dashboard/community/lineups\" class=\"link filter-reset\""})
     EXPECT_TRUE(holds(community.body, text)) << text;
   EXPECT_FALSE(holds(community.body, "name=\"section\""));
 
@@ -200,7 +200,7 @@ TEST_F(LineupPages, a_chosen_map_draws_the_pages_throws_on_its_radar_levels) {
   for (const std::string& text :
        {"<a href=\"/dashboard/team/lineups?map=de_nuke&#38;page=2&#38;lineup=ar1%3Al1&#38;team=" + team + "\" data-throw",
         "<input type=\"hidden\" name=\"team\" value=\"" + team + "\">",
-        "href=\"/dashboard/team/lineups?team=" + team + "\" class=\"link self-center text-sm\"",
+        "href=\"/dashboard/team/lineups?team=" + team + "\" class=\"link filter-reset\"",
         "href=\"/dashboard/team/lineups?map=de_nuke&#38;team=" + team + "\" class=\"app-btn app-btn-muted\" rel=\"prev\"",
         "href=\"/dashboard/team/lineups?map=de_nuke&#38;page=3&#38;team=" + team + "\" class=\"app-btn app-btn-muted\" rel=\"next\"",
         "href=\"/dashboard/team/arenas?team=" + team + "\" class=\"page-tab\""})

@@ -81,12 +81,15 @@ TEST_F(SetLists, the_page_shows_its_cards_bar_and_count) {
                                 "action=\"/dashboard/sets\"", "name=\"next\" value=\"/dashboard/sets\""})
     EXPECT_TRUE(shows(official.body, text)) << text;
   EXPECT_FALSE(shows(official.body, "By Ola"));
-  EXPECT_FALSE(shows(official.body, "Clear filters"));
+  // Without a filter the reset link is only its kept room.
+  EXPECT_FALSE(shows(official.body, "class=\"link filter-reset\">Clear filters"));
+  EXPECT_TRUE(shows(official.body, "class=\"link filter-reset filter-reset--idle\" aria-hidden=\"true\">Clear filters"));
   EXPECT_FALSE(shows(official.body, "rel=\"next\""));
 
   auto community = get("/dashboard/community?q=warm");
   ASSERT_EQ(community.status, 200);
-  for (std::string_view text : {"By Ola", "Build your own set", "aria-current=\"page\">Sets</a>", "Clear filters",
+  for (std::string_view text : {"By Ola", "Build your own set", "aria-current=\"page\">Sets</a>",
+                                "class=\"link filter-reset\">Clear filters",
                                 "name=\"next\" value=\"/dashboard/community\"", "value=\"warm\""})
     EXPECT_TRUE(shows(community.body, text)) << text;
   EXPECT_FALSE(shows(community.body, "Recommended"));
@@ -351,7 +354,7 @@ TEST_F(SetPage, an_owned_set_offers_its_team_libraries) {
   } cases[] = {
       {record_response(teams), 200, {"name=\"team\" value=\"aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee\""}, {"<select name=\"team\""}},
       {record_response(contract::teams::MyTeams{{second, teams.teams[0]}}), 200,
-       {"<select name=\"team\"", "team of Ola"}, {}},
+       {"<select name=\"team\"", "Team of Ola"}, {}},
       {FakeResponse::problem(500, "oops"), 200, {"This set has no arenas yet."}, {"copy-to-team"}},
       {FakeResponse::problem(401, "auth.expired"), 303, {}, {}},
   };

@@ -1,0 +1,91 @@
+// The suites' page helpers (page.mjs) in a real browser (TOVRIN_BROWSER:
+// chromium or webkit), on pages of a loopback server here: an action is
+// answered by the page it leads to, also at the same address, and never by a
+// reload of the page it was sent from; a check that the page's own reload
+// cuts short runs again on the new page.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import http from "node:http";
+
+import { available, launch } from "./drivers.mjs";
+import { endAll, pageOf } from "./page.mjs";
+
+const browserName = process.env.TOVRIN_BROWSER || "chromium";
+
+// "/get" and "/post": a form sent to the page's own path, its answer (a
+// POST's is a redirect to the path) a second later; "-reload": the page
+// reloads itself as soon as the form is sent, as the match list did while
+// it polled. "/once": a page that reloads itself once, a moment after it
+// loads.
+function page(url) {
+  if (url.pathname === "/once") {
+    return `<!doctype html><title>once</title><p id="n"></p><script>
+      const n = Number(sessionStorage.getItem("loads") || 0) + 1;
+      sessionStorage.setItem("loads", String(n));
+      document.getElementById("n").textContent = String(n);
+      if (n === 1) addEventListener("load", () => setTimeout(() => location.reload(), 300));
+    </script>`;
+  }
+  const reload = url.pathname.endsWith("-reload")
+    ? `<script>document.addEventListener("submit", () => setTimeout(() => location.reload(), 0));</script>` : "";
+  const method = url.pathname.startsWith("/post") ? "post" : "get";
+  return `<!doctype html><title>form</title><form method="${method}" action="${url.pathname}">
+    <input name="q" value="x"><button>send</button></form>${reload}`;
+}
+
+let browser;
+let server;
+
+const skip = !available(browserName) && `${browserName} is not installed`;
+describe(`the page helpers in ${browserName}`, { skip }, () => {
+  before(async () => {
+    server = http.createServer((request, response) => {
+      const url = new URL(request.url, "http://x");
+      const answer = () => {
+        if (request.method === "POST") {
+          response.writeHead(303, { Location: url.pathname + url.search });
+          return response.end();
+        }
+        response.writeHead(200, { "Content-Type": "text/html; charset=utf-8", "Cache-Control": "no-store" });
+        response.end(page(url));
+      };
+      request.resume();
+      request.on("end", () => (request.method === "POST" || url.searchParams.has("q") ? setTimeout(answer, 1000) : answer()));
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    browser = pageOf(await launch(browserName), `http://127.0.0.1:${server.address().port}`);
+  });
+  after(async () => {
+    await endAll(browser && (() => browser.close()), server && (() => new Promise((resolve) => server.close(resolve))));
+  });
+
+  // address opened, whether the page reloads itself once the form is sent,
+  // and the answer: the address it lands at, or the failure.
+  const cases = [
+    ["/get", false, "/get?q=x"],
+    ["/get?q=x", false, "/get?q=x"],
+    ["/post", false, "/post"],
+    ["/post-reload", true, /the page acted on after the action/],
+    ["/get-reload", true, /the page acted on after the action/],
+  ];
+  test("a sent form is answered by the page it leads to, also at the same address, never by the page's own reload", { timeout: 240000 }, async () => {
+    const seen = [];
+    for (const [address, , expected] of cases) {
+      await browser.go(address);
+      const sent = browser.act(() => document.querySelector("button").click(), undefined, `the answer to ${address}`, 15000);
+      if (typeof expected === "string") seen.push(await sent);
+      else seen.push(await sent.then((at) => `answered at ${at}`, (error) => (expected.test(error.message) ? expected : error.message)));
+    }
+    assert.deepEqual(seen, cases.map(([, , expected]) => expected));
+  });
+
+  test("a check that the page's own reload cuts short runs again on the new page", { timeout: 60000 }, async () => {
+    await browser.run(() => sessionStorage.removeItem("loads"));
+    await browser.go("/once");
+    const seen = await browser.run(async () => {
+      await new Promise((r) => setTimeout(r, 2000));
+      return document.getElementById("n").textContent;
+    });
+    assert.equal(seen, "2");
+  });
+});

@@ -1,0 +1,30 @@
+// Loaded first in the head: what each frame the page draws shows, from the
+// first one on (after each rendering update, in a task of its own): whether
+// the page's main part is drawn, its scroll position, where the element
+// "#row" stands in it, and whether the fonts are in.
+(function () {
+  var frames = (window.__frames = []);
+  var last = "";
+  function record() {
+    var scroll = document.querySelector(".page-scroll");
+    var row = document.getElementById("row");
+    var seen = {
+      drawn: !!document.querySelector("main") && getComputedStyle(document.querySelector("main")).visibility !== "hidden",
+      top: scroll ? Math.round(scroll.scrollTop) : null,
+      row: scroll && row ? Math.round(row.getBoundingClientRect().top - scroll.getBoundingClientRect().top) : null,
+      fonts: document.fonts.status,
+    };
+    var text = JSON.stringify(seen);
+    if (text !== last) frames.push(seen);
+    last = text;
+  }
+  var count = 0;
+  function frame() {
+    if (++count > 600) return;
+    requestAnimationFrame(function () {
+      setTimeout(record, 0);
+      frame();
+    });
+  }
+  frame();
+})();

@@ -1,0 +1,534 @@
+// Places and drafts kept across a page's round trips, in a real browser
+// (TOVRIN_BROWSER: chromium or webkit). On test pages of a loopback site:
+// a page loaded again, a form's answer and the way back draw no frame at
+// another place or before the fonts are in, and write nothing into the
+// window's history; a page that polls lands on the answer of a form sent
+// just as it would load itself again. On the page server against the
+// development service, in German and Polish at the window's minimum and
+// at its first size: what was typed into the new-ticket form, the team's
+// name and the match history's link survives a language switch and a
+// reload (never a secret, never a sent text); the way back from a replay
+// comes to its match's row, the team's name to its box, a vote and an
+// addition to a set to their row where it stood, and the message goes when
+// the player goes up the page; a form sent from the match list while a
+// download makes it poll lands on its answer.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { isDeepStrictEqual as same } from "node:util";
+
+import { available, launch } from "./drivers.mjs";
+import { startSite } from "./fake_site.mjs";
+import { missingProgram as missing, programs, startPageServer } from "./page_server.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const source = path.resolve(here, "../../..");
+const browserName = process.env.TOVRIN_BROWSER || "chromium";
+const assets = process.env.TOVRIN_ASSETS_DIR || path.join(source, "build/sanitize/assets");
+const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
+const unavailable = !available(browserName) && `${browserName} is not installed`;
+
+let browser;
+
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The document the page shows: its own time origin, which a new document
+// (a reload too) changes, once it has loaded; false while it is changing.
+const documentNow = () => browser.run(() => document.readyState === "complete" && performance.timeOrigin).catch(() => false);
+
+// Starts what loads another document and waits for that document, loaded
+// and standing where it opens: no longer hidden on its way to a place, its
+// fonts in, and its scroll area still for two frames. Gives its address.
+async function leave(start, arg) {
+  const before = await documentNow();
+  await browser.run(() => { if (window.__frames) window.__framesLeft = window.__frames.length; });
+  await browser.run(start, arg);
+  const end = Date.now() + 60000;
+  for (let now = await documentNow(); !now || now === before; now = await documentNow()) {
+    if (Date.now() > end) throw new Error(`no new page after ${start} (still ${await browser.run(() => location.href).catch(() => "changing")})`);
+    await pause(50);
+  }
+  return stands();
+}
+async function stands() {
+  const seen = await browser.run(async () => {
+    const end = performance.now() + 20000;
+    const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+    await Promise.race([document.fonts.ready, new Promise((r) => setTimeout(r, 20000))]);
+    while (performance.now() < end && document.documentElement.hasAttribute("data-placing")) await frame();
+    const scroll = document.querySelector(".page-scroll");
+    for (let last = -1; scroll && performance.now() < end && scroll.scrollTop !== last;) {
+      last = scroll.scrollTop;
+      await frame();
+    }
+    return { at: location.pathname + location.search + location.hash, placing: document.documentElement.hasAttribute("data-placing"), fonts: document.fonts.status };
+  });
+  if (seen.placing || seen.fonts !== "loaded") throw new Error(`the page does not stand: ${JSON.stringify(seen)}`);
+  return seen.at;
+}
+// Loads the address anew.
+async function open(url) {
+  await browser.open(url);
+  return stands();
+}
+// Sends a click to what `selector` names after the test's own call ends.
+const click = (selector) => { setTimeout(() => document.querySelector(selector).click(), 0); };
+
+describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, () => {
+  let site;
+  before(async () => {
+    site = await startSite({ source, assets, pages: path.join(here, "pages") });
+    browser = await launch(browserName);
+    await browser.resize(1024, 680);
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (site) await site.close();
+  });
+
+  // Where the row stands now, and the frames the page drew since it came
+  // that show the row elsewhere than `row` (within a pixel) or before the
+  // fonts were in. A page the browser kept shows the frames since it came
+  // back (leave() marks where they begin).
+  const frames = (row) => browser.run((row) => {
+    const scroll = document.querySelector(".page-scroll");
+    const shown = window.__frames.slice(window.__framesLeft || 0).filter((frame) => frame.drawn);
+    return {
+      row: Math.round(document.getElementById("row").getBoundingClientRect().top - scroll.getBoundingClientRect().top),
+      astray: shown.filter((frame) => Math.abs(frame.row - row) > 1 || frame.fonts !== "loaded"),
+    };
+  }, row);
+  // Puts the row `top` pixels below the scroll area's top edge.
+  const rowAt = (top) => browser.run((top) => {
+    const scroll = document.querySelector(".page-scroll");
+    const row = document.getElementById("row");
+    scroll.scrollTo({ top: scroll.scrollTop + row.getBoundingClientRect().top - scroll.getBoundingClientRect().top - top, behavior: "instant" });
+    return Math.round(row.getBoundingClientRect().top - scroll.getBoundingClientRect().top);
+  }, top);
+
+  test("a page loaded again, a form's answer and the way back draw the row where it stood in every frame, and keep nothing in the history", { timeout: 120000 }, async () => {
+    const page = `${site.base}/pages/places-frames.html`;
+    const seen = {};
+    await open(page);
+    await browser.run(() => { window.name = "0"; });
+    await open(page);
+    // A reload, while what stands above the row grew by 150 px.
+    assert.equal(await rowAt(420), 420);
+    await leave(() => { window.name = "150"; setTimeout(() => location.reload(), 0); });
+    seen.reload = await frames(420);
+    seen.state = await browser.run(() => history.state);
+
+    // A form of the row, answered by a redirect back to the page with a
+    // message: the row where it was sent from, the message above it.
+    assert.equal(await rowAt(450), 450);
+    assert.equal(await leave(click, "#send button"), "/pages/places-frames.html?flash#row");
+    seen.sent = await frames(450);
+    const flash = () => browser.run(() => {
+      const box = document.querySelector("main .flash").getBoundingClientRect();
+      const header = document.querySelector(".top-bar").getBoundingClientRect();
+      return { under: Math.round(box.top - header.bottom), covers: document.elementFromPoint(box.left + 4, box.top + 4) === document.querySelector("main .flash") };
+    });
+    seen.stuck = await flash();
+    // Up the page, the message goes back to its place at the page's top.
+    await browser.run(async () => {
+      document.querySelector(".page-scroll").scrollBy({ top: -60, behavior: "instant" });
+      await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+    });
+    seen.up = (await flash()).covers;
+
+    // A link followed from the row, and the way back by the page's back
+    // link and through the window's history.
+    await open(page);
+    assert.equal(await rowAt(380), 380);
+    assert.equal(await leave(click, "#away"), "/pages/places-away.html");
+    assert.equal(await leave(click, "#back"), "/pages/places-frames.html");
+    seen.back = await frames(380);
+    assert.equal(await rowAt(400), 400);
+    await leave(click, "#away");
+    await leave(() => { setTimeout(() => history.back(), 0); });
+    seen.history = await frames(400);
+    seen.state2 = await browser.run(() => history.state);
+    // A new visit opens at the page's top.
+    await open(page);
+    seen.fresh = await browser.run(() => document.querySelector(".page-scroll").scrollTop);
+
+    assert.deepEqual(seen, {
+      reload: { row: 420, astray: [] }, state: null,
+      sent: { row: 450, astray: [] }, stuck: { under: 12, covers: true }, up: false,
+      back: { row: 380, astray: [] }, history: { row: 400, astray: [] }, state2: null,
+      fresh: 0,
+    });
+  });
+
+  test("a page that polls lands on the answer of a form sent just as it would load itself again", { timeout: 120000 }, async () => {
+    // The poll is on its way when the form is sent; its answer (signed
+    // out: the page is out of date) comes first, the form's after it.
+    const failures = [];
+    for (const page of ["matches.html?scenario=held", "replay-wait.html"]) {
+      await open(`${site.base}/pages/${page}`);
+      const first = await documentNow();
+      // Cleared before the form is sent: WebKit fails the poll's fetch as
+      // the form goes, and its beacon may come before this run returns.
+      site.clear();
+      await browser.run(async () => {
+        const until = async (check) => { for (let i = 0; i < 500 && !check(); i++) await new Promise((r) => setTimeout(r, 10)); };
+        await until(() => window.__clock.pending() === 1);
+        window.__clock.advance(1000);
+        await until(() => window.__fetched.some((f) => f.url.includes("/fake/matches-status")));
+        document.getElementById("send").requestSubmit();
+      });
+      // The page cannot be asked while the form's answer is on its way:
+      // the site hears when the poll's answer has been taken, and whether
+      // the page then loaded itself again.
+      for (let end = Date.now() + 10000; site.release("status") === 0; await pause(20)) {
+        if (Date.now() > end) assert.fail(`${page}: the poll never asked`);
+      }
+      const heard = (what) => site.requests().some(what);
+      for (let end = Date.now() + 30000; !heard((r) => r.path === "/fake/answered" && r.query.includes("matches-status")); await pause(20)) {
+        if (Date.now() > end) assert.fail(`${page}: the poll's answer was not taken`);
+      }
+      const again = heard((r) => r.method === "GET" && r.path === `/pages/${page.split("?")[0]}`);
+      for (let end = Date.now() + 30000; site.release("form") === 0; await pause(20)) {
+        if (Date.now() > end) assert.fail(`${page}: the form was not sent`);
+      }
+      let text = "";
+      for (let end = Date.now() + 30000; Date.now() < end && !text.startsWith("the answer"); await pause(50)) {
+        const now = await documentNow();
+        if (now && now !== first) text = await browser.run(() => document.body.textContent.trim()).catch(() => "");
+        if (now && now !== first && !text.startsWith("the answer")) break;
+      }
+      if (again || !text.startsWith("the answer to")) failures.push(`${page}: ${again ? "loaded again" : "not loaded again"}, then ${JSON.stringify(text.slice(0, 60))}`);
+    }
+    assert.deepEqual(failures, []);
+  });
+});
+
+// The window's minimum in German and Polish, and its first size.
+const looks = [["de", 1024, 680], ["pl", 1024, 680], ["de", 1280, 800]];
+const other = { de: "pl", pl: "de" };
+
+describe(`places and drafts on the page server in ${browserName}`, { skip: unavailable || (missing && `${missing} is not built`) }, () => {
+  let server;
+  let folder;
+  before(async () => {
+    folder = mkdtempSync(path.join(tmpdir(), "page-places-"));
+    const state = path.join(folder, "state");
+    const data = path.join(folder, "data");
+    execFileSync(programs.library, [state, data], { encoding: "utf8" });
+    server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data, replay: true });
+    browser = await launch(browserName);
+    await browser.open(server.boot);
+    await stands();
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (server) await server.close();
+    if (folder) rmSync(folder, { recursive: true, force: true });
+  });
+
+  const go = (address) => open(server.base + address);
+  const shoot = (name) => (artefacts ? browser.screenshot(path.join(artefacts, `places-${name}-${browserName}.png`)) : null);
+  // The language of every page from now on, as the menu's form sets it.
+  const language = (code) => browser.run(async (code) => {
+    const body = new URLSearchParams({ locale: code, next: "/dashboard" });
+    await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
+  }, code);
+  // Chooses another language in the header's menu.
+  const switchTo = (code) => leave((code) => {
+    const menu = document.querySelector("details[data-header-menu]:has(form[action='/locale'])");
+    menu.open = true;
+    setTimeout(() => menu.querySelector(`button[name='locale'][value='${code}']`).click(), 0);
+  }, code);
+  // Where an element stands: its top below the scroll area's top edge, and
+  // whether all of it shows below the header and the message stuck under
+  // it, with nothing drawn over its top.
+  const standing = (selector) => browser.run((selector) => {
+    const element = document.querySelector(selector);
+    if (!element) return null;
+    const scroll = document.querySelector(".page-scroll");
+    const area = scroll.getBoundingClientRect();
+    const header = document.querySelector(".top-bar").getBoundingClientRect();
+    const box = element.getBoundingClientRect();
+    const hit = document.elementFromPoint(box.left + 8, box.top + 4);
+    return {
+      top: Math.round(box.top - area.top),
+      inSight: box.top >= header.bottom - 1 && box.bottom <= area.bottom + 1 && !!hit && element.contains(hit),
+      scrolled: Math.round(scroll.scrollTop),
+    };
+  }, selector);
+  // Puts the element at the window's bottom edge, or (`block` "start")
+  // under the header; where it stands.
+  const toBottom = async (selector, block = "end") => {
+    await browser.run(({ selector, block }) => document.querySelector(selector).scrollIntoView({ block, behavior: "instant" }), { selector, block });
+    return standing(selector);
+  };
+  // The action's message: whether it shows, and whether it sticks under the header.
+  const message = () => browser.run(() => {
+    const flash = document.querySelector("main .flash");
+    if (!flash) return null;
+    const box = flash.getBoundingClientRect();
+    const header = document.querySelector(".top-bar").getBoundingClientRect();
+    const hit = document.elementFromPoint(box.left + 8, box.top + box.height / 2);
+    return { shown: !!hit && flash.contains(hit), stuck: box.top >= header.bottom - 1 && box.top <= header.bottom + 13 && document.querySelector(".page-scroll").scrollTop > box.height };
+  });
+
+  test("what was typed survives a language switch and a reload, but neither a secret nor a text that was sent", { timeout: 300000 }, async () => {
+    const failures = [];
+    const typedTicket = { kind: null, title: "Łódź: Rauch hängt", body: "Zeile eins\nzeile zwei 😀", logs: false };
+    const ticket = () => browser.run(() => {
+      const form = document.querySelector("form[data-ticket-form]");
+      return { kind: form.elements.kind.value, title: form.elements.title.value, body: form.elements.body.value, logs: form.elements.logs.checked };
+    });
+    for (const [code, width, height] of looks) {
+      const where = `${code} at ${width}x${height}`;
+      await language(code);
+      await browser.resize(width, height);
+
+      // The new-ticket form: every kind of field.
+      await go("/dashboard/tickets/new");
+      const shown = await ticket();
+      typedTicket.kind = await browser.run(() => [...document.querySelector("form[data-ticket-form]").elements.kind.options].map((o) => o.value).find((v, i) => i > 0));
+      typedTicket.logs = !shown.logs;
+      await browser.run((typed) => {
+        const form = document.querySelector("form[data-ticket-form]");
+        form.elements.kind.value = typed.kind;
+        form.elements.title.value = typed.title;
+        form.elements.body.value = typed.body;
+        form.elements.logs.checked = typed.logs;
+      }, typedTicket);
+      await switchTo(other[code]);
+      const switched = { lang: await browser.run(() => document.documentElement.lang), ...(await ticket()) };
+      if (!same(switched, { lang: other[code], ...typedTicket })) failures.push(`${where}: the ticket after the switch ${JSON.stringify(switched)}`);
+      await shoot(`ticket-switched-${other[code]}-${width}x${height}`);
+      await leave(() => { setTimeout(() => location.reload(), 0); });
+      const reloaded = await ticket();
+      if (!same(reloaded, typedTicket)) failures.push(`${where}: the ticket after a reload ${JSON.stringify(reloaded)}`);
+      // Refused (a description of spaces), then another language: what
+      // was typed stays, the refusal's words aside.
+      await browser.run(() => { document.querySelector("form[data-ticket-form]").elements.body.value = "   "; });
+      assert.equal(await leave(click, "form[data-ticket-form] button[type='submit']"), "/dashboard/tickets", where);
+      const refused = await browser.run(() => !!document.querySelector("form[data-ticket-form] .field-error"));
+      await switchTo(code);
+      const afterRefusal = await ticket();
+      if (!refused || !same(afterRefusal, { ...typedTicket, body: "   " }))
+        failures.push(`${where}: after a refusal and a switch ${JSON.stringify({ refused, afterRefusal })}`);
+      // Sent: the form it was sent from, on the way back through the
+      // history, and the next new-ticket form are empty.
+      await browser.run(() => { document.querySelector("form[data-ticket-form]").elements.body.value = "Beschreibung"; });
+      const sent = await leave(click, "form[data-ticket-form] button[type='submit']");
+      await leave(() => { setTimeout(() => history.back(), 0); });
+      const back = await ticket();
+      await go("/dashboard/tickets/new");
+      const fresh = await ticket();
+      if (!/^\/dashboard\/tickets\/[0-9a-f-]{36}$/.test(sent) || fresh.title !== shown.title || fresh.body !== shown.body || back.title !== shown.title || back.body !== shown.body)
+        failures.push(`${where}: after sending (${sent}) ${JSON.stringify({ fresh, back })}`);
+
+      // The team's name, typed and not saved.
+      await go("/dashboard/team");
+      const field = "form[action$='/name'] input[name='name']";
+      const stored = await browser.run((field) => document.querySelector(field).value, field);
+      await browser.run((field) => { document.querySelector(field).value = "Nachtschicht"; }, field);
+      await switchTo(other[code]);
+      const team = await browser.run((field) => document.querySelector(field).value, field);
+      if (team !== "Nachtschicht") failures.push(`${where}: the team's name after the switch ${JSON.stringify(team)}`);
+      await shoot(`team-switched-${other[code]}-${width}x${height}`);
+      await browser.run((field) => { document.querySelector(field).value = ""; }, field);
+      await leave(() => { setTimeout(() => location.reload(), 0); });
+      const cleared = await browser.run((field) => document.querySelector(field).value, field);
+      if (cleared !== "") failures.push(`${where}: the team's name emptied, after a reload ${JSON.stringify(cleared)}`);
+      await browser.run(({ field, stored }) => { document.querySelector(field).value = stored; }, { field, stored });
+
+      // The match history's link: the share code stays, the authentication code never.
+      await go("/dashboard/connections");
+      if (await browser.run(() => !!document.querySelector("form[action$='/valve/disconnect']"))) await leave(click, "form[action$='/valve/disconnect'] button");
+      await browser.run(() => {
+        const form = document.querySelector("form[action$='/connections/valve']");
+        form.elements.auth_code.value = "ABCD-EFGHJ-KLMN";
+        form.elements.share_code.value = "CSGO-aaaaa-bbbbb";
+      });
+      await switchTo(other[code]);
+      const codes = await browser.run(() => {
+        const form = document.querySelector("form[action$='/connections/valve']");
+        return [form.elements.auth_code.value, form.elements.share_code.value];
+      });
+      if (!same(codes, ["", "CSGO-aaaaa-bbbbb"])) failures.push(`${where}: the link's codes after the switch ${JSON.stringify(codes)}`);
+      const keptAnywhere = await browser.run(() => JSON.stringify(Object.fromEntries(Object.entries(sessionStorage))).includes("ABCD-EFGHJ"));
+      if (keptAnywhere) failures.push(`${where}: the authentication code is kept in the session`);
+      // Linked again, as the match list's downloads need.
+      await leave(() => {
+        const form = document.querySelector("form[action$='/connections/valve']");
+        form.elements.auth_code.value = "ABCD-EFGHJ-KLMN";
+        form.elements.share_code.value = "CSGO-aaaaa-bbbbb-ccccc-ddddd-eeeee";
+        setTimeout(() => form.querySelector("button[type='submit']").click(), 0);
+      });
+      assert.equal(await browser.run(() => document.querySelector("#valve").getAttribute("data-valve")), "syncing", `${where}: linked again`);
+    }
+    await language("de");
+    assert.deepEqual(failures, []);
+  });
+  test("the way back from a replay, a saved team name, a vote and an addition to a set come back where the player was, and the message goes as the player goes up", { timeout: 300000 }, async () => {
+    const failures = [];
+    // Moved toward the header by more than a pixel, or down by more than
+    // the room of the message stuck under it.
+    const jumped = (before, after, room) => !after || !after.inSight || after.top < before.top - 1 || after.top > before.top + room + 1;
+    for (const [code, width, height] of looks) {
+      const where = `${code} at ${width}x${height}`;
+      await language(code);
+      await browser.resize(width, height);
+
+      // A match with a replay, under the header (the sample's is near the
+      // list's top), and back to it by the replay's back link and through
+      // the window's history.
+      await go("/dashboard/matches");
+      const row = await browser.run(() => {
+        const rows = [...document.querySelectorAll("li.match-row")].filter((r) => r.querySelector("a[href^='/dashboard/matches/']:not([href*='overlays'])"));
+        return rows.length ? `#${rows[rows.length - 1].id}` : null;
+      });
+      assert.ok(row, `${where}: a match with a replay`);
+      const link = `${row} a[href^='/dashboard/matches/']:not([href*='overlays'])`;
+      for (const way of ["link", "history"]) {
+        const before = await toBottom(row, "start");
+        assert.ok(before.scrolled > 0, `${where}: the list scrolled to the row`);
+        await leave(click, link);
+        if (way === "link") await leave(click, "a.rp-back");
+        else await leave(() => { setTimeout(() => history.back(), 0); });
+        const after = await standing(row);
+        if (jumped(before, after, 0)) failures.push(`${where}: back from the replay by ${way} ${JSON.stringify({ before, after })}`);
+      }
+      await shoot(`matches-back-${code}-${width}x${height}`);
+
+      // The team's name, saved from the bottom edge.
+      await go("/dashboard/team");
+      const card = "form[action$='/name']";
+      const named = await toBottom(card, "start");
+      assert.ok(named.scrolled > 0, `${where}: the team page scrolled to the name`);
+      const name = `Team ${code} ${width}`;
+      await browser.run(({ card, name }) => { document.querySelector(card).elements.name.value = name; }, { card, name });
+      const landed = await leave(click, `${card} button[type='submit']`);
+      const saved = await standing(card);
+      const said = await message();
+      const heading = await browser.run(() => document.querySelector(".team-name").textContent);
+      if (!/^\/dashboard\/team#team-name-/.test(landed) || heading !== name || !said || !said.shown || jumped(named, saved, 160))
+        failures.push(`${where}: the team's name saved ${JSON.stringify({ landed, heading, named, saved, said })}`);
+      await shoot(`team-saved-${code}-${width}x${height}`);
+
+      // A vote and an addition to a set, from the bottom edge.
+      const list = "/dashboard/arenas?sort=name";
+      await go(list);
+      const arena = await browser.run(() => {
+        const rows = [...document.querySelectorAll("[data-arena]")].filter((r) => r.querySelector(".vote-up:not([disabled])") && r.querySelector("details.dialog button[name='set']"));
+        return rows.length ? `#${rows[rows.length - 1].id}` : null;
+      });
+      assert.ok(arena, `${where}: an arena to vote on and add`);
+      const voteBefore = await toBottom(arena);
+      await leave(click, `${arena} .vote-up`);
+      const voted = await standing(arena);
+      if (jumped(voteBefore, voted, 160)) failures.push(`${where}: after a vote ${JSON.stringify({ voteBefore, voted })}`);
+      const addBefore = await standing(arena);
+      await browser.run((arena) => { document.querySelector(`${arena} details.dialog`).open = true; }, arena);
+      await leave(click, `${arena} details.dialog button[name='set']`);
+      const added = await standing(arena);
+      const stuck = await message();
+      if (jumped(addBefore, added, 160) || !stuck || !stuck.shown) failures.push(`${where}: after an addition ${JSON.stringify({ addBefore, added, stuck })}`);
+      await shoot(`added-${code}-${width}x${height}`);
+      // Up the page: the message leaves the header for its own place.
+      const up = await browser.run(async () => {
+        const scroll = document.querySelector(".page-scroll");
+        scroll.dispatchEvent(new WheelEvent("wheel", { deltaY: -60, bubbles: true }));
+        scroll.scrollBy({ top: -60, behavior: "instant" });
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+      });
+      const gone = await message();
+      if (!stuck || !stuck.stuck || !gone || gone.stuck) failures.push(`${where}: the message going up ${JSON.stringify({ stuck, gone, up })}`);
+      await shoot(`added-up-${code}-${width}x${height}`);
+    }
+    await language("de");
+    assert.deepEqual(failures, []);
+  });
+
+  test("a form sent or a link followed from the match list as a download's poll would load it again lands on its answer", { timeout: 480000 }, async () => {
+    // What the player does, and where its answer opens: a filter of the
+    // list (a link) and a scan for new demos (a form of the header, whose
+    // answer has a message), neither inside an open menu, which would hold
+    // the list's reload anyway.
+    const actions = [
+      { name: "filter", lands: (at) => /^\/dashboard\/matches\?/.test(at), message: false },
+      { name: "scan", lands: (at) => at === "/dashboard/matches", message: true },
+    ];
+    const failures = [];
+    for (const [code, width, height] of looks) {
+      await language(code);
+      await browser.resize(width, height);
+      for (const action of actions) {
+        const where = `${code} at ${width}x${height}, ${action.name}`;
+        await go("/dashboard/matches");
+        const row = await browser.run(() => {
+          const found = [...document.querySelectorAll("[data-download]")].find((r) => r.querySelector("form[action$='/matches/download'] button"));
+          return found ? `#${found.id}` : null;
+        });
+        assert.ok(row, `${where}: a demo to download`);
+        await leave(click, `${row} form[action$='/matches/download'] button`);
+        // At the first answer of the status that would load the list
+        // again, before the list takes it, the player acts.
+        const armed = await browser.run((name) => {
+          const root = document.querySelector("[data-matches]");
+          if (root.getAttribute("data-busy") !== "true") return false;
+          const act = () => {
+            if (name === "filter") [...document.querySelectorAll(".match-filters a.chip:not([aria-current])")].find((a) => a.getAttribute("href").includes("?")).click();
+            else document.querySelector("form[action$='/matches/scan'] button").click();
+          };
+          const own = window.fetch;
+          window.fetch = function (url) {
+            const answer = own.apply(window, arguments);
+            if (!String(url).includes("/dashboard/matches/status")) return answer;
+            return answer.then(async (response) => {
+              const status = await response.clone().json().catch(() => null);
+              const phase = status && status.download ? String(status.download.phase || "") : "";
+              if (status && (status.busy === false || phase !== (root.getAttribute("data-download-phase") || "")) && !window.acted) {
+                window.acted = true;
+                act();
+              }
+              return response;
+            });
+          };
+          return true;
+        }, action.name);
+        if (!armed) {
+          failures.push(`${where}: the list did not poll after the download started`);
+          continue;
+        }
+        // The next page: the answer, or the list loaded again by its poll.
+        const polled = await documentNow();
+        for (let end = Date.now() + 120000, now = polled; !now || now === polled; now = await documentNow()) {
+          if (Date.now() > end) assert.fail(`${where}: the list stayed as it was`);
+          await pause(100);
+        }
+        const landed = await stands();
+        const said = await message();
+        if (!action.lands(landed) || (action.message && !(said && said.shown))) failures.push(`${where}: ${JSON.stringify({ landed, said })}`);
+        await shoot(`matches-${action.name}-while-polling-${code}-${width}x${height}`);
+        // The download to its end, so that nothing runs on, and the demo
+        // forgotten, so that the next round downloads it again.
+        await go("/dashboard/matches");
+        for (let end = Date.now() + 120000; ; await pause(500)) {
+          const busy = await browser.run(() => document.readyState === "complete" && document.querySelector("[data-matches]").getAttribute("data-busy")).catch(() => "true");
+          if (busy === "false") break;
+          if (Date.now() > end) assert.fail(`${where}: the download did not end`);
+        }
+        await stands();
+        const forget = `${row} form[action$='/forget']`;
+        if (await browser.run((forget) => {
+          const form = document.querySelector(forget);
+          if (form) form.closest("details.dialog").open = true;
+          return !!form;
+        }, forget)) await leave(click, `${forget} button`);
+      }
+    }
+    await language("de");
+    assert.deepEqual(failures, []);
+  });
+});
