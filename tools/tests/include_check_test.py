@@ -69,11 +69,24 @@ class IncludeCheck(unittest.TestCase):
         self.assertEqual(sorted(refusals(run.stderr)), sorted(marked("first.cpp", "second.cpp", "not_whole.hpp")),
                          run.stderr)
 
+    def test_each_kind_of_use_is_refused_in_a_unity_batch_what_only_a_neighbour_gives(self):
+        # Classes used whole, using-declarations, specialisations, operators,
+        # concepts, calls in templates and macros in macros.
+        run = self.check("classes.cxx")
+        self.assertNotEqual(run.returncode, 0)
+        self.assertEqual(sorted(refusals(run.stderr)), sorted(marked("giver.cpp", "taker.cpp")), run.stderr)
+
     def test_the_message_names_the_declaration_and_where_it_is(self):
         run = self.check("alone.cpp")
         self.assertIn("'std::ranges::count' is declared in ", run.stderr)
         self.assertIn("which this file's includes do not reach: include what declares it", run.stderr)
         self.assertIn("the macro 'INT_MAX' is defined in ", run.stderr)
+        self.assertIn("'std::memchr' is declared in /usr/include/c++/12/cstring,", run.stderr)
+        self.assertRegex(run.stderr, r"'std::array' is defined in \S+/array, which this file's includes do not reach "
+                         r"\(a declaration does not make it whole\): include what defines it")
+        run = self.check("classes.cxx")
+        self.assertRegex(run.stderr, r"the specialisation 'std::hash<Key>' that this use picks is defined in "
+                         r"\S+/key_hash.hpp, which this file's includes do not reach")
 
 
 if __name__ == "__main__":
