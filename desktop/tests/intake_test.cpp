@@ -53,7 +53,12 @@ class Intake : public core::test_pages::SignedInPages {
 };
 
 TEST_F(Intake, the_replays_folder_is_scanned_at_start_and_its_rested_demo_reaches_the_library) {
-  fs::create_symlink(kDemos / "14065.dem", install / "game/csgo/replays/14065.dem");
+  // A copy aged past the settling time: the test data's own age is that of
+  // the machine's copy of it, minutes on a fresh machine.
+  const fs::path demo = install / "game/csgo/replays/14065.dem";
+  fs::copy_file(kDemos / "14065.dem", demo);
+  fs::permissions(demo, fs::perms::owner_write, fs::perm_options::add);
+  fs::last_write_time(demo, fs::file_time_type::clock::now() - std::chrono::hours(1));
   ASSERT_TRUE(state->matches->entries().empty());
   keep_scanning(lasting(), *state);
   ASSERT_TRUE(eventually([&] { return !state->matches->entries().empty(); }));
