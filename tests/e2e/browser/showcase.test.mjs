@@ -73,10 +73,12 @@ describe(`the showcase of a set page in ${browserName}`, { skip }, () => {
     assert.equal(first.stage, true, "the set page draws its stage");
     assert.equal(first.status, "preparing");
     const page = await browser.documentId();
-    await browser.run(async () => {
-      await fetch("/dashboard/game/showcase", { method: "POST", body: new URLSearchParams({ render: "off" }) });
+    // Sent, not awaited: the page's own poll may see the states turn off and
+    // reload it before the answer comes, which fails the fetch in WebKit.
+    await browser.run(() => {
+      fetch("/dashboard/game/showcase", { method: "POST", body: new URLSearchParams({ render: "off" }) }).catch(() => {});
     });
-    await browser.next(page, "the page did not reload itself");
+    await browser.next(page, "the page did not reload itself after rendering was turned off");
     const stage = await browser.run(() => !!document.querySelector("[data-showcase]"));
     assert.equal(stage, false, "with rendering off no stage is drawn");
     assert.deepEqual(browser.errors(), []);
