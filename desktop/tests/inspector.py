@@ -9,6 +9,7 @@ The first page target is used; the script runs as if the user had acted,
 so what it clicks is handled as a click of the user's. Only the Python standard library is needed:
 the WebSocket client below speaks just enough of RFC 6455 for this."""
 import base64
+import http.client
 import json
 import os
 import re
@@ -19,12 +20,23 @@ import time
 import urllib.request
 
 
-def target_socket(address):
-    page = urllib.request.urlopen(f"http://{address}/", timeout=60).read().decode()
-    found = re.search(r"ws=' \+ window\.location\.host \+ '(/socket/[0-9]+/[0-9]+/WebPage)'", page)
-    if not found:
-        raise SystemExit(f"no page target at {address}")
-    return found.group(1)
+def target_socket(address, limit=60):
+    # The inspector's server may answer before it lists the page, or take a
+    # connection and close it unanswered while the program is still starting
+    # on a loaded machine: asked again until it lists one.
+    end = time.monotonic() + limit
+    while True:
+        try:
+            page = urllib.request.urlopen(f"http://{address}/", timeout=limit).read().decode()
+            found = re.search(r"ws=' \+ window\.location\.host \+ '(/socket/[0-9]+/[0-9]+/WebPage)'", page)
+            if found:
+                return found.group(1)
+            seen = "no page target listed"
+        except (OSError, http.client.HTTPException) as error:
+            seen = f"{type(error).__name__}: {error}"
+        if time.monotonic() > end:
+            raise SystemExit(f"no page target at {address} in {limit} s: {seen}")
+        time.sleep(0.2)
 
 
 class WebSocket:
