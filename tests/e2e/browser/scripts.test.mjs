@@ -820,12 +820,14 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
   });
 
   // A loaded machine takes the browser's media stack tens of seconds to
-  // give up on a source: the waits are generous bounds, not measures.
-  test("the lesson player asks for fresh addresses once, then shows the failure, also of sources that failed before it ran", { timeout: 150000 }, async () => {
+  // give up on a source, past a minute for two under the sanitizers: the
+  // waits are generous bounds, not measures.
+  const media = 180000;
+  test("the lesson player asks for fresh addresses once, then shows the failure, also of sources that failed before it ran", { timeout: 400000 }, async () => {
     site.clear();
     await check(async () => { try { localStorage.removeItem("tovrin.quality"); } catch (e) {} });
     await open("player.html");
-    await browser.until(() => !document.getElementById("message").hidden || null, undefined, "the player's failure message");
+    await browser.until(() => !document.getElementById("message").hidden || null, undefined, "the player's failure message", media);
     const seen = await check(async () => {
       const message = document.getElementById("message");
       return { hidden: message.hidden, quality: [document.getElementById("quality").hidden, document.getElementById("quality").value] };
@@ -837,7 +839,7 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     // Sources that failed before the script ran are a failure too.
     site.clear();
     await open("player-late.html");
-    await browser.until(() => !document.getElementById("message").hidden || null, undefined, "the late script's failure message");
+    await browser.until(() => !document.getElementById("message").hidden || null, undefined, "the late script's failure message", media);
     const late = await check(async () => document.getElementById("message").hidden);
     assert.equal(late, false, "the late script shows the failure");
     assert.equal(site.requests().filter((r) => r.path === "/fake/sources").length, 1);
