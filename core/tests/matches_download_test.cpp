@@ -717,6 +717,35 @@ TEST_F(FlowFixture, a_download_ends_in_the_library_and_a_gone_demo_is_remembered
   EXPECT_TRUE(service.requests().empty());
 }
 
+// A row shows the download while it runs and the library's entry after:
+// at no moment between the two is the match neither, which the page would
+// show as a demo still to download.
+TEST_F(FlowFixture, a_finished_download_is_in_the_library_before_it_stops_showing_as_a_download) {
+  fakes::FakeReplayHost fake(demo_file(4 << 20), "\"t\"");
+  auto library = Matches::open(dir / "library", std::make_shared<NoReader>(), std::make_shared<NoFolders>());
+  auto d = downloads(fake);
+  answer(R"({"state":"available","url":")" + url() + R"("})");
+  d->start(uuid(1), "3712");
+  std::atomic<bool> done{false};
+  std::atomic<int> gaps{0};
+  std::thread watcher([&] {
+    bool begun = false;
+    while (!done) {
+      const bool downloading = d->progress().has_value();
+      const bool held = !library->entries().empty();
+      begun = begun || downloading;
+      if (begun && !downloading && !held) ++gaps;
+      if (held) return;
+    }
+  });
+  runtime.run(d->work(api, context, library, std::nullopt));
+  done = true;
+  watcher.join();
+  EXPECT_EQ(gaps.load(), 0);
+  EXPECT_FALSE(d->progress());
+  EXPECT_EQ(library->entries().size(), 1u);
+}
+
 TEST_F(FlowFixture, the_services_answers_decide_the_stop) {
   fakes::FakeReplayHost fake(demo_file(100), "\"t\"");
   auto library = Matches::open(std::nullopt, std::make_shared<NoReader>(), std::make_shared<NoFolders>());

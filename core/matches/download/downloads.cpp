@@ -201,12 +201,13 @@ Task<void> Downloads::work(const contract::client::ApiClient& api, contract::cli
   while (auto job = take_job()) {
     Cancel cancel = begin(job->match_id, Phase::resolving);
     auto fetched = co_await download(*job, api, context, *library, cancel);
-    end(job->match_id);
     std::expected<std::string, Stopped> result = std::unexpected(Stopped::cancelled());
-    if (fetched)
-      result = co_await hand_over(*library, *fetched, player);
-    else
+    if (fetched) {
+      result = co_await hand_over(*library, *fetched, player, job->match_id);
+    } else {
+      end(job->match_id);
       result = std::unexpected(fetched.error());
+    }
     record(*job, result);
   }
 }
@@ -341,8 +342,10 @@ Task<std::expected<path, Stopped>> Downloads::fetch_in_hand(const path& folder, 
 }
 
 Task<std::expected<std::string, Stopped>> Downloads::hand_over(Matches& library, path file,
-                                                               std::optional<std::uint64_t> player) {
+                                                               std::optional<std::uint64_t> player,
+                                                               std::optional<Uuid> downloading) {
   auto id = co_await library.add(file, player);
+  if (downloading) end(*downloading);
   if (!id) co_return std::unexpected(Stopped::io(id.error().text()));
   co_await library.work();
   if (auto entry = library.entry(*id); entry && entry->demo.ours) {

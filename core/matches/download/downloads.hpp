@@ -105,9 +105,13 @@ class Downloads {
   Task<std::expected<std::filesystem::path, Stopped>> download(const Job& job, const contract::client::ApiClient& api,
                                                                const contract::client::RequestContext& context,
                                                                Matches& library, Cancel cancel);
-  // Gives a finished demo to the library; the library's match id.
+  // Gives a finished demo to the library; the library's match id. The
+  // download of `downloading`, if given, ends once the library holds the
+  // demo, so that its row goes from the download's state to the library's
+  // with no moment between in which it offers the demo again.
   Task<std::expected<std::string, Stopped>> hand_over(Matches& library, std::filesystem::path path,
-                                                      std::optional<std::uint64_t> player);
+                                                      std::optional<std::uint64_t> player,
+                                                      std::optional<contract::Uuid> downloading = std::nullopt);
 
   // The service's demo address.
   Task<std::expected<std::string, Stopped>> ask(const Job& job, const contract::client::ApiClient& api,
