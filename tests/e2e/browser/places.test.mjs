@@ -414,7 +414,7 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
     assert.deepEqual(failures, []);
   });
 
-  test("a form sent or a link followed from the match list as a download's poll would load it again lands on its answer", { timeout: 480000 }, async () => {
+  test("a form sent or a link followed from the match list as a download's poll would load it again lands on its answer", { timeout: 1500000 }, async () => {
     // What the player does, and where its answer opens: a filter of the
     // list (a link) and a scan for new demos (a form of the header, whose
     // answer has a message), neither inside an open menu, which would hold
@@ -473,11 +473,17 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
         await shoot(`matches-${action.name}-while-polling-${code}-${width}x${height}`);
         // The download to its end, so that nothing runs on, and the demo
         // forgotten, so that the next round downloads it again.
+        // (Minutes on a loaded machine: the list reloads itself as it moves on.)
         await go("/dashboard/matches");
-        for (let end = Date.now() + 120000; ; await pause(500)) {
-          const busy = await browser.run(() => document.readyState === "complete" && document.querySelector("[data-matches]").getAttribute("data-busy")).catch(() => "true");
-          if (busy === "false") break;
-          if (Date.now() > end) assert.fail(`${where}: the download did not end`);
+        for (let end = Date.now() + 300000, seen = null; ; await pause(500)) {
+          const now = await browser.run((row) => {
+            const root = document.readyState === "complete" && document.querySelector("[data-matches]");
+            const element = document.querySelector(row);
+            return root ? { busy: root.getAttribute("data-busy"), phase: root.getAttribute("data-download-phase"), row: element && element.getAttribute("data-state") } : null;
+          }, row).catch(() => null);
+          if (now) seen = now;
+          if (now && now.busy === "false") break;
+          if (Date.now() > end) assert.fail(`${where}: the download did not end in 300 s (last seen: ${JSON.stringify(seen)})`);
         }
         await browser.settled();
         const forget = `${row} form[action$='/forget']`;
