@@ -189,13 +189,18 @@ export function pageOf(driver, base = "") {
   }
 
   // The page server's language for this browser, as the header's menu sets
-  // it; the page shown keeps its own until it loads again.
-  async function language(code, next = "/dashboard") {
-    await run(async ({ code, next }) => {
+  // it; the page shown keeps its own until it loads again. The server takes
+  // a language (and its pages offer the menu) once the service's registry
+  // of languages is in, which a loaded machine may take a while to fetch:
+  // asked again until `next` speaks it.
+  async function language(code, next = "/dashboard", limit = LIMIT) {
+    await until(async ({ code, next }) => {
       const body = new URLSearchParams({ locale: code, next });
       const answer = await fetch("/locale", { method: "POST", body, redirect: "manual", credentials: "same-origin" });
       if (answer.type !== "opaqueredirect" && !answer.ok) throw new Error(`the language ${code}: ${answer.status}`);
-    }, { code, next });
+      const page = await fetch(next, { credentials: "same-origin" });
+      return new DOMParser().parseFromString(await page.text(), "text/html").documentElement.lang === code || null;
+    }, { code, next }, `the page server taking the language ${code}`, limit);
   }
 
   // The driver's own, for what acts on the window rather than the page.
