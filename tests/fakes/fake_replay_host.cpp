@@ -121,7 +121,9 @@ struct FakeReplayHost::Impl {
     }
     if (tell) tell(req);
     if (answer.status) {
-      send_all(fd, "HTTP/1.1 " + std::to_string(*answer.status) + " Scripted\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+      std::string out = "HTTP/1.1 " + std::to_string(*answer.status) + " Scripted\r\nContent-Length: 0\r\n";
+      if (answer.content_range) out += "Content-Range: " + *answer.content_range + "\r\n";
+      send_all(fd, out + "Connection: close\r\n\r\n");
       return;
     }
     std::uint16_t status = 200;
@@ -132,7 +134,8 @@ struct FakeReplayHost::Impl {
       std::string n = range->substr(6, range->size() - 7);
       std::from_chars(n.data(), n.data() + n.size(), from);
       if (from >= content.size()) {
-        send_all(fd, "HTTP/1.1 416 Range Not Satisfiable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        send_all(fd, "HTTP/1.1 416 Range Not Satisfiable\r\nContent-Length: 0\r\nContent-Range: bytes */" +
+                         std::to_string(content.size()) + "\r\nConnection: close\r\n\r\n");
         return;
       }
       status = 206;
