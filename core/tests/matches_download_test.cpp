@@ -21,6 +21,7 @@
 #include "core/tests/matches_support.hpp"
 #include "tests/fakes/fake_replay_host.hpp"
 #include "tests/fakes/fake_web_service.hpp"
+#include "tests/fakes/waits.hpp"
 
 namespace tovrin::core::matches::download {
 namespace {
@@ -83,6 +84,28 @@ TEST(DownloadStops, content_range_reads_the_first_byte_and_the_length) {
       {"bytes 18446744073709551616-/1", std::nullopt},
   };
   for (const auto& row : rows) EXPECT_EQ(parse_content_range(row.text), row.range) << row.text;
+}
+
+// A 416's "bytes */<length>": the length of the file the host holds.
+TEST(DownloadStops, an_unsatisfied_range_reads_the_files_length) {
+  struct Row {
+    std::string text;
+    std::optional<std::uint64_t> length;
+  };
+  std::vector<Row> rows = {
+      {"bytes */3000", 3000},
+      {"bytes */0", 0},
+      {"bytes */18446744073709551615", UINT64_MAX},
+      {"bytes */*", std::nullopt},
+      {"bytes */", std::nullopt},
+      {"bytes */3000x", std::nullopt},
+      {"bytes */ 3000", std::nullopt},
+      {"bytes  */3000", std::nullopt},
+      {"Bytes */3000", std::nullopt},
+      {"bytes 0-2999/3000", std::nullopt},
+      {"bytes */18446744073709551616", std::nullopt},
+  };
+  for (const auto& row : rows) EXPECT_EQ(parse_unsatisfied_range(row.text), row.length) << row.text;
 }
 
 // ---- the address gate ----
@@ -497,6 +520,62 @@ TEST_F(TransferFixture, range_refusals_and_misplaced_resumes_start_over) {
   }
 }
 
+// A part that holds the whole file (the program ended between its last
+// byte and its check) is a finished download, checked as any other: the
+// host is not asked when the meta knows the file's length; else the host's
+// 416 for the range past the part finishes it when its Content-Range names
+// the part's length. Any other 416 starts over.
+TEST_F(TransferFixture, a_part_that_holds_the_whole_file_is_checked_as_a_finished_download) {
+  const std::string content = demo_file(3000);
+  const std::string broken(3000, 'x');
+  using fakes::ReplayAnswer;
+  struct Row {
+    std::string what;
+    std::string part;
+    std::optional<std::uint64_t> total;  // the meta's
+    std::optional<std::string> etag;     // the meta's
+    std::vector<ReplayAnswer> script;
+    std::optional<Stopped> stop;                     // none: fetched, the host's file
+    std::vector<std::optional<std::string>> ranges;  // Range of each request the host was sent
+  };
+  const std::vector<Row> rows = {
+      {"the meta's total", content, 3000, "\"t\"", {}, std::nullopt, {}},
+      {"the meta's total, no validator", content, 3000, std::nullopt, {}, std::nullopt, {}},
+      {"the meta's total, damaged", broken, 3000, "\"t\"", {}, Stopped::damaged(), {}},
+      {"the host's 416", content, std::nullopt, "\"t\"", {}, std::nullopt, {"bytes=3000-"}},
+      {"the host's 416, damaged", broken, std::nullopt, "\"t\"", {}, Stopped::damaged(), {"bytes=3000-"}},
+      {"a 416 of another length", content, std::nullopt, "\"t\"", {ReplayAnswer::unsatisfiable("bytes */2999")},
+       std::nullopt, {"bytes=3000-", std::nullopt}},
+      {"a 416 of an unknown length", content, std::nullopt, "\"t\"", {ReplayAnswer::unsatisfiable("bytes */*")},
+       std::nullopt, {"bytes=3000-", std::nullopt}},
+      {"a 416 without a range", content, std::nullopt, "\"t\"", {ReplayAnswer::answer_status(416)}, std::nullopt,
+       {"bytes=3000-", std::nullopt}},
+      {"a part longer than the file", content + "extra", std::nullopt, "\"t\"", {}, std::nullopt,
+       {"bytes=3005-", std::nullopt}},
+      {"a part longer than the meta's total", content + "extra", 3000, "\"t\"", {}, std::nullopt,
+       {"bytes=3005-", std::nullopt}},
+  };
+  for (const auto& row : rows) {
+    fakes::FakeReplayHost fake(content, "\"t\"");
+    fake.script(row.script);
+    fs::create_directories(folder);
+    write(folder / "valve-3712.dem.bz2.part", row.part);
+    ASSERT_TRUE(files::write_meta(folder, "3712", files::Meta::make(address().url, row.etag, std::nullopt, row.total)));
+    auto r = fetch(*downloads(fake));
+    if (row.stop) {
+      EXPECT_EQ(r, std::unexpected(*row.stop)) << row.what << ": " << (r ? r->string() : r.error().display());
+    } else {
+      EXPECT_TRUE(r) << row.what << ": " << r.error().display();
+      if (r) EXPECT_EQ(read(*r), content) << row.what;
+    }
+    EXPECT_FALSE(pair_left()) << row.what;
+    std::vector<std::optional<std::string>> ranges;
+    for (const auto& request : fake.requests()) ranges.push_back(request.header("range"));
+    EXPECT_EQ(ranges, row.ranges) << row.what;
+    fs::remove_all(folder);
+  }
+}
+
 TEST_F(TransferFixture, gone_too_large_and_refused_stops_leave_no_files) {
   std::string content = demo_file(3000);
   struct Row {
@@ -652,6 +731,38 @@ TEST_F(TransferFixture, the_runtimes_end_cuts_a_transfer_short_and_the_next_star
   ASSERT_EQ(fake.requests().size(), 2u);
   EXPECT_EQ(fake.requests()[1].header("range"), "bytes=2500-");
   EXPECT_EQ(fake.requests()[1].header("if-range"), "\"t\"");
+}
+
+// The program's end after the last byte came but before the body ended (a
+// host that holds the connection open, with no length that says the body
+// is whole): the next start asks past the part's end, the host's 416 names
+// the part's length, and the part is the download; nothing comes again.
+TEST_F(TransferFixture, the_runtimes_end_after_the_last_byte_leaves_a_download_the_next_start_finishes) {
+  const std::string content = demo_file(6000);
+  fakes::FakeReplayHost fake(content, "\"t\"");
+  fake.script({fakes::ReplayAnswer::whole_then_quiet()});
+  auto limits = quick();
+  limits.step_timeout = 120s;
+  auto d = downloads(fake, limits);
+  auto ending = std::make_unique<Runtime>(Runtime::Options{.workers = 2, .blocking_threads = 2});
+  ending->spawn([](Downloads& d, fs::path folder, Job job, address::ReplayAddress address) -> Task<void> {
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    auto fetched = co_await d.fetch_in_hand(folder, job, address, cancel);
+    ADD_FAILURE() << "the transfer ended on its own: "
+                  << (fetched ? fetched->string() : fetched.error().display());
+  }(*d, folder, Job{"3712", uuid(1)}, address()));
+  ASSERT_TRUE(fakes::eventually([&] { return files::part_size(folder, "3712") == content.size(); }))
+      << "the part never held the whole file";
+  ending.reset();
+  ASSERT_EQ(files::part_size(folder, "3712"), content.size());
+
+  auto r = fetch(*downloads(fake));
+  ASSERT_TRUE(r) << r.error().display();
+  EXPECT_EQ(read(*r), content);
+  EXPECT_FALSE(pair_left());
+  const auto asked = fake.requests();
+  ASSERT_EQ(asked.size(), 2u) << "the demo was fetched again";
+  EXPECT_EQ(asked[1].header("range"), "bytes=6000-");
 }
 
 TEST_F(TransferFixture, a_host_without_a_public_address_is_not_asked) {

@@ -29,6 +29,14 @@ std::string seconds_text(std::chrono::nanoseconds d) {
   return std::to_string(std::chrono::duration<double>(d).count()) + "s";
 }
 
+// A part as long as the file its meta names the length of holds the whole
+// file: the end came between its last byte and its check.
+bool whole_part(const path& folder, std::string_view game_id) {
+  const auto meta = files::read_meta(folder, game_id);
+  const auto size = files::part_size(folder, game_id);
+  return meta && meta->total && size && *size == *meta->total;
+}
+
 }  // namespace
 
 std::string_view name_of(Phase phase) {
@@ -376,6 +384,13 @@ Task<std::expected<std::string, Stopped>> Downloads::hand_over(Matches& library,
 
 Task<std::expected<void, Stopped>> Downloads::attempts(const path& folder, const Job& job,
                                                        const address::ReplayAddress& address, Cancel cancel) {
+  // A part that holds the whole file is a finished download: the host is
+  // not asked for what it does not have.
+  auto looking = blocking([folder, game_id = job.game_id] { return whole_part(folder, game_id); });
+  if (co_await looking) {
+    common::log::info(kTarget, "a kept part holds the whole demo", {{"id", job.game_id}});
+    co_return std::expected<void, Stopped>{};
+  }
   const auto deadline = Clock::now() + limits_.download_deadline;
   auto next_pause = limits_.retry_waits.begin();
   for (;;) {
@@ -563,9 +578,19 @@ Task<std::expected<void, Stopped>> Downloads::attempt(const path& folder, const 
         case 410:
           decided = stopped(Stopped::gone());
           return false;
-        case 416:
+        case 416: {
+          // Nothing past the part: when the file is as long as the part, the
+          // part is the whole of it (the end came before its check).
+          auto range = visible(head, "content-range");
+          auto complete = range ? parse_unsatisfied_range(*range) : std::nullopt;
+          if (resume && complete && *complete == resume->offset) {
+            common::log::info(kTarget, "a kept part holds the whole demo", {{"id", job.game_id}});
+            decided = RequestEnd{};
+            return false;
+          }
           decided = RequestEnd{Verdict::Restart, std::nullopt};
           return false;
+        }
         default:
         refused: {
           common::log::info(kTarget, "the replay host refused the demo",
@@ -602,7 +627,8 @@ Task<std::expected<void, Stopped>> Downloads::attempt(const path& folder, const 
 
     auto answer = client_->perform(req);
     if (ending.stop_requested()) {
-      // Its task ends with Cancelled: what is kept must be on the disk.
+      // Its task ends with Cancelled: what is kept must be on the disk (a
+      // part that came whole is the next start's finished download).
       if (file.fd >= 0) ::fsync(file.fd);
       return stopped(Stopped::http(received, total));
     }

@@ -64,6 +64,12 @@ std::optional<ContentRange> parse_content_range(std::string_view text) {
   return out;
 }
 
+std::optional<std::uint64_t> parse_unsatisfied_range(std::string_view text) {
+  constexpr std::string_view kPrefix = "bytes */";
+  if (!text.starts_with(kPrefix)) return std::nullopt;
+  return parse_decimal_u64(text.substr(kPrefix.size()));
+}
+
 std::string user_agent(std::string_view version) { return "qorva-launcher/" + std::string(version) + " (linux)"; }
 
 std::expected<std::shared_ptr<const contract::http::Client>, contract::client::TransportError> client(
