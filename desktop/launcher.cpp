@@ -382,6 +382,13 @@ void on_exit(Program& program) {
   program.running->state.showcase->end_helper();
 }
 
+// The program's exit status, told to its runtime first: an end past the
+// runtime's bound for blocking work ends the process with it.
+int ending(Program& program, int status) {
+  if (program.runtime) program.runtime->end_with(status);
+  return status;
+}
+
 }  // namespace
 
 int headless_entry(const fs::path& render_helper) {
@@ -397,12 +404,12 @@ int headless_entry(const fs::path& render_helper) {
   program.render_helper = render_helper;
   if (auto started = set_up(program, {}); !started) {
     std::fprintf(stderr, "the launcher did not start: %s\n", started.error().c_str());
-    return 1;
+    return ending(program, 1);
   }
   int signal = 0;
   sigwait(&stop_signals, &signal);
   on_exit(program);
-  return 0;
+  return ending(program, 0);
 }
 
 int main_entry(int argc, char** argv) {
@@ -424,7 +431,7 @@ int main_entry(int argc, char** argv) {
     const auto failed = common::replace_process(program.program_file.native(), {});
     std::fprintf(stderr, "tovrin-launcher: the updated program did not start: %s\n", failed.message().c_str());
   }
-  return status;
+  return ending(program, status);
 }
 
 }  // namespace tovrin::desktop

@@ -2,6 +2,7 @@
 
 #include <sched.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -145,6 +146,7 @@ struct Runtime::Impl {
   std::chrono::milliseconds drain{1000};
   std::chrono::milliseconds blocking_drain{3000};
   bool end_process_when_overdue = false;
+  std::atomic<int> exit_status{0};
   // Requested first thing at the end; the stop of every task without one.
   std::shared_ptr<StopState> ending = std::make_shared<StopState>();
   std::mutex mutex;
@@ -254,7 +256,7 @@ void Runtime::join_pool() {
                       {{"waited", std::to_string(impl_->blocking_drain.count()) + "ms"}});
     if (impl_->end_process_when_overdue) {
       std::fflush(nullptr);
-      std::_Exit(0);
+      std::_Exit(impl_->exit_status.load());
     }
   }
   joiner.join();
@@ -264,6 +266,11 @@ void Runtime::stop() {
   impl_->guard.reset();
   impl_->io.stop();
   impl_->pool->stop();
+}
+
+int Runtime::end_with(int status) {
+  impl_->exit_status.store(status);
+  return status;
 }
 
 void Runtime::post(std::function<void()> fn) { asio::post(impl_->io, std::move(fn)); }

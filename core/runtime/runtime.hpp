@@ -24,9 +24,9 @@ class Runtime {
     std::chrono::milliseconds drain{1000};
     // Then how long blocking work may take to end once told of the end.
     std::chrono::milliseconds blocking_drain{3000};
-    // Past blocking_drain the process ends at once, with status 0, rather
-    // than wait on: for a program, whose files are each written whole (a
-    // name lookup never hears of the end).
+    // Past blocking_drain the process ends at once, with the status its
+    // owner told (end_with), rather than wait on: for a program, whose files
+    // are each written whole (a name lookup never hears of the end).
     bool end_process_when_overdue = false;
   };
 
@@ -40,6 +40,11 @@ class Runtime {
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
+
+  // The status the program ends with, told before the runtime goes: an end
+  // past blocking_drain ends the process with it (0 until told). Answers
+  // it, for `return runtime.end_with(status);`.
+  int end_with(int status);
 
   void post(std::function<void()> fn);
   void post_blocking(std::function<void()> fn);

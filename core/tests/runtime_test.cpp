@@ -369,23 +369,31 @@ TEST(Runtime, blocking_work_sees_its_tasks_stop_and_the_end) {
 }
 
 // A program asks its runtime to end the process rather than wait on for
-// blocking work that never hears of the end: status 0, the reason logged.
-TEST(RuntimeDeathTest, a_program_ends_with_status_0_past_the_bound_of_blocking_work) {
+// blocking work that never hears of the end: with the status the program
+// was ending with (a failing start's too), the reason logged.
+TEST(RuntimeDeathTest, a_program_ends_with_its_own_status_past_the_bound_of_blocking_work) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        auto runtime = std::make_unique<Runtime>(Runtime::Options{
-            .workers = 1, .blocking_threads = 1, .drain = 10ms, .blocking_drain = 100ms, .end_process_when_overdue = true});
-        std::atomic<bool> started{false};
-        runtime->post_blocking([&started] {
-          started = true;
-          std::this_thread::sleep_for(1h);
-        });
-        while (!started) std::this_thread::sleep_for(1ms);
-        runtime.reset();
-        std::_Exit(3);  // never reached: the end of the runtime ends the process
-      },
-      ::testing::ExitedWithCode(0), "blocking work did not end in time");
+  for (const int status : {0, 1, 70}) {
+    EXPECT_EXIT(
+        {
+          auto runtime = std::make_unique<Runtime>(Runtime::Options{.workers = 1,
+                                                                    .blocking_threads = 1,
+                                                                    .drain = 10ms,
+                                                                    .blocking_drain = 100ms,
+                                                                    .end_process_when_overdue = true});
+          std::atomic<bool> started{false};
+          runtime->post_blocking([&started] {
+            started = true;
+            std::this_thread::sleep_for(1h);
+          });
+          while (!started) std::this_thread::sleep_for(1ms);
+          runtime->end_with(status);
+          runtime.reset();
+          std::_Exit(3);  // never reached: the end of the runtime ends the process
+        },
+        ::testing::ExitedWithCode(status), "blocking work did not end in time")
+        << "the status told: " << status;
+  }
 }
 
 // A stop's callbacks go with their registrations; a child stops with its

@@ -153,57 +153,9 @@ std::shared_ptr<tovrin::core::ports::MemorySetupStore> read_setup(tovrin::core::
   return store;
 }
 
-}  // namespace
-
-int main() {
+// Serves until SIGINT or SIGTERM; the program's exit status.
+int serve(tovrin::core::Runtime& runtime, tovrin::core::AppState& state, const sigset_t& stop_signals) {
   using namespace tovrin::core;
-  if (const char* level = std::getenv("TOVRIN_LOG")) {
-    common::log::set_level(common::log::parse_level(level, common::log::Level::Info));
-  }
-  sigset_t stop_signals;
-  sigemptyset(&stop_signals);
-  sigaddset(&stop_signals, SIGINT);
-  sigaddset(&stop_signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
-
-  LauncherConfig config = LauncherConfig::from_build();
-  config.api_url = LauncherConfig::resolve(true, "TOVRIN_API_URL", config.api_url).value_or(config.api_url);
-  config.app_url = LauncherConfig::resolve(true, "TOVRIN_APP_URL", config.app_url).value_or(config.app_url);
-  strip_trailing_slashes(config.api_url);
-  strip_trailing_slashes(config.app_url);
-  session::sweep_service_folder();
-  auto vault = std::make_shared<session::FileVault>(session::FileVault::for_channel(config.channel));
-  vault->make_private();
-  auto made = app::create_state(std::move(config), vault, std::make_shared<PrintingOpener>(),
-                               std::make_shared<ports::NoUpdates>());
-  if (!made) {
-    std::fprintf(stderr, "could not make the application state: %s\n", made.error().c_str());
-    return 1;
-  }
-  AppState state = std::move(*made).with_support_sources(std::make_shared<EnvironmentSupport>());
-  auto finder = state.cs2_finder;
-  state = std::move(state).with_setup(read_setup(state.config->channel), std::move(finder));
-  if (const char* data = std::getenv("TOVRIN_DATA_DIR"); data && *data) {
-    state = std::move(state).with_game_art(
-        std::make_shared<game_art::GameArt>(std::make_shared<ports::NoGameArt>(), std::filesystem::path(data)));
-    state = std::move(state).with_matches(app::open_matches(
-        std::make_shared<DemoReader>(), std::make_shared<matches::NoFolders>(), std::filesystem::path(data)));
-    state = std::move(state).with_showcase(showcase::Showcase::create(
-        std::make_shared<ports::NoRenderHelper>(), std::make_shared<ports::NoGameWatch>(), std::filesystem::path(data)));
-    auto client = matches::download::client(matches::download::user_agent(state.config->version));
-    if (!client) {
-      std::fprintf(stderr, "could not make the downloads' client: %s\n", client.error().text.c_str());
-      return 1;
-    }
-    state = std::move(state).with_downloads(
-        matches::download::Downloads::open(std::filesystem::path(data) / "matches" / "downloads", std::move(*client),
-                                           app::replay_resolver(*state.config)));
-  }
-  // Pages are in the base language until the service's registry arrives.
-  auto texts_refresh = tovrin::i18n::keep_fresh(state.texts, tovrin::i18n::registry_fetch(*state.api));
-  // After the state, so that it ends first: the work it lets finish at
-  // the end still reads the state.
-  Runtime runtime(Runtime::Options{.end_process_when_overdue = true});
   auto server = bridge::start(runtime, routes::build_router(state));
   if (!server) {
     std::fprintf(stderr, "could not start the page server: %s\n", server.error().message.c_str());
@@ -257,4 +209,58 @@ int main() {
   }
   ::close(stop);
   return 0;
+}
+
+}  // namespace
+
+int main() {
+  using namespace tovrin::core;
+  if (const char* level = std::getenv("TOVRIN_LOG")) {
+    common::log::set_level(common::log::parse_level(level, common::log::Level::Info));
+  }
+  sigset_t stop_signals;
+  sigemptyset(&stop_signals);
+  sigaddset(&stop_signals, SIGINT);
+  sigaddset(&stop_signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+  LauncherConfig config = LauncherConfig::from_build();
+  config.api_url = LauncherConfig::resolve(true, "TOVRIN_API_URL", config.api_url).value_or(config.api_url);
+  config.app_url = LauncherConfig::resolve(true, "TOVRIN_APP_URL", config.app_url).value_or(config.app_url);
+  strip_trailing_slashes(config.api_url);
+  strip_trailing_slashes(config.app_url);
+  session::sweep_service_folder();
+  auto vault = std::make_shared<session::FileVault>(session::FileVault::for_channel(config.channel));
+  vault->make_private();
+  auto made = app::create_state(std::move(config), vault, std::make_shared<PrintingOpener>(),
+                               std::make_shared<ports::NoUpdates>());
+  if (!made) {
+    std::fprintf(stderr, "could not make the application state: %s\n", made.error().c_str());
+    return 1;
+  }
+  AppState state = std::move(*made).with_support_sources(std::make_shared<EnvironmentSupport>());
+  auto finder = state.cs2_finder;
+  state = std::move(state).with_setup(read_setup(state.config->channel), std::move(finder));
+  if (const char* data = std::getenv("TOVRIN_DATA_DIR"); data && *data) {
+    state = std::move(state).with_game_art(
+        std::make_shared<game_art::GameArt>(std::make_shared<ports::NoGameArt>(), std::filesystem::path(data)));
+    state = std::move(state).with_matches(app::open_matches(
+        std::make_shared<DemoReader>(), std::make_shared<matches::NoFolders>(), std::filesystem::path(data)));
+    state = std::move(state).with_showcase(showcase::Showcase::create(
+        std::make_shared<ports::NoRenderHelper>(), std::make_shared<ports::NoGameWatch>(), std::filesystem::path(data)));
+    auto client = matches::download::client(matches::download::user_agent(state.config->version));
+    if (!client) {
+      std::fprintf(stderr, "could not make the downloads' client: %s\n", client.error().text.c_str());
+      return 1;
+    }
+    state = std::move(state).with_downloads(
+        matches::download::Downloads::open(std::filesystem::path(data) / "matches" / "downloads", std::move(*client),
+                                           app::replay_resolver(*state.config)));
+  }
+  // Pages are in the base language until the service's registry arrives.
+  auto texts_refresh = tovrin::i18n::keep_fresh(state.texts, tovrin::i18n::registry_fetch(*state.api));
+  // After the state, so that it ends first: the work it lets finish at
+  // the end still reads the state.
+  Runtime runtime(Runtime::Options{.end_process_when_overdue = true});
+  return runtime.end_with(serve(runtime, state, stop_signals));
 }
