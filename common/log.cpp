@@ -172,6 +172,22 @@ void remove_terminal() {
   logger()->flush_on(spdlog::level::trace);
 }
 
+void flush() {
+  const auto& sinks = logger()->sinks();
+  const auto terminal = [](const spdlog::sink_ptr& sink) {
+    return dynamic_cast<spdlog::sinks::stderr_color_sink_mt*>(sink.get()) != nullptr;
+  };
+  for (const bool terminals : {false, true})
+    for (const auto& sink : sinks)
+      if (terminal(sink) == terminals) {
+        try {
+          sink->flush();
+        } catch (const spdlog::spdlog_ex&) {
+          // A file that cannot be written keeps nothing more back.
+        }
+      }
+}
+
 Capture::Capture() : events_(new std::vector<Event>()) {
   ++g_capture_epoch;
   std::lock_guard lock(g_capture_mutex);

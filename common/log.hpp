@@ -99,6 +99,10 @@ void plain_terminal();
 // flushed as it is written, so a file read at any time is whole.
 void remove_terminal();
 
+// Writes out what the log holds back: the files first, then standard error
+// (a pipe that may not be read).
+void flush();
+
 // Tests: receive every event written (at any level) while installed. A
 // newer capture takes the events until it ends, then the older one again.
 class Capture {

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <thread>
 #include <vector>
@@ -183,6 +185,42 @@ struct Runtime::Impl {
 
 namespace {
 
+// How long an overdue end waits for its last log lines and flushes.
+constexpr std::chrono::seconds kFlushBound{2};
+
+void warn_overdue(std::chrono::milliseconds waited) {
+  common::log::warn("tovrin_launcher_core::runtime", "blocking work did not end in time after the end was asked for",
+                    {{"waited", std::to_string(waited.count()) + "ms"}});
+}
+
+// Ends the process at once with `status`. The warning and the flushes run on
+// a thread of their own, waited for a bounded time: a thread blocked writing
+// to a full pipe (standard output no one reads) holds that stream's lock,
+// which a flush would wait for without end.
+[[noreturn]] void end_process(int status, std::chrono::milliseconds waited) {
+  struct Flushed {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool done = false;
+  };
+  auto flushed = std::make_shared<Flushed>();
+  try {
+    std::thread([flushed, waited] {
+      warn_overdue(waited);
+      common::log::flush();
+      std::fflush(nullptr);
+      std::lock_guard lock(flushed->mutex);
+      flushed->done = true;
+      flushed->cv.notify_all();
+    }).detach();
+    std::unique_lock lock(flushed->mutex);
+    flushed->cv.wait_for(lock, kFlushBound, [&] { return flushed->done; });
+  } catch (const std::system_error&) {
+    // No thread to flush on: the end stays bounded, unflushed.
+  }
+  std::_Exit(status);
+}
+
 // The cores this process may run on: more workers than that only take turns.
 int usable_cores() {
   cpu_set_t set;
@@ -252,12 +290,8 @@ void Runtime::join_pool() {
     done = joined->cv.wait_for(lock, impl_->blocking_drain, [&] { return joined->done; });
   }
   if (!done) {
-    common::log::warn("tovrin_launcher_core::runtime", "blocking work did not end in time after the end was asked for",
-                      {{"waited", std::to_string(impl_->blocking_drain.count()) + "ms"}});
-    if (impl_->end_process_when_overdue) {
-      std::fflush(nullptr);
-      std::_Exit(impl_->exit_status.load());
-    }
+    if (impl_->end_process_when_overdue) end_process(impl_->exit_status.load(), impl_->blocking_drain);
+    warn_overdue(impl_->blocking_drain);
   }
   joiner.join();
 }

@@ -1,8 +1,13 @@
 #include "core/runtime/runtime.hpp"
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stop_token>
@@ -394,6 +399,36 @@ TEST(RuntimeDeathTest, a_program_ends_with_its_own_status_past_the_bound_of_bloc
         ::testing::ExitedWithCode(status), "blocking work did not end in time")
         << "the status told: " << status;
   }
+}
+
+// Blocking work that waits on a full pipe at standard output holds the
+// stream's lock, which a flush of every stream would wait for without end:
+// the overdue end still ends the process, with its status and its reason.
+TEST(RuntimeDeathTest, a_writer_blocked_on_standard_output_does_not_hold_up_the_overdue_end) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        int out[2];
+        if (::pipe(out) != 0 || ::dup2(out[1], STDOUT_FILENO) < 0) std::_Exit(4);
+        const int room = ::fcntl(out[0], F_GETPIPE_SZ);
+        if (room <= 0) std::_Exit(5);
+        auto runtime = std::make_unique<Runtime>(Runtime::Options{
+            .workers = 1, .blocking_threads = 1, .drain = 10ms, .blocking_drain = 100ms, .end_process_when_overdue = true});
+        runtime->post_blocking([room] {
+          const std::string line(static_cast<std::size_t>(room) * 2, 'x');
+          std::fwrite(line.data(), 1, line.size(), stdout);
+          std::fflush(stdout);
+        });
+        // The pipe full, the writer waits with the rest of its line, inside the stream's lock.
+        int held = 0;
+        while (::ioctl(out[0], FIONREAD, &held) == 0 && held < room) std::this_thread::sleep_for(1ms);
+        // An end that waits for ever dies of this instead of exiting.
+        ::alarm(120);
+        runtime->end_with(1);
+        runtime.reset();
+        std::_Exit(3);  // never reached: the end of the runtime ends the process
+      },
+      ::testing::ExitedWithCode(1), "blocking work did not end in time");
 }
 
 // A stop's callbacks go with their registrations; a child stops with its

@@ -112,6 +112,10 @@ class ChildProcess {
     return line;
   }
 
+  // The read end of the program's standard output, for a test that looks at
+  // the pipe itself (what it holds, how much it takes).
+  int stdout_fd() const { return stdout_ ? ::fileno(stdout_) : -1; }
+
   void write_line(const std::string& line) {
     std::string text = line + "\n";
     [[maybe_unused]] auto n = ::write(stdin_, text.data(), text.size());

@@ -1,12 +1,22 @@
 // The headless page server as a process: its printed addresses, the boot
-// address and the guard, against the real program.
+// address and the guard, against the real program, and its end while its
+// standard output is not read.
+#include <fcntl.h>
+#include <sys/ioctl.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <string>
 
+#include "core/tests/env_guard.hpp"
 #include "core/tests/raw_http.hpp"
 #include "tests/e2e/child_process.hpp"
+#include "tests/fakes/temp_dir.hpp"
+#include "tests/fakes/waits.hpp"
 
 namespace {
 
@@ -108,6 +118,52 @@ TEST(PageServerProcess, serves_the_embedded_files_under_assets) {
     EXPECT_TRUE(reply.body.empty()) << missing;
     EXPECT_FALSE(reply.header("content-type")) << missing;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A reader that stops reading the program's standard output while a line
+// is on its way: the writer, on the blocking pool, waits on the full pipe
+// inside the stream's lock. SIGTERM still ends the program, past the bound
+// it gives blocking work, with the status it was ending with.
+TEST(PageServerProcess, ends_on_sigterm_while_a_line_waits_on_its_unread_standard_output) {
+  tovrin::fakes::files::TempDir dir;
+  // "open <the site's sign-in address>" is a line longer than the pipe takes.
+  const std::string site = "http://127.0.0.1:9/" + std::string(12000, 's');
+  EnvGuard env;
+  env.set("XDG_STATE_HOME", (dir.path() / "state").c_str()).set("TOVRIN_APP_URL", site.c_str());
+  const std::string log = (dir.path() / "page-server.log").string();
+  ChildProcess server(PAGE_SERVER_PATH, {}, log);
+  ASSERT_TRUE(server.started());
+  Started s = read_addresses(server);
+  auto booted = raw_http::send(s.port, "GET", "/__boot/" + s.token, {{"Host", s.host}});
+  ASSERT_EQ(booted.status, 303);
+  const int room = ::fcntl(server.stdout_fd(), F_SETPIPE_SZ, 4096);
+  ASSERT_GT(room, 0) << "the pipe's size could not be set";
+  ASSERT_LT(static_cast<std::size_t>(room), site.size()) << "the line would fit in the pipe";
+
+  // The Steam sign-in opens the site's page outside: the line is printed
+  // from the blocking pool. Its answer never comes; the connection stays.
+  raw_http::Connection steam(s.port);
+  ASSERT_TRUE(steam.connected());
+  ASSERT_TRUE(steam.send("POST /login/steam HTTP/1.1\r\nHost: " + s.host + "\r\nCookie: tovrin_launch=" + s.token +
+                         "\r\nOrigin: http://" + s.host +
+                         "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: 0\r\n\r\n"));
+  int held = 0;
+  ASSERT_TRUE(tovrin::fakes::eventually([&] { return ::ioctl(server.stdout_fd(), FIONREAD, &held) == 0 && held >= room; }))
+      << "the pipe never filled: " << held << " of " << room << " bytes";
+
+  const auto asked = std::chrono::steady_clock::now();
+  server.terminate();
+  const auto how = server.end_within(std::chrono::seconds(120));
+  if (!how) server.kill_now();
+  EXPECT_EQ(how.value_or("still running 120 s after SIGTERM"), "exited with 0") << read_file(log);
+  // Its last words still reach its log.
+  EXPECT_NE(read_file(log).find("blocking work did not end in time"), std::string::npos) << read_file(log);
+  std::printf("SIGTERM to exit with a line waiting on the unread output: %.2f s\n",
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
 }
 
 }  // namespace
