@@ -22,6 +22,7 @@
 #include "common/minisign.hpp"
 #include "common/url_encoding.hpp"
 #include "common/utf8.hpp"
+#include "common/uuid.hpp"
 
 namespace tovrin::core::support {
 namespace {
@@ -39,7 +40,6 @@ struct Patterns {
       "\\t]*password[ \\t]+)(?:\"[^\"\\r\\n]+\"|'(?:[^'\\r\\n]|'\\\\''|'\"'\"')+'|\\\\\"[^\"\\r\\n]*?\\\\\"|[^" WS
       "\"',;&]+)"};
   RE2 token{"[A-Za-z0-9_-]{32,}"};
-  RE2 uuid{"^[0-9a-fA-F]{8}(?:-[0-9a-fA-F]{4}){3}-[0-9a-fA-F]{12}$"};
   RE2 windows_home{"(?i)(?:[a-z][:$]|/mnt/[a-z])[\\\\/]+users[\\\\/]+[^\\\\/\"<>|:*?\\r\\n\\t]+"};
   // The name goes on over single spaces (or a shell's "\ ") to the next
   // separator or a quote, where the spelling shows its end; else up to the
@@ -53,7 +53,7 @@ struct Patterns {
   RE2 ipv4{"[0-9]{1,3}(?:\\.[0-9]{1,3}){3}"};
 
   Patterns() {
-    for (const RE2* re : {&bearer, &basic, &password, &token, &uuid, &windows_home, &unix_home, &media, &email,
+    for (const RE2* re : {&bearer, &basic, &password, &token, &windows_home, &unix_home, &media, &email,
                           &ipv6_run, &ipv4})
       if (!re->ok()) throw std::logic_error("the scrubber's patterns are valid");
   }
@@ -986,10 +986,12 @@ bool is_lower_hex(std::string_view run) {
   return std::all_of(run.begin(), run.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-// What the program names its records by: a UUID, or digits and lower-case
-// hexadecimal letters; never a person's name.
+// What the program names its media by: a UUID as it writes one (lower case,
+// hyphenated). Never a run of hexadecimal letters alone, which may be a
+// person's name ("ada", "cafe").
 bool is_id(std::string_view text) {
-  return !text.empty() && (is_lower_hex(text) || RE2::FullMatch(Piece(text.data(), text.size()), patterns().uuid));
+  const auto uuid = common::Uuid::parse(text);
+  return uuid && uuid->text() == text;
 }
 
 // Whether a path may begin at `at`: not inside a longer path or word, or
@@ -1312,10 +1314,10 @@ std::string Scrubber::scrub(std::string_view input) const {
     out += "<secret>";
     out += quote;
   });
-  step(p.token, 0, [&p](std::string& out, std::string_view text, std::size_t start, std::size_t end,
+  step(p.token, 0, [](std::string& out, std::string_view text, std::size_t start, std::size_t end,
                         const std::vector<Piece>&) {
     const std::string_view run = text.substr(start, end - start);
-    if (is_lower_hex(run) || RE2::FullMatch(Piece(run.data(), run.size()), p.uuid)) out += run;
+    if (is_lower_hex(run) || common::Uuid::parse(run)) out += run;
     else out += "<secret>";
   });
   step(p.windows_home, 0, literal("%USERPROFILE%"));

@@ -16,9 +16,10 @@ namespace tovrin::core::support {
 // What the program hands the scrubber as not personal.
 struct Kept {
   // Its own route patterns, a parameter as "{name}" ("/media/{id}"): a path
-  // that is one of them whole, each parameter an id (a UUID, or digits and
-  // lower-case hexadecimal letters), stays as it is, also after a loopback
-  // origin. Anything else in a parameter's place, or after the route, is
+  // that is one of them whole, each parameter an id (a UUID as the program
+  // writes one, lower case and hyphenated), stays as it is, also after a
+  // loopback origin. Anything else in a parameter's place (a name a drive is
+  // mounted under, hexadecimal letters or not), or after the route, is
   // scrubbed as ever.
   std::vector<std::string> routes;
   // The game's build and the program's versions ("1.40.5.2"): one stays

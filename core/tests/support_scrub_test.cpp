@@ -232,7 +232,7 @@ TEST(Scrubber, what_the_program_knows_is_not_personal_comes_through_unchanged) {
   expect_rows(scrubber, {
       {"DEBUG http::trace: started processing request span=http method=GET path=/media/" + id + " request_id=1",
        "DEBUG http::trace: started processing request span=http method=GET path=/media/" + id + " request_id=1"},
-      {"GET http://127.0.0.1:38211/media/" + id + "?w=640 /media/12ab", "GET http://127.0.0.1:38211/media/" + id + "?w=640 /media/12ab"},
+      {"GET http://127.0.0.1:38211/media/" + id + "?w=640 /media/12ab", "GET http://127.0.0.1:38211/media/" + id + "?w=640 /media/<user>"},
       {"PatchVersion=1.40.5.2 launcher version 0.9.4.1", "PatchVersion=1.40.5.2 launcher version 0.9.4.1"},
       {"path=~/.cache/tovrin/showcase/1.40.5.2/r3/a.part game-cache\\1.40.5.2\\de_dust2.png",
        "path=~/.cache/tovrin/showcase/1.40.5.2/r3/a.part game-cache\\1.40.5.2\\de_dust2.png"},
@@ -252,6 +252,35 @@ TEST(Scrubber, what_the_program_knows_is_not_personal_comes_through_unchanged) {
   EXPECT_EQ(Scrubber().scrub("path=/media/" + id + " PatchVersion=1.40.5.2"), "path=/media/<user> PatchVersion=<ip>");
   // A rest parameter would keep whatever follows: such a route keeps nothing.
   EXPECT_EQ(Scrubber({}, {}, Kept{{"/media/{*rest}"}, {}}).scrub("/media/alice"), "/media/<user>");
+}
+
+// udisks mounts a player's drives at /media/<user>: a kept route's id is a
+// UUID as the program writes its media ids (lower case, hyphenated), never
+// a word that may be a name, of hexadecimal letters or not.
+TEST(Scrubber, a_kept_routes_id_is_a_uuid_as_the_program_writes_one_never_a_name) {
+  const std::string id = "0f3e9b2a-1c4d-4e5f-8a9b-0c1d2e3f4a5b";
+  std::string upper = id;
+  for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::string bare = id;
+  std::erase(bare, '-');
+  const Scrubber scrubber({}, {"/home/ada"}, Kept{{"/media/{id}"}, {"1.40.5.2"}});
+  expect_rows(scrubber, {
+      {"watching /media/" + id, "watching /media/" + id},
+      {"GET http://127.0.0.1:38211/media/" + id + "?w=640", "GET http://127.0.0.1:38211/media/" + id + "?w=640"},
+      {"watching /media/ada", "watching /media/<user>"},
+      {"watching /media/ada/USB", "watching /media/<user>/USB"},
+      {"watching /media/bob", "watching /media/<user>"},
+      {"/media/cafe /media/deb /media/bea /media/abe /media/face",
+       "/media/<user> /media/<user> /media/<user> /media/<user> /media/<user>"},
+      {"/media/12ab /media/0 /media/2024", "/media/<user> /media/<user> /media/<user>"},
+      {"/media/" + upper, "/media/<user>"},
+      {"/media/" + bare, "/media/<user>"},
+      {"/media/{" + id + "}", "/media/<user>"},
+      {"/media/" + id.substr(1), "/media/<secret>"},
+      {"/run/media/ada and /home/ada/x", "/run/media/<user> and ~/x"},
+      // A kept version spares no name's place either.
+      {"/media/1.40.5.2/x build 1.40.5.2", "/media/<user>/x build 1.40.5.2"},
+  });
 }
 
 TEST(Scrubber, a_password_in_a_sentence_stays_and_one_after_its_key_goes) {
