@@ -3,7 +3,8 @@
 // is asked to open outside, and carries out the deep links it reads on
 // standard input, printing "show <path>" for the page each leads to (or
 // "ignored" for a text that is no link of the program). SIGINT or SIGTERM
-// ends it, with status 0, whether its standard input is still open or not.
+// ends it, with status 0, whether its standard input is still open or not
+// and whether its standard output is read or not.
 //
 // TOVRIN_API_URL and TOVRIN_APP_URL, when set, replace the build's service
 // and web-site bases, so tests can point it at a fake service. Support
@@ -27,12 +28,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 
+#include "common/line_output.hpp"
 #include "common/log.hpp"
 #include "core/game_art/game_art.hpp"
 #include "core/matches/download/downloads.hpp"
@@ -58,18 +58,12 @@
 
 namespace {
 
-std::mutex g_out;
-
-void print_line(const std::string& line) {
-  std::lock_guard lock(g_out);
-  std::cout << line << std::endl;
-}
-
 // Opens nothing: tells the test what it was asked to open.
 class PrintingOpener final : public tovrin::core::ports::Opener {
  public:
+  explicit PrintingOpener(common::LineOutput& out) : out_(out) {}
   std::expected<void, std::string> open(const std::string& address) override {
-    print_line("open " + address);
+    out_.print("open " + address);
     return {};
   }
   std::expected<void, std::string> open_steam_install() override { return open("steam://install/730"); }
@@ -77,6 +71,9 @@ class PrintingOpener final : public tovrin::core::ports::Opener {
                                                       const std::optional<std::string>&) override {
     return open("steam://connect/" + host + ":" + std::to_string(port));
   }
+
+ private:
+  common::LineOutput& out_;
 };
 
 // The support sources of a program without a desktop, from the environment.
@@ -154,15 +151,16 @@ std::shared_ptr<tovrin::core::ports::MemorySetupStore> read_setup(tovrin::core::
 }
 
 // Serves until SIGINT or SIGTERM; the program's exit status.
-int serve(tovrin::core::Runtime& runtime, tovrin::core::AppState& state, const sigset_t& stop_signals) {
+int serve(tovrin::core::Runtime& runtime, tovrin::core::AppState& state, common::LineOutput& out,
+          const sigset_t& stop_signals) {
   using namespace tovrin::core;
   auto server = bridge::start(runtime, routes::build_router(state));
   if (!server) {
     std::fprintf(stderr, "could not start the page server: %s\n", server.error().message.c_str());
     return 1;
   }
-  print_line(server->base_url);
-  print_line(server->boot_url);
+  out.print(server->base_url);
+  out.print(server->boot_url);
 
   // Deep links, a line each, until SIGINT or SIGTERM, which end it whether
   // standard input is still open or not.
@@ -175,10 +173,10 @@ int serve(tovrin::core::Runtime& runtime, tovrin::core::AppState& state, const s
     if (line.empty()) return;
     auto link = deeplink::parse(line);
     if (!link) {
-      print_line("ignored");
+      out.print("ignored");
       return;
     }
-    print_line("show " + runtime.run(deeplink::handle(state, std::move(*link))));
+    out.print("show " + runtime.run(deeplink::handle(state, std::move(*link))));
   };
   std::string pending;
   bool input = true;
@@ -223,6 +221,11 @@ int main() {
   sigaddset(&stop_signals, SIGINT);
   sigaddset(&stop_signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+  // Every line goes out through it, the lines of the blocking pool too, so
+  // that neither the loop below nor the pool waits on a reader that stopped
+  // reading. Made after the mask, so that its thread leaves SIGINT and
+  // SIGTERM to the loop; first, so that it goes last.
+  common::LineOutput out;
 
   LauncherConfig config = LauncherConfig::from_build();
   config.api_url = LauncherConfig::resolve(true, "TOVRIN_API_URL", config.api_url).value_or(config.api_url);
@@ -232,7 +235,7 @@ int main() {
   session::sweep_service_folder();
   auto vault = std::make_shared<session::FileVault>(session::FileVault::for_channel(config.channel));
   vault->make_private();
-  auto made = app::create_state(std::move(config), vault, std::make_shared<PrintingOpener>(),
+  auto made = app::create_state(std::move(config), vault, std::make_shared<PrintingOpener>(out),
                                std::make_shared<ports::NoUpdates>());
   if (!made) {
     std::fprintf(stderr, "could not make the application state: %s\n", made.error().c_str());
@@ -262,5 +265,5 @@ int main() {
   // After the state, so that it ends first: the work it lets finish at
   // the end still reads the state.
   Runtime runtime(Runtime::Options{.end_process_when_overdue = true});
-  return runtime.end_with(serve(runtime, state, stop_signals));
+  return runtime.end_with(serve(runtime, state, out, stop_signals));
 }

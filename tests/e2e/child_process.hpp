@@ -115,6 +115,8 @@ class ChildProcess {
   // The read end of the program's standard output, for a test that looks at
   // the pipe itself (what it holds, how much it takes).
   int stdout_fd() const { return stdout_ ? ::fileno(stdout_) : -1; }
+  // The write end of its standard input, likewise (what it has not read yet).
+  int stdin_fd() const { return stdin_; }
 
   void write_line(const std::string& line) {
     std::string text = line + "\n";

@@ -125,9 +125,9 @@ TEST(PageServerProcess, serves_the_embedded_files_under_assets) {
 namespace {
 
 // A reader that stops reading the program's standard output while a line
-// is on its way: the writer, on the blocking pool, waits on the full pipe
-// inside the stream's lock. SIGTERM still ends the program, past the bound
-// it gives blocking work, with the status it was ending with.
+// is on its way, printed from the blocking pool: the page that printed it
+// is still answered (no worker of the pool waits on the reader), and
+// SIGTERM still ends the program, with status 0.
 TEST(PageServerProcess, ends_on_sigterm_while_a_line_waits_on_its_unread_standard_output) {
   tovrin::fakes::files::TempDir dir;
   // "open <the site's sign-in address>" is a line longer than the pipe takes.
@@ -145,7 +145,7 @@ TEST(PageServerProcess, ends_on_sigterm_while_a_line_waits_on_its_unread_standar
   ASSERT_LT(static_cast<std::size_t>(room), site.size()) << "the line would fit in the pipe";
 
   // The Steam sign-in opens the site's page outside: the line is printed
-  // from the blocking pool. Its answer never comes; the connection stays.
+  // from the blocking pool.
   raw_http::Connection steam(s.port);
   ASSERT_TRUE(steam.connected());
   ASSERT_TRUE(steam.send("POST /login/steam HTTP/1.1\r\nHost: " + s.host + "\r\nCookie: tovrin_launch=" + s.token +
@@ -154,16 +154,52 @@ TEST(PageServerProcess, ends_on_sigterm_while_a_line_waits_on_its_unread_standar
   int held = 0;
   ASSERT_TRUE(tovrin::fakes::eventually([&] { return ::ioctl(server.stdout_fd(), FIONREAD, &held) == 0 && held >= room; }))
       << "the pipe never filled: " << held << " of " << room << " bytes";
+  const std::string answer = steam.answer(std::chrono::seconds(60));
+  EXPECT_TRUE(answer.starts_with("HTTP/1.1 303 ")) << "the sign-in was not answered: " << answer;
 
   const auto asked = std::chrono::steady_clock::now();
   server.terminate();
   const auto how = server.end_within(std::chrono::seconds(120));
   if (!how) server.kill_now();
   EXPECT_EQ(how.value_or("still running 120 s after SIGTERM"), "exited with 0") << read_file(log);
-  // Its last words still reach its log.
-  EXPECT_NE(read_file(log).find("blocking work did not end in time"), std::string::npos) << read_file(log);
   std::printf("SIGTERM to exit with a line waiting on the unread output: %.2f s\n",
               std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+}
+
+// A reader that stops reading while deep links come in on standard input:
+// their replies fill the pipe, and the main loop, which reads the links and
+// answers each, must still take SIGTERM and end, with status 0.
+TEST(PageServerProcess, ends_on_sigterm_while_its_replies_to_deep_links_wait_on_its_unread_standard_output) {
+  tovrin::fakes::files::TempDir dir;
+  EnvGuard env;
+  env.set("XDG_STATE_HOME", (dir.path() / "state").c_str());
+  const std::string log = (dir.path() / "page-server.log").string();
+  ChildProcess server(PAGE_SERVER_PATH, {}, log);
+  ASSERT_TRUE(server.started());
+  read_addresses(server);
+  const int room = ::fcntl(server.stdout_fd(), F_SETPIPE_SZ, 4096);
+  ASSERT_GT(room, 0) << "the pipe's size could not be set";
+
+  // Signed out, an invitation leads to the sign-in page: a reply of a known length.
+  const std::string invite = "tovrin://team/join/AbCdEfGh12345678";
+  const std::string reply = "show /login\n";
+  const int fit = room / static_cast<int>(reply.size());
+  for (int i = 0; i < fit; ++i) server.write_line(invite);
+  int held = 0;
+  ASSERT_TRUE(tovrin::fakes::eventually([&] {
+    return ::ioctl(server.stdout_fd(), FIONREAD, &held) == 0 && held == fit * static_cast<int>(reply.size());
+  })) << "the replies that fit never came: " << held << " of " << fit * reply.size() << " bytes";
+  // One more, once read from standard input, has a reply the pipe cannot take.
+  server.write_line(invite);
+  int unread = 0;
+  ASSERT_TRUE(tovrin::fakes::eventually(
+      [&] { return ::ioctl(server.stdin_fd(), FIONREAD, &unread) == 0 && unread == 0; }))
+      << "the last link was never read: " << unread << " bytes left";
+
+  server.terminate();
+  const auto how = server.end_within(std::chrono::seconds(120));
+  if (!how) server.kill_now();
+  EXPECT_EQ(how.value_or("still running 120 s after SIGTERM"), "exited with 0") << read_file(log);
 }
 
 }  // namespace
