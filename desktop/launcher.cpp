@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <iostream>
 
 #include <cctype>
 #include <cstring>
@@ -16,6 +15,7 @@
 
 #include <glib.h>
 
+#include "common/line_output.hpp"
 #include "common/log.hpp"
 #include "common/spawn.hpp"
 #include "common/try.hpp"
@@ -101,6 +101,9 @@ struct Program {
   bool headless = false;
   // The render helper's program; empty: this program's own file.
   fs::path render_helper;
+  // Without a window: the lines of standard output (the page server's
+  // addresses, what it is asked to open), which never wait on their reader.
+  std::unique_ptr<common::LineOutput> out;
   // Last, so that it stops before what its tasks use is gone.
   std::unique_ptr<core::Runtime> runtime;
 };
@@ -245,11 +248,13 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   auto layer = LayerAnswer::for_this_computer(setup_store);
   // Without a window nothing opens outside: the address is printed.
   ShellOpener::Launch launch = shell::open_default;
-  if (program.headless)
-    launch = [](const std::string& address) -> std::expected<void, std::string> {
-      std::cout << "open " << address << std::endl;
+  if (program.headless) {
+    program.out = std::make_unique<common::LineOutput>();
+    launch = [out = program.out.get()](const std::string& address) -> std::expected<void, std::string> {
+      out->print("open " + address);
       return {};
     };
+  }
   auto opener = std::make_shared<ShellOpener>(std::move(launch), layer);
 
   // Self-updates.
@@ -326,7 +331,8 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   program.running->base = server->base_url;
 
   if (program.headless) {
-    std::cout << server->base_url << "\n" << server->boot_url << std::endl;
+    program.out->print(server->base_url);
+    program.out->print(server->boot_url);
     ready->set();
     check_cs2(*program.runtime, state, ready);
     follow_session_for_server(*program.runtime, state, ready);

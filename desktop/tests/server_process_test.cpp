@@ -2,8 +2,10 @@
 // web service and fake game servers on loopback: what a player does on the
 // set-up and game pages reaches the game-server service and its files.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -224,6 +226,32 @@ TEST_F(Player, the_first_token_is_retried_six_times_while_the_service_is_down) {
   for (std::size_t i = 1; i < seconds.size(); ++i) EXPECT_GE(seconds[i] - seconds[i - 1], 4) << i;
   EXPECT_EQ(count(text, failed), 7);
   EXPECT_TRUE(console.plugin.tokens().empty());
+}
+
+// A reader that stops reading the program's standard output while a page
+// asks for Steam's install: once the pipe takes no more "open" lines, the
+// page is still answered (no worker of the blocking pool waits on the
+// reader), and SIGTERM ends the program with status 0.
+TEST_F(Player, a_page_that_opens_steam_is_answered_while_standard_output_is_not_read) {
+  Service service;
+  start();
+  const int room = ::fcntl(program->stdout_fd(), F_SETPIPE_SZ, 4096);
+  ASSERT_GT(room, 0) << "the pipe's size could not be set";
+  const std::string line = "open steam://install/730\n";
+  const int fit = room / static_cast<int>(line.size());
+  for (int i = 0; i < fit; ++i) ASSERT_EQ(post("/setup/cs2/install", "").status, 303) << i;
+  int held = 0;
+  ASSERT_TRUE(wait_for([&] {
+    return ::ioctl(program->stdout_fd(), FIONREAD, &held) == 0 && held == fit * static_cast<int>(line.size());
+  }, 60s)) << "the lines that fit never came: " << held << " of " << fit * line.size() << " bytes";
+  // Its line does not fit.
+  const auto pressed = post("/setup/cs2/install", "");
+  EXPECT_EQ(pressed.status, 303) << pressed.ended;
+
+  program->terminate();
+  const auto how = program->end_within(120s);
+  if (!how) program->kill_now();
+  EXPECT_EQ(how.value_or("still running 120 s after SIGTERM"), "exited with 0") << read_text(log);
 }
 
 TEST_F(Player, a_play_with_an_arena_id_of_65_bytes_sends_no_play_command) {
