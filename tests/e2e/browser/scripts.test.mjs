@@ -840,8 +840,8 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     site.clear();
     await open("player-late.html");
     await browser.until(() => !document.getElementById("message").hidden || null, undefined, "the late script's failure message", media);
-    const late = await check(async () => document.getElementById("message").hidden);
-    assert.equal(late, false, "the late script shows the failure");
+    const late = await check(async () => ({ hidden: document.getElementById("message").hidden, failedBefore: window.__failedBefore }));
+    assert.deepEqual(late, { hidden: false, failedBefore: true }, "the script, run once every source had failed, shows the failure");
     assert.equal(site.requests().filter((r) => r.path === "/fake/sources").length, 1);
     assert.ok(site.requests().some((r) => r.path === "/fake/video-fresh.mp4"), "and tried the fresh address");
 
