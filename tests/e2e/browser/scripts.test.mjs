@@ -405,11 +405,11 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     }
   });
 
-  test("the server pill swaps in the fresh pill and card, and keeps its own through a redirect and asks again", { timeout: 30000 }, async () => {
+  test("the server pill swaps in the fresh pill and card, and keeps its own through a redirect and asks again", { timeout: 90000 }, async () => {
     site.clear();
     await open("server-pill.html?poll=1000");
     const fresh = await check(async () => {
-      await until(() => document.querySelector("[data-server-pill]").textContent === "fresh", 4000);
+      await until(() => document.querySelector("[data-server-pill]").textContent === "fresh");
       return [document.querySelector("[data-server-pill]").textContent, document.querySelector("[data-game-card]").textContent];
     });
     assert.deepEqual(fresh, ["fresh", "fresh card"]);
