@@ -23,7 +23,8 @@ function readBody(request) {
 // build's asset folder (generated style sheet and fonts), the test pages, a
 // rendered dashboard page served as "/dashboard", and a folder of pages the
 // page server wrote, "<name>.html" served as "/server/<name>" ("?still":
-// without a refresh meta tag), with the radar pictures it kept as
+// without a refresh meta tag; "?spy": with pages/support/spy.js first in its
+// head, recording from the start), with the radar pictures it kept as
 // "game/maps/<map>/radar.<level>.png", served at their page addresses.
 export async function startSite(roots) {
   const requests = [];
@@ -149,9 +150,14 @@ export async function startSite(roots) {
     if (rest.startsWith("/pages/")) return file(response, path.join(roots.pages, rest.slice(7)), { "Cache-Control": "no-store" });
     if (rest.startsWith("/server/") && roots.server) {
       const page = path.join(roots.server, rest.slice(8) + ".html");
-      if (!url.searchParams.has("still")) return file(response, page);
-      // "?still": the page without its reload timer, to be measured at rest.
-      const text = (await readFile(page, "utf8")).replace(/<meta http-equiv="refresh"[^>]*>/, "");
+      const still = url.searchParams.has("still");
+      const spied = url.searchParams.has("spy");
+      if (!still && !spied) return file(response, page);
+      // "?still": the page without its reload timer, to be measured at rest;
+      // "?spy": what the page's scripts do recorded before the first runs.
+      let text = await readFile(page, "utf8");
+      if (still) text = text.replace(/<meta http-equiv="refresh"[^>]*>/, "");
+      if (spied) text = text.replace("<head>", '<head><script src="/pages/support/spy.js"></script>');
       response.writeHead(200, { "Content-Type": TYPES[".html"] });
       return response.end(text);
     }

@@ -82,9 +82,12 @@ describe(`the page helpers in ${browserName}`, { skip }, () => {
   test("a check that the page's own reload cuts short runs again on the new page", { timeout: 60000 }, async () => {
     await browser.run(() => sessionStorage.removeItem("loads"));
     await browser.go("/once");
+    // On the first page the check waits for the reload to cut it short
+    // (bounded far past what a loaded machine takes); on the second it answers.
     const seen = await browser.run(async () => {
-      await new Promise((r) => setTimeout(r, 2000));
-      return document.getElementById("n").textContent;
+      const n = document.getElementById("n").textContent;
+      if (n === "1") await new Promise((r) => setTimeout(r, 30000));
+      return n;
     });
     assert.equal(seen, "2");
   });

@@ -3,6 +3,7 @@
 // address that hands a browser the launch cookie.
 import { spawn } from "node:child_process";
 import { existsSync } from "node:fs";
+import http from "node:http";
 import { createServer } from "node:net";
 import { once } from "node:events";
 import path from "node:path";
@@ -141,4 +142,43 @@ export async function startPageServer({ pageServer, fakeService, state, data, cp
     await endStarted();
     throw error;
   }
+}
+
+// A front of the page server at an address of its own: another port of
+// 127.0.0.1, so the same site, whose pages the launch cookie reaches too.
+// It hands every request on as if the page server's own page sent it, and
+// while `hold(path)` names a path, answers a GET of that path 503 itself,
+// as a busy server does, unless the test's hook in the page marked it
+// (header "x-test-hooked"): a poll the page sent before the hook was in
+// place then never brings the page an answer the test could not see.
+export async function startFront(base) {
+  const target = new URL(base);
+  let held = null;
+  const front = http.createServer((request, response) => {
+    const own = `http://${request.headers.host}`;
+    const hooked = request.headers["x-test-hooked"] !== undefined;
+    const headers = { ...request.headers, host: target.host };
+    delete headers["x-test-hooked"];
+    if (held && request.method === "GET" && new URL(request.url, own).pathname === held && !hooked) {
+      request.resume();
+      response.writeHead(503, { "Cache-Control": "no-store" });
+      return response.end();
+    }
+    if (headers.origin === own) headers.origin = target.origin;
+    if (headers.referer?.startsWith(`${own}/`)) headers.referer = target.origin + headers.referer.slice(own.length);
+    const onward = http.request({ host: target.hostname, port: target.port, method: request.method, path: request.url, headers }, (answer) => {
+      const back = { ...answer.headers };
+      if (back.location?.startsWith(`${target.origin}/`)) back.location = own + back.location.slice(target.origin.length);
+      response.writeHead(answer.statusCode, answer.statusMessage, back);
+      answer.pipe(response);
+    });
+    onward.on("error", () => response.destroy());
+    request.pipe(onward);
+  });
+  await new Promise((resolve) => front.listen(0, "127.0.0.1", resolve));
+  return {
+    base: `http://127.0.0.1:${front.address().port}`,
+    hold(path) { held = path; },
+    close: () => new Promise((resolve) => { front.closeAllConnections(); front.close(resolve); }),
+  };
 }

@@ -437,24 +437,20 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
     }
     assert.deepEqual(failures, []);
 
-    await show("overlay-connect");
-    await measure(() => {
-      const panel = document.querySelector("[data-connect]");
-      window.progressSeen = [];
-      new MutationObserver(() => window.progressSeen.push(panel.getAttribute("data-progress") + (panel.hasAttribute("data-connected") ? "+" : "")))
-        .observe(panel, { attributes: true });
-    });
+    // The sequence plays from the page's first script on, on the page's own
+    // clock, so its steps are recorded from before it starts.
+    await browser.go("/server/overlay-connect?spy");
     await browser.until(() => document.querySelector("[data-connect]").hasAttribute("data-connected") || null, undefined,
       "the connect page's connected state");
     const played = await measure(async () => {
       const panel = document.querySelector("[data-connect]");
-      const seen = window.progressSeen;
+      const at = (name, value) => window.__states.findIndex((s) => s.name === name && (value === undefined || s.value === value));
       await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
       return {
         progress: panel.getAttribute("data-progress"), connected: panel.hasAttribute("data-connected"),
         states: [...panel.querySelectorAll("[data-step]")].map((step) => step.getAttribute("data-state")),
         done: getComputedStyle(panel.querySelector(".connect-done")).display,
-        reached: [...new Set(seen)].includes("3"),
+        reached: at("data-progress", "3") >= 0 && at("data-progress", "3") < at("data-connected"),
       };
     });
     await browser.screenshot(path.join(artefacts, `page-overlay-connected-${browserName}.png`));

@@ -24,7 +24,7 @@ import { isDeepStrictEqual as same } from "node:util";
 import { available, launch } from "./drivers.mjs";
 import { pageOf, pause } from "./page.mjs";
 import { startSite } from "./fake_site.mjs";
-import { missingProgram as missing, programs, startPageServer } from "./page_server.mjs";
+import { missingProgram as missing, programs, startFront, startPageServer } from "./page_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, "../../..");
@@ -180,6 +180,7 @@ const other = { de: "pl", pl: "de" };
 
 describe(`places and drafts on the page server in ${browserName}`, { skip: unavailable || (missing && `${missing} is not built`) }, () => {
   let server;
+  let front;
   let folder;
   before(async () => {
     folder = mkdtempSync(path.join(tmpdir(), "page-places-"));
@@ -187,12 +188,14 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
     const data = path.join(folder, "data");
     execFileSync(programs.library, [state, data], { encoding: "utf8" });
     server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data, replay: true });
+    front = await startFront(server.base);
     browser = pageOf(await launch(browserName));
     await browser.open(server.boot);
     await browser.settled();
   });
   after(async () => {
     if (browser) await browser.close();
+    if (front) await front.close();
     if (server) await server.close();
     if (folder) rmSync(folder, { recursive: true, force: true });
   });
@@ -424,57 +427,82 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
       { name: "scan", lands: (at) => at === "/dashboard/matches", message: true },
     ];
     const failures = [];
+    // Through the front, which holds back the list's polls while the
+    // player is about to act, until the player's hook is in place; what
+    // the player acted on is kept in the session, which outlives the page.
+    const visit = (address) => open(front.base + address);
+    const status = "/dashboard/matches/status";
     for (const [code, width, height] of looks) {
       await language(code);
       await browser.resize(width, height);
       for (const action of actions) {
         const where = `${code} at ${width}x${height}, ${action.name}`;
-        await go("/dashboard/matches");
+        await visit("/dashboard/matches");
         const row = await browser.run(() => {
           const found = [...document.querySelectorAll("[data-download]")].find((r) => r.querySelector("form[action$='/matches/download'] button"));
           return found ? `#${found.id}` : null;
         });
         assert.ok(row, `${where}: a demo to download`);
+        front.hold(status);
         await leave(click, `${row} form[action$='/matches/download'] button`);
         // At the first answer of the status that would load the list
         // again, before the list takes it, the player acts.
-        const armed = await browser.run((name) => {
+        const from = await browser.run(({ name, status }) => {
           const root = document.querySelector("[data-matches]");
-          if (root.getAttribute("data-busy") !== "true") return false;
-          const act = () => {
+          if (root.getAttribute("data-busy") !== "true") return null;
+          if (!window.__documentId) window.__documentId = `${performance.timeOrigin}-${Math.random()}`;
+          sessionStorage.removeItem("__player");
+          const act = (answer) => {
+            sessionStorage.setItem("__player", JSON.stringify(answer));
             if (name === "filter") [...document.querySelectorAll(".match-filters a.chip:not([aria-current])")].find((a) => a.getAttribute("href").includes("?")).click();
             else document.querySelector("form[action$='/matches/scan'] button").click();
           };
           const own = window.fetch;
-          window.fetch = function (url) {
-            const answer = own.apply(window, arguments);
-            if (!String(url).includes("/dashboard/matches/status")) return answer;
-            return answer.then(async (response) => {
-              const status = await response.clone().json().catch(() => null);
-              const phase = status && status.download ? String(status.download.phase || "") : "";
-              if (status && (status.busy === false || phase !== (root.getAttribute("data-download-phase") || "")) && !window.acted) {
+          window.fetch = function (url, options) {
+            if (!String(url).includes(status)) return own.apply(window, arguments);
+            const headers = new Headers(options && options.headers);
+            headers.set("x-test-hooked", "1");
+            return own.call(window, url, { ...options, headers }).then(async (response) => {
+              const answer = response.ok ? await response.clone().json().catch(() => null) : null;
+              // Out of date: the work done, the download in another phase,
+              // or the list's revision changed (which it loads itself
+              // again on once it is ten seconds old).
+              const phase = answer && answer.download ? String(answer.download.phase || "") : "";
+              if (answer && !window.acted && (answer.busy === false || phase !== (root.getAttribute("data-download-phase") || "") ||
+                String(answer.revision) !== root.getAttribute("data-revision"))) {
                 window.acted = true;
-                act();
+                act(answer);
               }
               return response;
             });
           };
-          return true;
-        }, action.name);
-        if (!armed) {
+          return window.__documentId;
+        }, { name: action.name, status });
+        if (!from) {
+          front.hold(null);
           failures.push(`${where}: the list did not poll after the download started`);
           continue;
         }
-        // The next page: the answer, or the list loaded again by its poll.
-        await browser.next(await browser.documentId(), `${where}: the list stayed as it was`, 120000);
-        const landed = await browser.settled();
-        const said = await message();
-        if (!action.lands(landed) || (action.message && !(said && said.shown))) failures.push(`${where}: ${JSON.stringify({ landed, said })}`);
-        await shoot(`matches-${action.name}-while-polling-${code}-${width}x${height}`);
+        // The next page: the answer, or the list loaded again by its poll
+        // (a reload), measured before its own polls may load it again.
+        try {
+          await browser.next(from, `${where}: the list stayed as it was`, 120000);
+          const landed = await browser.settled();
+          const said = await message();
+          if (!action.lands(landed) || (action.message && !(said && said.shown))) {
+            const how = await browser.run(() => ({
+              came: performance.getEntriesByType("navigation")[0]?.type, acted: JSON.parse(sessionStorage.getItem("__player")),
+            }));
+            failures.push(`${where}: ${JSON.stringify({ landed, said, ...how })}`);
+          }
+          await shoot(`matches-${action.name}-while-polling-${code}-${width}x${height}`);
+        } finally {
+          front.hold(null);
+        }
         // The download to its end, so that nothing runs on, and the demo
         // forgotten, so that the next round downloads it again.
         // (Minutes on a loaded machine: the list reloads itself as it moves on.)
-        await go("/dashboard/matches");
+        await visit("/dashboard/matches");
         for (let end = Date.now() + 300000, seen = null; ; await pause(500)) {
           const now = await browser.run((row) => {
             const root = document.readyState === "complete" && document.querySelector("[data-matches]");

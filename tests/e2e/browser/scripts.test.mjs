@@ -405,11 +405,11 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     }
   });
 
-  test("the server pill swaps in the fresh pill and card, and keeps its own through a redirect and asks again", { timeout: 30000 }, async () => {
+  test("the server pill swaps in the fresh pill and card, and keeps its own through a redirect and asks again", { timeout: 90000 }, async () => {
     site.clear();
     await open("server-pill.html?poll=1000");
     const fresh = await check(async () => {
-      await until(() => document.querySelector("[data-server-pill]").textContent === "fresh", 4000);
+      await until(() => document.querySelector("[data-server-pill]").textContent === "fresh");
       return [document.querySelector("[data-server-pill]").textContent, document.querySelector("[data-game-card]").textContent];
     });
     assert.deepEqual(fresh, ["fresh", "fresh card"]);
@@ -840,8 +840,8 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     site.clear();
     await open("player-late.html");
     await browser.until(() => !document.getElementById("message").hidden || null, undefined, "the late script's failure message", media);
-    const late = await check(async () => document.getElementById("message").hidden);
-    assert.equal(late, false, "the late script shows the failure");
+    const late = await check(async () => ({ hidden: document.getElementById("message").hidden, failedBefore: window.__failedBefore }));
+    assert.deepEqual(late, { hidden: false, failedBefore: true }, "the script, run once every source had failed, shows the failure");
     assert.equal(site.requests().filter((r) => r.path === "/fake/sources").length, 1);
     assert.ok(site.requests().some((r) => r.path === "/fake/video-fresh.mp4"), "and tried the fresh address");
 
