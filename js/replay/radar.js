@@ -189,10 +189,22 @@ export function createRadar(view, mapCanvas, canvas, colours) {
     c.fillStyle = colours.subtle;
     c.font = `9px ${colours.mono}`;
     c.textBaseline = "alphabetic";
+    // The x labels along the top edge, right of their lines; the y labels
+    // along the right edge, above theirs. A label that would cross the
+    // frame is left out, and the top row is the x labels': a y label there
+    // would lie over the last of them at the corner.
+    const row = 12;
     c.textAlign = "left";
-    for (let x = Math.ceil(minX / 1024) * 1024; x < maxX; x += 1024) c.fillText(String(x), bx + (x - minX) * u + 4, by + 8);
+    for (let x = Math.ceil(minX / 1024) * 1024; x < maxX; x += 1024) {
+      const text = String(x);
+      const left = bx + (x - minX) * u + 4;
+      if (left + c.measureText(text).width <= bx + w - 3) c.fillText(text, left, by + 9);
+    }
     c.textAlign = "right";
-    for (let y = Math.ceil(minY / 1024) * 1024; y < maxY; y += 1024) c.fillText(String(y), bx + w - 4, by + (maxY - y) * u - 7);
+    for (let y = Math.ceil(minY / 1024) * 1024; y < maxY; y += 1024) {
+      const base = by + (maxY - y) * u - 7;
+      if (base - 8 >= by + row && c.measureText(String(y)).width <= w - 8) c.fillText(String(y), bx + w - 4, base);
+    }
   }
 
   function drawMap() {
