@@ -30,7 +30,7 @@ const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", 
   "team", "team-role", "team-remove", "team-join",
   "tickets", "ticket", "tickets-new", "tickets-off", "my-sets", "builder", "builder-empty", "builder-team",
   "game", "game-remote", "game-failed", "setup-cs2", "setup-server", "setup-remote",
-  "overview", "section", "connections", "creator", "profile"];
+  "overview", "section", "connections", "creator", "profile", "match-list", "match-list-picking"];
 const address = (name) => (name === "dashboard" ? "/dashboard" : `/server/${name}`);
 // The window's size on a large screen, and its minimum there.
 const sizes = [[1280, 800], [1024, 680]];
