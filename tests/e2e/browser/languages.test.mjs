@@ -117,6 +117,34 @@ function steadyParts(label, width, height) {
   }
   return failures;
 }
+// Measures of single pages, each giving what is wrong: the sign-in page's
+// languages icon beside the chosen language, the names in one column.
+const pageChecks = new Map([
+  ["login", () => {
+    const form = document.querySelector("form[action='/locale']");
+    if (!form) return ["no language switch"];
+    const buttons = [...form.querySelectorAll("button[name=locale]")];
+    const chosen = form.querySelector("button[aria-current=true]");
+    const text = (button) => {
+      const range = document.createRange();
+      range.selectNodeContents(button.lastChild);
+      return range.getBoundingClientRect();
+    };
+    const lefts = buttons.map((button) => Math.round(text(button).left));
+    const left = Math.min(...lefts);
+    const top = Math.min(...buttons.map((button) => button.getBoundingClientRect().top));
+    const bottom = Math.max(...buttons.map((button) => button.getBoundingClientRect().bottom));
+    const middle = (box) => box.top + box.height / 2;
+    const icons = [...document.querySelectorAll("svg")].map((svg) => svg.getBoundingClientRect())
+      .filter((box) => box.width > 0 && box.right <= left + 1 && box.left >= left - 48 && middle(box) >= top && middle(box) <= bottom);
+    const failures = [];
+    if (new Set(lefts).size !== 1) failures.push(`the language names start at ${[...new Set(lefts)].join(", ")}px`);
+    const at = chosen.getBoundingClientRect();
+    if (icons.length !== 1 || middle(icons[0]) < at.top || middle(icons[0]) > at.bottom)
+      failures.push(`the languages icon${icons.length === 1 ? ` at ${Math.round(middle(icons[0]))}px` : `s: ${icons.length}`} beside the list, the chosen "${chosen.textContent.trim()}" at ${Math.round(at.top)}..${Math.round(at.bottom)}px`);
+    return failures;
+  }],
+]);
 // The report-a-problem link's icon on each page that has one, by its drawing:
 // the same on every page.
 const problemIcons = new Map();
@@ -152,6 +180,8 @@ async function measure(label, width, height, name) {
     const ask = name === pair[1] ? { line: pair[2] } : { aged: checkedNow(label) };
     parts.set(`${name} ${label} ${width}x${height}`, await browser.run(partLayout, ask));
   }
+  const check = pageChecks.get(name);
+  if (check) seen.failures.push(...await browser.run(check));
   const icon = await browser.run(problemIcon);
   if (icon) problemIcons.set(icon, [...(problemIcons.get(icon) || []), name]);
   for (const [i, place] of (artefacts && pictured.get(name) || []).entries()) {
