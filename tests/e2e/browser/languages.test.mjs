@@ -118,7 +118,9 @@ function steadyParts(label, width, height) {
   return failures;
 }
 // Measures of single pages, each giving what is wrong: the sign-in page's
-// languages icon beside the chosen language, the names in one column.
+// languages icon beside the chosen language, the names in one column; the
+// creator page's platform cards with their buttons on one line at their
+// bottoms, whatever their texts above take.
 const pageChecks = new Map([
   ["login", () => {
     const form = document.querySelector("form[action='/locale']");
@@ -142,6 +144,26 @@ const pageChecks = new Map([
     const at = chosen.getBoundingClientRect();
     if (icons.length !== 1 || middle(icons[0]) < at.top || middle(icons[0]) > at.bottom)
       failures.push(`the languages icon${icons.length === 1 ? ` at ${Math.round(middle(icons[0]))}px` : `s: ${icons.length}`} beside the list, the chosen "${chosen.textContent.trim()}" at ${Math.round(at.top)}..${Math.round(at.bottom)}px`);
+    return failures;
+  }],
+  ["creator", () => {
+    const heading = document.getElementById("platforms-heading");
+    const cards = heading ? [...heading.parentElement.querySelectorAll("article")] : [];
+    const failures = [];
+    const rows = new Map();
+    for (const card of cards) {
+      const buttons = [...card.querySelectorAll("button")];
+      if (!buttons.length) continue;
+      const box = card.getBoundingClientRect();
+      const last = Math.max(...buttons.map((button) => button.getBoundingClientRect().bottom));
+      const padding = parseFloat(getComputedStyle(card).paddingBottom) + parseFloat(getComputedStyle(card).borderBottomWidth);
+      if (Math.abs(box.bottom - padding - last) > 1)
+        failures.push(`the ${card.querySelector("h3").textContent} card's buttons end ${Math.round(box.bottom - padding - last)}px above its bottom`);
+      const row = Math.round(box.top);
+      rows.set(row, [...(rows.get(row) || []), Math.round(last)]);
+    }
+    for (const bottoms of rows.values())
+      if (new Set(bottoms).size > 1) failures.push(`the platform cards' buttons end at ${bottoms.join(", ")}px`);
     return failures;
   }],
 ]);
