@@ -109,7 +109,6 @@
   }
 
   var drawnUp = new WeakMap();  // details: whether the page draws its panel above it
-  var titles = new WeakMap();   // summary: its tooltip, taken off while the panel is open
 
   function place(details) {
     var panel = panelOf(details);
@@ -166,18 +165,8 @@
   document.addEventListener("toggle", function (event) {
     var details = event.target;
     if (!(details instanceof HTMLDetailsElement) || !details.matches(popovers)) return;
-    var summary = details.querySelector(":scope > summary");
-    if (details.open) {
-      // The summary's tooltip would lie over the panel it opened.
-      if (summary && summary.hasAttribute("title")) {
-        titles.set(summary, summary.getAttribute("title"));
-        summary.removeAttribute("title");
-      }
-      place(details);
-    } else if (summary && titles.has(summary)) {
-      summary.setAttribute("title", titles.get(summary));
-      titles.delete(summary);
-    }
+    // (Its summary's tooltip, tooltips.js, shows none while it is open.)
+    if (details.open) place(details);
   }, true);
 
   window.addEventListener("resize", function () {

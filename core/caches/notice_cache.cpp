@@ -8,10 +8,12 @@
 namespace tovrin::core::caches {
 
 Task<Notices> NoticeCache::get(const contract::ApiClient& api, contract::RequestContext ctx) {
-  std::string key = ctx.token.value_or("");
+  std::string token = ctx.token.value_or("");
+  std::string language = ctx.accept_language.value_or("");
   {
     std::lock_guard lock(mutex_);
-    if (entry_ && entry_->token == key && std::chrono::steady_clock::now() - entry_->fetched < kNoticeReuse)
+    if (entry_ && entry_->token == token && entry_->language == language &&
+        std::chrono::steady_clock::now() - entry_->fetched < kNoticeReuse)
       co_return entry_->notices;
   }
   auto list = co_await api::ask(api, &contract::ApiClient::training_notices, std::move(ctx), std::uint32_t{1});
@@ -28,7 +30,7 @@ Task<Notices> NoticeCache::get(const contract::ApiClient& api, contract::Request
   }
   {
     std::lock_guard lock(mutex_);
-    entry_ = Entry{std::move(key), std::chrono::steady_clock::now(), notices};
+    entry_ = Entry{std::move(token), std::move(language), std::chrono::steady_clock::now(), notices};
   }
   co_return notices;
 }

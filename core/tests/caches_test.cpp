@@ -77,9 +77,10 @@ TEST_F(FiltersCacheTest, answers_without_a_usable_tag_store_none_and_failures_ke
 
 class NoticeCacheTest : public FiltersCacheTest {
  protected:
-  Notices notices(std::string token) {
+  Notices notices(std::string token, std::optional<std::string> language = std::nullopt) {
     contract::RequestContext ctx;
     ctx.token = std::move(token);
+    ctx.accept_language = std::move(language);
     return runtime_.run(notice_cache_.get(api_, ctx));
   }
   std::size_t asked() const { return fake_.requests().size(); }
@@ -115,6 +116,31 @@ TEST_F(NoticeCacheTest, keeps_the_unread_notices_of_one_session_for_a_minute) {
   notice_cache_.forget();
   notices("token-b");
   EXPECT_EQ(asked(), 4u);
+}
+
+TEST_F(NoticeCacheTest, keeps_a_sessions_notices_apart_by_language) {
+  // The service words a reason in the request's language: after a switch
+  // the page shows the reason in the new one, not the minute-old copy.
+  auto notice = fakes::samples::notice();
+  notice.read = false;
+  auto worded = [&](std::string reason) {
+    notice.reason = std::move(reason);
+    fake_.set("GET", "/v1/me/training/notices",
+              fakes::record_response(contract::training::OwnerNoticeListResponse{{notice}, 1, 20, 1}));
+  };
+  auto reason = [](const Notices& list) { return list && list->size() == 1 ? list->front().reason : std::nullopt; };
+  worded("Zestaw zawiera arenę, która została usunięta.");
+  EXPECT_EQ(reason(notices("token-a", "pl")), "Zestaw zawiera arenę, która została usunięta.");
+  worded("Das Set enthält eine Arena, die entfernt wurde.");
+  EXPECT_EQ(reason(notices("token-a", "de")), "Das Set enthält eine Arena, die entfernt wurde.");
+  EXPECT_EQ(reason(notices("token-a", "de")), "Das Set enthält eine Arena, die entfernt wurde.");
+  EXPECT_EQ(asked(), 2u);
+  worded("Zestaw zawiera arenę, która została usunięta.");
+  EXPECT_EQ(reason(notices("token-a", "pl")), "Zestaw zawiera arenę, która została usunięta.");
+  EXPECT_EQ(asked(), 3u);
+  std::vector<std::optional<std::string>> languages;
+  for (const auto& r : fake_.requests()) languages.push_back(r.header("accept-language"));
+  EXPECT_EQ(languages, (std::vector<std::optional<std::string>>{"pl", "de", "pl"}));
 }
 
 TEST(NoticeView, words_each_notice_by_kind_and_action) {

@@ -189,10 +189,28 @@ export function createRadar(view, mapCanvas, canvas, colours) {
     c.fillStyle = colours.subtle;
     c.font = `9px ${colours.mono}`;
     c.textBaseline = "alphabetic";
+    // The x labels along the top edge, right of their lines; the y labels
+    // along the right edge, above theirs. A label that would cross the
+    // frame is left out, and so is a y label that would lie over an x
+    // label at the top right corner.
     c.textAlign = "left";
-    for (let x = Math.ceil(minX / 1024) * 1024; x < maxX; x += 1024) c.fillText(String(x), bx + (x - minX) * u + 4, by + 8);
+    let corner = -Infinity;  // where the last x label ends
+    for (let x = Math.ceil(minX / 1024) * 1024; x < maxX; x += 1024) {
+      const text = String(x);
+      const left = bx + (x - minX) * u + 4;
+      const right = left + c.measureText(text).width;
+      if (right > bx + w - 3) continue;
+      c.fillText(text, left, by + 9);
+      corner = right;
+    }
     c.textAlign = "right";
-    for (let y = Math.ceil(minY / 1024) * 1024; y < maxY; y += 1024) c.fillText(String(y), bx + w - 4, by + (maxY - y) * u - 7);
+    for (let y = Math.ceil(minY / 1024) * 1024; y < maxY; y += 1024) {
+      const text = String(y);
+      const base = by + (maxY - y) * u - 7;
+      const left = bx + w - 4 - c.measureText(text).width;
+      if (base - 8 < by + 2 || left < bx + 3 || (base - 8 < by + 12 && left < corner + 4)) continue;
+      c.fillText(text, bx + w - 4, base);
+    }
   }
 
   function drawMap() {

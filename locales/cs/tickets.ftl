@@ -32,6 +32,7 @@ tickets-author-staff = Tým Velmora
 tickets-new-lead = Popište, co se stalo. Čím víc podrobností uvedete, tím rychleji to vyřešíme.
 tickets-kind = Typ
 tickets-subject = Předmět
+tickets-subject-count = { $count } z { $max } znaků
 tickets-description = Popis
 tickets-attach = Co přiložit z tohoto počítače
 tickets-attach-logs = Přiložit protokoly launcheru

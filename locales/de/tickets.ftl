@@ -32,6 +32,7 @@ tickets-author-staff = Velmora-Team
 tickets-new-lead = Erzähl uns, was passiert ist. Je mehr Details du angibst, desto schneller können wir helfen.
 tickets-kind = Art
 tickets-subject = Betreff
+tickets-subject-count = { $count } von { $max } Zeichen
 tickets-description = Beschreibung
 tickets-attach = Was von diesem Computer angehängt wird
 tickets-attach-logs = Protokolle des Launchers anhängen

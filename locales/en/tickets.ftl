@@ -32,6 +32,7 @@ tickets-author-staff = Velmora team
 tickets-new-lead = Tell us what happened. The more detail you give, the faster we can sort it out.
 tickets-kind = Type
 tickets-subject = Subject
+tickets-subject-count = { $count } of { $max } characters
 tickets-description = Description
 tickets-attach = What to attach from this computer
 tickets-attach-logs = Attach the launcher's logs

@@ -32,6 +32,7 @@ tickets-author-staff = Команда Velmora
 tickets-new-lead = Расскажите, что произошло. Чем больше подробностей, тем быстрее мы разберёмся.
 tickets-kind = Тип
 tickets-subject = Тема
+tickets-subject-count = { $count } из { $max } символов
 tickets-description = Описание
 tickets-attach = Что приложить с этого компьютера
 tickets-attach-logs = Приложить журналы лаунчера

@@ -32,6 +32,7 @@ tickets-author-staff = Tím Velmora
 tickets-new-lead = Opíšte, čo sa stalo. Čím viac podrobností uvediete, tým rýchlejšie to vyriešime.
 tickets-kind = Typ
 tickets-subject = Predmet
+tickets-subject-count = { $count } z { $max } znakov
 tickets-description = Opis
 tickets-attach = Čo priložiť z tohto počítača
 tickets-attach-logs = Priložiť protokoly launchera

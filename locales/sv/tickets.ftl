@@ -32,6 +32,7 @@ tickets-author-staff = Velmora-teamet
 tickets-new-lead = Berätta vad som hände. Ju fler detaljer du ger, desto snabbare kan vi lösa det.
 tickets-kind = Typ
 tickets-subject = Ämne
+tickets-subject-count = { $count } av { $max } tecken
 tickets-description = Beskrivning
 tickets-attach = Vad som ska bifogas från den här datorn
 tickets-attach-logs = Bifoga launcherns loggar

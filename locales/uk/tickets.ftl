@@ -32,6 +32,7 @@ tickets-author-staff = Команда Velmora
 tickets-new-lead = Розкажіть, що сталося. Що більше подробиць, то швидше ми розберемося.
 tickets-kind = Тип
 tickets-subject = Тема
+tickets-subject-count = { $count } з { $max } символів
 tickets-description = Опис
 tickets-attach = Що додати з цього комп’ютера
 tickets-attach-logs = Додати журнали лаунчера

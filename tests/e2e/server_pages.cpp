@@ -24,6 +24,7 @@
 #include "core/session/session_file.hpp"
 #include "core/showcase/showcase.hpp"
 #include "core/state/app_state.hpp"
+#include "core/state/pending.hpp"
 #include "core/tests/raw_http.hpp"
 #include "core/tests/recording_game_server.hpp"
 #include "desktop/game_art.hpp"
@@ -410,7 +411,12 @@ int main(int argc, char** argv) {
       {"search-long", "/dashboard/search?q=" + std::string(500, 'q')},
       {"game", "/dashboard/game"},
       {"setup-cs2", "/setup/cs2"},
+      {"match-list", "/dashboard/matches"},
   });
+  // The same list while the demo chooser is open: its line takes no room.
+  state.with_pending([](Pending& pending) { pending.picking = true; });
+  write({{"match-list-picking", "/dashboard/matches"}});
+  state.with_pending([](Pending& pending) { pending.picking = false; });
   showcase(true);
   write({
       {"set-stage", "/dashboard/sets/" + std::string(fakes::samples::kSetId)},

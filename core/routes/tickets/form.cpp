@@ -1,6 +1,7 @@
 #include "core/routes/tickets/form.hpp"
 
 #include <array>
+#include <cstdint>
 
 #include "common/log.hpp"
 #include "common/record.hpp"
@@ -64,6 +65,12 @@ NewPage NewPage::make(web::PlayerPage page, TicketForm form) {
     const bool selected = value == form.kind;
     model.kinds.push_back({value, page.shell.l10n().t("tickets-kind-" + value), selected});
   }
+  const auto& l10n = page.shell.l10n();
+  // What a send keeps: the subject trimmed.
+  const auto kept = common::char_count(common::trim_white_space(form.title));
+  model.title_count = l10n.tn("tickets-subject-count", {{"count", kept}, {"max", kTitleChars}});
+  const auto max = l10n.number(static_cast<std::int64_t>(kTitleChars));
+  model.title_count_text = l10n.ts("tickets-subject-count", {{"count", "{count}"}, {"max", max}});
   model.form = std::move(form);
   model.shell = std::move(page.shell);
   model.me = std::move(page.me);
@@ -100,7 +107,7 @@ std::optional<web::FormErrors> check_form(const TicketForm& form, const i18n::Lo
   const auto title = common::trim_white_space(form.title);
   std::optional<std::string_view> title_code;
   if (title.empty()) title_code = "title.empty";
-  else if (common::char_count(title) > 120) title_code = "title.length";
+  else if (common::char_count(title) > kTitleChars) title_code = "title.length";
   else if (any_of_chars(title, breaks_line)) title_code = "title.line";
   if (title_code) errors = std::move(errors).with_field("title", l10n.error(*title_code));
   std::optional<std::string_view> body_code;

@@ -3,6 +3,7 @@
 // description, and the form shown again when the service refuses a send.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,11 +54,16 @@ struct KindOption {
   bool selected = false;
 };
 
+// The longest subject the service takes, in characters of the trimmed text.
+inline constexpr std::size_t kTitleChars = 120;
+
 struct NewPage {
   web::Shell shell;
   contract::me::Me me;
   TicketForm form;
   std::vector<KindOption> kinds;
+  std::string title_count;       // "12 of 120 characters", of what a send keeps
+  std::string title_count_text;  // the same with "{count}" for the number, for the page script
   web::FormErrors errors;
   std::string_view nav = "tickets";
 

@@ -119,6 +119,47 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
     assert.deepEqual(failures, []);
   });
 
+  test("a course card follows its one link wherever it is pressed, and its Continue button stays its own", { timeout: 60000 }, async () => {
+    const failures = [];
+    for (const [width, height] of [[1280, 800], [1024, 680]]) {
+      await browser.resize(width, height);
+      await show("/dashboard/academy");
+      failures.push(...(await browser.run(async () => {
+        const found = [];
+        const scroll = document.querySelector(".page-scroll");
+        scroll.style.scrollBehavior = "auto";
+        for (const [i, card] of [...document.querySelectorAll(".course-card")].entries()) {
+          const title = card.querySelector(".card-title a");
+          const toCourse = [...card.querySelectorAll("a")].filter((a) => a.href === title.href);
+          if (toCourse.length !== 1) found.push(`card ${i}: ${toCourse.length} links to its course`);
+          card.scrollIntoView({ block: "center" });
+          await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+          const box = (element) => element.getBoundingClientRect();
+          // The cover, the level line, the meta line, a point left of the title's end.
+          const points = [card.querySelector(".course-card__cover"), card.querySelector(".course-card__body > :first-child"),
+            card.querySelector(".course-card__body > .mt-auto")].filter(Boolean).map((element) => {
+            const b = box(element);
+            return [b.left + b.width * 0.8, b.top + b.height / 2];
+          });
+          for (const [x, y] of points) {
+            const hit = document.elementFromPoint(x, y);
+            const link = hit && hit.closest("a");
+            if (link !== title) found.push(`card ${i}: a press at ${Math.round(x)},${Math.round(y)} reaches ${hit ? hit.tagName + "." + hit.className : "nothing"}, not its course's link`);
+          }
+          const resume = card.querySelector(".app-btn");
+          if (resume) {
+            const b = box(resume);
+            const hit = document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2);
+            if (!resume.contains(hit)) found.push(`card ${i}: its Continue button is under ${hit ? hit.tagName + "." + hit.className : "nothing"}`);
+          }
+        }
+        return found;
+      })).map((failure) => `at ${width}x${height}: ${failure}`));
+    }
+    await browser.resize(1440, 900);
+    assert.deepEqual(failures, []);
+  });
+
   // Plays the lesson page's video from where it stands until `done` holds in
   // the page or the time runs out; what the player and its button show.
   function play(until, seek) {

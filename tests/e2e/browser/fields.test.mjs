@@ -145,8 +145,8 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
 
   test("a length-limited field counts the characters the server keeps, holds to its limit and refuses past it in the page's language", { timeout: 120000 }, async () => {
     const said = {
-      de: { count: (n) => `${n} von 280 Zeichen`, long: "Verwende höchstens 280 Zeichen." },
-      pl: { count: (n) => `${n} z 280 znaków`, long: "Maksymalna liczba znaków: 280." },
+      de: { count: (n, max = 280) => `${n} von ${max} Zeichen`, long: "Verwende höchstens 280 Zeichen." },
+      pl: { count: (n, max = 280) => `${n} z ${max} znaków`, long: "Maksymalna liczba znaków: 280." },
     };
     const emoji = "😀".repeat(281);
     const failures = [];
@@ -194,7 +194,8 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
       await shoot(`description-refused-${code}-1024x680`);
 
       // The other limited fields keep the same rule: an arena's report
-      // note (trimmed) and a ticket's text (kept whole).
+      // note (trimmed), a ticket's text (kept whole) and its subject
+      // (trimmed, with its count as the description's).
       await browser.go("/dashboard/arenas/dust2-long-peeks");
       await browser.run(() => { document.querySelector("form[action$='/report']").closest("details").open = true; });
       const note = await browser.run(typeInto, { selector: "form[action$='/report'] textarea[name=note]", text: "😀".repeat(281) });
@@ -202,6 +203,24 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
       const body = await browser.run(typeInto, { selector: "textarea[name=body]", text: "y".repeat(4999) + "\n\n", paste: true });
       if (!same([note.chars, note.native, body.chars, body.native], [280, -1, 5000, -1]))
         failures.push(`${code}: the note ${JSON.stringify(note)}, the ticket ${JSON.stringify(body)}`);
+      const subject = "form[data-ticket-form] input[name=title]";
+      const subjects = [
+        await browser.run(typeInto, { selector: subject, text: "😀".repeat(121) }),
+        await browser.run(typeInto, { selector: subject, text: "  Abc  ", clear: true }),
+      ];
+      const wanted = [{ chars: 120, count: texts.count(120, 120), native: -1, valid: true }, { chars: 7, count: texts.count(3, 120), native: -1, valid: true }];
+      if (!same(subjects, wanted)) failures.push(`${code}: the ticket's subject ${JSON.stringify(subjects)}`);
+      // As the page writes it again with a refused send: the subject kept, counted.
+      await browser.act((selector) => {
+        const field = document.querySelector(selector);
+        field.value = "  Abc  ";
+        field.form.elements.body.value = "";
+        field.form.submit();
+      }, subject);
+      const again = await browser.run((selector) => document.querySelector(selector).closest("label").querySelector("[data-count]")?.textContent ?? null, subject);
+      if (again !== texts.count(3, 120)) failures.push(`${code}: the refused ticket's subject counted ${JSON.stringify(again)}`);
+      await browser.run((selector) => document.querySelector(selector).scrollIntoView({ block: "center", behavior: "instant" }), subject);
+      await shoot(`subject-count-${code}-1024x680`);
     }
     await browser.language("de");
     assert.deepEqual(failures, []);

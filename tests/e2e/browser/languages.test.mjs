@@ -21,6 +21,7 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { isDeepStrictEqual as same } from "node:util";
 
 import { available, launch } from "./drivers.mjs";
 import { startSite } from "./fake_site.mjs";
@@ -67,6 +68,105 @@ const barLayout = () => [...document.querySelectorAll(".filter-bar > :not([type=
 // out as the first's, its reset link shown in the room it kept.
 const barPairs = [["arenas", "arenas-mirage"]];
 const bars = new Map();
+// Pages of one state and of the same with a line that comes and goes (the
+// match list while the demo chooser is open): the page's parts stand as
+// they stood, and the line lies in the room between them. Also as the list's
+// summary gains the age of its last check, as after the first scan.
+const partPairs = [["match-list", "match-list-picking", ".match-progress"]];
+const parts = new Map();
+const checkedNow = (language) => readFileSync(path.join(source, "locales", language, "matches.ftl"), "utf8")
+  .match(/^matches-checked-now = (.*)$/m)[1];
+const partLayout = ({ line, aged }) => {
+  const box = (element) => { const r = element.getBoundingClientRect(); return [r.left, r.top, r.width, r.height].map(Math.round); };
+  const layout = () => [...document.querySelectorAll(".page > *")].filter((part) => part.getBoundingClientRect().height > 1)
+    .map((part) => ({ piece: `${part.tagName.toLowerCase()}.${[...part.classList].join(".")}`, at: box(part) }));
+  const passing = line && document.querySelector(line);
+  const seen = { parts: layout(), line: passing ? box(passing) : null, aged: null };
+  const summary = aged && document.querySelector(".match-summary");
+  if (summary) {
+    const was = summary.textContent;
+    summary.textContent = `${was} · ${aged}`;
+    seen.aged = layout();
+    summary.textContent = was;
+  }
+  return seen;
+};
+function steadyParts(label, width, height) {
+  const failures = [];
+  for (const [plain, passing, line] of partPairs) {
+    const [a, b] = [plain, passing].map((name) => parts.get(`${name} ${label} ${width}x${height}`));
+    if (!a || !b) continue;
+    const where = `${passing} in ${label} at ${width}x${height}`;
+    if (a.aged && !same(a.parts, a.aged)) {
+      failures.push(`${plain} in ${label} at ${width}x${height}: its parts move as its summary gains its age: ` +
+        `${JSON.stringify(a.parts.map((p) => `${p.piece} ${p.at}`))} without, ${JSON.stringify(a.aged.map((p) => `${p.piece} ${p.at}`))} with it`);
+    }
+    if (!same(a.parts, b.parts)) {
+      failures.push(`${where}: its parts move: ${JSON.stringify(a.parts.map((p) => `${p.piece} ${p.at}`))} without ${line}, ` +
+        `${JSON.stringify(b.parts.map((p) => `${p.piece} ${p.at}`))} with it`);
+    }
+    if (!b.line) {
+      failures.push(`${where}: no ${line}`);
+      continue;
+    }
+    // Between the first part's bottom and the second's top, inside the page.
+    const [first, second] = b.parts.map((p) => p.at);
+    const [left, top, w, h] = b.line;
+    if (!first || !second || top < first[1] + first[3] || top + h > second[1] || left < first[0] || left + w > first[0] + first[2] + 1)
+      failures.push(`${where}: ${line} at ${b.line} lies over the page's parts ${JSON.stringify(b.parts.slice(0, 2).map((p) => p.at))}`);
+  }
+  return failures;
+}
+// Measures of single pages, each giving what is wrong: the sign-in page's
+// languages icon beside the chosen language, the names in one column; the
+// creator page's platform cards with their buttons on one line at their
+// bottoms, whatever their texts above take.
+const pageChecks = new Map([
+  ["login", () => {
+    const form = document.querySelector("form[action='/locale']");
+    if (!form) return ["no language switch"];
+    const buttons = [...form.querySelectorAll("button[name=locale]")];
+    const chosen = form.querySelector("button[aria-current=true]");
+    const text = (button) => {
+      const range = document.createRange();
+      range.selectNodeContents(button.lastChild);
+      return range.getBoundingClientRect();
+    };
+    const lefts = buttons.map((button) => Math.round(text(button).left));
+    const left = Math.min(...lefts);
+    const top = Math.min(...buttons.map((button) => button.getBoundingClientRect().top));
+    const bottom = Math.max(...buttons.map((button) => button.getBoundingClientRect().bottom));
+    const middle = (box) => box.top + box.height / 2;
+    const icons = [...document.querySelectorAll("svg")].map((svg) => svg.getBoundingClientRect())
+      .filter((box) => box.width > 0 && box.right <= left + 1 && box.left >= left - 48 && middle(box) >= top && middle(box) <= bottom);
+    const failures = [];
+    if (new Set(lefts).size !== 1) failures.push(`the language names start at ${[...new Set(lefts)].join(", ")}px`);
+    const at = chosen.getBoundingClientRect();
+    if (icons.length !== 1 || middle(icons[0]) < at.top || middle(icons[0]) > at.bottom)
+      failures.push(`the languages icon${icons.length === 1 ? ` at ${Math.round(middle(icons[0]))}px` : `s: ${icons.length}`} beside the list, the chosen "${chosen.textContent.trim()}" at ${Math.round(at.top)}..${Math.round(at.bottom)}px`);
+    return failures;
+  }],
+  ["creator", () => {
+    const heading = document.getElementById("platforms-heading");
+    const cards = heading ? [...heading.parentElement.querySelectorAll("article")] : [];
+    const failures = [];
+    const rows = new Map();
+    for (const card of cards) {
+      const buttons = [...card.querySelectorAll("button")];
+      if (!buttons.length) continue;
+      const box = card.getBoundingClientRect();
+      const last = Math.max(...buttons.map((button) => button.getBoundingClientRect().bottom));
+      const padding = parseFloat(getComputedStyle(card).paddingBottom) + parseFloat(getComputedStyle(card).borderBottomWidth);
+      if (Math.abs(box.bottom - padding - last) > 1)
+        failures.push(`the ${card.querySelector("h3").textContent} card's buttons end ${Math.round(box.bottom - padding - last)}px above its bottom`);
+      const row = Math.round(box.top);
+      rows.set(row, [...(rows.get(row) || []), Math.round(last)]);
+    }
+    for (const bottoms of rows.values())
+      if (new Set(bottoms).size > 1) failures.push(`the platform cards' buttons end at ${bottoms.join(", ")}px`);
+    return failures;
+  }],
+]);
 // The report-a-problem link's icon on each page that has one, by its drawing:
 // the same on every page.
 const problemIcons = new Map();
@@ -97,6 +197,13 @@ async function measure(label, width, height, name) {
   count.pages++;
   count.elements += seen.measured;
   bars.set(`${name} ${label} ${width}x${height}`, await browser.run(barLayout));
+  const pair = partPairs.find((names) => names.slice(0, 2).includes(name));
+  if (pair) {
+    const ask = name === pair[1] ? { line: pair[2] } : { aged: checkedNow(label) };
+    parts.set(`${name} ${label} ${width}x${height}`, await browser.run(partLayout, ask));
+  }
+  const check = pageChecks.get(name);
+  if (check) seen.failures.push(...await browser.run(check));
   const icon = await browser.run(problemIcon);
   if (icon) problemIcons.set(icon, [...(problemIcons.get(icon) || []), name]);
   for (const [i, place] of (artefacts && pictured.get(name) || []).entries()) {
@@ -200,7 +307,7 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
             failures.push(...await measure(language, width, height, name));
           }
         }
-        for (const [width, height] of sizes) failures.push(...steadyBars(language, width, height));
+        for (const [width, height] of sizes) failures.push(...steadyBars(language, width, height), ...steadyParts(language, width, height));
       }
     } finally {
       for (const site of Object.values(sites)) await site.close();

@@ -196,7 +196,9 @@ export async function menus() {
     if (!panel || !summary || !shown(summary) || details.open) continue;
     const inHeader = header.contains(details);
     if (!inHeader) scroll.scrollTop += summary.getBoundingClientRect().bottom - (area.bottom - 8);
-    const title = summary.getAttribute("title");
+    // Its tooltip is the page's (tooltips.js): a title left on it would
+    // be the engine's own, which stays where it was drawn.
+    const tip = summary.getAttribute("data-tip") ?? summary.getAttribute("title");
     const toggled = new Promise((r) => details.addEventListener("toggle", r, { once: true }));
     details.open = true;
     await toggled;
@@ -209,11 +211,12 @@ export async function menus() {
     } else if (!panel.contains(document.elementFromPoint(box.left + box.width / 2, box.top + Math.min(12, box.height / 2)))) {
       failures.push(`${state}: its panel lies under another element`);
     }
-    if (title !== null && summary.hasAttribute("title")) failures.push(`${state}: its tooltip "${title}" shows over its panel`);
+    if (tip !== null && (summary.hasAttribute("title") || document.querySelector(".page-tip:not([hidden])")))
+      failures.push(`${state}: its tooltip "${tip}" shows over its panel`);
     const closed = new Promise((r) => details.addEventListener("toggle", r, { once: true }));
     details.open = false;
     await closed;
-    if (title !== null && summary.getAttribute("title") !== title) failures.push(`${state}: its tooltip is gone once closed`);
+    if (tip !== null && summary.getAttribute("data-tip") !== tip) failures.push(`${state}: its tooltip is gone once closed`);
     scroll.scrollTop = top;
   }
   // And each searchable select's list (select.js places it over the page,

@@ -30,7 +30,7 @@ const signedIn = ["search-ask", "search", "search-arenas", "team-sets", "sets", 
   "team", "team-role", "team-remove", "team-join",
   "tickets", "ticket", "tickets-new", "tickets-off", "my-sets", "builder", "builder-empty", "builder-team",
   "game", "game-remote", "game-failed", "setup-cs2", "setup-server", "setup-remote",
-  "overview", "section", "connections", "creator", "profile"];
+  "overview", "section", "connections", "creator", "profile", "match-list", "match-list-picking"];
 const address = (name) => (name === "dashboard" ? "/dashboard" : `/server/${name}`);
 // The window's size on a large screen, and its minimum there.
 const sizes = [[1280, 800], [1024, 680]];
@@ -117,6 +117,75 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
       };
     });
     assert.deepEqual(seen, { height: 48, weight: "600", size: "14px", lines: 1, iconBeforeLabel: true, sameLine: true });
+  });
+
+  // The page's own tooltips (tooltips.js): WebKitGTK's tooltip of a title
+  // stays where it was drawn until the pointer moves, over the next page or
+  // over the panel its control opened.
+  test("a control's tooltip is the page's: under it once the pointer rests there, gone once it is pressed or a panel opens, none on the way back", { timeout: 60000 }, async () => {
+    await browser.resize(1024, 680);
+    await show("builder");
+    const seen = await measure(async () => {
+      const wait = async (check) => {
+        for (let i = 0; i < 400 && !check(); i++) await new Promise((r) => setTimeout(r, 25));
+        return check();
+      };
+      const tip = () => document.querySelector(".page-tip:not([hidden])");
+      // Every tip the page shows, in turn.
+      window.tipsShown = [];
+      new MutationObserver(() => {
+        const shown = tip();
+        const text = shown ? shown.textContent : null;
+        if (text !== window.tipShownLast) window.tipsShown.push(text);
+        window.tipShownLast = text;
+      }).observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true, attributeFilter: ["hidden"] });
+      const hover = (element) => {
+        const box = element.getBoundingClientRect();
+        for (const dx of [0, 1]) {
+          element.dispatchEvent(new PointerEvent("pointermove", { bubbles: true, pointerType: "mouse", clientX: box.left + box.width / 2 + dx, clientY: box.top + box.height / 2 }));
+        }
+      };
+      const out = { titles: document.querySelectorAll("[title], svg title").length };
+      const editor = document.querySelector("form[action$='/editor/open'] button");
+      out.editor = editor.getAttribute("data-tip");
+      // Another control with a tip of its own, in the window.
+      const up = [...document.querySelectorAll("[data-tip]")].find((element) => {
+        const box = element.getBoundingClientRect();
+        return element.getAttribute("data-tip") !== out.editor && box.width > 0 && box.top >= 0 && box.bottom <= innerHeight;
+      });
+      out.up = up ? up.getAttribute("data-tip") : null;
+      if (!up) return out;
+      hover(editor);
+      out.shown = await wait(() => !!tip()) && tip().textContent;
+      if (tip()) {
+        const t = tip().getBoundingClientRect();
+        const e = editor.getBoundingClientRect();
+        out.under = t.top >= e.bottom && t.left >= 0 && t.right <= innerWidth && t.bottom <= innerHeight;
+      }
+      editor.dispatchEvent(new PointerEvent("pointerdown", { bubbles: true, pointerType: "mouse" }));
+      out.pressed = !tip();
+      // Pressed, its tip stays away while the pointer is on it: the next tip
+      // shown is the other control's.
+      hover(editor);
+      hover(up);
+      await wait(() => !!tip());
+      out.order = window.tipsShown.filter((text) => text !== null);
+      document.querySelector("details[data-header-menu]").open = true;
+      out.panel = await wait(() => !tip());
+      document.querySelector("details[data-header-menu]").open = false;
+      hover(up);
+      out.again = await wait(() => !!tip());
+      return out;
+    });
+    await browser.act(() => { location.href = "/server/sets"; });
+    await browser.leave(() => history.back());
+    const back = await measure(() => ({ at: location.pathname, tips: document.querySelectorAll(".page-tip:not([hidden])").length }));
+    await browser.resize(1280, 800);
+    assert.deepEqual({ ...seen, back }, {
+      titles: 0, editor: seen.editor, up: seen.up, shown: seen.editor, under: true, pressed: true,
+      order: [seen.editor, seen.up], panel: true, again: true, back: { at: "/server/builder", tips: 0 },
+    });
+    assert.ok(seen.editor && seen.up && seen.editor !== seen.up, JSON.stringify(seen));
   });
 
   test("the filter bar: a boxed search field, one chevron per select, and an open list in the text font", { timeout: 30000 }, async () => {

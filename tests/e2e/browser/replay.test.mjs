@@ -10,6 +10,7 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync }
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { isDeepStrictEqual } from "node:util";
 
 import { available, launch } from "./drivers.mjs";
 import { looks } from "./looks.mjs";
@@ -353,6 +354,69 @@ describe(`the replay viewer in ${browserName}`, { skip }, () => {
     assert.equal(said.answer.code, "practise.editor_missing");
     assert.equal(said.text, said.answer.message);
     assert.equal(said.hidden, false);
+  });
+
+  test("a match row's × shows its tooltip under it, and none over the confirmation it opens, in Polish and German", { timeout: 120000 }, async () => {
+    const failures = [];
+    await browser.resize(1024, 680);
+    await open("/dashboard/matches");
+    const was = await browser.run(() => document.documentElement.lang);
+    for (const language of ["pl", "de"]) {
+      await browser.language(language, "/dashboard/matches");
+      await open("/dashboard/matches");
+      const seen = await browser.run(async () => {
+        const tip = () => document.querySelector(".page-tip:not([hidden])");
+        const shown = [];
+        new MutationObserver(() => {
+          const text = tip() ? tip().textContent : null;
+          if (text !== shown.at(-1)) shown.push(text);
+        }).observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true, attributeFilter: ["hidden"] });
+        const hover = (element) => {
+          const box = element.getBoundingClientRect();
+          for (const dx of [0, 1]) {
+            element.dispatchEvent(new PointerEvent("pointermove", { bubbles: true, pointerType: "mouse", clientX: box.left + box.width / 2 + dx, clientY: box.top + box.height / 2 }));
+          }
+        };
+        const forget = document.querySelector("summary.match-forget");
+        if (!forget) return { missing: "no ×" };
+        const scroll = document.querySelector(".page-scroll");
+        scroll.style.scrollBehavior = "auto";
+        forget.scrollIntoView({ block: "center" });
+        await frames();
+        const out = { title: forget.getAttribute("title"), tip: forget.getAttribute("data-tip") };
+        hover(forget);
+        await until(() => tip());
+        if (!tip()) return out;
+        const t = tip().getBoundingClientRect();
+        const f = forget.getBoundingClientRect();
+        out.beside = (t.top >= f.bottom || t.bottom <= f.top) && t.left >= 0 && t.right <= innerWidth;
+        forget.dispatchEvent(new PointerEvent("pointerdown", { bubbles: true, pointerType: "mouse" }));
+        const toggled = new Promise((r) => forget.parentElement.addEventListener("toggle", r, { once: true }));
+        forget.click();
+        await toggled;
+        out.open = forget.parentElement.open;
+        // The pointer on the × again, then on another control with a tip:
+        // the next tip shown is that control's.
+        hover(forget);
+        const other = [...document.querySelectorAll("[data-tip]")].find((element) => !element.closest("details.dialog") &&
+          element.getBoundingClientRect().width > 0 && element.getAttribute("data-tip") !== out.tip);
+        hover(other);
+        await until(() => tip());
+        out.shown = shown.filter((text) => text !== null);
+        out.other = other.getAttribute("data-tip");
+        const panel = forget.parentElement.querySelector(":scope > div").getBoundingClientRect();
+        const over = tip() && tip().getBoundingClientRect();
+        out.covered = !!over && over.left < panel.right && panel.left < over.right && over.top < panel.bottom && panel.top < over.bottom;
+        forget.parentElement.open = false;
+        return out;
+      });
+      const wanted = { title: null, tip: seen.tip, beside: true, open: true, shown: [seen.tip, seen.other], other: seen.other, covered: false };
+      if (!seen.tip || !isDeepStrictEqual(seen, wanted)) failures.push(`${language}: ${JSON.stringify(seen)}`);
+      await browser.screenshot(path.join(artefacts, `matches-forget-tip-${language}-1024x680-${browserName}.png`));
+    }
+    await browser.language(was, "/dashboard/matches");
+    await browser.resize(1440, 900);
+    assert.deepEqual(failures, []);
   });
 
   test("on the overlays page a press on the 2.5 s mark opens its replay at t=0.0", { timeout: 90000 }, async () => {

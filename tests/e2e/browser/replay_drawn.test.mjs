@@ -89,6 +89,39 @@ window.drawAt = (tick, follow) => {
   out.bomb = { ring: at(c, 200, -200, 4, 0), hole: at(c, 200, -200) };
   return out;
 };
+// The grid's labels and frame as a grid scene around the bounds is drawn in
+// a view of width x height: each label's box, and the frame's.
+window.gridLabels = ({ bounds, width, height }) => {
+  view.style.width = width + "px";
+  view.style.height = height + "px";
+  const grid = createRadar(view, document.getElementById("map"), canvas, colours);
+  grid.resize();
+  grid.setScene(gridScene(bounds));
+  const c = document.getElementById("map").getContext("2d");
+  const labels = [];
+  const frames = [];
+  const fillText = c.fillText;
+  const strokeRect = c.strokeRect;
+  c.fillText = function (text, x, y) {
+    const m = this.measureText(text);
+    const left = this.textAlign === "right" ? x - m.width : x;
+    labels.push({ text, left, right: left + m.width, top: y - m.actualBoundingBoxAscent, bottom: y + m.actualBoundingBoxDescent });
+    return fillText.apply(this, arguments);
+  };
+  c.strokeRect = function (x, y, w, h) {
+    frames.push({ left: x, top: y, right: x + w, bottom: y + h });
+    return strokeRect.apply(this, arguments);
+  };
+  try {
+    grid.changed();
+  } finally {
+    c.fillText = fillText;
+    c.strokeRect = strokeRect;
+    view.style.width = view.style.height = "600px";
+    radar.resize();
+  }
+  return { labels, frame: frames[0] };
+};
 window.ready = true;
 </script></body></html>`;
 
@@ -172,6 +205,33 @@ function nearest(hex) {
     assert.equal(planted.players[3].bombBox, "", "the carrier has no bomb box once it is planted");
     assert.equal(planted.bomb.ring, COLOURS.danger, "the planted bomb");
     assert.notEqual(planted.bomb.hole, COLOURS.danger, "with its hole in the middle");
+  });
+
+  test("the grid's corner labels lie inside its frame and apart from each other, in the replay's and the overlays' views", { timeout: 60000 }, async () => {
+    // The round's box, the overlays' box without marks, and boxes whose
+    // padded grid ends just past a 1024 line at the top and right, in the
+    // views the pages give the radar at the window's sizes.
+    const boxes = [[-400, -400, 400, 400], [-1024, -1024, 1024, 1024], [-900, -900, 800, 800], [-2100, -1900, 850, 830], [-300, -3000, 3900, 700]];
+    const views = [[600, 600], [420, 300], [300, 220], [240, 170], [168, 220]];
+    const failures = [];
+    let drawn = 0;
+    for (const bounds of boxes) {
+      for (const [width, height] of views) {
+        const { labels, frame } = await browser.run(({ bounds, width, height }) => window.gridLabels({ bounds, width, height }), { bounds, width, height });
+        const where = `${JSON.stringify(bounds)} in ${width}x${height}`;
+        drawn += labels.length;
+        for (const l of labels) {
+          if (l.left < frame.left || l.right > frame.right || l.top < frame.top || l.bottom > frame.bottom)
+            failures.push(`${where}: "${l.text}" at ${[l.left, l.top, l.right, l.bottom].map(Math.round)} crosses the frame ${[frame.left, frame.top, frame.right, frame.bottom].map(Math.round)}`);
+        }
+        labels.forEach((a, i) => labels.slice(i + 1).forEach((b) => {
+          if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+            failures.push(`${where}: "${a.text}" and "${b.text}" lie over each other at ${[a.left, a.top].map(Math.round)} and ${[b.left, b.top].map(Math.round)}`);
+        }));
+      }
+    }
+    assert.deepEqual(failures, []);
+    assert.ok(drawn > boxes.length * views.length, `labels drawn: ${drawn}`);
   });
 
   test("the followed player's label is drawn above its mark, others have none", { timeout: 60000 }, async () => {
