@@ -15,6 +15,7 @@
 #include "core/web/page_bridge.hpp"
 #include "desktop/shell/app.hpp"
 #include "desktop/shell/embedded_script.hpp"
+#include "desktop/shell/file_fields.hpp"
 #include "desktop/shell/grab_display.hpp"
 #include "desktop/shell/main_view.hpp"
 
@@ -204,6 +205,7 @@ std::expected<void, std::string> open_main_window(MainWindow settings) {
   g_signal_connect(w->view, "create", G_CALLBACK(on_create), w);
   g_signal_connect(w->view, "load-changed", G_CALLBACK(on_load_changed), w);
   g_signal_connect(w->view, "drag-data-received", G_CALLBACK(on_drag_data_received), w);
+  answer_file_fields(w->view, w->settings.field_texts);
 
   w->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(w->window);
