@@ -583,10 +583,18 @@ case $case_name in
     done
     ;;
   first_page)
+    # The main window comes up with its first page drawn: read again and
+    # again from when it is on the screen, it never shows one colour alone.
     # The overlay window is made only once the main window shows its first
     # page; and the main window's pages may not send events.
+    "$xtool" first-frame Velmora 120 > "$work/first-frame.out" 2>&1 &
+    watcher=$!
     port=$(free_port)
     WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    watched=0
+    wait "$watcher" || watched=$?
+    [ "$watched" = 0 ] || fail "the window came up bare: $(cat "$work/first-frame.out")"
+    echo "the window's first readings: $(cat "$work/first-frame.out")"
     wait_for 60 log_has "the overlay window is made" || fail "no overlay window"
     line_of() { grep -nF -- "$1" "$log_dir"/launcher.*.log | head -1 | cut -d: -f1; }
     shown=$(line_of "the launcher window shows its first page")
