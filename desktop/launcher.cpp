@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -36,6 +37,7 @@
 #include "core/server/shutdown.hpp"
 #include "core/setup/folder.hpp"
 #include "core/showcase/showcase.hpp"
+#include "core/web/lang.hpp"
 #include "desktop/data_move.hpp"
 #include "desktop/deep_links.hpp"
 #include "desktop/followers.hpp"
@@ -164,6 +166,21 @@ std::optional<matches::PickerTexts> dialog_texts(const Program& program) {
                               localizer->t("matches-dialog-filter")};
 }
 
+// The chooser of a page's file field, in the pages' language: its title
+// for one file or several, and its filter's name for the field's types.
+std::optional<shell::FieldChooserTexts> field_texts(const Program& program, const shell::FileField& field) {
+  if (!program.running) return std::nullopt;
+  const auto lang = core::web::Lang::of(program.running->state);
+  const auto& l10n = lang.l10n();
+  const bool pictures = !field.types.empty() && std::ranges::all_of(field.types, [](const std::string& type) {
+    return type.starts_with("image/");
+  });
+  return shell::FieldChooserTexts{
+      {l10n.t(field.several ? "launcher-files-dialog-title-many" : "launcher-files-dialog-title-one"),
+       l10n.t("launcher-files-dialog-accept"), l10n.t(core::setup::kDialogCancel), lang.code},
+      l10n.t(pictures ? "launcher-files-dialog-pictures" : "launcher-files-dialog-accepted")};
+}
+
 void open_outside(core::ports::Opener& opener, const std::string& url) {
   auto opened = opener.open(url);
   if (!opened)
@@ -198,10 +215,11 @@ void start_overlay(Program& program, const core::AppState& state, const std::str
   args.state = state;
   args.watch = program.game_watch;
   args.runtime = program.runtime.get();
-  args.make_window = [](const std::string& url, game::overlay::WindowEvents events)
+  args.make_window = [&program](const std::string& url, game::overlay::WindowEvents events)
       -> std::expected<std::shared_ptr<game::overlay::Window>, std::string> {
     shell::OverlaySettings settings{"qorva overlay", url, "", std::move(events.page_loaded),
-                                    std::move(events.close_requested), std::move(events.emit)};
+                                    std::move(events.close_requested), std::move(events.emit),
+                                    [&program](const shell::FileField& field) { return field_texts(program, field); }};
     settings.base_url = url.substr(0, url.size() - std::string_view("/overlay").size());
     TRY(shell::open_overlay_window(std::move(settings)));
     common::log::debug(kTarget, "the overlay window is made");
@@ -358,6 +376,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
                         shell::navigate},
                        std::move(files));
   };
+  window.field_texts = [&program](const shell::FileField& field) { return field_texts(program, field); };
   TRY(shell::open_main_window(std::move(window)));
 
   matches::keep_scanning(*program.runtime, state);

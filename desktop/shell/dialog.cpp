@@ -1,6 +1,7 @@
 #include "desktop/shell/dialog.hpp"
 
 #include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -8,9 +9,12 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "common/log.hpp"
 #include "desktop/shell/app.hpp"
+#include "desktop/shell/file_fields.hpp"
 
 namespace tovrin::desktop::shell {
 namespace {
@@ -36,8 +40,9 @@ std::optional<std::filesystem::path> local_path(GFile* file) {
 
 // Nothing keeps a window on the screen without a window manager: GTK's
 // own file chooser opens at its default size (1096 by 822 with the default
-// font), past a 1024 by 680 screen. Once shown, its window is held to nine
-// tenths of the work area of the main window's monitor, in its middle. A
+// font), past a 1024 by 680 screen, and at the screen's top left. Once
+// shown, its window is held to nine tenths of the work area of its parent's
+// monitor, over the middle of its parent as far as the work area lets it. A
 // chooser of the desktop portal has no window here and is left alone.
 gboolean fit_on_screen(gpointer data) {
   auto* parent = static_cast<GtkWindow*>(data);
@@ -68,11 +73,15 @@ gboolean fit_on_screen(gpointer data) {
   width = std::min(width, hints.max_width);
   height = std::min(height, hints.max_height);
   gtk_window_resize(chooser, width, height);
-  gtk_window_move(chooser, area.x + (area.width - width) / 2, area.y + (area.height - height) / 2);
+  GdkRectangle over = area;
+  if (at) gdk_window_get_frame_extents(at, &over);
+  const int x = std::clamp(over.x + (over.width - width) / 2, area.x, std::max(area.x, area.x + area.width - width));
+  const int y = std::clamp(over.y + (over.height - height) / 2, area.y, std::max(area.y, area.y + area.height - height));
+  gtk_window_move(chooser, x, y);
   return G_SOURCE_REMOVE;
 }
 
-// Shows the chooser over the main window, fitted as above, until it closes.
+// Shows the chooser over its parent, fitted as above, until it closes.
 gint run_fitted(GtkFileChooserNative* dialog, GtkWindow* parent) {
   g_idle_add(fit_on_screen, parent);
   return gtk_native_dialog_run(GTK_NATIVE_DIALOG(dialog));
@@ -129,7 +138,85 @@ class ToolkitLanguage {
 
 const char* or_null(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
 
+// The chooser of a page's file field while it is open: the request it
+// answers, and GTK's words in the page's language until it closes. It is
+// modal over its window; a request while one is open is refused.
+struct FieldChooser {
+  WebKitFileChooserRequest* request = nullptr;
+  std::unique_ptr<ToolkitLanguage> language;
+};
+FieldChooser* g_field_chooser = nullptr;
+
+void on_field_chosen(GtkNativeDialog* dialog, gint response, gpointer data) {
+  std::unique_ptr<FieldChooser> open(static_cast<FieldChooser*>(data));
+  g_field_chooser = nullptr;
+  std::vector<std::string> paths;
+  if (response == GTK_RESPONSE_ACCEPT) {
+    GSList* files = gtk_file_chooser_get_files(GTK_FILE_CHOOSER(dialog));
+    for (GSList* f = files; f; f = f->next) {
+      if (auto path = local_path(G_FILE(f->data))) paths.push_back(path->string());
+      g_object_unref(f->data);
+    }
+    g_slist_free(files);
+  }
+  if (paths.empty()) {
+    webkit_file_chooser_request_cancel(open->request);
+  } else {
+    std::vector<const gchar*> list;
+    for (const auto& path : paths) list.push_back(path.c_str());
+    list.push_back(nullptr);
+    webkit_file_chooser_request_select_files(open->request, list.data());
+  }
+  common::log::info("tovrin_launcher::dialog", "a page's file chooser closed",
+                    {{"code", paths.empty() ? "cancelled" : "picked"}, {"files", std::to_string(paths.size())}});
+  g_object_unref(open->request);
+  g_object_unref(dialog);
+}
+
+gboolean on_run_file_chooser(WebKitWebView* view, WebKitFileChooserRequest* request, gpointer data) {
+  if (g_field_chooser) {
+    webkit_file_chooser_request_cancel(request);
+    return TRUE;
+  }
+  const auto& texts_for = *static_cast<FieldTexts*>(data);
+  FileField field;
+  field.several = webkit_file_chooser_request_get_select_multiple(request) == TRUE;
+  if (const gchar* const* types = webkit_file_chooser_request_get_mime_types(request))
+    for (; *types; ++types) field.types.emplace_back(*types);
+  auto texts = texts_for ? texts_for(field) : std::nullopt;
+  if (!texts) texts.emplace();
+
+  GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view));
+  GtkWindow* parent = gtk_widget_is_toplevel(top) ? GTK_WINDOW(top) : nullptr;
+  auto* open = new FieldChooser{WEBKIT_FILE_CHOOSER_REQUEST(g_object_ref(request)),
+                                std::make_unique<ToolkitLanguage>(texts->dialog.language)};
+  GtkFileChooserNative* dialog =
+      gtk_file_chooser_native_new(or_null(texts->dialog.title), parent, GTK_FILE_CHOOSER_ACTION_OPEN,
+                                  or_null(texts->dialog.accept), or_null(texts->dialog.cancel));
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
+  auto* chooser = GTK_FILE_CHOOSER(dialog);
+  gtk_file_chooser_set_select_multiple(chooser, field.several);
+  if (!field.types.empty()) {
+    GtkFileFilter* filter = gtk_file_filter_new();
+    if (!texts->filter.empty()) gtk_file_filter_set_name(filter, texts->filter.c_str());
+    for (const auto& type : field.types) gtk_file_filter_add_mime_type(filter, type.c_str());
+    gtk_file_chooser_add_filter(chooser, filter);
+  }
+  if (const gchar* const* chosen = webkit_file_chooser_request_get_selected_files(request); chosen && *chosen)
+    gtk_file_chooser_select_filename(chooser, *chosen);
+  g_signal_connect(dialog, "response", G_CALLBACK(on_field_chosen), open);
+  g_field_chooser = open;
+  g_idle_add(fit_on_screen, parent);
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
+  return TRUE;
+}
+
 }  // namespace
+
+void answer_file_fields(WebKitWebView* view, FieldTexts texts) {
+  g_signal_connect_data(view, "run-file-chooser", G_CALLBACK(on_run_file_chooser), new FieldTexts(std::move(texts)),
+                        [](gpointer data, GClosure*) { delete static_cast<FieldTexts*>(data); }, GConnectFlags{});
+}
 
 void prepare_dialogs() {
   const char* language = std::getenv("LANGUAGE");

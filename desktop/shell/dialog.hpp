@@ -1,7 +1,10 @@
-// The native folder picker, owned by the main window when there is one.
+// The native file dialogs: the folder and file pickers of the program's own
+// pages, over the main window when there is one, and the choosers of the
+// pages' file fields (file_fields.hpp), over the window of their page.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +24,24 @@ std::optional<std::filesystem::path> pick_folder(const core::ports::DialogTexts&
 // becomes its path).
 std::vector<std::filesystem::path> pick_files(const core::ports::DialogTexts& texts, const std::string& filter_name,
                                               const std::vector<std::string>& patterns);
+
+// What a page's file field asks its chooser for: one file or several, and
+// the MIME types it takes (none: any file).
+struct FileField {
+  bool several = false;
+  std::vector<std::string> types;
+};
+
+// What that chooser says: the dialog's texts, and the name of the filter
+// of the field's types.
+struct FieldChooserTexts {
+  core::ports::DialogTexts dialog;
+  std::string filter;
+};
+
+// The texts for a field, looked up as its chooser opens; none leaves GTK's
+// own words.
+using FieldTexts = std::function<std::optional<FieldChooserTexts>(const FileField& field)>;
 
 // Before the program starts a thread: makes room in the environment for the
 // language the dialogs set, so that setting it later swaps one entry

@@ -8,6 +8,7 @@
 #include "common/try.hpp"
 #include "core/web/nav.hpp"
 #include "core/web/page_bridge.hpp"
+#include "desktop/shell/file_fields.hpp"
 #include "desktop/shell/main_view.hpp"
 
 namespace tovrin::desktop::shell {
@@ -117,6 +118,7 @@ std::expected<void, std::string> open_overlay_window(OverlaySettings settings) {
   g_signal_connect(o->view, "decide-policy", G_CALLBACK(on_overlay_policy), o);
   g_signal_connect(o->view, "create", G_CALLBACK(on_overlay_create), o);
   g_signal_connect(o->view, "load-changed", G_CALLBACK(on_overlay_load_changed), o);
+  answer_file_fields(o->view, o->settings.field_texts);
 
   o->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(o->window);

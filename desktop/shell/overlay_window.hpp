@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "desktop/shell/dialog.hpp"
+
 namespace tovrin::desktop::shell {
 
 struct OverlaySettings {
@@ -22,6 +24,8 @@ struct OverlaySettings {
   std::function<void()> close_requested;
   // A page asked for an event ("overlay:hide", ...).
   std::function<void(const std::string& event)> emit;
+  // What the chooser of a page's file field says.
+  FieldTexts field_texts;
 };
 
 struct Area {

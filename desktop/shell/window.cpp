@@ -14,7 +14,9 @@
 #include "core/web/nav.hpp"
 #include "core/web/page_bridge.hpp"
 #include "desktop/shell/app.hpp"
+#include "desktop/shell/arrival.hpp"
 #include "desktop/shell/embedded_script.hpp"
+#include "desktop/shell/file_fields.hpp"
 #include "desktop/shell/grab_display.hpp"
 #include "desktop/shell/main_view.hpp"
 
@@ -23,6 +25,8 @@ namespace {
 
 namespace bridge = core::web::page_bridge;
 constexpr std::string_view kTarget = "tovrin_launcher";
+// A first page that does not come in time still gets its window.
+constexpr guint kShowAnywaySeconds = 10;
 
 struct Window {
   MainWindow settings;
@@ -204,6 +208,7 @@ std::expected<void, std::string> open_main_window(MainWindow settings) {
   g_signal_connect(w->view, "create", G_CALLBACK(on_create), w);
   g_signal_connect(w->view, "load-changed", G_CALLBACK(on_load_changed), w);
   g_signal_connect(w->view, "drag-data-received", G_CALLBACK(on_drag_data_received), w);
+  answer_file_fields(w->view, w->settings.field_texts);
 
   w->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(w->window);
@@ -221,14 +226,15 @@ std::expected<void, std::string> open_main_window(MainWindow settings) {
   gtk_style_context_add_provider(gtk_widget_get_style_context(w->window), GTK_STYLE_PROVIDER(css),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   g_object_unref(css);
-  gtk_container_add(GTK_CONTAINER(w->window), GTK_WIDGET(w->view));
+  gtk_container_add(GTK_CONTAINER(w->window), arrive_with_first_page(window, w->view, kShowAnywaySeconds));
   g_signal_connect(w->window, "destroy", G_CALLBACK(on_destroy), w);
   if (auto* app = g_application_get_default()) gtk_window_set_application(window, GTK_APPLICATION(app));
 
   g_main = w;
   g_open = true;
   webkit_web_view_load_uri(w->view, first.c_str());
-  gtk_widget_show_all(w->window);
+  // Shown once its first page has come; realized now for the shortcut's display.
+  gtk_widget_realize(w->window);
   grab_on_display_of(w->window);
   return {};
 }
@@ -250,7 +256,7 @@ std::expected<void, std::string> navigate(const std::string& url) {
 
 void show() {
   post([] {
-    if (g_main) gtk_window_present(GTK_WINDOW(g_main->window));
+    if (g_main) bring_up(GTK_WINDOW(g_main->window));
   });
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/shell/dialog.hpp"
+
 namespace tovrin::desktop::shell {
 
 struct Sizes {
@@ -38,6 +40,8 @@ struct MainWindow {
   std::function<void()> destroyed;
   // Files of this computer were dropped on the window (on the main thread).
   std::function<void(std::vector<std::filesystem::path> files)> files_dropped;
+  // What the chooser of a page's file field says (on the main thread).
+  FieldTexts field_texts;
 };
 
 // On the main thread.

@@ -18,7 +18,7 @@ if [ -z "${TOVRIN_E2E_WORK:-}" ]; then
   chmod 700 "$XDG_RUNTIME_DIR"
   screen=1920x1080x24
   [ "$case_name" = small_screen ] && screen=960x540x24
-  [ "$case_name" = folder_dialog ] && screen=1024x680x24
+  case $case_name in folder_dialog|file_field) screen=1024x680x24 ;; esac
   # The game watch and the carry-over read the whole process table, and the
   # fakes take ports: each case sees only its own processes and its own
   # loopback where namespaces can be had (X and D-Bus are reached by their
@@ -583,10 +583,18 @@ case $case_name in
     done
     ;;
   first_page)
+    # The main window comes up with its first page drawn: read again and
+    # again from when it is on the screen, it never shows one colour alone.
     # The overlay window is made only once the main window shows its first
     # page; and the main window's pages may not send events.
+    "$xtool" first-frame Velmora 120 > "$work/first-frame.out" 2>&1 &
+    watcher=$!
     port=$(free_port)
     WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    watched=0
+    wait "$watcher" || watched=$?
+    [ "$watched" = 0 ] || fail "the window came up bare: $(cat "$work/first-frame.out")"
+    echo "the window's first readings: $(cat "$work/first-frame.out")"
     wait_for 60 log_has "the overlay window is made" || fail "no overlay window"
     line_of() { grep -nF -- "$1" "$log_dir"/launcher.*.log | head -1 | cut -d: -f1; }
     shown=$(line_of "the launcher window shows its first page")
@@ -773,6 +781,80 @@ case $case_name in
       wait_for 30 logged || fail "no closing logged"
       # The answer's redirect loads the step again: a new document.
       wait_secs 60 step_in "$lang" || fail "the window shows $(page 'location.href')"
+    done
+    ;;
+  file_field)
+    # The ticket's screenshot field opens the program's own chooser, not
+    # WebKit's: titled in the page's language, transient for the window and
+    # over it on a screen of the window's minimum size, with no window
+    # manager to place it. A file chosen in it reaches the page; closed as a
+    # window manager closes it, it gives none.
+    start_service
+    mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
+    (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
+    printf '{"version":1,"later":true}\n' > "$XDG_STATE_HOME/qorva/setup-dev.json"
+    port=$(free_port)
+    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    main=$(the_window)
+    # A picture to attach: the screen as it stands.
+    "$xtool" shot "$HOME/window shot.png" > /dev/null || fail "no picture to attach"
+    form_in() { [ "$(page '(window.__left ? "the page left" : document.readyState) + " " + location.pathname + " " + document.documentElement.lang')" = "\"complete /dashboard/tickets/new $1\"" ]; }
+    chips() { page "[...document.querySelectorAll('[data-shots-list] .chip > span')].map((s) => s.textContent).join('|')"; }
+    for lang in de pl; do
+      page "(() => { window.__left = true;
+                     fetch('/locale', { method: 'POST', body: new URLSearchParams({ locale: '$lang', next: '/dashboard/tickets/new' }),
+                                        redirect: 'manual', credentials: 'same-origin' })
+                       .then(() => { location.href = location.origin + '/dashboard/tickets/new'; });
+                     return true; })()" > /dev/null || fail "no language switch"
+      wait_secs 60 form_in "$lang" || fail "no ticket form in $lang: $(page 'location.href + " " + document.documentElement.lang')"
+      before=$(chips)
+      title=$(sed -n 's/^launcher-files-dialog-title-many = //p' "$here/../../locales/$lang/launcher.ftl")
+      [ -n "$title" ] || fail "no chooser title for the page's language '$lang'"
+      page "(() => { const field = document.querySelector('[data-shots-input]');
+                     if (field) setTimeout(() => field.click(), 100); return !!field; })()" | grep -qx true \
+        || fail "no screenshot field on $(page 'location.href')"
+      chooser() { xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1; }
+      chooser_up() { [ -n "$(chooser)" ]; }
+      wait_for 60 chooser_up || fail "no chooser titled '$title': $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+      over=$(xprop -id "$(chooser)" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+      [ "$over" = "$(printf '0x%x' "$main")" ] || fail "the chooser is transient for '$over', not for the window $(printf '0x%x' "$main")"
+      # Its size and place settle once it is shown: within the screen, its
+      # middle on the window's.
+      inside() {
+        eval "$(xdotool getwindowgeometry --shell "$(chooser)")"
+        [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 680 ] && [ "$WIDTH" -ge 400 ] &&
+          [ $(((2 * X + WIDTH - 1024) / 2)) -ge -1 ] && [ $(((2 * X + WIDTH - 1024) / 2)) -le 1 ] &&
+          [ $(((2 * Y + HEIGHT - 680) / 2)) -ge -1 ] && [ $(((2 * Y + HEIGHT - 680) / 2)) -le 1 ]
+      }
+      wait_for 30 inside || fail "the chooser stands at $X,$Y ${WIDTH}x$HEIGHT over a 1024x680 window"
+      sleep 1  # the chooser paints its places a moment later
+      "$xtool" shot "$artefacts/file-field-$lang.png" > /dev/null || fail "no screenshot"
+      chooser_down() { ! chooser_up; }
+      if [ "$lang" = de ]; then
+        # Typed into its location field, as a player may. GTK drops a Return
+        # that comes before the field has read the folder typed: pressed
+        # again while the chooser stays, and only while it has the keyboard.
+        on_our_x
+        shown=$(chooser)
+        xdotool windowfocus --sync "$shown" && xdotool key ctrl+l && xdotool type --delay 20 "$HOME/window shot.png" \
+          || fail "the chooser could not be typed into"
+        for _ in $(seq 10); do
+          xdotool windowfocus --sync "$shown" 2> /dev/null && xdotool key Return
+          wait_for 10 chooser_down > /dev/null && break
+        done
+        chooser_down || fail "the chooser stayed open after a file was chosen"
+        attached() { [ "$(chips)" = '"window shot.png"' ]; }
+        [ "$before" = '""' ] || fail "the form holds $before before a file was chosen"
+        wait_secs 60 attached || fail "the chosen file did not reach the page: $(chips)"
+        log_has "a page's file chooser closed code=picked files=1" || fail "no choice logged"
+      else
+        "$xtool" close "$(chooser)"
+        wait_for 30 chooser_down || fail "the chooser stayed open"
+        wait_for 30 log_has "a page's file chooser closed code=cancelled" || fail "no closing logged"
+        [ "$(chips)" = "$before" ] || fail "a closed chooser attached $(chips), beside $before"
+      fi
     done
     ;;
   *) fail "unknown case $case_name" ;;

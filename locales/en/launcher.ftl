@@ -71,6 +71,14 @@ setup-cs2-pick = Choose the folder…
 setup-cs2-pick-title = Choose the CS2 folder
 setup-cs2-pick-accept = Choose
 launcher-dialog-cancel = Cancel
+# The chooser of a page's file field (the ticket's screenshots): its title
+# for one file and for several, its button, and its filter's name for
+# pictures and for other types the field takes.
+launcher-files-dialog-title-one = Choose a file
+launcher-files-dialog-title-many = Choose files
+launcher-files-dialog-accept = Open
+launcher-files-dialog-pictures = Pictures
+launcher-files-dialog-accepted = Accepted files
 setup-cs2-not-cs2 = This is not a CS2 folder. Choose the "Counter-Strike Global Offensive" folder of your Steam library.
 setup-cs2-continue = Continue
 setup-server-title = Choose a server
