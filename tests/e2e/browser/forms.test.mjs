@@ -12,7 +12,7 @@
 // share code with its error in sight, counts the description as it is
 // typed, closes its confirmation on Escape and a click outside, gives the
 // browser's checks in its own language, and keeps the scroll bar's room.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
