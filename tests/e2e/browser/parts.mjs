@@ -44,6 +44,16 @@ export function describe(name, ...rest) {
   return node.describe(name, { ...options, skip }, fn);
 }
 
+// node's shorthands, through the part's choice too.
+const marked = (register, mark) => (name, ...rest) => {
+  const [options, fn] = split(rest);
+  return register(name, { ...options, [mark]: options[mark] || true }, fn);
+};
+test.skip = marked(test, "skip");
+test.todo = marked(test, "todo");
+describe.skip = marked(describe, "skip");
+describe.todo = marked(describe, "todo");
+
 export const before = (...args) => (reading ? undefined : node.before(...args));
 export const after = (...args) => (reading ? undefined : node.after(...args));
 export const beforeEach = (...args) => (reading ? undefined : node.beforeEach(...args));
