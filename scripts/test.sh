@@ -88,6 +88,11 @@ if [ "$sanitize_count" -gt 0 ]; then
 fi
 if [ "$release_count" -gt 0 ]; then
   if [ -n "$release_pid" ]; then
+    # Nothing of the run is left for the build to give way to: the rest of
+    # it compiles at the usual priority, not behind the machine's other work
+    # (where the system lets a process take its priority back).
+    descendants() { local p; for p in $(ps -o pid= --ppid "$1"); do echo "$p"; descendants "$p"; done; }
+    renice -n 0 -p "$release_pid" $(descendants "$release_pid") > /dev/null 2>&1 || true
     built=0
     wait "$release_pid" || built=$?
     release_pid=

@@ -12,7 +12,7 @@
 // share code with its error in sight, counts the description as it is
 // typed, closes its confirmation on Escape and a click outside, gives the
 // browser's checks in its own language, and keeps the scroll bar's room.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
@@ -499,9 +499,12 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
           const button = document.querySelector(cancel);
           if (!button) throw new Error("nothing to cancel");
           button.click();
-        }, cancel, row).catch((error) => {
-          if (/nothing to cancel/.test(error.message)) return null;
-          throw error;
+        }, cancel, row).catch(async (error) => {
+          if (!/nothing to cancel/.test(error.message)) throw error;
+          // The page keeps the press's failure, which the next wait for
+          // its reload would report as its own.
+          await browser.run(() => { window.__actFailed = null; });
+          return null;
         });
         if (cancelled && (cancelled.at !== `/dashboard/matches${row}` || !cancelled.inSight))
           failures.push(`${where}: after cancelling ${JSON.stringify(cancelled)}`);

@@ -14,7 +14,7 @@
 // (menus.mjs); the replay's kill box shows its caption whole, and the
 // header's search field its placeholder, in every language. Screenshots of
 // the pages that long words and long labels strain, and of the open drawer.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
@@ -36,7 +36,9 @@ const browserName = process.env.TOVRIN_BROWSER || "chromium";
 const assets = process.env.TOVRIN_ASSETS_DIR || path.join(source, "build/sanitize/assets");
 const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
 
-const languages = ["pl", "de", "ru", "uk"];
+const measured = ["pl", "de", "ru", "uk"];
+// CTest measures the pages in parts, each of its languages (TOVRIN_LANGUAGES).
+const languages = process.env.TOVRIN_LANGUAGES ? process.env.TOVRIN_LANGUAGES.split(" ") : measured;
 const sizes = [[1280, 800], [1024, 680]];
 // Pictures kept of each language at each size: the page's top, or the
 // places named, each scrolled into the middle of the window.
@@ -299,7 +301,8 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
       // Each page loaded once, measured at both sizes: a resize costs less
       // than a load. The sizes take turns, so that each page is measured
       // at each size both as loaded there and as resized to it.
-      for (const [l, language] of languages.entries()) {
+      for (const language of languages) {
+        const l = measured.indexOf(language);
         for (const [n, name] of names.entries()) {
           await browser.go(`${sites[language].base}/server/${name}${name === "updating" ? "?still" : ""}`);
           for (const [width, height] of (l + n) % 2 ? [...sizes].reverse() : sizes) {
@@ -355,7 +358,7 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
       await browser.go(server.boot);
       // The caption in every other language, at the window's minimum.
       const others = readdirSync(path.join(source, "locales"), { withFileTypes: true })
-        .filter((entry) => entry.isDirectory() && /^[a-z]{2}$/.test(entry.name) && !languages.includes(entry.name)).map((entry) => entry.name);
+        .filter((entry) => entry.isDirectory() && /^[a-z]{2}$/.test(entry.name) && !measured.includes(entry.name)).map((entry) => entry.name);
       await browser.resize(1024, 680);
       for (const language of others) {
         // The server takes these languages once the service's language

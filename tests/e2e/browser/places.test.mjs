@@ -12,7 +12,7 @@
 // addition to a set to their row where it stood, and the message goes when
 // the player goes up the page; a form sent from the match list while a
 // download makes it poll lands on its answer.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
