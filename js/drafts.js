@@ -14,8 +14,9 @@
 // back to it through the window's history, where the browser would
 // otherwise fill in what was sent.
 //
-// Loaded before the scripts that draw a form's fields (select.js, the
-// counts of field-checks.js), which then draw what came back. A field's
+// Loaded after page-session.js and before the scripts that draw a form's
+// fields (select.js, the counts of field-checks.js), which then draw what
+// came back. A field's
 // data-stored names the stored value where the page shows another one.
 (function () {
   var KEY = "drafts";
@@ -23,22 +24,9 @@
   var ACCEPTED = "drafts accepted";  // forms whose send was accepted: [{page, key}]
   var KEPT_TYPES = /^(text|search|email|number|url|tel|textarea|select-one|select-multiple|checkbox|radio|date|time|datetime-local|month|week|color|range)$/;
 
-  function addressOf(url) { return url.pathname + url.search; }
-  function read(key, fallback) {
-    try { return JSON.parse(sessionStorage.getItem(key) || "null") || fallback; } catch (error) { return fallback; }
-  }
-  function write(key, value) {
-    try {
-      if (value === null) sessionStorage.removeItem(key);
-      else sessionStorage.setItem(key, JSON.stringify(value));
-    } catch (error) {}
-  }
-  function take(key) {
-    var value = read(key, null);
-    write(key, null);
-    return value;
-  }
-  var here = addressOf(location);
+  var session = window.qorvaSession;
+  var read = session.read, write = session.write, take = session.take;
+  var here = session.here;
   // The page a form belongs to: a refused form's answer stands at the
   // address it was sent to, and is the page of the form (the shell's path).
   var pageOf = document.body && document.body.getAttribute("data-page");
@@ -107,10 +95,8 @@
     return false;
   }
 
-  var entry = window.performance && performance.getEntriesByType ? performance.getEntriesByType("navigation")[0] : null;
-  var kind = entry ? entry.type : "navigate";
-  var from = "";
-  try { from = document.referrer ? addressOf(new URL(document.referrer)) : ""; } catch (error) { from = ""; }
+  var kind = session.kind;
+  var from = session.from;
 
   var kept = take(KEY);
   var roundTrip = kept && kept.page === page && (kind === "reload" ? kept.from === here : kind === "navigate" && kept.from === from);

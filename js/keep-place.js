@@ -10,38 +10,30 @@
 // elsewhere; the title bar, the header and the rail, which stand where
 // they stand whatever the scroll, show all along.
 //
-// Loaded in the head, so that the hiding comes before the first frame; the
-// places are kept in the tab's session storage (no history entry is
-// written as the page goes).
+// Loaded in the head after page-session.js, so that the hiding comes
+// before the first frame; the places are kept in the tab's session storage
+// (no history entry is written as the page goes), for the pages left last.
 (function () {
-  var KEPT = "keep-place ";  // + a page's address: where it stood when it was left
+  var session = window.qorvaSession;
+  var KEPT = "keep-place";  // + " " + a page's address: where it stood when it was left
+  var KEPT_MOST = 50;
   var LANDING = "keep-place landing";  // the place a sent form comes back to, and where it stood
   var RETURN = "keep-place return";  // the address a way back leads to
   var MARGIN = 16;
 
-  function addressOf(url) { return url.pathname + url.search; }
-  function read(key) {
-    try { return JSON.parse(sessionStorage.getItem(key) || "null"); } catch (error) { return null; }
-  }
-  function write(key, value) {
-    try { sessionStorage.setItem(key, JSON.stringify(value)); } catch (error) {}
-  }
-  function take(key) {
-    var value = read(key);
-    try { sessionStorage.removeItem(key); } catch (error) {}
-    return value;
-  }
+  var addressOf = session.addressOf, read = session.read, write = session.write, take = session.take;
+  function keptAt(address) { return read(KEPT + " " + address); }
+  function keepAt(address, value) { session.keep(KEPT, address, value, KEPT_MOST); }
 
-  var here = addressOf(location);
-  var entry = window.performance && performance.getEntriesByType ? performance.getEntriesByType("navigation")[0] : null;
-  var kind = entry ? entry.type : "navigate";
+  var here = session.here;
+  var kind = session.kind;
   // What the page before this one left for it: each holds for the next page only.
   var returnTo = take(RETURN);
   var landing = take(LANDING);
   // The same page again: a reload (a meta refresh is one), the way back
   // through the history or by a back link. A new visit opens at its top.
   var returning = kind === "reload" || kind === "back_forward" || returnTo === here;
-  var kept = returning ? read(KEPT + here) : null;
+  var kept = returning ? keptAt(here) : null;
   var root = document.documentElement;
   if (kept || location.hash) root.setAttribute("data-placing", "");
   function reveal() { root.removeAttribute("data-placing"); }
@@ -181,8 +173,8 @@
       keep.whole = stood.whole;
       break;
     }
-    write(KEPT + here, keep);
-    if (backTo && backTo !== here) write(KEPT + backTo, keep);
+    keepAt(here, keep);
+    if (backTo && backTo !== here) keepAt(backTo, keep);
   });
 
   // The first message of a refused form: a field's error with its field, or
@@ -378,7 +370,7 @@
     acted = null;
     backTo = null;
     landing = null;
-    kept = read(KEPT + here);
+    kept = keptAt(here);
     if (!kept) return;
     root.setAttribute("data-placing", "");
     way = null;

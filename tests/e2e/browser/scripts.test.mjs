@@ -513,6 +513,18 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     assert.deepEqual(seen, { plain: 700, anchored: 300, away: 1400, fresh: 0, refreshed: 1000 });
   });
 
+  test("the tab keeps the places of the pages left last, and no more", { timeout: 180000 }, async () => {
+    // Each visit is an address of its own; its place is kept as it is left.
+    const visit = (n) => `places-away.html?visit=${n}`;
+    await open(visit(0));
+    await check(async () => sessionStorage.clear());
+    for (let n = 1; n <= 60; n++) await browser.leave((to) => { setTimeout(() => { location.href = to; }, 0); }, `/pages/${visit(n)}`);
+    const kept = await check(async () => Object.keys(sessionStorage)
+      .map((key) => /^keep-place \/pages\/places-away\.html\?visit=(\d+)$/.exec(key)).filter(Boolean).map((hit) => Number(hit[1]))
+      .sort((a, b) => a - b));
+    assert.deepEqual(kept, Array.from({ length: 50 }, (_, i) => 10 + i));
+  });
+
   test("the builder keeps typed settings across its own actions until the page shows other stored ones", { timeout: 60000 }, async () => {
     // Starts an action that loads another page, and waits for that page;
     // its address without the place.
