@@ -110,7 +110,7 @@
   // place around it says so.
   document.addEventListener("submit", function (event) {
     var form = event.target;
-    if (!(form instanceof HTMLFormElement)) return;
+    if (!session.sendsAway(event)) return;
     var place = placeOf(form);
     var next = form.elements.next;
     if (!place || (next && !(next instanceof HTMLInputElement))) return;
@@ -124,7 +124,7 @@
   // answer to show it there again.
   window.addEventListener("submit", function (event) {
     var form = event.target;
-    if (event.defaultPrevented || !(form instanceof HTMLFormElement)) return;
+    if (event.defaultPrevented || !session.sendsAway(event)) return;
     // A form that comes back to the page as it stands (the language
     // switch): the page opens where the player was, as after a reload.
     if (form.hasAttribute("data-keep-view")) {

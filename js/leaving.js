@@ -1,4 +1,5 @@
-// Whether the page is being left: a form sent, a link followed to another
+// Whether the page is being left: a form sent (page-session.js, loaded
+// before it, says which take the page away), a link followed to another
 // page of the program, the document unloading. `window.qorvaLeaving()`
 // answers; scripts that poll or load the page again ask it before each
 // step, so that what the player sent or followed is what the window shows
@@ -50,13 +51,7 @@
   }
 
   window.addEventListener("submit", function (event) {
-    var form = event.target;
-    if (event.defaultPrevented || !(form instanceof HTMLFormElement)) return;
-    var submitter = event.submitter;
-    var target = (submitter && submitter.getAttribute("formtarget")) || form.getAttribute("target") || "";
-    var method = (submitter && submitter.getAttribute("formmethod")) || form.getAttribute("method") || "";
-    if (method.toLowerCase() === "dialog" || (target && target !== "_self")) return;
-    afterDispatch(event);
+    if (!event.defaultPrevented && window.qorvaSession.sendsAway(event)) afterDispatch(event);
   });
 
   window.addEventListener("click", function (event) {

@@ -1,6 +1,6 @@
 // What the page scripts keep in the tab's session storage across a page's
-// round trips (keep-place.js, drafts.js, page-back.js), and how this page
-// was reached. `window.qorvaSession` holds:
+// round trips (keep-place.js, drafts.js, page-back.js), how this page was
+// reached, and which sends take it away. `window.qorvaSession` holds:
 //   here, kind, from   this page's address (path and query), how it was
 //                      reached ("navigate", "reload", "back_forward"), and
 //                      the address of the page it was reached from, or ""
@@ -12,6 +12,14 @@
 //                      one of a family's entries ("<family> <name>"), of
 //                      which the `most` last kept stay: the tab holds no
 //                      more than that for every page it was on
+//   sendsAway(event)   whether a submit event's answer is the window's next
+//                      page: not a dialog's form (method "dialog"), nor one
+//                      sent to another window or frame
+//   drafts, drafted()  drafts.js's key, and its word that what was typed is
+//                      back: a page that a draft may come back to shows its
+//                      main part only then, so that no frame shows the stored
+//                      values in place of what was typed (drafts.js runs
+//                      after the forms, which the page may draw before)
 // A storage that is full or refused keeps nothing, and reads as empty.
 (function () {
   function addressOf(url) { return url.pathname + url.search; }
@@ -46,18 +54,40 @@
     write(family, names);
   }
 
+  function sendsAway(event) {
+    var form = event.target;
+    if (!(form instanceof HTMLFormElement)) return false;
+    var submitter = event.submitter;
+    var target = (submitter && submitter.getAttribute("formtarget")) || form.getAttribute("target") || "";
+    var method = (submitter && submitter.getAttribute("formmethod")) || form.getAttribute("method") || "";
+    return method.toLowerCase() !== "dialog" && (!target || target === "_self");
+  }
+
   var entry = window.performance && performance.getEntriesByType ? performance.getEntriesByType("navigation")[0] : null;
   var from = "";
   try { from = document.referrer ? addressOf(new URL(document.referrer)) : ""; } catch (error) { from = ""; }
 
+  var kind = entry ? entry.type : "navigate";
+  var DRAFTS = "drafts";
+  var root = document.documentElement;
+  function drafted() { root.removeAttribute("data-drafting"); }
+  if (kind !== "back_forward" && read(DRAFTS) !== null) {
+    root.setAttribute("data-drafting", "");
+    // Whatever befalls drafts.js, the page shows once it is parsed.
+    document.addEventListener("DOMContentLoaded", drafted);
+  }
+
   window.qorvaSession = {
     here: addressOf(location),
-    kind: entry ? entry.type : "navigate",
+    kind: kind,
     from: from,
     addressOf: addressOf,
     read: read,
     write: write,
     take: take,
     keep: keep,
+    sendsAway: sendsAway,
+    drafts: DRAFTS,
+    drafted: drafted,
   };
 })();

@@ -3,7 +3,10 @@
 // a page loaded again, a form's answer and the way back draw no frame at
 // another place or before the fonts are in, and write nothing into the
 // window's history; a page that polls lands on the answer of a form sent
-// just as it would load itself again. On the page server against the
+// just as it would load itself again; the way back to a page opened again
+// after a send keeps what was typed there, a dialog's form keeps its text
+// and counts as no send, and a page draws its form only with its draft
+// back. On the page server against the
 // development service, in German and Polish at the window's minimum and
 // at its first size: what was typed into the new-ticket form, the team's
 // name and the match history's link survives a language switch and a
@@ -171,6 +174,86 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
       if (again || !text.startsWith("the answer to")) failures.push(`${page}: ${again ? "loaded again" : "not loaded again"}, then ${JSON.stringify(text.slice(0, 60))}`);
     }
     assert.deepEqual(failures, []);
+  });
+});
+
+describe(`drafts kept on test pages in ${browserName}`, { skip: unavailable }, () => {
+  let site;
+  before(async () => {
+    site = await startSite({ source, assets, pages: path.join(here, "pages") });
+    browser = pageOf(await launch(browserName));
+    await browser.resize(1024, 680);
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (site) await site.close();
+  });
+
+  const page = () => `${site.base}/pages/drafts.html`;
+  const field = () => browser.run(() => document.getElementById("field").value);
+  const type = (text) => browser.run((text) => { document.getElementById("field").value = text; }, text);
+  const back = () => leave(() => { setTimeout(() => history.back(), 0); });
+  // A page of its own tab's session.
+  const fresh = async () => {
+    await open(page());
+    await browser.run(() => sessionStorage.clear());
+    await open(page());
+  };
+
+  test("the way back to a page opened again after a send shows what was typed there, and the page it was sent from what the page wrote", { timeout: 120000 }, async () => {
+    await fresh();
+    await type("the sent ticket");
+    assert.equal(await leave(click, "#ticket button"), "/pages/blank.html");
+    // The form's page opened anew, typed into, left, and come back to.
+    await open(page());
+    await type("the next ticket");
+    await leave(click, "#away");
+    await back();
+    const typed = await field();
+    await back();
+    await back();
+    const sentFrom = await field();
+    assert.deepEqual({ typed, sentFrom }, { typed: "the next ticket", sentFrom: "" });
+  });
+
+  test("a dialog's form closes its dialog and keeps what was typed into it, and leaves no mark of a send for the next page", { timeout: 120000 }, async () => {
+    await fresh();
+    const marks = await browser.run(() => {
+      document.querySelector("#note textarea").value = "a note";
+      document.getElementById("keep-note").click();
+      return { open: document.getElementById("note").open, landing: sessionStorage.getItem("keep-place landing") };
+    });
+    await leave(click, "#switch button");
+    const after = await browser.run(() => ({
+      note: document.querySelector("#note textarea").value,
+      accepted: JSON.parse(sessionStorage.getItem("drafts accepted") || "[]").map((one) => one.key),
+    }));
+    assert.deepEqual({ marks, after }, { marks: { open: false, landing: null }, after: { note: "a note", accepted: [] } });
+  });
+
+  test("a page that a draft comes back to draws its form only with the draft back", { timeout: 120000 }, async () => {
+    await fresh();
+    // A language switch whose answer draws frames before its scripts run.
+    await browser.run(() => {
+      document.getElementById("field").value = "typed";
+      const form = document.getElementById("switch");
+      form.action = "/fake/back?to=/pages/drafts.html%3Fslow";
+      form.elements.next.value = "/pages/drafts.html?slow";
+    });
+    site.clear();
+    const from = await browser.documentId();
+    await browser.run(click, "#switch button");
+    for (let end = Date.now() + 30000; !site.requests().some((r) => r.path === "/fake/echo" && r.query === "?drawn"); await pause(20)) {
+      if (Date.now() > end) assert.fail("the switched page drew no frame while its scripts waited");
+    }
+    assert.equal(site.release("form"), 1);
+    await browser.next(from, "the switched page");
+    await browser.settled();
+    const seen = await browser.run(() => ({
+      field: document.getElementById("field").value,
+      astray: window.__frames.filter((frame) => frame.drawn && frame.field !== "typed"),
+    }));
+    assert.deepEqual(seen, { field: "typed", astray: [] });
   });
 });
 
