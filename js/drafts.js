@@ -11,34 +11,25 @@
 // whatever the next page shows, as that is the stored value it replaces.
 // Passwords and fields marked data-secret are never kept. A form whose
 // send was accepted shows what the page wrote into it when the player comes
-// back to it through the window's history, where the browser would
-// otherwise fill in what was sent.
+// back through the window's history to the entry it was sent from, where
+// the browser would otherwise fill in what was sent; the page opened again
+// (another entry) shows what the browser keeps for it. A dialog's form
+// closes its dialog and is not sent: it keeps what was typed.
 //
-// Loaded before the scripts that draw a form's fields (select.js, the
-// counts of field-checks.js), which then draw what came back. A field's
-// data-stored names the stored value where the page shows another one.
+// Loaded after page-session.js, which keeps the page's main part hidden
+// until what was typed is back, and before the scripts that draw a form's
+// fields (select.js, the counts of field-checks.js), which then draw what
+// came back. A field's data-stored names the stored value where the page
+// shows another one.
 (function () {
-  var KEY = "drafts";
-  var SENT = "drafts sent";  // the form just sent: {page, key}
-  var ACCEPTED = "drafts accepted";  // forms whose send was accepted: [{page, key}]
+  var session = window.qorvaSession;
+  var KEY = session.drafts;
+  var SENT = "drafts sent";  // the form just sent: {entry, page, key}
+  var ACCEPTED = "drafts accepted";  // forms whose send was accepted, by history entry: [{entry, page, key}]
   var KEPT_TYPES = /^(text|search|email|number|url|tel|textarea|select-one|select-multiple|checkbox|radio|date|time|datetime-local|month|week|color|range)$/;
 
-  function addressOf(url) { return url.pathname + url.search; }
-  function read(key, fallback) {
-    try { return JSON.parse(sessionStorage.getItem(key) || "null") || fallback; } catch (error) { return fallback; }
-  }
-  function write(key, value) {
-    try {
-      if (value === null) sessionStorage.removeItem(key);
-      else sessionStorage.setItem(key, JSON.stringify(value));
-    } catch (error) {}
-  }
-  function take(key) {
-    var value = read(key, null);
-    write(key, null);
-    return value;
-  }
-  var here = addressOf(location);
+  var read = session.read, write = session.write, take = session.take;
+  var here = session.here;
   // The page a form belongs to: a refused form's answer stands at the
   // address it was sent to, and is the page of the form (the shell's path).
   var pageOf = document.body && document.body.getAttribute("data-page");
@@ -107,10 +98,8 @@
     return false;
   }
 
-  var entry = window.performance && performance.getEntriesByType ? performance.getEntriesByType("navigation")[0] : null;
-  var kind = entry ? entry.type : "navigate";
-  var from = "";
-  try { from = document.referrer ? addressOf(new URL(document.referrer)) : ""; } catch (error) { from = ""; }
+  var kind = session.kind;
+  var from = session.from;
 
   var kept = take(KEY);
   var roundTrip = kept && kept.page === page && (kind === "reload" ? kept.from === here : kind === "navigate" && kept.from === from);
@@ -129,25 +118,38 @@
     if (!fits) return;
     ids.forEach(function (id) { setValue(byId[id], draft.typed[id]); });
   });
+  session.drafted();
 
-  // The form just sent was accepted unless this page shows it refused.
+  // The form just sent was accepted unless this page shows it refused; the
+  // record names the history entry it was sent from.
   var justSent = take(SENT);
   var accepted = read(ACCEPTED, []);
-  if (justSent) {
+  if (justSent && justSent.entry) {
     var again = justSent.page === page && forms().some(function (one) { return one.key === justSent.key && refusedHere.indexOf(one.form) >= 0; });
     if (!again) {
-      accepted = accepted.filter(function (one) { return one.page !== justSent.page || one.key !== justSent.key; }).concat([justSent]).slice(-20);
+      accepted = accepted.filter(function (one) { return one.entry !== justSent.entry || one.key !== justSent.key; }).concat([justSent]).slice(-20);
       write(ACCEPTED, accepted);
     }
   }
-  // Back at a page whose form was sent and accepted, through the history.
+  // This page's history entry: the name its state keeps, once a form of
+  // it was sent. A page opened anew is another entry, with none.
+  function entry(name) {
+    var state = history.state;
+    if (state !== null && typeof state !== "object") return null;
+    if (state && typeof state.drafts === "string") return state.drafts;
+    if (!name) return null;
+    try { history.replaceState(Object.assign({}, state, { drafts: name }), ""); } catch (error) { return null; }
+    return name;
+  }
+  // Back through the history at the entry a form was sent and accepted from.
   function forget() {
-    var mine = accepted.filter(function (one) { return one.page === page; });
-    if (!mine.length) return;
+    var mine = entry();
+    var sentHere = accepted.filter(function (one) { return mine && one.entry === mine; });
+    if (!sentHere.length) return;
     forms().forEach(function (one) {
-      if (mine.some(function (m) { return m.key === one.key; })) one.form.reset();
+      if (sentHere.some(function (m) { return m.key === one.key; })) one.form.reset();
     });
-    accepted = accepted.filter(function (one) { return one.page !== page; });
+    accepted = accepted.filter(function (one) { return one.entry !== mine; });
     write(ACCEPTED, accepted);
   }
   if (kind === "back_forward") forget();
@@ -157,22 +159,29 @@
     forget();
   });
 
-  var sent = [];
+  // Forms sent away (not a dialog's, nor to another window): which were,
+  // once no later handler stopped them, is read as the page goes.
+  var sends = [];
   window.addEventListener("submit", function (event) {
     var form = event.target;
-    if (event.defaultPrevented || !(form instanceof HTMLFormElement)) return;
-    sent.push(form);
+    if (event.defaultPrevented || !session.sendsAway(event)) return;
     // Nor does the browser keep it for the way back.
     form.setAttribute("autocomplete", "off");
     forms().forEach(function (one) {
-      if (one.form === form && keptFields(form).length) write(SENT, { page: page, key: one.key });
+      if (one.form !== form) return;
+      var name = keptFields(form).length ? entry(Date.now().toString(36) + "-" + Math.random().toString(36).slice(2)) : null;
+      sends.push({ event: event, form: form, sent: name ? { entry: name, page: page, key: one.key } : null });
     });
   });
+  function sent() { return sends.filter(function (one) { return !one.event.defaultPrevented; }); }
 
   window.addEventListener("pagehide", function () {
+    var gone = sent();
+    var last = gone[gone.length - 1];
+    if (last && last.sent) write(SENT, last.sent);
     var out = {};
     forms().forEach(function (one) {
-      if (sent.indexOf(one.form) >= 0) return;
+      if (gone.some(function (s) { return s.form === one.form; })) return;
       var fields = keptFields(one.form);
       // A refused form that names its stored values compares with those.
       var wasRefused = refusedHere.indexOf(one.form) >= 0 && !fields.some(function (f) { return f.field.hasAttribute("data-stored"); });

@@ -4,44 +4,36 @@
 // the page's top; a refused form comes back with its first error in view;
 // a page loaded again (a reload, the match list's own, the way back through
 // the window's history or by a page's back link) shows what the player was
-// looking at; and the message of a form that came back to its place never
-// covers that place. The main part of a page that will be placed stays
-// hidden until it stands there with its fonts in, so no frame shows it
-// elsewhere; the title bar, the header and the rail, which stand where
-// they stand whatever the scroll, show all along.
+// looking at; and the message of a form that came back to its place shows
+// beside it and covers nothing. The main part of a page that will be
+// placed stays hidden until it stands there with its fonts in, so no frame
+// shows it elsewhere; the title bar, the header and the rail, which stand
+// where they stand whatever the scroll, show all along.
 //
-// Loaded in the head, so that the hiding comes before the first frame; the
-// places are kept in the tab's session storage (no history entry is
-// written as the page goes).
+// Loaded in the head after page-session.js, so that the hiding comes
+// before the first frame; the places are kept in the tab's session storage
+// (no history entry is written as the page goes), for the pages left last.
 (function () {
-  var KEPT = "keep-place ";  // + a page's address: where it stood when it was left
+  var session = window.qorvaSession;
+  var KEPT = "keep-place";  // + " " + a page's address: where it stood when it was left
+  var KEPT_MOST = 50;
   var LANDING = "keep-place landing";  // the place a sent form comes back to, and where it stood
   var RETURN = "keep-place return";  // the address a way back leads to
   var MARGIN = 16;
 
-  function addressOf(url) { return url.pathname + url.search; }
-  function read(key) {
-    try { return JSON.parse(sessionStorage.getItem(key) || "null"); } catch (error) { return null; }
-  }
-  function write(key, value) {
-    try { sessionStorage.setItem(key, JSON.stringify(value)); } catch (error) {}
-  }
-  function take(key) {
-    var value = read(key);
-    try { sessionStorage.removeItem(key); } catch (error) {}
-    return value;
-  }
+  var addressOf = session.addressOf, read = session.read, write = session.write, take = session.take;
+  function keptAt(address) { return read(KEPT + " " + address); }
+  function keepAt(address, value) { session.keep(KEPT, address, value, KEPT_MOST); }
 
-  var here = addressOf(location);
-  var entry = window.performance && performance.getEntriesByType ? performance.getEntriesByType("navigation")[0] : null;
-  var kind = entry ? entry.type : "navigate";
+  var here = session.here;
+  var kind = session.kind;
   // What the page before this one left for it: each holds for the next page only.
   var returnTo = take(RETURN);
   var landing = take(LANDING);
   // The same page again: a reload (a meta refresh is one), the way back
   // through the history or by a back link. A new visit opens at its top.
   var returning = kind === "reload" || kind === "back_forward" || returnTo === here;
-  var kept = returning ? read(KEPT + here) : null;
+  var kept = returning ? keptAt(here) : null;
   var root = document.documentElement;
   if (kept || location.hash) root.setAttribute("data-placing", "");
   function reveal() { root.removeAttribute("data-placing"); }
@@ -77,13 +69,12 @@
 
   // The scroll position nearest to `top` that shows the whole of `content`
   // (`margin` apart from the view's edges, by default none), or its top when
-  // it is taller than the view.
+  // it is taller than the view; past the page's ends where that is.
   function fit(scroll, top, content, seen, margin) {
     margin = margin || 0;
     var highest = content.top - seen.top - margin;
     var lowest = content.bottom - seen.bottom + margin;
-    var at = lowest > highest ? highest : Math.min(Math.max(top, lowest), highest);
-    return clamp(scroll, at);
+    return lowest > highest ? highest : Math.min(Math.max(top, lowest), highest);
   }
 
   // Where an element stands in the view (its top from the view's top edge),
@@ -118,7 +109,7 @@
   // place around it says so.
   document.addEventListener("submit", function (event) {
     var form = event.target;
-    if (!(form instanceof HTMLFormElement)) return;
+    if (!session.sendsAway(event)) return;
     var place = placeOf(form);
     var next = form.elements.next;
     if (!place || (next && !(next instanceof HTMLInputElement))) return;
@@ -132,7 +123,7 @@
   // answer to show it there again.
   window.addEventListener("submit", function (event) {
     var form = event.target;
-    if (event.defaultPrevented || !(form instanceof HTMLFormElement)) return;
+    if (event.defaultPrevented || !session.sendsAway(event)) return;
     // A form that comes back to the page as it stands (the language
     // switch): the page opens where the player was, as after a reload.
     if (form.hasAttribute("data-keep-view")) {
@@ -181,8 +172,8 @@
       keep.whole = stood.whole;
       break;
     }
-    write(KEPT + here, keep);
-    if (backTo && backTo !== here) write(KEPT + backTo, keep);
+    keepAt(here, keep);
+    if (backTo && backTo !== here) keepAt(backTo, keep);
   });
 
   // The first message of a refused form: a field's error with its field, or
@@ -201,11 +192,22 @@
     return box;
   }
 
-  // The message that sticks under the header on the way back to a place
-  // (app.css): the box it takes there, which the place stays below.
-  function stuckFlash(scroll) {
-    var main = scroll.querySelector("main[data-flash-stuck]");
-    return main && main.querySelector(":scope > div:first-child:has(> .flash)");
+  // The message of a form that came back to its place, where its own place
+  // at the page's top would be out of sight: in a room of its own (app.css)
+  // above or below the place, so that it covers nothing of the page. A
+  // list's rows take it as a row.
+  function roomBeside(flash, place, below) {
+    var room = flash.closest("[data-flash-beside]");
+    if (!room) {
+      var own = flash.parentElement;
+      room = document.createElement(place.parentElement.matches("ul, ol") ? "li" : "div");
+      room.appendChild(flash);
+      if (!own.children.length) own.remove();
+    }
+    // Moved only where it is not yet: the page's watch sees every move.
+    if (below ? room.previousSibling !== place : room.nextSibling !== place) place.parentElement.insertBefore(room, below ? place.nextSibling : place);
+    room.setAttribute("data-flash-beside", below ? "below" : "above");
+    return room;
   }
 
   // The page's way to its place, made once its scroll area (and the
@@ -225,10 +227,36 @@
     var fragment = target();
     var main = scroll.querySelector("main");
     var flash = fragment && main && main.contains(fragment) ? main.querySelector(":scope > div:first-child > .flash") : null;
-    if (flash) main.setAttribute("data-flash-stuck", "");
-    var deepest = 0;
+    // Where the message stands, once placing first laid the page out: its
+    // own place, or the room it takes beside the place.
+    var beside = null, settled = !flash;
     var ownMargin = fragment ? parseFloat(getComputedStyle(fragment).scrollMarginTop) || 0 : 0;
     var arrived = landing && fragment && landing.id === fragment.id ? landing : null;
+
+    // The message stays in its own place while that shows with the place
+    // where it will stand; else it takes a room beside the place: below it
+    // when the place's top was out of sight as the form was sent (the
+    // player used a part further down, which stays where it stood), or when
+    // the page's end would hold the place lower than it stood with the
+    // message above it, as soon as all of the page has come.
+    function settle(seen) {
+      settled = true;
+      var box = span(scroll, fragment.getBoundingClientRect(), seen);
+      if (!beside) {
+        var message = span(scroll, flash.parentElement.getBoundingClientRect(), seen);
+        var top = clamp(scroll, box.top - (arrived ? arrived.offset : ownMargin));
+        if (message.top >= top + seen.top && message.bottom <= top + seen.bottom) return;
+      }
+      var below = !!arrived && arrived.offset < seen.top;
+      beside = roomBeside(flash, fragment, below);
+      if (below || !arrived || !where().short) return;
+      if (document.readyState === "loading") {
+        settled = false;
+        return;
+      }
+      roomBeside(flash, fragment, true);
+      if (where().short) roomBeside(flash, fragment, false);
+    }
 
     // The scroll position the page opens at, or null to leave it be; and
     // whether the page's end, which it may not reach yet, holds it back.
@@ -244,14 +272,19 @@
           if (kept.whole) top = fit(scroll, top, at, seen);
         }
       } else if (fragment) {
+        if (!settled) settle(seen);
         var box = span(scroll, fragment.getBoundingClientRect(), seen);
-        top = box.top - ownMargin;
-        if (arrived) {
-          // Where it stood, below the header and the message stuck under
-          // it, and all of it in view as near to there as can be.
-          var stuck = stuckFlash(scroll);
-          var below = { edge: seen.edge, top: stuck ? (parseFloat(getComputedStyle(stuck).top) || 0) + stuck.offsetHeight : seen.top, bottom: seen.bottom };
-          top = fit(scroll, box.top - Math.max(arrived.offset, below.top + MARGIN), box, below);
+        var message = beside ? span(scroll, beside.getBoundingClientRect(), seen) : null;
+        var above = message && beside.getAttribute("data-flash-beside") === "above" ? box.top - message.top : 0;
+        top = box.top - ownMargin - above;
+        if (arrived && message && !above) {
+          // Where it stood, its message below it in view.
+          top = Math.max(box.top - arrived.offset, message.bottom + MARGIN - seen.bottom);
+        } else if (arrived) {
+          // Where it stood, below the header and its message above it, and
+          // all of both in view as near to there as can be.
+          var whole = { top: box.top - above, bottom: box.bottom };
+          top = fit(scroll, box.top - Math.max(arrived.offset, seen.top + MARGIN + above), whole, seen);
         }
       }
       var error = firstError(scroll);
@@ -270,40 +303,10 @@
         fragment.style.scrollMarginTop = span(scroll, fragment.getBoundingClientRect(), seen).top - at.top + "px";
       }
       if (Math.abs(at.top - scroll.scrollTop) >= 1) scroll.scrollTo({ top: at.top, behavior: "instant" });
-      deepest = scroll.scrollTop;
       return at;
     }
 
-    // The message of a form that came back to its place sticks under the
-    // header while it covers nothing of the place and the player does not
-    // go up the page, where it would cover the rows coming into view; then
-    // it goes back to its own place at the page's top.
-    function keepClear() {
-      if (!flash) return;
-      var pending = false;
-      deepest = scroll.scrollTop;
-      function settle() {
-        main.removeAttribute("data-flash-stuck");
-        scroll.removeEventListener("scroll", later);
-      }
-      function check() {
-        pending = false;
-        if (scroll.scrollTop < deepest - 1) return settle();
-        deepest = Math.max(deepest, scroll.scrollTop);
-        var a = flash.getBoundingClientRect(), b = fragment.getBoundingClientRect();
-        if (a.bottom > b.top && a.top < b.bottom) settle();
-      }
-      function later() {
-        if (!pending) {
-          pending = true;
-          requestAnimationFrame(check);
-        }
-      }
-      scroll.addEventListener("scroll", later, { passive: true });
-      check();
-    }
-
-    way = { scroll: scroll, fragment: fragment, place: place, keepClear: keepClear };
+    way = { scroll: scroll, fragment: fragment, place: place };
     return way;
   }
 
@@ -350,7 +353,6 @@
       requestAnimationFrame(function () {
         ready.place();
         reveal();
-        ready.keepClear();
       });
     }, reveal);
     // Late pictures may still move the place; then the browser lets go of
@@ -378,7 +380,7 @@
     acted = null;
     backTo = null;
     landing = null;
-    kept = read(KEPT + here);
+    kept = keptAt(here);
     if (!kept) return;
     root.setAttribute("data-placing", "");
     way = null;

@@ -6,6 +6,7 @@
   var root = document.querySelector("[data-matches]");
   if (!root) return;
   var leaving = window.qorvaLeaving || function () { return false; };
+  var stays = window.qorvaStays || function (fn) { fn(); };
   var loadedAt = Date.now();
   var reduced = window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches;
 
@@ -87,17 +88,18 @@
       .catch(function () { return { stale: false, period: period }; });
   }
 
-  // While the page is being left nothing is asked; a page the browser
-  // shows again from its history asks again.
+  // While the page is being left nothing is asked, and no timer runs; a
+  // page that stays after all (leaving.js), or that the browser shows again
+  // from its history, asks again.
   function next(delay) {
     setTimeout(function () {
       if (leaving()) {
-        next(delay);
+        stays(function () { next(delay); });
         return;
       }
       ask().then(function (result) {
         if (leaving()) {
-          next(result.period);
+          stays(function () { next(result.period); });
           return;
         }
         if (result.stale && !root.querySelector("details[open]")) {

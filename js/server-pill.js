@@ -4,6 +4,7 @@
   if (!document.querySelector("[data-server-pill]")) return;
   var timer = null;
   var leaving = window.qorvaLeaving || function () { return false; };
+  var stays = window.qorvaStays || function (fn) { fn(); };
 
   function wait() {
     var pill = document.querySelector("[data-server-pill]");
@@ -34,10 +35,12 @@
     }).catch(function () {});
   }
 
+  // Being left, it waits for the page to stay (leaving.js) before it goes on.
   function loop() {
     clearTimeout(timer);
     timer = setTimeout(function () {
-      refresh().then(loop);
+      if (leaving()) stays(loop);
+      else refresh().then(loop);
     }, wait());
   }
 

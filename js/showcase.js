@@ -46,10 +46,20 @@
   }
 
   var leaving = window.qorvaLeaving || function () { return false; };
+  var stays = window.qorvaStays || function (fn) { fn(); };
+  var awaitingStay = false;
 
   // Hidden, or being left (leaving.js): nothing is asked, and the page is
-  // not loaded again over what the player sent or followed.
+  // not loaded again over what the player sent or followed. What stopped
+  // for it goes on once the page shows again or turns out to stay.
   function hidden() {
+    if (leaving() && !awaitingStay) {
+      awaitingStay = true;
+      stays(function () {
+        awaitingStay = false;
+        resumeAll();
+      });
+    }
     return document.visibilityState === "hidden" || leaving();
   }
 
@@ -996,12 +1006,13 @@
     startPosters();
   }
 
-  document.addEventListener("visibilitychange", function () {
+  function resumeAll() {
     if (hidden()) return;
     Array.from(running).forEach(function (controller) {
       controller.resume();
     });
-  });
+  }
+  document.addEventListener("visibilitychange", resumeAll);
   window.addEventListener("pagehide", function () {
     Array.from(running).forEach(function (controller) {
       controller.stop();

@@ -24,8 +24,8 @@ TEST(AssetsTable, holds_every_file_the_pages_and_the_style_sheet_name) {
       "fonts/README.md", "img/mark.svg", "img/world.svg",
       "js/builder.js", "js/copy.js", "js/dialog.js", "js/drafts.js", "js/field-checks.js", "js/filters.js",
       "js/header-menus.js", "js/keep-place.js", "js/launch-ask.js", "js/leaving.js", "js/matches.js", "js/overlay.js",
-      "js/page-back.js", "js/player.js", "js/select.js", "js/server-pill.js", "js/tickets.js", "js/titlebar.js",
-      "js/tooltips.js"};
+      "js/page-back.js", "js/page-session.js", "js/player.js", "js/select.js", "js/server-pill.js", "js/tickets.js",
+      "js/titlebar.js", "js/tooltips.js"};
   for (const char* module : {"bench", "controls", "data", "effects", "main", "marks", "moment", "notes", "overlays",
                              "panels", "pointer", "practise", "radar", "review", "shapes", "teamview", "timeline",
                              "wait"}) {

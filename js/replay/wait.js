@@ -12,9 +12,11 @@ export function stale(status, body, revision) {
 const root = typeof document !== "undefined" ? document.querySelector('[data-replay-wait="waiting"]') : null;
 if (root) {
   const leaving = window.qorvaLeaving || (() => false);
+  const stays = window.qorvaStays || ((fn) => fn());
+  // Being left, it waits for the page to stay before it asks again.
   const ask = async () => {
     if (leaving()) {
-      setTimeout(ask, EVERY);
+      stays(() => setTimeout(ask, EVERY));
       return;
     }
     let out = false;

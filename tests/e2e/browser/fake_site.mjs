@@ -115,6 +115,17 @@ export async function startSite(roots) {
       response.writeHead(303, { Location: to.startsWith("/pages/") ? to : "/pages/blank.html" });
       response.end();
     },
+    // An answer that leaves the page where it is: no content, or
+    // ("?as=download") a download cut short, so that no file is kept.
+    "/fake/stay": (url, response) => {
+      if (url.searchParams.get("as") !== "download") {
+        response.writeHead(204);
+        return response.end();
+      }
+      response.writeHead(200, { "Content-Type": "application/octet-stream", "Content-Disposition": "attachment; filename=stay.bin", "Content-Length": "1024" });
+      response.write("cut");
+      response.socket.end();
+    },
     // A form's answer that comes only when the test lets it (`release("form")`).
     "/fake/held": (url, response, body) => {
       held.form.push(() => {

@@ -124,7 +124,7 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
     const arena = await browser.run(() => document.querySelector("[data-arena] a[href^='/dashboard/arenas/']:not([tabindex])").getAttribute("href"));
     for (const kept of ["https://elsewhere.example/dashboard/arenas?map=de_nuke", "//elsewhere.example/dashboard/arenas",
       "/dashboard/sets?map=de_nuke", "/dashboard/arenas/../../login?x=1", "/dashboard/arenas?map=de_nuke#top"]) {
-      await browser.run((kept) => sessionStorage.setItem("page-back /dashboard/arenas", kept), kept);
+      await browser.run((kept) => sessionStorage.setItem("page-back /dashboard/arenas", JSON.stringify(kept)), kept);
       await browser.go(arena);
       const back = await browser.run(() => document.querySelector("a.page-back").getAttribute("href"));
       if (back !== "/dashboard/arenas") failures.push(`kept ${kept}: the way back leads to ${back}`);

@@ -3,7 +3,9 @@
 // development service, at the window's first size and its minimum: the set
 // builder keeps what was typed across its actions and a refused save, its
 // edits come back to the row they acted on, a save's message covers none of
-// the settings it came back to, its delete confirmation opens in sight,
+// the settings it came back to, its save and publishing pressed at the
+// page's end come back with their button where it stood and their message
+// over none of the page, its delete confirmation opens in sight,
 // votes and additions to a set come back to their row, as do a demo
 // download (through the list's own reloads until the demo is ready) and
 // forgetting it, the storage setting, the accounts' links and a refused
@@ -21,6 +23,7 @@ import path from "node:path";
 
 import { available, launch } from "./drivers.mjs";
 import { endAll, pageOf, withHelpers } from "./page.mjs";
+import { messageSeen } from "./message.mjs";
 import { missingProgram as missing, programs, startPageServer } from "./page_server.mjs";
 
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
@@ -253,6 +256,33 @@ describe(`the training pages' forms in ${browserName}`, { skip }, () => {
         });
         if (saved.at !== `${ownSet}#settings` || !seen.flash || !seen.shown || !seen.placed || seen.covered.length)
           failures.push(`${where}: ${JSON.stringify({ saved, seen })}`);
+      }
+    }
+    await browser.language("de");
+    assert.deepEqual(failures, []);
+  });
+
+  test("the builder's save and its publishing, pressed at the page's end, come back with their button where it stood and their message beside it, over none of the page", { timeout: 120000 }, async () => {
+    const failures = [];
+    const buttons = [["#settings", "form[data-settings] button[type='submit']"], ["#publish", "#publish form button"]];
+    for (const code of ["de", "pl"]) {
+      await browser.language(code);
+      for (const [width, height] of sizes) {
+        await browser.resize(width, height);
+        for (const [place, button] of buttons) {
+          await browser.go(ownSet);
+          const stood = await browser.run((button) => {
+            const scroll = document.querySelector(".page-scroll");
+            scroll.scrollTo({ top: scroll.scrollHeight, behavior: "instant" });
+            return Math.round(document.querySelector(button).getBoundingClientRect().top);
+          }, button);
+          const at = await browser.act((button) => document.querySelector(button).click(), button);
+          const stands = await browser.run((button) => Math.round(document.querySelector(button).getBoundingClientRect().top), button);
+          const said = await browser.run(messageSeen);
+          if (at !== `${ownSet}${place}` || stands !== stood || !said || !said.shown || said.under.length)
+            failures.push(`${code} at ${width}x${height}, ${place}: ${JSON.stringify({ at, stood, stands, said })}`);
+          if (width === 1024) await shoot(`builder-${place.slice(1)}-end-${code}-${width}x${height}`);
+        }
       }
     }
     await browser.language("de");

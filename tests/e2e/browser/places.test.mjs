@@ -2,16 +2,22 @@
 // (TOVRIN_BROWSER: chromium or webkit). On test pages of a loopback site:
 // a page loaded again, a form's answer and the way back draw no frame at
 // another place or before the fonts are in, and write nothing into the
-// window's history; a page that polls lands on the answer of a form sent
-// just as it would load itself again. On the page server against the
-// development service, in German and Polish at the window's minimum and
-// at its first size: what was typed into the new-ticket form, the team's
-// name and the match history's link survives a language switch and a
-// reload (never a secret, never a sent text); the way back from a replay
-// comes to its match's row, the team's name to its box, a vote and an
-// addition to a set to their row where it stood, and the message goes when
-// the player goes up the page; a form sent from the match list while a
-// download makes it poll lands on its answer.
+// window's history; the message of a form that came back to its place
+// takes a room of its own beside it, over none of the page (rows beside
+// the place, a list's rows, a place taller than the window), and what was
+// pressed stays where it stood; a page that polls lands on the answer of a
+// form sent just as it would load itself again; the way back to a page
+// opened again after a send keeps what was typed there, a dialog's form
+// keeps its text and counts as no send, and a page draws its form only
+// with its draft back. On the page server against the development
+// service, in German and Polish at the window's minimum and at its first
+// size: what was typed into the new-ticket form, the team's name and the
+// match history's link survives a language switch and a reload (never a
+// secret, never a sent text); the way back from a replay comes to its
+// match's row, the team's name to its box, a ticket's answer to its box, a
+// vote and an addition to a set to their row where it stood, their message
+// beside them over none of the page; a form sent from the match list while
+// a download makes it poll lands on its answer.
 import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -24,6 +30,7 @@ import { isDeepStrictEqual as same } from "node:util";
 import { available, launch } from "./drivers.mjs";
 import { pageOf, pause } from "./page.mjs";
 import { startSite } from "./fake_site.mjs";
+import { messageSeen } from "./message.mjs";
 import { missingProgram as missing, programs, startFront, startPageServer } from "./page_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -94,18 +101,15 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
     assert.equal(await rowAt(450), 450);
     assert.equal(await leave(click, "#send button"), "/pages/places-frames.html?flash#row");
     seen.sent = await frames(450);
-    const flash = () => browser.run(() => {
-      const box = document.querySelector("main .flash").getBoundingClientRect();
-      const header = document.querySelector(".top-bar").getBoundingClientRect();
-      return { under: Math.round(box.top - header.bottom), covers: document.elementFromPoint(box.left + 4, box.top + 4) === document.querySelector("main .flash") };
-    });
-    seen.stuck = await flash();
-    // Up the page, the message goes back to its place at the page's top.
+    // Its message stands right above the row, and goes up the page with it.
+    const flash = () => browser.run(() =>
+      Math.round(document.getElementById("row").getBoundingClientRect().top - document.querySelector("main .flash").getBoundingClientRect().bottom));
+    seen.message = await flash();
     await browser.run(async () => {
       document.querySelector(".page-scroll").scrollBy({ top: -60, behavior: "instant" });
       await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
     });
-    seen.up = (await flash()).covers;
+    seen.up = await flash();
 
     // A link followed from the row, and the way back by the page's back
     // link and through the window's history.
@@ -125,10 +129,32 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
 
     assert.deepEqual(seen, {
       reload: { row: 420, astray: [] }, state: null,
-      sent: { row: 450, astray: [] }, stuck: { under: 12, covers: true }, up: false,
+      sent: { row: 450, astray: [] }, message: 12, up: 12,
       back: { row: 380, astray: [] }, history: { row: 400, astray: [] }, state2: null,
       fresh: 0,
     });
+  });
+
+  test("the message of a form that came back to its place takes a room of its own beside it, over none of the page, and what was pressed stays where it stood", { timeout: 120000 }, async () => {
+    // The place, what is pressed in it, and where that stands: its top,
+    // pixels below the scroll area's top edge. A box with rows beside it,
+    // a row of a list, and a place taller than the window pressed at its foot.
+    const cases = [["#box", 480], ["#item", 540], ["#tall", 300]];
+    const failures = [];
+    for (const [place, top] of cases) {
+      await open(`${site.base}/pages/places-beside.html`);
+      await browser.run(({ place, top }) => {
+        const scroll = document.querySelector(".page-scroll");
+        const button = document.querySelector(`${place} button`);
+        scroll.scrollTo({ top: scroll.scrollTop + button.getBoundingClientRect().top - scroll.getBoundingClientRect().top - top, behavior: "instant" });
+      }, { place, top });
+      assert.equal(await leave(click, `${place} button`), `/pages/places-beside.html?flash${place}`);
+      const pressed = await browser.run((place) => Math.round(document.querySelector(`${place} button`).getBoundingClientRect().top -
+        document.querySelector(".page-scroll").getBoundingClientRect().top), place);
+      const message = await browser.run(messageSeen);
+      if (pressed !== top || !same(message, { shown: true, under: [] })) failures.push(`${place}: ${JSON.stringify({ pressed, message })}`);
+    }
+    assert.deepEqual(failures, []);
   });
 
   test("a page that polls lands on the answer of a form sent just as it would load itself again", { timeout: 120000 }, async () => {
@@ -174,6 +200,86 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
   });
 });
 
+describe(`drafts kept on test pages in ${browserName}`, { skip: unavailable }, () => {
+  let site;
+  before(async () => {
+    site = await startSite({ source, assets, pages: path.join(here, "pages") });
+    browser = pageOf(await launch(browserName));
+    await browser.resize(1024, 680);
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (site) await site.close();
+  });
+
+  const page = () => `${site.base}/pages/drafts.html`;
+  const field = () => browser.run(() => document.getElementById("field").value);
+  const type = (text) => browser.run((text) => { document.getElementById("field").value = text; }, text);
+  const back = () => leave(() => { setTimeout(() => history.back(), 0); });
+  // A page of its own tab's session.
+  const fresh = async () => {
+    await open(page());
+    await browser.run(() => sessionStorage.clear());
+    await open(page());
+  };
+
+  test("the way back to a page opened again after a send shows what was typed there, and the page it was sent from what the page wrote", { timeout: 120000 }, async () => {
+    await fresh();
+    await type("the sent ticket");
+    assert.equal(await leave(click, "#ticket button"), "/pages/blank.html");
+    // The form's page opened anew, typed into, left, and come back to.
+    await open(page());
+    await type("the next ticket");
+    await leave(click, "#away");
+    await back();
+    const typed = await field();
+    await back();
+    await back();
+    const sentFrom = await field();
+    assert.deepEqual({ typed, sentFrom }, { typed: "the next ticket", sentFrom: "" });
+  });
+
+  test("a dialog's form closes its dialog and keeps what was typed into it, and leaves no mark of a send for the next page", { timeout: 120000 }, async () => {
+    await fresh();
+    const marks = await browser.run(() => {
+      document.querySelector("#note textarea").value = "a note";
+      document.getElementById("keep-note").click();
+      return { open: document.getElementById("note").open, landing: sessionStorage.getItem("keep-place landing") };
+    });
+    await leave(click, "#switch button");
+    const after = await browser.run(() => ({
+      note: document.querySelector("#note textarea").value,
+      accepted: JSON.parse(sessionStorage.getItem("drafts accepted") || "[]").map((one) => one.key),
+    }));
+    assert.deepEqual({ marks, after }, { marks: { open: false, landing: null }, after: { note: "a note", accepted: [] } });
+  });
+
+  test("a page that a draft comes back to draws its form only with the draft back", { timeout: 120000 }, async () => {
+    await fresh();
+    // A language switch whose answer draws frames before its scripts run.
+    await browser.run(() => {
+      document.getElementById("field").value = "typed";
+      const form = document.getElementById("switch");
+      form.action = "/fake/back?to=/pages/drafts.html%3Fslow";
+      form.elements.next.value = "/pages/drafts.html?slow";
+    });
+    site.clear();
+    const from = await browser.documentId();
+    await browser.run(click, "#switch button");
+    for (let end = Date.now() + 30000; !site.requests().some((r) => r.path === "/fake/echo" && r.query === "?drawn"); await pause(20)) {
+      if (Date.now() > end) assert.fail("the switched page drew no frame while its scripts waited");
+    }
+    assert.equal(site.release("form"), 1);
+    await browser.next(from, "the switched page");
+    await browser.settled();
+    const seen = await browser.run(() => ({
+      field: document.getElementById("field").value,
+      astray: window.__frames.filter((frame) => frame.drawn && frame.field !== "typed"),
+    }));
+    assert.deepEqual(seen, { field: "typed", astray: [] });
+  });
+});
+
 // The window's minimum in German and Polish, and its first size.
 const looks = [["de", 1024, 680], ["pl", 1024, 680], ["de", 1280, 800]];
 const other = { de: "pl", pl: "de" };
@@ -211,8 +317,8 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
     setTimeout(() => menu.querySelector(`button[name='locale'][value='${code}']`).click(), 0);
   }, code);
   // Where an element stands: its top below the scroll area's top edge, and
-  // whether all of it shows below the header and the message stuck under
-  // it, with nothing drawn over its top.
+  // whether all of it shows below the header, with nothing drawn over its
+  // top.
   const standing = (selector) => browser.run((selector) => {
     const element = document.querySelector(selector);
     if (!element) return null;
@@ -233,15 +339,8 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
     await browser.run(({ selector, block }) => document.querySelector(selector).scrollIntoView({ block, behavior: "instant" }), { selector, block });
     return standing(selector);
   };
-  // The action's message: whether it shows, and whether it sticks under the header.
-  const message = () => browser.run(() => {
-    const flash = document.querySelector("main .flash");
-    if (!flash) return null;
-    const box = flash.getBoundingClientRect();
-    const header = document.querySelector(".top-bar").getBoundingClientRect();
-    const hit = document.elementFromPoint(box.left + 8, box.top + box.height / 2);
-    return { shown: !!hit && flash.contains(hit), stuck: box.top >= header.bottom - 1 && box.top <= header.bottom + 13 && document.querySelector(".page-scroll").scrollTop > box.height };
-  });
+  // The action's message: whether it shows, and what of the page lies under it.
+  const message = () => browser.run(messageSeen);
 
   test("what was typed survives a language switch and a reload, but neither a secret nor a text that was sent", { timeout: 300000 }, async () => {
     const failures = [];
@@ -337,10 +436,10 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
     await language("de");
     assert.deepEqual(failures, []);
   });
-  test("the way back from a replay, a saved team name, a vote and an addition to a set come back where the player was, and the message goes as the player goes up", { timeout: 300000 }, async () => {
+  test("the way back from a replay, a saved team name, a ticket's answer, a vote and an addition to a set come back where the player was, their message beside them over none of the page", { timeout: 300000 }, async () => {
     const failures = [];
     // Moved toward the header by more than a pixel, or down by more than
-    // the room of the message stuck under it.
+    // the room of its message above it.
     const jumped = (before, after, room) => !after || !after.inSight || after.top < before.top - 1 || after.top > before.top + room + 1;
     for (const [code, width, height] of looks) {
       const where = `${code} at ${width}x${height}`;
@@ -379,9 +478,23 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
       const saved = await standing(card);
       const said = await message();
       const heading = await browser.run(() => document.querySelector(".team-name").textContent);
-      if (!/^\/dashboard\/team#team-name-/.test(landed) || heading !== name || !said || !said.shown || jumped(named, saved, 160))
+      if (!/^\/dashboard\/team#team-name-/.test(landed) || heading !== name || !said || !said.shown || said.under.length || jumped(named, saved, 160))
         failures.push(`${where}: the team's name saved ${JSON.stringify({ landed, heading, named, saved, said })}`);
       await shoot(`team-saved-${code}-${width}x${height}`);
+
+      // An answer to a ticket, from the bottom edge, below the replies.
+      await go("/dashboard/tickets");
+      const ticket = await browser.run(() => [...document.querySelectorAll("a[href^='/dashboard/tickets/']")].map((a) => a.getAttribute("href")).find((href) => /\/[0-9a-f-]{36}$/.test(href)));
+      assert.ok(ticket, `${where}: a ticket to answer`);
+      await go(ticket);
+      const asked = await toBottom("#answer");
+      await browser.run(() => { document.querySelector("#answer textarea").value = "Noch eine Frage"; });
+      const answered = await leave(click, "#answer button[type='submit']");
+      const stands = await standing("#answer");
+      const told = await message();
+      if (answered !== `${ticket}#answer` || !told || !told.shown || told.under.length || jumped(asked, stands, 160))
+        failures.push(`${where}: the ticket answered ${JSON.stringify({ answered, asked, stands, told })}`);
+      await shoot(`ticket-answered-${code}-${width}x${height}`);
 
       // A vote and an addition to a set, from the bottom edge.
       const list = "/dashboard/arenas?sort=name";
@@ -399,18 +512,19 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
       await browser.run((arena) => { document.querySelector(`${arena} details.dialog`).open = true; }, arena);
       await leave(click, `${arena} details.dialog button[name='set']`);
       const added = await standing(arena);
-      const stuck = await message();
-      if (jumped(addBefore, added, 160) || !stuck || !stuck.shown) failures.push(`${where}: after an addition ${JSON.stringify({ addBefore, added, stuck })}`);
+      const addedSaid = await message();
+      if (jumped(addBefore, added, 160) || !addedSaid || !addedSaid.shown || addedSaid.under.length)
+        failures.push(`${where}: after an addition ${JSON.stringify({ addBefore, added, addedSaid })}`);
       await shoot(`added-${code}-${width}x${height}`);
-      // Up the page: the message leaves the header for its own place.
-      const up = await browser.run(async () => {
+      // Up the page, the message goes with it, over nothing.
+      await browser.run(async () => {
         const scroll = document.querySelector(".page-scroll");
         scroll.dispatchEvent(new WheelEvent("wheel", { deltaY: -60, bubbles: true }));
         scroll.scrollBy({ top: -60, behavior: "instant" });
         await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
       });
-      const gone = await message();
-      if (!stuck || !stuck.stuck || !gone || gone.stuck) failures.push(`${where}: the message going up ${JSON.stringify({ stuck, gone, up })}`);
+      const up = await message();
+      if (!up || up.under.length) failures.push(`${where}: the message going up ${JSON.stringify(up)}`);
       await shoot(`added-up-${code}-${width}x${height}`);
     }
     await language("de");

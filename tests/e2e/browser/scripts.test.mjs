@@ -513,6 +513,18 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     assert.deepEqual(seen, { plain: 700, anchored: 300, away: 1400, fresh: 0, refreshed: 1000 });
   });
 
+  test("the tab keeps the places of the pages left last, and no more", { timeout: 180000 }, async () => {
+    // Each visit is an address of its own; its place is kept as it is left.
+    const visit = (n) => `places-away.html?visit=${n}`;
+    await open(visit(0));
+    await check(async () => sessionStorage.clear());
+    for (let n = 1; n <= 60; n++) await browser.leave((to) => { setTimeout(() => { location.href = to; }, 0); }, `/pages/${visit(n)}`);
+    const kept = await check(async () => Object.keys(sessionStorage)
+      .map((key) => /^keep-place \/pages\/places-away\.html\?visit=(\d+)$/.exec(key)).filter(Boolean).map((hit) => Number(hit[1]))
+      .sort((a, b) => a - b));
+    assert.deepEqual(kept, Array.from({ length: 50 }, (_, i) => 10 + i));
+  });
+
   test("the builder keeps typed settings across its own actions until the page shows other stored ones", { timeout: 60000 }, async () => {
     // Starts an action that loads another page, and waits for that page;
     // its address without the place.
@@ -740,6 +752,64 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     assert.equal(await check(async () => { await until(() => window.__clock.pending() === 1); return window.__clock.pending(); }), 1);
     assert.equal(await loads(), before + 1);
     await browser.open("about:blank");
+  });
+
+  test("while its page is being left the match list keeps no timer", { timeout: 30000 }, async () => {
+    await open("matches.html?scenario=same-phase");
+    await check(async () => { await until(() => window.__clock.pending() === 1); });
+    // Its poll comes due just after a form is sent; the answer's page tells
+    // what waited then (the page cannot be asked while the answer is on its way).
+    await browser.leave(() => {
+      setTimeout(() => {
+        const form = document.getElementById("send");
+        form.action = "/fake/echo";
+        form.requestSubmit();
+        window.__clock.advance(1000);
+        sessionStorage.setItem("pending", String(window.__clock.pending()));
+      }, 0);
+    });
+    assert.equal(await check(async () => sessionStorage.getItem("pending")), "0");
+  });
+
+  test("a link or a send that leaves the page where it is after all lets the match list poll on", { timeout: 300000 }, async () => {
+    // The way the page stays: a later handler stops the link or the send,
+    // or the answer brings no new document (no content, a download cut
+    // short). Chromium gives a page no sign of the latter (leaving.js), so
+    // there the page counts as left, as it does while such an answer is
+    // on its way.
+    const ways = [
+      ["stopped-link", "/fake/echo", "stopped=click"], ["stopped-send", "/fake/echo", "stopped=submit"],
+      ["no-content-link", "/fake/stay", ""], ["no-content-send", "/fake/stay", ""],
+      ["download-link", "/fake/stay", "as=download"], ["download-send", "/fake/stay", "as=download"],
+    ].filter(([id]) => browserName === "webkit" || id.startsWith("stopped"));
+    const failures = [];
+    for (const [id, path, query] of ways) {
+      site.clear();
+      await open("leaving.html");
+      const page = await browser.documentId();
+      const status = (r) => r.path === "/fake/matches-status";
+      await eventually(() => site.requests().some(status) || null, `${id}: the list's first poll`);
+      await check((id) => {
+        setTimeout(() => {
+          const element = document.getElementById(id);
+          if (element instanceof HTMLFormElement) element.requestSubmit();
+          else element.click();
+        }, 0);
+      }, id);
+      // Two polls after the action's own request: one on its way as the
+      // player acted may come after it whatever the page does.
+      const polledOn = () => {
+        const requests = site.requests();
+        const acted = requests.findIndex((r) => r.path === path && r.query.includes(query));
+        return acted >= 0 && requests.slice(acted + 1).filter(status).length >= 2;
+      };
+      // Polls come every second: the bound is far past what a loaded machine takes.
+      const polled = await eventually(polledOn, `${id}: the list polling on`, 30000).catch((error) => error.message);
+      const stayed = await check(() => ({ leaving: window.qorvaLeaving(), at: location.pathname }));
+      if (polled !== true || await browser.documentId() !== page || !isDeepStrictEqual(stayed, { leaving: false, at: "/pages/leaving.html" }))
+        failures.push(`${id}: ${JSON.stringify({ polled, stayed })}`);
+    }
+    assert.deepEqual(failures, []);
   });
 
   test("the lesson player sends a refused completion at most once a minute, and again when the network comes back", { timeout: 60000 }, async () => {

@@ -144,7 +144,7 @@ TEST_F(Builder, the_finder_asks_for_the_section_the_set_may_search) {
       const std::string next = "<input type=\"hidden\" name=\"next\" value=\"" + path;
       const std::string query = web::Html::escape(c.query).take();
       EXPECT_TRUE(has(page.body, "name=\"revision\" value=\"7\">" + next + query + "\">")) << c.query;
-      EXPECT_TRUE(has(page.body, "/publish\">" + next + query + "\">")) << c.query;
+      EXPECT_TRUE(has(page.body, "/publish\" data-keep-place=\"publish\">" + next + query + "\">")) << c.query;
       EXPECT_TRUE(has(page.body, "action=\"/editor/open\">" + next + query + "\">")) << c.query;
     }
     if (c.team) {

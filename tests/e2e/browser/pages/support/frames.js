@@ -1,7 +1,8 @@
 // Loaded first in the head: what each frame the page draws shows, from the
 // first one on (after each rendering update, in a task of its own): whether
 // the page's main part is drawn, its scroll position, where the element
-// "#row" stands in it, and whether the fonts are in.
+// "#row" stands in it, whether the fonts are in, and what the field
+// "#field" holds.
 (function () {
   var frames = (window.__frames = []);
   var last = "";
@@ -13,6 +14,7 @@
       top: scroll ? Math.round(scroll.scrollTop) : null,
       row: scroll && row ? Math.round(row.getBoundingClientRect().top - scroll.getBoundingClientRect().top) : null,
       fonts: document.fonts.status,
+      field: document.getElementById("field") ? document.getElementById("field").value : null,
     };
     var text = JSON.stringify(seen);
     if (text !== last) frames.push(seen);

@@ -1,0 +1,11 @@
+// With "?slow" the rest of the page waits for a script the site holds back
+// until the test lets it go (`release("form")`), so that the page draws
+// what has come before the scripts after it run; it tells the site
+// ("/fake/echo?drawn") once it has drawn two frames.
+(function () {
+  if (!new URLSearchParams(location.search).has("slow")) return;
+  requestAnimationFrame(function () {
+    requestAnimationFrame(function () { navigator.sendBeacon("/fake/echo?drawn"); });
+  });
+  document.write('<script src="/fake/held"><\/script>');
+})();
