@@ -138,8 +138,20 @@ struct Release {
            json_string(sig) + "}";
   }
 
+  // Where the fake service serves a file of the release ("latest.json",
+  // "files/<archive>").
+  std::string address(const std::string& name) const { return "/plugins/" + channel + "/" + name; }
+
   // Writes the release into folder and serves it from the fake service.
   void publish(const fs::path& folder, FakeWebService& web) {
+    write(folder);
+    web.set_file("GET", address("latest.json"), 200, folder / "latest.json");
+    web.set_file("GET", address("files/" + served_archive_name), 200, folder / served_archive_name);
+    web.set_file("GET", address("files/" + metamod_name), 200, folder / metamod_name);
+  }
+
+  // Writes the release into folder: its archives and "latest.json".
+  void write(const fs::path& folder) {
     fs::create_directories(folder);
     for (auto& [name, bytes] : plugin_members)
       if (name == "addons/qorva/manifest.json" && bytes.empty())
@@ -153,10 +165,6 @@ struct Release {
                              ",\"windows\":\"broken but never read\"},\"metamod\":{\"2.0.0\":{\"linux\":" +
                              entry(folder / metamod_name, metamod_name, metamod_name, "2.0.0") + "}}}";
     write_text(folder / "latest.json", feed);
-    const std::string base = "/plugins/" + channel + "/";
-    web.set_file("GET", base + "latest.json", 200, folder / "latest.json");
-    web.set_file("GET", base + "files/" + served_archive_name, 200, folder / served_archive_name);
-    web.set_file("GET", base + "files/" + metamod_name, 200, folder / metamod_name);
   }
 };
 

@@ -499,14 +499,18 @@ case $case_name in
     page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1" 2>/dev/null; }
     at() { [ "$(page 'document.readyState + " " + location.pathname')" = "\"complete $1\"" ]; }
     kept() { stat -c %s "$downloads"/valve-*.dem.bz2.part 2>/dev/null || echo 0; }
-    # Closes the window and checks the end: at once, status 0.
-    close_in_time() {
+    # Closes the window and checks the end: status 0, and at once: the
+    # download on the blocking pool heeds the end, so the runtime's end does
+    # not wait out its bound for blocking work (which it would say in the
+    # log). A time would measure the machine: a loaded one takes seconds
+    # for the end that heeds, and one that waits out the bound ends in 4 s.
+    close_at_once() {
       local began=$(date +%s%N)
       close_and_wait
-      local took=$((($(date +%s%N) - began) / 1000000))
-      echo "closing the window $1 ended the program in $took ms"
+      echo "closing the window $1 ended the program in $((($(date +%s%N) - began) / 1000000)) ms"
       [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window $1"
-      [ "$took" -lt 5000 ] || fail "the program ended $took ms after its window closed $1"
+      ! log_has "blocking work did not end in time after the end was asked for" \
+        || fail "the program's end waited out blocking work after its window closed $1"
     }
     TOVRIN_REPLAY_PORT=$replay_port WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
     wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
@@ -515,7 +519,7 @@ case $case_name in
     press_download
     began() { [ "$(kept)" -gt 0 ]; }
     wait_secs 60 began || fail "the download did not begin: $(grep 'replay host was asked' "$work/fake.out")"
-    close_in_time "during a download"
+    close_at_once "during a download"
     part=$(kept)
     [ "$part" -gt 0 ] || fail "no partial download kept"
     "$py" -c 'import json, sys; [json.load(open(f)) for f in sys.argv[1:]]' "$downloads"/valve-*.json \
@@ -528,7 +532,7 @@ case $case_name in
     press_download
     continued() { grep -q "range=bytes=$part-\$" "$work/fake.out"; }
     wait_secs 60 continued || fail "the download did not continue from byte $part: $(grep 'replay host was asked' "$work/fake.out")"
-    close_in_time "during the continued download"
+    close_at_once "during the continued download"
     ;;
   title_bar)
     # Under a window manager, as on a desktop: the page's title bar moves the

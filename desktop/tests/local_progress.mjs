@@ -1,7 +1,9 @@
 // The local server's preparation page in headless Chromium: from the server
 // choice through the page that reloads itself every 2 s to the dashboard.
-// Prints one JSON line: the addresses and step rows seen, console errors
-// with the page they came on.
+// The test holds the preparation at its download step until the first line:
+// how often the page was seen, once it has reloaded itself with a step
+// shown (or 60 s went by without). Then one JSON line: the addresses and
+// step rows seen, console errors with the page they came on.
 //
 //   node local_progress.mjs <boot address> <screenshot folder>
 import { chromium } from "playwright-core";
@@ -22,6 +24,9 @@ page.on("pageerror", (e) => errors.push(`${where()}: ${e}`));
 const seen = [];
 const steps = [];
 let shot = false;
+let reloaded;
+const reloadedWithAStep = new Promise((resolve) => { reloaded = resolve; });
+const local = () => seen.filter((path) => path === "/setup/server/local").length;
 page.on("load", async () => {
   const url = new URL(page.url());
   seen.push(url.pathname);
@@ -34,11 +39,16 @@ page.on("load", async () => {
         await page.screenshot({ path: `${folder}/local-progress.png` });
       }
     } catch { /* the page went on meanwhile */ }
+    if (local() >= 2 && steps.some((rows) => rows.includes("current"))) reloaded();
   }
 });
 await page.goto(boot, { waitUntil: "load" });
 await page.goto(new URL("/setup/server", boot).href, { waitUntil: "load" });
 await page.click("form[data-choice=local] button");
+let bound;
+await Promise.race([reloadedWithAStep, new Promise((resolve) => { bound = setTimeout(resolve, 60000); })]);
+clearTimeout(bound);
+console.log(JSON.stringify({ local: local(), steps }));
 let landed = false;
 try {
   await page.waitForURL((url) => url.pathname === "/dashboard", { timeout: 60000 });

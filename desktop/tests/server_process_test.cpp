@@ -11,11 +11,16 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <regex>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "common/minisign.hpp"
@@ -275,21 +280,48 @@ TEST_F(Player, a_play_with_an_arena_id_of_65_bytes_sends_no_play_command) {
 
 namespace {
 
-// A plugin release signed now with the test build's own key, served slowly
-// enough that the download step shows.
+// A plugin release signed now with the test build's own key. Its archives
+// are answered only once the test lets them go, so that the preparation
+// shows its download step for as long as the test looks at it, however
+// slow the machine.
 struct Feed {
   FakeWebService web;
   tovrin::fakes::ReleaseSigner signer{SERVER_TEST_PLUGIN_PUBLIC, SERVER_TEST_PLUGIN_SECRET};
+  std::mutex mutex;
+  std::condition_variable gone;
+  bool held = true;
+
   explicit Feed(const fs::path& folder) {
     ::setenv("TOVRIN_TEST_RELEASE_URL", web.base_url().c_str(), 1);
     cs2_local_server::testing::Release release;
     release.channel = release.signed_channel = release.manifest_channel = "nightly";
     release.signed_by = &signer;
-    release.publish(folder, web);
-    for (const auto& name : {release.served_archive_name, release.metamod_name}) {
-      FakeResponse slow{200, {}, read_text(folder / name), 1500ms};
-      web.set("GET", "/plugins/nightly/files/" + name, slow);
+    release.write(folder);
+    web.set_file("GET", release.address("latest.json"), 200, folder / "latest.json");
+    std::map<std::string, std::string> archives;
+    for (const auto& name : {release.served_archive_name, release.metamod_name})
+      archives[release.address("files/" + name)] = read_text(folder / name);
+    web.set_handler([this, archives](const tovrin::fakes::RecordedRequest& request) -> std::optional<FakeResponse> {
+      const auto archive = archives.find(request.path);
+      if (request.method != "GET" || archive == archives.end()) return std::nullopt;
+      std::unique_lock lock(mutex);
+      gone.wait(lock, [this] { return !held; });
+      return FakeResponse{200, {}, archive->second};
+    });
+  }
+  ~Feed() {
+    let_go();
+    web.stop();
+  }
+  Feed(const Feed&) = delete;
+  Feed& operator=(const Feed&) = delete;
+
+  void let_go() {
+    {
+      std::lock_guard lock(mutex);
+      held = false;
     }
+    gone.notify_all();
   }
 };
 
@@ -303,7 +335,8 @@ struct LocalPlayer : Player {
   void TearDown() override { ::unsetenv("FAKE_CS2_IGNORE_QUIT"); }
 
   // Prepares the addons through the page and starts the server; the port.
-  std::optional<int> prepare_and_start() {
+  // The feed's archives are let go once the page has shown a step.
+  std::optional<int> prepare_and_start(Feed& feed) {
     auto chosen = post("/setup/server/local", "");
     EXPECT_EQ(chosen.status, 303);
     std::vector<int> currents;
@@ -316,6 +349,7 @@ struct LocalPlayer : Player {
       for (auto at = page.body.find(marker); at != std::string::npos; at = page.body.find(marker, at + 1), ++row)
         if (page.body.compare(at + marker.size(), 8, "current\"") == 0 && (currents.empty() || currents.back() != row))
           currents.push_back(row);
+      if (!currents.empty()) feed.let_go();
       last_page = page.body;
       return false;
     }, 40s);
@@ -347,7 +381,7 @@ TEST_F(LocalPlayer, prepares_starts_and_stops_the_local_server_with_quit) {
   Service service;
   Feed feed(root / "release");
   start();
-  auto port = prepare_and_start();
+  auto port = prepare_and_start(feed);
   ASSERT_TRUE(port) << logged();
   std::cerr << "steps seen as current: " << ::testing::PrintToString(steps_seen) << "\n";
   EXPECT_GE(*port, 27015);
@@ -392,7 +426,7 @@ TEST_F(LocalPlayer, a_server_that_ignores_quit_is_ended_after_8_s) {
   Service service;
   Feed feed(root / "release");
   start();
-  ASSERT_TRUE(prepare_and_start()) << logged();
+  ASSERT_TRUE(prepare_and_start(feed)) << logged();
   const auto asked = std::chrono::steady_clock::now();
   EXPECT_EQ(post("/dashboard/game/server/stop", "next=%2Fdashboard").status, 303);
   ASSERT_TRUE(wait_for([&] { return logged().find("server.stop: the server was stopped") != std::string::npos; }, 40s));
@@ -432,7 +466,7 @@ TEST_F(LocalPlayer, an_update_stops_the_running_server_before_the_program_is_rep
   fs::copy_file(SERVER_TEST_PATH, program_path);
   start();
   ASSERT_TRUE(wait_for([&] { return logged().find("update available version=99.0.0") != std::string::npos; }, 30s)) << logged();
-  ASSERT_TRUE(prepare_and_start()) << logged();
+  ASSERT_TRUE(prepare_and_start(feed)) << logged();
   const auto record = cs2_server_link::state_file::read(state / "server-nightly.json");
   ASSERT_TRUE(record && record->server_pid);
 
@@ -465,7 +499,7 @@ TEST_F(LocalPlayer, a_server_the_editor_takes_over_is_let_go_and_the_setup_keeps
   write_text(state / "setup-nightly.json",
         R"({"version":1,"editor_theme":"dark","cs2":{"root":")" + (root / "cs2").string() + R"("}})");
   start();
-  ASSERT_TRUE(prepare_and_start()) << logged();
+  ASSERT_TRUE(prepare_and_start(feed)) << logged();
 
   // The arena editor, a program of its own name, rewrites the state file.
   const fs::path editor_program = root / "qorva-editor";
@@ -518,6 +552,12 @@ TEST_F(LocalPlayer, the_preparation_page_reloads_itself_in_chromium_and_lands_on
   fs::create_directories(shots);
   ChildProcess browser(TOVRIN_NODE, {TOVRIN_SOURCE_DIR "/desktop/tests/local_progress.mjs", boot_url, shots.string()});
   ASSERT_TRUE(browser.started());
+  // The preparation stays at its download until the browser has seen the
+  // page reload itself (or gave up waiting for it).
+  auto reloaded = browser.read_line();
+  ASSERT_TRUE(reloaded) << logged();
+  std::cerr << *reloaded << "\n";
+  feed.let_go();
   auto line = browser.read_line();
   ASSERT_TRUE(line) << logged();
   std::cerr << *line << "\n";

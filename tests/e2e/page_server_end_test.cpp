@@ -30,8 +30,11 @@ using Clock = std::chrono::steady_clock;
 
 // The sample Valve match, whose demo the development service's replay host serves.
 constexpr std::string_view kValveMatch = "12345678-1234-4234-8234-123456789abd";
-// What "at once" is for a program told to end.
-constexpr auto kEndLimit = 5s;
+// What the runtime's end says when it waited out its bound for blocking
+// work that did not heed the end: an end at once never says it. (Its time
+// would measure the machine: a loaded one takes seconds for an end that
+// heeds, and one that waits out the bound ends in 4 s.)
+constexpr std::string_view kOverdue = "blocking work did not end in time after the end was asked for";
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -153,7 +156,7 @@ TEST_F(PageServerEnd, sigterm_during_a_slow_download_ends_at_once_and_the_next_s
     ASSERT_NE(status.find("\"phase\":\"downloading\""), std::string::npos) << status;
     const auto [how, took] = terminate(pages);
     EXPECT_EQ(how, "exited with 0") << read_file(log(1));
-    EXPECT_LT(took, kEndLimit) << "SIGTERM to exit took " << seconds(took) << " s during the download";
+    EXPECT_EQ(read_file(log(1)).find(kOverdue), std::string::npos) << "the end during the download waited out blocking work";
     std::printf("SIGTERM to exit during a download at 200 KB/s: %.2f s\n", seconds(took));
   }
   // What came is kept, with its meta file whole; no temporary is left.
@@ -181,7 +184,9 @@ TEST_F(PageServerEnd, sigterm_during_a_slow_download_ends_at_once_and_the_next_s
   EXPECT_EQ(asked.back().header("if-range"), "\"demo-1\"");
   const auto [how, took] = terminate(again);
   EXPECT_EQ(how, "exited with 0") << read_file(log(2));
-  EXPECT_LT(took, kEndLimit) << "SIGTERM to exit took " << seconds(took) << " s during the continued download";
+  EXPECT_EQ(read_file(log(2)).find(kOverdue), std::string::npos)
+      << "the end during the continued download waited out blocking work";
+  std::printf("SIGTERM to exit during the continued download: %.2f s\n", seconds(took));
 }
 
 TEST_F(PageServerEnd, sigterm_during_a_demo_read_ends_at_once_and_the_next_start_reads_the_demo_again) {
@@ -200,7 +205,7 @@ TEST_F(PageServerEnd, sigterm_during_a_demo_read_ends_at_once_and_the_next_start
     ASSERT_TRUE(reading(status)) << status;
     const auto [how, took] = terminate(pages);
     EXPECT_EQ(how, "exited with 0") << read_file(log(1));
-    EXPECT_LT(took, kEndLimit) << "SIGTERM to exit took " << seconds(took) << " s during the read";
+    EXPECT_EQ(read_file(log(1)).find(kOverdue), std::string::npos) << "the end during the read waited out blocking work";
     std::printf("SIGTERM to exit during a demo read: %.2f s\n", seconds(took));
   }
   // The index, whole, has the match queued with no attempt counted; nothing
@@ -222,7 +227,8 @@ TEST_F(PageServerEnd, sigterm_during_a_demo_read_ends_at_once_and_the_next_start
   EXPECT_TRUE(reading(status)) << "the next start does not read the demo again: " << status;
   const auto [how, took] = terminate(again);
   EXPECT_EQ(how, "exited with 0") << read_file(log(2));
-  EXPECT_LT(took, kEndLimit);
+  EXPECT_EQ(read_file(log(2)).find(kOverdue), std::string::npos) << "the end during the second read waited out blocking work";
+  std::printf("SIGTERM to exit during the second read: %.2f s\n", seconds(took));
 }
 
 }  // namespace
