@@ -8,7 +8,10 @@
 // beside it and covers nothing. The main part of a page that will be
 // placed stays hidden until it stands there with its fonts in, so no frame
 // shows it elsewhere; the title bar, the header and the rail, which stand
-// where they stand whatever the scroll, show all along.
+// where they stand whatever the scroll, show all along. So that a page in
+// another language (the language menu's answer) waits on no font fetch,
+// the first page of a tab's session that stands brings every face of the
+// style sheet into the browser's cache, the other script subsets among them.
 //
 // Loaded in the head after page-session.js, so that the hiding comes
 // before the first frame; the places are kept in the tab's session storage
@@ -372,6 +375,39 @@
 
   if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", arrive);
   else arrive();
+
+  // Every face of the page's style sheets, loaded apart from the document's
+  // own set, whose status then still tells of the page's own text alone;
+  // the tab's session keeps that they came, for the browser's cache keeps
+  // them for the window's next pages. Once the page has loaded and its own
+  // fonts are in, so that none of the page waits behind them.
+  var FACES = "keep-place faces";
+  function fetchFaces() {
+    if (read(FACES) || !window.FontFace) return;
+    var loads = [];
+    function visit(rules) {
+      Array.prototype.forEach.call(rules || [], function (rule) {
+        if (rule instanceof CSSFontFaceRule) {
+          try {
+            loads.push(new FontFace(rule.style.getPropertyValue("font-family"), rule.style.getPropertyValue("src")).load());
+          } catch (error) {}
+        } else if (rule.cssRules) {
+          visit(rule.cssRules);
+        }
+      });
+    }
+    Array.prototype.forEach.call(document.styleSheets, function (sheet) {
+      try { visit(sheet.cssRules); } catch (error) {}
+    });
+    // Kept only once all came: a page left meanwhile stops their fetches.
+    if (loads.length) Promise.all(loads).then(function () { write(FACES, true); }, function () {});
+  }
+  function stood() {
+    var fonts = document.fonts && document.fonts.ready ? document.fonts.ready : Promise.resolve();
+    fonts.then(function () { setTimeout(fetchFaces, 0); });
+  }
+  if (document.readyState === "complete") stood();
+  else window.addEventListener("load", stood);
 
   // A page the browser kept and shows again on the way back (WebKit brings
   // its scroll area back at the top): where it was left.

@@ -1,6 +1,7 @@
 // Places and drafts kept across a page's round trips, in a real browser
 // (TOVRIN_BROWSER: chromium or webkit). On test pages of a loopback site:
-// a page loaded again, a form's answer and the way back draw no frame at
+// a page in another language than the one before it (the language menu's
+// answer) finds the fonts of its script in the browser's cache; a page loaded again, a form's answer and the way back draw no frame at
 // another place or before the fonts are in, and write nothing into the
 // window's history; the message of a form that came back to its place
 // takes a room of its own beside it, over none of the page (rows beside
@@ -83,6 +84,29 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
     scroll.scrollTo({ top: scroll.scrollTop + row.getBoundingClientRect().top - scroll.getBoundingClientRect().top - top, behavior: "instant" });
     return Math.round(row.getBoundingClientRect().top - scroll.getBoundingClientRect().top);
   }, top);
+
+  // First of the group, while the browser holds no font of another
+  // script than the test pages' own, as at the window's start.
+  test("a page in Polish or Russian after a German one that stood shows at its place with no font fetched", { timeout: 120000 }, async () => {
+    const page = (lang) => `/pages/places-languages.html?lang=${lang}`;
+    await open(site.base + page("de"));
+    await browser.until(() => sessionStorage.getItem("keep-place faces"), null, "the German page bringing in the style sheet's faces");
+    const seen = {};
+    for (const lang of ["pl", "ru"]) {
+      // The language switch: a form that comes back to the page as it stands.
+      await browser.run((to) => {
+        const form = document.getElementById("switch");
+        form.action = `/fake/back?to=${encodeURIComponent(to)}`;
+        form.elements.next.value = to;
+      }, page(lang));
+      site.clear();
+      assert.equal(await leave(click, "#switch button"), page(lang));
+      const shown = await browser.run(() => ({ lang: document.documentElement.lang, frames: window.__frames }));
+      seen[lang] = { lang: shown.lang, fetched: site.requests().filter((r) => r.path.startsWith("/assets/fonts/")).map((r) => r.path) };
+      if (seen[lang].fetched.length) seen[lang].frames = shown.frames;
+    }
+    assert.deepEqual(seen, { pl: { lang: "pl", fetched: [] }, ru: { lang: "ru", fetched: [] } });
+  });
 
   test("a page loaded again, a form's answer and the way back draw the row where it stood in every frame, and keep nothing in the history", { timeout: 120000 }, async () => {
     const page = `${site.base}/pages/places-frames.html`;
