@@ -458,6 +458,18 @@ struct TransferFixture : ::testing::Test {
   std::expected<fs::path, Stopped> fetch(Downloads& d, Cancel cancel = std::make_shared<std::atomic<bool>>(false)) {
     return runtime.run(d.fetch_in_hand(folder, Job{"3712", uuid(1)}, address(), cancel));
   }
+  // The transfer on a runtime of its own, which the test ends before the
+  // transfer does.
+  std::unique_ptr<Runtime> fetch_until_the_end(Downloads& d) {
+    auto ending = std::make_unique<Runtime>(Runtime::Options{.workers = 2, .blocking_threads = 2});
+    ending->spawn([](Downloads& d, fs::path folder, Job job, address::ReplayAddress address) -> Task<void> {
+      auto cancel = std::make_shared<std::atomic<bool>>(false);
+      auto fetched = co_await d.fetch_in_hand(folder, job, address, cancel);
+      ADD_FAILURE() << "the transfer ended on its own: "
+                    << (fetched ? fetched->string() : fetched.error().display());
+    }(d, folder, Job{"3712", uuid(1)}, address()));
+    return ending;
+  }
   bool pair_left() const {
     return fs::exists(folder / "valve-3712.dem.bz2.part") || fs::exists(folder / "valve-3712.json");
   }
@@ -703,13 +715,7 @@ TEST_F(TransferFixture, the_runtimes_end_cuts_a_transfer_short_and_the_next_star
   auto limits = quick();
   limits.step_timeout = 120s;
   auto d = downloads(fake, limits);
-  auto ending = std::make_unique<Runtime>(Runtime::Options{.workers = 2, .blocking_threads = 2});
-  ending->spawn([](Downloads& d, fs::path folder, Job job, address::ReplayAddress address) -> Task<void> {
-    auto cancel = std::make_shared<std::atomic<bool>>(false);
-    auto fetched = co_await d.fetch_in_hand(folder, job, address, cancel);
-    ADD_FAILURE() << "the transfer ended on its own: "
-                  << (fetched ? fetched->string() : fetched.error().display());
-  }(*d, folder, Job{"3712", uuid(1)}, address()));
+  auto ending = fetch_until_the_end(*d);
   const fs::path part = folder / "valve-3712.dem.bz2.part";
   for (int i = 0; i < 3000 && !(fs::exists(part) && fs::file_size(part) >= 2500); ++i) std::this_thread::sleep_for(10ms);
   ASSERT_TRUE(fs::exists(part) && fs::file_size(part) == 2500) << "the part never reached the stall";
@@ -744,13 +750,7 @@ TEST_F(TransferFixture, the_runtimes_end_after_the_last_byte_leaves_a_download_t
   auto limits = quick();
   limits.step_timeout = 120s;
   auto d = downloads(fake, limits);
-  auto ending = std::make_unique<Runtime>(Runtime::Options{.workers = 2, .blocking_threads = 2});
-  ending->spawn([](Downloads& d, fs::path folder, Job job, address::ReplayAddress address) -> Task<void> {
-    auto cancel = std::make_shared<std::atomic<bool>>(false);
-    auto fetched = co_await d.fetch_in_hand(folder, job, address, cancel);
-    ADD_FAILURE() << "the transfer ended on its own: "
-                  << (fetched ? fetched->string() : fetched.error().display());
-  }(*d, folder, Job{"3712", uuid(1)}, address()));
+  auto ending = fetch_until_the_end(*d);
   ASSERT_TRUE(fakes::eventually([&] { return files::part_size(folder, "3712") == content.size(); }))
       << "the part never held the whole file";
   ending.reset();

@@ -111,6 +111,13 @@ start_launcher() {
   wait_for 60 window_up || fail "no window; the program wrote: $(tail -n 20 "$work/launcher.out")
 $(x_seen)"
 }
+# The session a player signed in before leaves for the launcher's start;
+# with "later", the first-run setup put off as well.
+keep_session() {
+  mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
+  (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
+  [ "${1:-}" != later ] || printf '{"version":1,"later":true}\n' > "$XDG_STATE_HOME/qorva/setup-dev.json"
+}
 # Closes the window as a window manager would; sets exit_code.
 close_and_wait() {
   "$xtool" close "$(the_window)"
@@ -255,9 +262,7 @@ case $case_name in
     "$work/old/tovrin" 150 &
     pids+=($!)
     start_service
-    mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
-    (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
-    printf '{"version":1,"later":true}\n' > "$XDG_STATE_HOME/qorva/setup-dev.json"
+    keep_session later
     port=$(free_port)
     WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
     wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
@@ -333,8 +338,7 @@ case $case_name in
     # Signed in against the fake web service: the session file as the vault
     # keeps it, holding the token the service hands out.
     start_service
-    mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
-    (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
+    keep_session
     # The install replaces the program file: a copy of the test build runs.
     cp "$launcher" "$work/tovrin-launcher"
     launcher=$work/tovrin-launcher
@@ -490,9 +494,7 @@ case $case_name in
     start_service --replay-rate 200000
     replay_port=$(sed -n 's/.*replay host on port \([0-9]*\).*/\1/p' "$work/fake.out")
     [ -n "$replay_port" ] || fail "the service names no replay host: $(cat "$work/fake.out")"
-    mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
-    (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
-    printf '{"version":1,"later":true}\n' > "$XDG_STATE_HOME/qorva/setup-dev.json"
+    keep_session later
     valve=12345678-1234-4234-8234-123456789abd
     downloads=$XDG_DATA_HOME/net.tovrin.launcher/matches/downloads
     port=$(free_port)
@@ -649,8 +651,7 @@ case $case_name in
     cp "$TOVRIN_FAKE_GAME" "$work/game/cs2"
     # Signed in against the fake web service, so that the list shows cards.
     start_service
-    mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
-    (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
+    keep_session
     start_launcher
     wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
     overlay_window() { xdotool search --onlyvisible --name '^qorva overlay$' 2>/dev/null | head -1; }
@@ -741,8 +742,7 @@ case $case_name in
     # within the screen. Closed as a window manager closes it, it gives no
     # folder and the step stands.
     start_service
-    mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
-    (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
+    keep_session
     port=$(free_port)
     WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
     wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
@@ -794,9 +794,7 @@ case $case_name in
     # manager to place it. A file chosen in it reaches the page; closed as a
     # window manager closes it, it gives none.
     start_service
-    mkdir -p -m 700 "$XDG_STATE_HOME/qorva"
-    (umask 077 && printf 'session-1\n' > "$XDG_STATE_HOME/qorva/session-dev")
-    printf '{"version":1,"later":true}\n' > "$XDG_STATE_HOME/qorva/setup-dev.json"
+    keep_session later
     port=$(free_port)
     WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
     wait_for 60 log_has "the launcher window shows its first page" || fail "no page"

@@ -42,6 +42,22 @@ const artefacts = process.env.TOVRIN_ARTEFACTS_DIR;
 const unavailable = !available(browserName) && `${browserName} is not installed`;
 
 let browser;
+// The loopback site of the test pages, for the group at hand.
+let site;
+
+// A group's test site and its browser at the window's minimum size.
+function onTestSite() {
+  before(async () => {
+    site = await startSite({ source, assets, pages: path.join(here, "pages") });
+    browser = pageOf(await launch(browserName));
+    await browser.resize(1024, 680);
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (site) await site.close();
+    browser = site = null;
+  });
+}
 
 // Opens a page, or leaves one for the next, as page.mjs does; the test
 // pages' frames are counted from there on.
@@ -54,16 +70,7 @@ const open = (url) => browser.go(url);
 const click = (selector) => { setTimeout(() => document.querySelector(selector).click(), 0); };
 
 describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, () => {
-  let site;
-  before(async () => {
-    site = await startSite({ source, assets, pages: path.join(here, "pages") });
-    browser = pageOf(await launch(browserName));
-    await browser.resize(1024, 680);
-  });
-  after(async () => {
-    if (browser) await browser.close();
-    if (site) await site.close();
-  });
+  onTestSite();
 
   // Where the row stands now, and the frames the page drew since it came
   // that show the row elsewhere than `row` (within a pixel) or before the
@@ -225,16 +232,7 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
 });
 
 describe(`drafts kept on test pages in ${browserName}`, { skip: unavailable }, () => {
-  let site;
-  before(async () => {
-    site = await startSite({ source, assets, pages: path.join(here, "pages") });
-    browser = pageOf(await launch(browserName));
-    await browser.resize(1024, 680);
-  });
-  after(async () => {
-    if (browser) await browser.close();
-    if (site) await site.close();
-  });
+  onTestSite();
 
   const page = () => `${site.base}/pages/drafts.html`;
   const field = () => browser.run(() => document.getElementById("field").value);
