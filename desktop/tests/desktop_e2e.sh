@@ -129,6 +129,15 @@ close_and_wait() {
 py=/usr/bin/python3
 [ -x "$py" ] || py=python3
 free_port() { "$py" -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+# Starts the launcher with WebKit's inspector on a port of its own and waits
+# for its first page; page <script> then runs a script there and prints its
+# answer.
+start_inspected() {
+  port=$(free_port)
+  WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
+  wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
+}
+page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
 geometry() { xdotool getwindowgeometry "$(the_window)" | sed -n 's/.*Geometry: //p'; }
 # The desktop's browser for the sign-in: a script that loads the page it is
 # given and follows the sign-in page's button as a browser does with a link
@@ -263,10 +272,7 @@ case $case_name in
     pids+=($!)
     start_service
     keep_session later
-    port=$(free_port)
-    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
-    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
-    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    start_inspected
     page "(() => { const f = document.createElement('form'); f.method = 'post'; f.action = '/editor/open';
                    document.body.append(f); setTimeout(() => f.submit(), 100); return true; })()" > /dev/null \
       || fail "no form sent"
@@ -284,10 +290,7 @@ case $case_name in
       > "$XDG_CONFIG_HOME/mimeapps.list"
     touch "$work/opened"
     # Links are clicked in the page through WebKit's remote inspector.
-    port=$(free_port)
-    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
-    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
-    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    start_inspected
     first=$(page 'location.href') || fail "the page cannot be reached: $first"
     base=${first%/login\"}
     base=${base#\"}
@@ -349,7 +352,6 @@ case $case_name in
     wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
     # A signed-in page opened after the offer shows its banner, in the page's
     # language (the set-up wizard's: set-up is not done in a fresh state).
-    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
     origin=$(page 'location.origin') || fail "the page cannot be reached: $origin"
     page "location.href = $origin + '/setup/cs2'; true" > /dev/null || fail "no move to a signed-in page"
     on_sets() { [ "$(page 'document.readyState + " " + location.pathname')" = '"complete /setup/cs2"' ]; }
@@ -383,10 +385,7 @@ case $case_name in
     # link reaches the program through the desktop.
     use_signing_browser
     start_service
-    port=$(free_port)
-    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
-    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
-    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    start_inspected
     at() { [ "$(page 'document.readyState + " " + location.pathname')" = "\"complete $1\"" ]; }
     wait_for 30 at /login || fail "no sign-in page: $(page 'location.href')"
     press_sign_in
@@ -543,10 +542,7 @@ case $case_name in
     pids+=($!)
     wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
     wait_for 30 wm_up || fail "no window manager: $(cat "$work/openbox.out")"
-    port=$(free_port)
-    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
-    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
-    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    start_inspected
     win=$(the_window)
     place() { eval "$(xdotool getwindowgeometry --shell "$win")"; echo "$X,$Y ${WIDTH}x$HEIGHT"; }
     sized() { [ "$(place | cut -d' ' -f2)" = "$1" ]; }
@@ -606,7 +602,6 @@ case $case_name in
     shown=$(line_of "the launcher window shows its first page")
     made=$(line_of "the overlay window is made")
     [ -n "$shown" ] && [ "$shown" -lt "$made" ] || fail "the overlay window was made at log line $made, the first page shown at ${shown:-none}"
-    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
     post() {
       page "(() => { window.__answer = null;
         window.webkit.messageHandlers.tovrin.postMessage($1).then(
@@ -743,10 +738,7 @@ case $case_name in
     # folder and the step stands.
     start_service
     keep_session
-    port=$(free_port)
-    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
-    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
-    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    start_inspected
     at() { [ "$(page 'document.readyState + " " + location.pathname')" = "\"complete $1\"" ]; }
     # Set-up is not done in a fresh state: the window shows its first step.
     wait_secs 60 at /setup/cs2 || fail "no CS2 step: $(page 'location.href')"
@@ -795,10 +787,7 @@ case $case_name in
     # window manager closes it, it gives none.
     start_service
     keep_session later
-    port=$(free_port)
-    WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
-    wait_for 60 log_has "the launcher window shows its first page" || fail "no page"
-    page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
+    start_inspected
     main=$(the_window)
     # A picture to attach: the screen as it stands.
     "$xtool" shot "$HOME/window shot.png" > /dev/null || fail "no picture to attach"
