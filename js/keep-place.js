@@ -5,10 +5,9 @@
 // a page loaded again (a reload, the match list's own, the way back through
 // the window's history or by a page's back link) shows what the player was
 // looking at; and the message of a form that came back to its place shows
-// beside it and covers nothing. The main part of a page that will be
-// placed stays hidden until it stands there with its fonts in, so no frame
-// shows it elsewhere; the title bar, the header and the rail, which stand
-// where they stand whatever the scroll, show all along. So that a page in
+// beside it and covers nothing. A page that will be placed stays hidden
+// until it stands there with its fonts in, so no frame shows it elsewhere
+// (the browser shows the page before it meanwhile). So that a page in
 // another language (the language menu's answer) waits on no font fetch,
 // the first page of a tab's session that stands brings every face of the
 // style sheet into the browser's cache, the other script subsets among them.

@@ -288,9 +288,15 @@ describe(`drafts kept on test pages in ${browserName}`, { skip: unavailable }, (
     site.clear();
     const from = await browser.documentId();
     await browser.run(click, "#switch button");
-    for (let end = Date.now() + 30000; !site.requests().some((r) => r.path === "/fake/echo" && r.query === "?drawn"); await pause(20)) {
-      if (Date.now() > end) assert.fail("the switched page drew no frame while its scripts waited");
+    // As its scripts wait, the page shows nothing of its form. Chromium draws
+    // frames of it meanwhile (they are checked below); WebKit draws none of a
+    // page that shows nothing of itself, and keeps the page before it.
+    const echoed = () => site.requests().filter((r) => r.path === "/fake/echo").map((r) => r.query);
+    const waited = () => echoed().some((query) => query.startsWith("?waiting=")) && (browserName !== "chromium" || echoed().includes("?drawn"));
+    for (let end = Date.now() + 30000; !waited(); await pause(20)) {
+      if (Date.now() > end) assert.fail(`the switched page, its scripts waiting, told: ${JSON.stringify(echoed())}`);
     }
+    assert.deepEqual(echoed().filter((query) => query.startsWith("?waiting=")), ["?waiting=hidden"], "the form showed before its draft was back");
     assert.equal(site.release("form"), 1);
     await browser.next(from, "the switched page");
     await browser.settled();
