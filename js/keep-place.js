@@ -274,7 +274,9 @@
           if (kept.whole) top = fit(scroll, top, at, seen);
         }
       } else if (fragment) {
-        if (!settled) settle(seen);
+        // Again while the message keeps its own place: what comes later (fonts,
+        // pictures) may move the place away from it.
+        if (!settled || (flash && !beside)) settle(seen);
         var box = span(scroll, fragment.getBoundingClientRect(), seen);
         var message = beside ? span(scroll, beside.getBoundingClientRect(), seen) : null;
         var above = message && beside.getAttribute("data-flash-beside") === "above" ? box.top - message.top : 0;
