@@ -86,7 +86,8 @@ TEST(DownloadStops, content_range_reads_the_first_byte_and_the_length) {
   for (const auto& row : rows) EXPECT_EQ(parse_content_range(row.text), row.range) << row.text;
 }
 
-// A 416's "bytes */<length>": the length of the file the host holds.
+// A 416's "bytes */<length>": the length of the file the host holds. The
+// unit is a token compared without case, the length digits alone.
 TEST(DownloadStops, an_unsatisfied_range_reads_the_files_length) {
   struct Row {
     std::string text;
@@ -95,13 +96,26 @@ TEST(DownloadStops, an_unsatisfied_range_reads_the_files_length) {
   std::vector<Row> rows = {
       {"bytes */3000", 3000},
       {"bytes */0", 0},
+      {"bytes */0003000", 3000},
       {"bytes */18446744073709551615", UINT64_MAX},
+      {"Bytes */3000", 3000},
+      {"BYTES */3000", 3000},
+      {"bYtEs */3000", 3000},
       {"bytes */*", std::nullopt},
       {"bytes */", std::nullopt},
+      {"bytes */+3000", std::nullopt},
+      {"bytes */-3000", std::nullopt},
+      {"bytes */+", std::nullopt},
       {"bytes */3000x", std::nullopt},
+      {"bytes */3e3", std::nullopt},
       {"bytes */ 3000", std::nullopt},
+      {"bytes */3000 ", std::nullopt},
       {"bytes  */3000", std::nullopt},
-      {"Bytes */3000", std::nullopt},
+      {"bytes\t*/3000", std::nullopt},
+      {"bytes*/3000", std::nullopt},
+      {"byte */3000", std::nullopt},
+      {"bytesx */3000", std::nullopt},
+      {"items */3000", std::nullopt},
       {"bytes 0-2999/3000", std::nullopt},
       {"bytes */18446744073709551616", std::nullopt},
   };
