@@ -19,6 +19,7 @@
 #include "core/runtime/runtime.hpp"
 #include "core/tests/env_guard.hpp"
 #include "core/tests/matches_support.hpp"
+#include "replay/intake.hpp"
 #include "tests/fakes/fake_replay_host.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 #include "tests/fakes/waits.hpp"
@@ -348,8 +349,31 @@ TEST(DownloadCheck, a_demo_must_unpack_to_the_magic_within_the_cap) {
     std::string log;
   };
   std::string demo = demo_magic() + std::string(100, 'x');
+  // A stream that ends past the first read of the file, in its second.
+  std::string noise = demo_magic();
+  for (std::uint32_t x = 1; noise.size() < 20000;) {
+    x = x * 1103515245 + 12345;
+    noise += static_cast<char>(x >> 24);
+  }
+  const std::string more(50, 'y');
   std::vector<Row> rows = {
       {"a demo", bzip2(demo), 1000, 108, ""},
+      {"two streams one after another", bzip2(demo) + bzip2(more), 1000, 158, ""},
+      {"the magic split over two streams", bzip2(demo.substr(0, 3)) + bzip2(demo.substr(3)), 1000, 108, ""},
+      {"an empty stream after the demo", bzip2(demo) + bzip2(""), 1000, 108, ""},
+      {"the cap counts every stream", bzip2(demo) + bzip2(more), 157, std::nullopt,
+       "a downloaded demo unpacks to more than any demo holds"},
+      {"bytes after the stream", bzip2(demo) + "junk", 1000, std::nullopt, "a downloaded demo does not unpack"},
+      {"one byte after the stream", bzip2(demo) + "B", 1000, std::nullopt, "a downloaded demo does not unpack"},
+      {"zero bytes after the stream", bzip2(demo) + std::string(16, '\0'), 1000, std::nullopt,
+       "a downloaded demo does not unpack"},
+      {"a stream's header alone after the stream", bzip2(demo) + "BZh9", 1000, std::nullopt,
+       "a downloaded demo does not unpack"},
+      {"a second stream cut short", bzip2(demo) + bzip2(more).substr(0, 20), 1000, std::nullopt,
+       "a downloaded demo does not unpack"},
+      {"bytes after a stream that ends in the second read", bzip2(noise) + "junk", 100000, std::nullopt,
+       "a downloaded demo does not unpack"},
+      {"a stream that ends in the second read", bzip2(noise), 100000, noise.size(), ""},
       {"the magic alone", bzip2(demo_magic()), 1000, 8, ""},
       {"no zero byte", bzip2("PBDEMS2"), 1000, std::nullopt, ""},
       {"an older demo", bzip2("HL2DEMO" + std::string(100, '\0')), 1000, std::nullopt, "a downloaded file is not a CS2 demo"},
@@ -370,6 +394,12 @@ TEST(DownloadCheck, a_demo_must_unpack_to_the_magic_within_the_cap) {
     }
     if (!row.log.empty()) {
       EXPECT_TRUE(log.contains(row.log)) << row.what;
+    }
+    // What passes is what the library then reads, and what the library
+    // refuses does not pass; its own limit is far past these caps.
+    if (row.cap >= 1000 && row.file.starts_with("BZh")) {
+      EXPECT_EQ(r.has_value(), ::replay::unpack::unpack(dir / "f").has_value())
+          << row.what << ": the library reads it otherwise";
     }
   }
   std::stop_source ending;
