@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <stop_token>
@@ -485,11 +487,41 @@ struct TransferFixture : ::testing::Test {
     l.step_timeout = 3s;  // long enough that a loaded machine does not look stalled
     return l;
   }
-  // A bzip2 demo padded to `size` bytes: the check stops at the stream's end.
+  // Bytes no packer shrinks, the same for the same seed.
+  static std::string noise(std::size_t n, std::uint32_t seed) {
+    std::string out;
+    out.reserve(n);
+    for (std::uint32_t x = seed; out.size() < n;) {
+      x = x * 1103515245 + 12345;
+      out += static_cast<char>(x >> 24);
+    }
+    return out;
+  }
+  // A bzip2 demo of exactly `size` bytes (at least 100), read whole by the
+  // check and the library: the magic and noise in a first stream, whose
+  // noise is as long as the size asks, and in a large file most of the
+  // noise in a second stream.
   static std::string demo_file(std::size_t size) {
-    std::string packed = bzip2(demo_magic() + std::string(300, 'd'));
-    packed.resize(size, 'p');
-    return packed;
+    std::string bulk;
+    if (size > 4096) {
+      for (std::size_t n = size - 1000; bulk.size() + 500 > size || bulk.size() + 1500 < size;) {
+        bulk = bzip2(noise(n, 7));
+        n = n + (size - 1000) - bulk.size();
+      }
+    }
+    const std::size_t want = size - bulk.size();
+    for (std::uint32_t seed = 1; seed < 50; ++seed) {
+      std::size_t n = want > 100 ? want - 100 : 0;
+      for (int tries = 0; tries < 40; ++tries) {
+        std::string first = bzip2(demo_magic() + noise(n, seed));
+        if (first.size() == want) return first + bulk;
+        if (first.size() < want) n += std::max<std::size_t>(1, (want - first.size()) / 2);
+        else if (n == 0) break;
+        else n -= std::min(n, std::max<std::size_t>(1, (first.size() - want) / 2));
+      }
+    }
+    ADD_FAILURE() << "no bzip2 demo of " << size << " bytes";
+    return {};
   }
   std::shared_ptr<Downloads> downloads(const fakes::FakeReplayHost& fake, Limits limits = quick(), bool refuse = false) {
     auto client = client_or_die();
