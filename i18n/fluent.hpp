@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -98,6 +99,9 @@ std::string debug(const SyntaxError& error);
 struct Number {
   double value = 0;
   int minimum_fraction_digits = 0;  // 0: none given
+  // Written as this text in its place while variants are chosen by the
+  // number: the hole of a form a page script fills with its own count.
+  std::optional<std::string> shown = std::nullopt;
 };
 
 using Value = std::variant<std::monostate, std::string, Number>;
@@ -145,6 +149,9 @@ class Bundle {
 
   // The CLDR plural category ("one", "few", ...) of a number in this locale.
   std::string plural_category(const Number& number) const;
+  // Each plural category of this locale with a number of it, a whole one
+  // where whole numbers reach the category.
+  std::vector<std::pair<std::string, Number>> plural_samples() const;
 
  private:
   struct Plurals;

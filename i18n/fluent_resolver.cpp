@@ -5,9 +5,11 @@
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
+#include <unicode/strenum.h>
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <utility>
 
 namespace tovrin::i18n::fluent {
@@ -103,6 +105,25 @@ std::string Bundle::plural_category(const Number& number) const {
   return out;
 }
 
+std::vector<std::pair<std::string, Number>> Bundle::plural_samples() const {
+  if (!plurals_->rules) return {{"other", Number{2, 0}}};
+  std::vector<std::pair<std::string, Number>> out;
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::StringEnumeration> keywords(plurals_->rules->getKeywords(status));
+  if (U_FAILURE(status) || !keywords) return {{"other", Number{2, 0}}};
+  while (const icu::UnicodeString* keyword = keywords->snext(status)) {
+    if (U_FAILURE(status)) break;
+    // Whole samples come first where the category has any.
+    double sample = 0;
+    UErrorCode sampled = U_ZERO_ERROR;
+    if (plurals_->rules->getSamples(*keyword, &sample, 1, sampled) < 1 || U_FAILURE(sampled)) continue;
+    std::string name;
+    keyword->toUTF8String(name);
+    out.emplace_back(std::move(name), Number{sample, 0});
+  }
+  return out;
+}
+
 class Scope {
  public:
   Scope(const Bundle& bundle, const Args* args, std::vector<std::string>& errors)
@@ -147,6 +168,7 @@ class Scope {
   bool too_many_ = false;
 
   std::string number_text(const Number& number) {
+    if (number.shown) return *number.shown;
     if (bundle_.number_formatter_) {
       if (auto text = bundle_.number_formatter_(number)) return *text;
     }

@@ -3,6 +3,7 @@
 #include "common/log.hpp"
 #include "i18n/currency.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tovrin::i18n {
@@ -127,6 +128,35 @@ std::string Localizer::tn(std::string_view key,
   fluent::Args set;
   for (const auto& [name, value] : args) set.set(std::string(name), fluent::Number{static_cast<double>(value), 0});
   return format(key, &set);
+}
+
+std::vector<PluralForm> Localizer::plural_forms(
+    std::string_view key, std::string_view count, std::string_view hole,
+    std::initializer_list<std::pair<std::string_view, std::uint64_t>> args) const {
+  const fluent::Bundle* bundle = nullptr;
+  const fluent::Entry* entry = find(key, &bundle);
+  if (entry == nullptr) return {{"other", format(key, nullptr)}};
+  std::vector<PluralForm> forms;
+  for (auto& [category, sample] : bundle->plural_samples()) {
+    fluent::Args set;
+    for (const auto& [name, value] : args) set.set(std::string(name), fluent::Number{static_cast<double>(value), 0});
+    sample.shown = std::string(hole);
+    set.set(std::string(count), std::move(sample));
+    std::vector<std::string> errors;
+    std::string text = bundle->format_pattern(*entry->value, &set, errors);
+    if (!errors.empty()) {
+      common::log::warn(kTarget, "Fluent message failed to format",
+                        {{"key", std::string(key)}, {"locale", code_}, {"errors", debug_list(errors)}});
+    }
+    forms.push_back({std::move(category), std::move(text)});
+  }
+  // A category written as "other" needs no form of its own.
+  const auto other =
+      std::find_if(forms.begin(), forms.end(), [](const PluralForm& f) { return f.category == "other"; });
+  if (other == forms.end()) return forms;
+  const std::string written = other->text;
+  std::erase_if(forms, [&](const PluralForm& f) { return f.category != "other" && f.text == written; });
+  return forms;
 }
 
 std::string Localizer::ts(std::string_view key,

@@ -7,10 +7,12 @@
 #include "i18n/fluent.hpp"
 #include "i18n/format.hpp"
 #include "i18n/locale.hpp"
+#include "i18n/plural_form.hpp"
 #include "i18n/zone.hpp"
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <shared_mutex>
@@ -35,6 +37,12 @@ class Localizer {
   std::string tn(std::string_view key, std::initializer_list<std::pair<std::string_view, std::uint64_t>> args) const;
   std::string ts(std::string_view key, std::initializer_list<std::pair<std::string_view, std::string_view>> args) const;
   std::string format(std::string_view key, const fluent::Args* args) const;
+  // The message for each plural category of its language, with `hole` where
+  // the number `count` goes and the other arguments numbers, as tn writes
+  // them: a page script that counts chooses the form by the same rules.
+  // "other" always; another category only where its text differs.
+  std::vector<PluralForm> plural_forms(std::string_view key, std::string_view count, std::string_view hole,
+                                       std::initializer_list<std::pair<std::string_view, std::uint64_t>> args) const;
   bool has(std::string_view key) const;
   std::string error(std::string_view problem_code) const;
   std::string price(std::uint32_t minor_units, std::string_view currency_code) const;

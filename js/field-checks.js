@@ -8,12 +8,14 @@
 // twice), of the value without white space at either end, which the server
 // trims, or of the whole value where the field says data-kept-whole. The
 // script takes the limit over from the browser and holds the field to it,
-// keeps the field's count (a [data-count] in its label, "{count}" where the
-// number goes) and refuses a longer value with the page's words; without
-// the script the browser's stricter limit and the server's refusal stand.
+// keeps the field's count (a [data-count] in its label, with a form for
+// each plural category, "{count}" where the number goes) and refuses a
+// longer value with the page's words; without the script the browser's
+// stricter limit and the server's refusal stand.
 (function () {
   var body = document.body;
   var number = new Intl.NumberFormat(document.documentElement.lang || undefined, { maximumFractionDigits: 20 });
+  var plurals = new Intl.PluralRules(document.documentElement.lang || undefined);
   var space = "\\t-\\r \\u0085\\u00a0\\u1680\\u2000-\\u200a\\u2028\\u2029\\u202f\\u205f\\u3000";
   var ends = new RegExp("^[" + space + "]+|[" + space + "]+$", "g");
 
@@ -55,10 +57,16 @@
     if (typeof field.setSelectionRange === "function") field.setSelectionRange(start.length, start.length);
   }
 
+  // The count's text by the language's plural rule, from the forms the
+  // page wrote for each category ("data-count-one", "data-count-few", ...).
   function recount(field) {
     var label = field.closest("label");
     var count = label && label.querySelector("[data-count]");
-    if (count) count.textContent = count.getAttribute("data-count").replace("{count}", String(counted(field, field.value)));
+    if (!count) return;
+    var n = counted(field, field.value);
+    var form = count.getAttribute("data-count-" + plurals.select(n));
+    if (form === null) form = count.getAttribute("data-count-other");
+    if (form !== null) count.textContent = form.replace("{count}", number.format(n));
   }
 
   // Decimal places of a number's text ("0.05" two, "1e-3" three), so that a

@@ -18,7 +18,7 @@
 
   // Moves a title into data-tip, keeping what it gave assistive technology:
   // the name of an element that shows no name of its own (no label, no text
-  // drawn), else its description.
+  // it shows), else its description.
   function take(element) {
     var text = element.getAttribute("title");
     if (text === null) return;
@@ -26,20 +26,68 @@
     keep(element, text);
   }
   function keep(element, text) {
-    var named = element.getAttribute("data-tip-name") === "1";
     if (!text.trim()) {
       element.removeAttribute("data-tip");
+      name(element);
       return;
     }
     element.setAttribute("data-tip", text);
-    var drawn = typeof element.innerText === "string" ? element.innerText : element.textContent;
-    if (named || (!element.hasAttribute("aria-label") && !element.hasAttribute("aria-labelledby") && !(drawn || "").trim())) {
-      element.setAttribute("aria-label", text);
-      element.setAttribute("data-tip-name", "1");
-    } else if (element.getAttribute("aria-label") !== text) {
-      element.setAttribute("aria-description", text);
-    }
+    watch(element);
     if (element === target && tip && !tip.hidden) tip.textContent = text;
+  }
+
+  // Whether the element holds text of its own that shows wherever the
+  // element does: text its rules leave out (display: none, as at a narrower
+  // window) or that assistive technology is told to pass over shows no name,
+  // while what hides the whole page for a moment (its body hidden while it
+  // goes to its place) hides no name.
+  function shows(node) {
+    for (var child = node.firstChild; child; child = child.nextSibling) {
+      if (child.nodeType === 3) {
+        if (/\S/.test(child.data)) return true;
+      } else if (child.nodeType === 1) {
+        if (child.getAttribute("aria-hidden") === "true") continue;
+        if (child instanceof SVGElement && (child.localName === "title" || child.localName === "desc")) continue;
+        if (getComputedStyle(child).display === "none") continue;
+        if (shows(child)) return true;
+      }
+    }
+    return false;
+  }
+  function set(element, attribute, value) {
+    if (element.getAttribute(attribute) !== value) element.setAttribute(attribute, value);
+  }
+  function drop(element, attribute) {
+    if (element.hasAttribute(attribute)) element.removeAttribute(attribute);
+  }
+  // Decides again what the tip is to assistive technology, whenever what
+  // the element shows may have changed: its tip is its name while it shows
+  // none of its own (data-tip-name marks a name given here), else its
+  // description.
+  function name(element) {
+    var text = element.getAttribute("data-tip");
+    var ours = element.getAttribute("data-tip-name") === "1";
+    if (text === null) {
+      if (ours) {
+        drop(element, "aria-label");
+        drop(element, "data-tip-name");
+      }
+      drop(element, "aria-description");
+      return;
+    }
+    var labelled = (!ours && element.hasAttribute("aria-label")) || element.hasAttribute("aria-labelledby");
+    if (!labelled && !shows(element)) {
+      set(element, "aria-label", text);
+      set(element, "data-tip-name", "1");
+      drop(element, "aria-description");
+      return;
+    }
+    if (ours) {
+      drop(element, "aria-label");
+      drop(element, "data-tip-name");
+    }
+    if (element.getAttribute("aria-label") !== text) set(element, "aria-description", text);
+    else drop(element, "aria-description");
   }
   // An SVG drawing's <title> child: its shape's tooltip.
   function takeSvg(title) {
@@ -51,22 +99,52 @@
   }
   function sweep(root) {
     if (root.nodeType !== 1) return;
+    // Holders put back into the page (moved, or taken out and in again).
+    if (root.hasAttribute("data-tip")) watch(root);
+    root.querySelectorAll("[data-tip]").forEach(watch);
     if (root.hasAttribute("title")) take(root);
     if (root instanceof SVGElement && root.localName === "title") takeSvg(root);
     root.querySelectorAll("[title]").forEach(take);
     root.querySelectorAll("svg title").forEach(takeSvg);
   }
+  function watch(element) {
+    if (sizes) sizes.observe(element);
+    name(element);
+  }
+  function unwatch(root) {
+    if (!sizes || root.nodeType !== 1 || root.isConnected) return;
+    if (root.hasAttribute("data-tip")) sizes.unobserve(root);
+    root.querySelectorAll("[data-tip]").forEach(function (element) { sizes.unobserve(element); });
+  }
+  function holder(node) {
+    var element = node && node.nodeType === 1 ? node : node && node.parentElement;
+    return element && element.closest ? element.closest("[data-tip]") : null;
+  }
+  // What an element shows changes with its box: text shown or left out at
+  // another window's or container's width.
+  var sizes = window.ResizeObserver ? new ResizeObserver(function (entries) {
+    entries.forEach(function (entry) { name(entry.target); });
+  }) : null;
   sweep(document.body);
   new MutationObserver(function (records) {
+    var changed = new Set();
     records.forEach(function (record) {
-      if (record.type === "attributes") {
+      if (record.type === "attributes" && record.attributeName === "title") {
         if (record.target.hasAttribute("title")) take(record.target);
-      } else {
+      } else if (record.type === "childList") {
         record.addedNodes.forEach(sweep);
+        record.removedNodes.forEach(unwatch);
         if (record.target instanceof SVGElement && record.target.localName === "title") takeSvg(record.target);
       }
+      // Text or a part of it shown or hidden, in a holder of a tip.
+      var at = holder(record.target);
+      if (at) changed.add(at);
     });
-  }).observe(document.body, { subtree: true, childList: true, attributes: true, attributeFilter: ["title"] });
+    changed.forEach(name);
+  }).observe(document.body, {
+    subtree: true, childList: true, characterData: true, attributes: true,
+    attributeFilter: ["title", "class", "hidden", "aria-hidden"],
+  });
 
   // The summary of an open panel: its tip would lie over the panel.
   function opened(element) {
@@ -113,10 +191,6 @@
     if (!element || element === pressed) return;
     target = element;
     timer = setTimeout(show, DELAY);
-  }
-
-  function holder(node) {
-    return node && node.closest ? node.closest("[data-tip]") : null;
   }
 
   document.addEventListener("pointermove", function (event) {

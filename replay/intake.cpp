@@ -232,11 +232,14 @@ std::expected<void, Stop> run_bzip2(Tracked& in, Sink& out) {
     z.avail_in = static_cast<unsigned>(r);
     while (z.avail_in > 0) {
       if (done) {
-        // Another stream follows.
+        // Another stream follows, where the last one ended.
+        char* next = z.next_in;
+        const unsigned left = z.avail_in;
         BZ2_bzDecompressEnd(&z);
         z = bz_stream{};
         if (BZ2_bzDecompressInit(&z, 0, 0) != BZ_OK) return std::unexpected(Stop{Stop::Why::Other, "bzip2: cannot restart"});
-        z.next_in = ibuf.data() + (r - static_cast<ssize_t>(z.avail_in));
+        z.next_in = next;
+        z.avail_in = left;
         done = false;
       }
       z.next_out = obuf.data();

@@ -31,6 +31,9 @@ namespace {
 #define WS "\\x{9}-\\x{D}\\x{20}\\x{85}\\x{A0}\\x{1680}\\x{2000}-\\x{200A}\\x{2028}\\x{2029}\\x{202F}\\x{205F}\\x{3000}"
 // A folder's name up to its first space or quote.
 #define NAME "[^\\\\/" WS "\"'<>|:*?\\x{AB}\\x{BB}\\x{2018}\\x{2019}\\x{201C}-\\x{201E}]+"
+// Dot segments, "." and "..", their dots also percent-encoded: they name no
+// folder, so the folder after them takes their place.
+#define DOTS "(?:(?:\\.|%2[eE]){1,2}[\\\\/]+)*"
 
 struct Patterns {
   RE2 bearer{"(?i)(bearer[ \\t]+)[A-Za-z0-9._~+/=-]+"};
@@ -40,24 +43,28 @@ struct Patterns {
       "\\t]*password[ \\t]+)(?:\"[^\"\\r\\n]+\"|'(?:[^'\\r\\n]|'\\\\''|'\"'\"')+'|\\\\\"[^\"\\r\\n]*?\\\\\"|[^" WS
       "\"',;&]+)"};
   RE2 token{"[A-Za-z0-9_-]{32,}"};
-  RE2 windows_home{"(?i)(?:[a-z][:$]|/mnt/[a-z])[\\\\/]+users[\\\\/]+[^\\\\/\"<>|:*?\\r\\n\\t]+"};
+  RE2 windows_home{"(?i)(?:[a-z][:$]|/mnt/[a-z])[\\\\/]+users[\\\\/]+" DOTS "[^\\\\/\"<>|:*?\\r\\n\\t]+"};
   // The name goes on over single spaces (or a shell's "\ ") to the next
   // separator or a quote, where the spelling shows its end; else up to the
   // first space.
-  RE2 unix_home{"[\\\\/](?:home|Users)[\\\\/]+" NAME "((?:(?: |\\\\ )" NAME
+  RE2 unix_home{"[\\\\/](?:home|Users)[\\\\/]+" DOTS NAME "((?:(?: |\\\\ )" NAME
                 "){0,3}[\\\\/\"'\\x{201D}\\x{BB}\\x{2019}])?"};
-  RE2 media{"([\\\\/](?:run[\\\\/]+)?media[\\\\/]+)[^\\\\/" WS "\"'<>|:*?]+"};
+  RE2 media{"([\\\\/](?:run[\\\\/]+)?media[\\\\/]+" DOTS ")[^\\\\/" WS "\"'<>|:*?]+"};
+  // A path that goes on from a user's folder once scrubbed, where ".."
+  // may climb back to the folder of the users.
+  RE2 climb{"(?:~|%USERPROFILE%|<user>)((?:[\\\\/]|%2[fF]|%5[cC])[^" WS "\"'<>|:*?]*)"};
   RE2 email{
       "(?:[A-Za-z0-9._%+-]|<secret>)+@(?:[A-Za-z0-9-]|<secret>)+(?:\\.(?:[A-Za-z0-9-]|<secret>)+)*\\.[A-Za-z]{2,}"};
   RE2 ipv6_run{"[A-Za-z0-9_.:]*:[A-Za-z0-9_.:]*"};
   RE2 ipv4{"[0-9]{1,3}(?:\\.[0-9]{1,3}){3}"};
 
   Patterns() {
-    for (const RE2* re : {&bearer, &basic, &password, &token, &windows_home, &unix_home, &media, &email,
+    for (const RE2* re : {&bearer, &basic, &password, &token, &windows_home, &unix_home, &media, &climb, &email,
                           &ipv6_run, &ipv4})
       if (!re->ok()) throw std::logic_error("the scrubber's patterns are valid");
   }
 };
+#undef DOTS
 #undef NAME
 #undef WS
 
@@ -1154,6 +1161,48 @@ void ipv6_rewrite(std::string& out, std::string_view text, std::size_t start, st
   out += run.substr(candidate.size());
 }
 
+// The path after a scrubbed user's folder, where each ".." climbs a folder
+// back and the folder named once it climbed to the users' folder is a
+// user's too: "~/../ada" is /home/ada. Separators may be percent-encoded.
+void climb_rewrite(std::string& out, std::string_view path) {
+  auto separator = [&](std::size_t at) -> std::size_t {
+    if (is_separator(path[at])) return 1;
+    const std::string_view three = path.substr(at, 3);
+    return common::iequals(three, "%2f") || common::iequals(three, "%5c") ? 3 : 0;
+  };
+  auto dots = [](std::string_view segment) {
+    std::size_t n = 0;
+    while (!segment.empty()) {
+      if (segment.front() == '.') {
+        segment.remove_prefix(1);
+      } else if (common::iequals(segment.substr(0, 3), "%2e")) {
+        segment.remove_prefix(3);
+      } else {
+        return std::size_t{0};
+      }
+      ++n;
+    }
+    return n <= 2 ? n : 0;
+  };
+  std::size_t depth = 1;  // below the users' folder
+  for (std::size_t at = 0; at < path.size();) {
+    if (const std::size_t n = separator(at)) {
+      out += path.substr(at, n);
+      at += n;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < path.size() && separator(end) == 0) ++end;
+    const std::string_view segment = path.substr(at, end - at);
+    const std::size_t n = dots(segment);
+    if (n == 0 && depth == 0) out += "<user>";
+    else out += segment;
+    if (n == 0) ++depth;
+    else if (n == 2 && depth > 0) --depth;
+    at = end;
+  }
+}
+
 // Not shown as itself by a debug-formatted string.
 bool unprintable(char32_t c, bool first) {
   if (c == ' ') return false;
@@ -1336,6 +1385,11 @@ std::string Scrubber::scrub(std::string_view input) const {
   step(p.media, 1, [](std::string& out, std::string_view, std::size_t, std::size_t, const std::vector<Piece>& g) {
     out += view(g[1]);
     out += "<user>";
+  });
+  step(p.climb, 1, [](std::string& out, std::string_view text, std::size_t start, std::size_t,
+                       const std::vector<Piece>& g) {
+    out += text.substr(start, static_cast<std::size_t>(g[1].data() - text.data()) - start);
+    climb_rewrite(out, view(g[1]));
   });
   step(p.email, 0, literal("<email>"));
   step(p.ipv6_run, 0, [](std::string& out, std::string_view text, std::size_t start, std::size_t end,

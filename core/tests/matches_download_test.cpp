@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <stop_token>
@@ -19,6 +21,7 @@
 #include "core/runtime/runtime.hpp"
 #include "core/tests/env_guard.hpp"
 #include "core/tests/matches_support.hpp"
+#include "replay/intake.hpp"
 #include "tests/fakes/fake_replay_host.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 #include "tests/fakes/waits.hpp"
@@ -86,7 +89,8 @@ TEST(DownloadStops, content_range_reads_the_first_byte_and_the_length) {
   for (const auto& row : rows) EXPECT_EQ(parse_content_range(row.text), row.range) << row.text;
 }
 
-// A 416's "bytes */<length>": the length of the file the host holds.
+// A 416's "bytes */<length>": the length of the file the host holds. The
+// unit is a token compared without case, the length digits alone.
 TEST(DownloadStops, an_unsatisfied_range_reads_the_files_length) {
   struct Row {
     std::string text;
@@ -95,13 +99,26 @@ TEST(DownloadStops, an_unsatisfied_range_reads_the_files_length) {
   std::vector<Row> rows = {
       {"bytes */3000", 3000},
       {"bytes */0", 0},
+      {"bytes */0003000", 3000},
       {"bytes */18446744073709551615", UINT64_MAX},
+      {"Bytes */3000", 3000},
+      {"BYTES */3000", 3000},
+      {"bYtEs */3000", 3000},
       {"bytes */*", std::nullopt},
       {"bytes */", std::nullopt},
+      {"bytes */+3000", std::nullopt},
+      {"bytes */-3000", std::nullopt},
+      {"bytes */+", std::nullopt},
       {"bytes */3000x", std::nullopt},
+      {"bytes */3e3", std::nullopt},
       {"bytes */ 3000", std::nullopt},
+      {"bytes */3000 ", std::nullopt},
       {"bytes  */3000", std::nullopt},
-      {"Bytes */3000", std::nullopt},
+      {"bytes\t*/3000", std::nullopt},
+      {"bytes*/3000", std::nullopt},
+      {"byte */3000", std::nullopt},
+      {"bytesx */3000", std::nullopt},
+      {"items */3000", std::nullopt},
       {"bytes 0-2999/3000", std::nullopt},
       {"bytes */18446744073709551616", std::nullopt},
   };
@@ -334,8 +351,31 @@ TEST(DownloadCheck, a_demo_must_unpack_to_the_magic_within_the_cap) {
     std::string log;
   };
   std::string demo = demo_magic() + std::string(100, 'x');
+  // A stream that ends past the first read of the file, in its second.
+  std::string noise = demo_magic();
+  for (std::uint32_t x = 1; noise.size() < 20000;) {
+    x = x * 1103515245 + 12345;
+    noise += static_cast<char>(x >> 24);
+  }
+  const std::string more(50, 'y');
   std::vector<Row> rows = {
       {"a demo", bzip2(demo), 1000, 108, ""},
+      {"two streams one after another", bzip2(demo) + bzip2(more), 1000, 158, ""},
+      {"the magic split over two streams", bzip2(demo.substr(0, 3)) + bzip2(demo.substr(3)), 1000, 108, ""},
+      {"an empty stream after the demo", bzip2(demo) + bzip2(""), 1000, 108, ""},
+      {"the cap counts every stream", bzip2(demo) + bzip2(more), 157, std::nullopt,
+       "a downloaded demo unpacks to more than any demo holds"},
+      {"bytes after the stream", bzip2(demo) + "junk", 1000, std::nullopt, "a downloaded demo does not unpack"},
+      {"one byte after the stream", bzip2(demo) + "B", 1000, std::nullopt, "a downloaded demo does not unpack"},
+      {"zero bytes after the stream", bzip2(demo) + std::string(16, '\0'), 1000, std::nullopt,
+       "a downloaded demo does not unpack"},
+      {"a stream's header alone after the stream", bzip2(demo) + "BZh9", 1000, std::nullopt,
+       "a downloaded demo does not unpack"},
+      {"a second stream cut short", bzip2(demo) + bzip2(more).substr(0, 20), 1000, std::nullopt,
+       "a downloaded demo does not unpack"},
+      {"bytes after a stream that ends in the second read", bzip2(noise) + "junk", 100000, std::nullopt,
+       "a downloaded demo does not unpack"},
+      {"a stream that ends in the second read", bzip2(noise), 100000, noise.size(), ""},
       {"the magic alone", bzip2(demo_magic()), 1000, 8, ""},
       {"no zero byte", bzip2("PBDEMS2"), 1000, std::nullopt, ""},
       {"an older demo", bzip2("HL2DEMO" + std::string(100, '\0')), 1000, std::nullopt, "a downloaded file is not a CS2 demo"},
@@ -356,6 +396,12 @@ TEST(DownloadCheck, a_demo_must_unpack_to_the_magic_within_the_cap) {
     }
     if (!row.log.empty()) {
       EXPECT_TRUE(log.contains(row.log)) << row.what;
+    }
+    // What passes is what the library then reads, and what the library
+    // refuses does not pass; its own limit is far past these caps.
+    if (row.cap >= 1000 && row.file.starts_with("BZh")) {
+      EXPECT_EQ(r.has_value(), ::replay::unpack::unpack(dir / "f").has_value())
+          << row.what << ": the library reads it otherwise";
     }
   }
   std::stop_source ending;
@@ -441,11 +487,41 @@ struct TransferFixture : ::testing::Test {
     l.step_timeout = 3s;  // long enough that a loaded machine does not look stalled
     return l;
   }
-  // A bzip2 demo padded to `size` bytes: the check stops at the stream's end.
+  // Bytes no packer shrinks, the same for the same seed.
+  static std::string noise(std::size_t n, std::uint32_t seed) {
+    std::string out;
+    out.reserve(n);
+    for (std::uint32_t x = seed; out.size() < n;) {
+      x = x * 1103515245 + 12345;
+      out += static_cast<char>(x >> 24);
+    }
+    return out;
+  }
+  // A bzip2 demo of exactly `size` bytes (at least 100), read whole by the
+  // check and the library: the magic and noise in a first stream, whose
+  // noise is as long as the size asks, and in a large file most of the
+  // noise in a second stream.
   static std::string demo_file(std::size_t size) {
-    std::string packed = bzip2(demo_magic() + std::string(300, 'd'));
-    packed.resize(size, 'p');
-    return packed;
+    std::string bulk;
+    if (size > 4096) {
+      for (std::size_t n = size - 1000; bulk.size() + 500 > size || bulk.size() + 1500 < size;) {
+        bulk = bzip2(noise(n, 7));
+        n = n + (size - 1000) - bulk.size();
+      }
+    }
+    const std::size_t want = size - bulk.size();
+    for (std::uint32_t seed = 1; seed < 50; ++seed) {
+      std::size_t n = want > 100 ? want - 100 : 0;
+      for (int tries = 0; tries < 40; ++tries) {
+        std::string first = bzip2(demo_magic() + noise(n, seed));
+        if (first.size() == want) return first + bulk;
+        if (first.size() < want) n += std::max<std::size_t>(1, (want - first.size()) / 2);
+        else if (n == 0) break;
+        else n -= std::min(n, std::max<std::size_t>(1, (first.size() - want) / 2));
+      }
+    }
+    ADD_FAILURE() << "no bzip2 demo of " << size << " bytes";
+    return {};
   }
   std::shared_ptr<Downloads> downloads(const fakes::FakeReplayHost& fake, Limits limits = quick(), bool refuse = false) {
     auto client = client_or_die();

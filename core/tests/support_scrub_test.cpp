@@ -283,6 +283,41 @@ TEST(Scrubber, a_kept_routes_id_is_a_uuid_as_the_program_writes_one_never_a_name
   });
 }
 
+// "." and ".." name no folder: the folder after them, or the one a ".."
+// climbs back to below the users' folder, is the player's, in any
+// spelling of the dots and separators, and no dot segment is a kept id.
+TEST(Scrubber, dot_segments_never_stand_for_the_players_folder) {
+  const std::string id = "0f3e9b2a-1c4d-4e5f-8a9b-0c1d2e3f4a5b";
+  const Scrubber scrubber({}, {}, Kept{{"/media/{id}"}, {"1.40.5.2"}});
+  expect_rows(scrubber, {
+      {"/media/./ada", "/media/./<user>"},
+      {"/media/../ada", "/media/../<user>"},
+      {"/media/%2e%2e/ada /media/%2E%2E/ada /media/%2e/ada /media/.%2E/ada /media/%2e./ada",
+       "/media/%2e%2e/<user> /media/%2E%2E/<user> /media/%2e/<user> /media/.%2E/<user> /media/%2e./<user>"},
+      {"/media/././ada/USB /media//.//ada", "/media/././<user>/USB /media//.//<user>"},
+      {"/run/media/./ada/USB /run/media/%2e%2e/ada", "/run/media/./<user>/USB /run/media/%2e%2e/<user>"},
+      {"\\media\\.\\ada \\/media\\/.\\/ada", "\\media\\.\\<user> \\/media\\/.\\/<user>"},
+      // A ".." after the name climbs back to where a name is the player's.
+      {"/media/bob/../ada", "/media/<user>/../<user>"},
+      {"/media/bob/USB/../../ada/x /media/bob/USB/../x", "/media/<user>/USB/../../<user>/x /media/<user>/USB/../x"},
+      {"/media/bob/%2e%2e/ada /media/bob/%2E%2E%2Fada /media/bob/..%5cada",
+       "/media/<user>/%2e%2e/<user> /media/<user>/%2E%2E%2F<user> /media/<user>/..%5c<user>"},
+      {"/media/bob/./../../ada", "/media/<user>/./../../<user>"},
+      // Names of dots are names.
+      {"/media/.../ada /media/.ada /media/..ada/x /media/%2e%2e%2e/x",
+       "/media/<user>/ada /media/<user> /media/<user>/x /media/<user>/x"},
+      // No dot segment makes a kept route of what follows.
+      {"/media/" + id, "/media/" + id},
+      {"/media/./" + id + " /media/%2e%2e/" + id, "/media/./<user> /media/%2e%2e/<user>"},
+      {"/media/" + id + "/../ada", "/media/<user>/../<user>"},
+      // Home folders alike.
+      {"/home/./ada/x /home/%2e%2e/ada/x /Users/./ada", "~/x ~/x ~"},
+      {"/home/bob/../ada/x", "~/../<user>/x"},
+      {"C:\\Users\\.\\ada\\x C:\\Users\\bob\\..\\ada\\x", "%USERPROFILE%\\x %USERPROFILE%\\..\\<user>\\x"},
+      {"~/../ada ~/x/../../ada ~/.cache/../x", "~/../<user> ~/x/../../<user> ~/.cache/../x"},
+  });
+}
+
 TEST(Scrubber, a_password_in_a_sentence_stays_and_one_after_its_key_goes) {
   expect_rows(Scrubber(), {
       {"RCON refused the password: 3 attempts left", "RCON refused the password: 3 attempts left"},

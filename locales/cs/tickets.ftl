@@ -32,7 +32,11 @@ tickets-author-staff = Tým Velmora
 tickets-new-lead = Popište, co se stalo. Čím víc podrobností uvedete, tím rychleji to vyřešíme.
 tickets-kind = Typ
 tickets-subject = Předmět
-tickets-subject-count = { $count } z { $max } znaků
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+tickets-subject-count =
+    { $count ->
+       *[other] { $count } z { $max } znaků
+    }
 tickets-description = Popis
 tickets-attach = Co přiložit z tohoto počítače
 tickets-attach-logs = Přiložit protokoly launcheru

@@ -201,7 +201,11 @@ builder-arena-blocked = Nezveřejněná
 builder-settings-title = Název a způsob hraní
 builder-name = Název
 builder-description = Popis
-builder-description-count = { $count } z { $max } znaků
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+builder-description-count =
+    { $count ->
+       *[other] { $count } z { $max } znaků
+    }
 builder-random = Arény v náhodném pořadí
 builder-repeat = Zdolání na arénu
 builder-endless = Bez konce: po poslední aréně začít znovu

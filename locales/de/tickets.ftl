@@ -32,7 +32,11 @@ tickets-author-staff = Velmora-Team
 tickets-new-lead = Erzähl uns, was passiert ist. Je mehr Details du angibst, desto schneller können wir helfen.
 tickets-kind = Art
 tickets-subject = Betreff
-tickets-subject-count = { $count } von { $max } Zeichen
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+tickets-subject-count =
+    { $count ->
+       *[other] { $count } von { $max } Zeichen
+    }
 tickets-description = Beschreibung
 tickets-attach = Was von diesem Computer angehängt wird
 tickets-attach-logs = Protokolle des Launchers anhängen

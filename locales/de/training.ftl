@@ -193,7 +193,11 @@ builder-arena-blocked = Nicht veröffentlicht
 builder-settings-title = Name und Spielweise
 builder-name = Name des Sets
 builder-description = Beschreibung
-builder-description-count = { $count } von { $max } Zeichen
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+builder-description-count =
+    { $count ->
+       *[other] { $count } von { $max } Zeichen
+    }
 builder-random = Arenen in zufälliger Reihenfolge
 builder-repeat = Erfolge pro Arena
 builder-endless = Endlos: nach der letzten Arena von vorn beginnen

@@ -32,7 +32,11 @@ tickets-author-staff = Velmora team
 tickets-new-lead = Tell us what happened. The more detail you give, the faster we can sort it out.
 tickets-kind = Type
 tickets-subject = Subject
-tickets-subject-count = { $count } of { $max } characters
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+tickets-subject-count =
+    { $count ->
+       *[other] { $count } of { $max } characters
+    }
 tickets-description = Description
 tickets-attach = What to attach from this computer
 tickets-attach-logs = Attach the launcher's logs

@@ -193,7 +193,11 @@ builder-arena-blocked = Not published
 builder-settings-title = Name and how it plays
 builder-name = Name
 builder-description = Description
-builder-description-count = { $count } of { $max } characters
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+builder-description-count =
+    { $count ->
+       *[other] { $count } of { $max } characters
+    }
 builder-random = Arenas in random order
 builder-repeat = Clears per arena
 builder-endless = Endless: start again after the last arena

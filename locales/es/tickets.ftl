@@ -32,7 +32,11 @@ tickets-author-staff = Equipo de Velmora
 tickets-new-lead = Cuéntanos qué ha pasado. Cuantos más detalles nos des, antes podremos solucionarlo.
 tickets-kind = Tipo
 tickets-subject = Asunto
-tickets-subject-count = { $count } de { $max } caracteres
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+tickets-subject-count =
+    { $count ->
+       *[other] { $count } de { $max } caracteres
+    }
 tickets-description = Descripción
 tickets-attach = Qué adjuntar desde este ordenador
 tickets-attach-logs = Adjuntar los registros del launcher

@@ -193,7 +193,11 @@ builder-arena-blocked = Sin publicar
 builder-settings-title = Nombre y modo de juego
 builder-name = Nombre
 builder-description = Descripción
-builder-description-count = { $count } de { $max } caracteres
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+builder-description-count =
+    { $count ->
+       *[other] { $count } de { $max } caracteres
+    }
 builder-random = Arenas en orden aleatorio
 builder-repeat = Superaciones por arena
 builder-endless = Sin fin: volver a empezar tras la última arena

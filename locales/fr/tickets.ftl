@@ -32,7 +32,11 @@ tickets-author-staff = Équipe Velmora
 tickets-new-lead = Racontez-nous ce qui s’est passé. Plus vous donnez de détails, plus vite nous pourrons régler le problème.
 tickets-kind = Catégorie
 tickets-subject = Objet
-tickets-subject-count = { $count } caractères sur { $max }
+tickets-subject-count =
+    { $count ->
+        [one] { $count } caractère sur { $max }
+       *[other] { $count } caractères sur { $max }
+    }
 tickets-description = Détails
 tickets-attach = Ce qu’il faut joindre depuis cet ordinateur
 tickets-attach-logs = Joindre les journaux du launcher

@@ -193,7 +193,11 @@ builder-arena-blocked = Non publiée
 builder-settings-title = Nom et déroulement
 builder-name = Nom de la série
 builder-description = Présentation
-builder-description-count = { $count } caractères sur { $max }
+builder-description-count =
+    { $count ->
+        [one] { $count } caractère sur { $max }
+       *[other] { $count } caractères sur { $max }
+    }
 builder-random = Arènes dans un ordre aléatoire
 builder-repeat = Réussites par arène
 builder-endless = Sans fin{ "\u00A0" }: reprendre au début après la dernière arène

@@ -32,7 +32,11 @@ tickets-author-staff = Team Velmora
 tickets-new-lead = Raccontaci cosa è successo. Più dettagli ci dai, prima potremo risolvere.
 tickets-kind = Tipo
 tickets-subject = Oggetto
-tickets-subject-count = { $count } di { $max } caratteri
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+tickets-subject-count =
+    { $count ->
+       *[other] { $count } di { $max } caratteri
+    }
 tickets-description = Descrizione
 tickets-attach = Cosa allegare da questo computer
 tickets-attach-logs = Allega i log del launcher

@@ -193,7 +193,11 @@ builder-arena-blocked = Non pubblicata
 builder-settings-title = Nome e modalità di gioco
 builder-name = Nome
 builder-description = Descrizione
-builder-description-count = { $count } di { $max } caratteri
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+builder-description-count =
+    { $count ->
+       *[other] { $count } di { $max } caratteri
+    }
 builder-random = Arene in ordine casuale
 builder-repeat = Superamenti per arena
 builder-endless = Senza fine: ricomincia dopo l’ultima arena

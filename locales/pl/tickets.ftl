@@ -32,7 +32,11 @@ tickets-author-staff = Zespół Velmora
 tickets-new-lead = Opisz, co się stało. Im więcej szczegółów podasz, tym szybciej to rozwiążemy.
 tickets-kind = Rodzaj
 tickets-subject = Temat
-tickets-subject-count = { $count } z { $max } znaków
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+tickets-subject-count =
+    { $count ->
+       *[other] { $count } z { $max } znaków
+    }
 tickets-description = Opis
 tickets-attach = Co dołączyć z tego komputera
 tickets-attach-logs = Dołącz dzienniki launchera

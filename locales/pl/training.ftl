@@ -209,7 +209,11 @@ builder-arena-blocked = Nieopublikowana
 builder-settings-title = Nazwa i sposób gry
 builder-name = Nazwa
 builder-description = Opis
-builder-description-count = { $count } z { $max } znaków
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+builder-description-count =
+    { $count ->
+       *[other] { $count } z { $max } znaków
+    }
 builder-random = Areny w losowej kolejności
 builder-repeat = Ukończenia na arenę
 builder-endless = Bez końca: po ostatniej arenie zacznij od nowa

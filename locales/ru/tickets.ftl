@@ -32,7 +32,11 @@ tickets-author-staff = Команда Velmora
 tickets-new-lead = Расскажите, что произошло. Чем больше подробностей, тем быстрее мы разберёмся.
 tickets-kind = Тип
 tickets-subject = Тема
-tickets-subject-count = { $count } из { $max } символов
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+tickets-subject-count =
+    { $count ->
+       *[other] { $count } из { $max } символов
+    }
 tickets-description = Описание
 tickets-attach = Что приложить с этого компьютера
 tickets-attach-logs = Приложить журналы лаунчера

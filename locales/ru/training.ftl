@@ -209,7 +209,11 @@ builder-arena-blocked = Не опубликована
 builder-settings-title = Название и порядок игры
 builder-name = Название
 builder-description = Описание
-builder-description-count = { $count } из { $max } символов
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+builder-description-count =
+    { $count ->
+       *[other] { $count } из { $max } символов
+    }
 builder-random = Арены в случайном порядке
 builder-repeat = Прохождений на арену
 builder-endless = Бесконечно: после последней арены начать заново

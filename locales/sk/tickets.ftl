@@ -32,7 +32,11 @@ tickets-author-staff = Tím Velmora
 tickets-new-lead = Opíšte, čo sa stalo. Čím viac podrobností uvediete, tým rýchlejšie to vyriešime.
 tickets-kind = Typ
 tickets-subject = Predmet
-tickets-subject-count = { $count } z { $max } znakov
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+tickets-subject-count =
+    { $count ->
+       *[other] { $count } z { $max } znakov
+    }
 tickets-description = Opis
 tickets-attach = Čo priložiť z tohto počítača
 tickets-attach-logs = Priložiť protokoly launchera

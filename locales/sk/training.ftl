@@ -201,7 +201,11 @@ builder-arena-blocked = Nezverejnená
 builder-settings-title = Názov a spôsob hrania
 builder-name = Názov
 builder-description = Opis
-builder-description-count = { $count } z { $max } znakov
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+builder-description-count =
+    { $count ->
+       *[other] { $count } z { $max } znakov
+    }
 builder-random = Arény v náhodnom poradí
 builder-repeat = Zdolaní na arénu
 builder-endless = Bez konca: po poslednej aréne začať odznova

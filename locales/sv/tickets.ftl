@@ -32,7 +32,11 @@ tickets-author-staff = Velmora-teamet
 tickets-new-lead = Berätta vad som hände. Ju fler detaljer du ger, desto snabbare kan vi lösa det.
 tickets-kind = Typ
 tickets-subject = Ämne
-tickets-subject-count = { $count } av { $max } tecken
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+tickets-subject-count =
+    { $count ->
+       *[other] { $count } av { $max } tecken
+    }
 tickets-description = Beskrivning
 tickets-attach = Vad som ska bifogas från den här datorn
 tickets-attach-logs = Bifoga launcherns loggar

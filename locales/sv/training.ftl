@@ -193,7 +193,11 @@ builder-arena-blocked = Inte publicerad
 builder-settings-title = Namn och spelsätt
 builder-name = Namn
 builder-description = Beskrivning
-builder-description-count = { $count } av { $max } tecken
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+builder-description-count =
+    { $count ->
+       *[other] { $count } av { $max } tecken
+    }
 builder-random = Arenor i slumpmässig ordning
 builder-repeat = Klaringar per arena
 builder-endless = Oändlig: börja om efter den sista arenan

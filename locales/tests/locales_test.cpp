@@ -10,12 +10,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -417,6 +420,54 @@ TEST_F(Catalogues, quoted_texts_and_plural_forms_read_as_intended) {
     EXPECT_EQ(l10n->ts("price", {{"amount", "50"}, {"symbol", "zł"}}), "50\u00a0zł") << code;
   }
   EXPECT_EQ(en->ts("price", {{"amount", "49.99"}, {"symbol", "$"}}), "$49.99");
+}
+
+// A field's live count: the page script picks the form of the count's
+// plural category and puts the number in its hole, which must read as the
+// page writes that count itself, in every language and for every count the
+// field shows (past its limit too, for a text written elsewhere).
+TEST_F(Catalogues, a_live_count_reads_as_the_page_writes_it_for_every_count) {
+  const Locales locales = all_languages();
+  const std::vector<std::pair<std::string_view, std::uint64_t>> counts = {{"tickets-subject-count", 120},
+                                                                          {"builder-description-count", 280}};
+  for (std::string_view code : kLanguages) {
+    auto l10n = Localizer::with_overrides(*catalog_, locales, code);
+    auto bundle = localizer::bundle(locales, code, *catalog_->resources(code));
+    for (const auto& [key, max] : counts) {
+      const auto forms = l10n->plural_forms(key, "count", "{count}", {{"max", max}});
+      ASSERT_TRUE(std::any_of(forms.begin(), forms.end(), [](const auto& f) { return f.category == "other"; }))
+          << code << " " << key;
+      for (std::uint64_t n = 0; n <= max + 30; ++n) {
+        const std::string category = bundle->plural_category(fluent::Number{static_cast<double>(n), 0});
+        auto form = std::find_if(forms.begin(), forms.end(), [&](const auto& f) { return f.category == category; });
+        if (form == forms.end())
+          form = std::find_if(forms.begin(), forms.end(), [](const auto& f) { return f.category == "other"; });
+        std::string text = form->text;
+        const auto hole = text.find("{count}");
+        ASSERT_NE(hole, std::string::npos) << code << " " << key << ": " << text;
+        text.replace(hole, 7, l10n->number(static_cast<std::int64_t>(n)));
+        EXPECT_EQ(text, l10n->tn(key, {{"count", n}, {"max", max}})) << code << " " << key << " " << n;
+      }
+    }
+  }
+  // Only the forms the page needs: French writes one of its own.
+  auto en = Localizer::with_overrides(*catalog_, locales, "en");
+  auto fr = Localizer::with_overrides(*catalog_, locales, "fr");
+  const auto written = [](const std::vector<PluralForm>& forms) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& f : forms) out.emplace_back(f.category, f.text);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  EXPECT_EQ(written(en->plural_forms("tickets-subject-count", "count", "{count}", {{"max", 120}})),
+            (std::vector<std::pair<std::string, std::string>>{{"other", "{count} of 120 characters"}}));
+  EXPECT_EQ(written(fr->plural_forms("tickets-subject-count", "count", "{count}", {{"max", 120}})),
+            (std::vector<std::pair<std::string, std::string>>{{"one", "{count} caractère sur 120"},
+                                                              {"other", "{count} caractères sur 120"}}));
+  EXPECT_EQ(fr->tn("tickets-subject-count", {{"count", 1}, {"max", 120}}), "1 caractère sur 120");
+  EXPECT_EQ(fr->tn("tickets-subject-count", {{"count", 0}, {"max", 120}}), "0 caractère sur 120");
+  EXPECT_EQ(fr->tn("tickets-subject-count", {{"count", 2}, {"max", 120}}), "2 caractères sur 120");
+  EXPECT_EQ(fr->tn("builder-description-count", {{"count", 1}, {"max", 280}}), "1 caractère sur 280");
 }
 
 }  // namespace

@@ -32,7 +32,11 @@ tickets-author-staff = Команда Velmora
 tickets-new-lead = Розкажіть, що сталося. Що більше подробиць, то швидше ми розберемося.
 tickets-kind = Тип
 tickets-subject = Тема
-tickets-subject-count = { $count } з { $max } символів
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+tickets-subject-count =
+    { $count ->
+       *[other] { $count } з { $max } символів
+    }
 tickets-description = Опис
 tickets-attach = Що додати з цього комп’ютера
 tickets-attach-logs = Додати журнали лаунчера

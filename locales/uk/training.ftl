@@ -209,7 +209,11 @@ builder-arena-blocked = Не опубліковано
 builder-settings-title = Назва й порядок гри
 builder-name = Назва
 builder-description = Опис
-builder-description-count = { $count } з { $max } символів
+# The noun goes with { $max } here, whatever the count; the selector only keeps the argument the same in every language.
+builder-description-count =
+    { $count ->
+       *[other] { $count } з { $max } символів
+    }
 builder-random = Арени у випадковому порядку
 builder-repeat = Проходжень на арену
 builder-endless = Безкінечно: після останньої арени почати знову

@@ -57,6 +57,8 @@ TEST(Intake, files_are_classified_by_what_they_hold) {
       {"zstd cut", zstd(demo).substr(0, 300), "demo.truncated"},
       {"plain cut", demo.substr(0, demo.size() - 5), "demo.truncated"},
       {"gzip corrupt", corrupt_gz, "demo.unreadable"},
+      {"bytes after the bzip2 stream", bzip2(demo) + "junk", "demo.unreadable"},
+      {"a bzip2 stream's header alone after the stream", bzip2(demo) + "BZh9", "demo.truncated"},
   };
   for (const auto& c : cases) {
     auto p = dir / "case.dem";
@@ -91,8 +93,16 @@ TEST(Intake, a_demo_read_as_it_is_unpacked_is_the_demo_its_bytes_hold) {
   TempDir dir;
   for (const auto& [what, demo] : std::vector<std::pair<std::string, std::string>>{
            {"sample", str(cs2_demo::testing::sample_match())}, {"light", str(cs2_demo::testing::light_match(200))}}) {
+    // Packed in pieces one after another, as parallel packers write them.
+    const std::string head = demo.substr(0, demo.size() / 3), tail = demo.substr(demo.size() / 3);
     for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
-             {"m.dem", demo}, {"m.dem.gz", gzip(demo)}, {"m.dem.bz2", bzip2(demo)}, {"m.dem.zst", zstd(demo)}}) {
+             {"m.dem", demo},
+             {"m.dem.gz", gzip(demo)},
+             {"m.dem.bz2", bzip2(demo)},
+             {"m.dem.zst", zstd(demo)},
+             {"members.dem.gz", gzip(head) + gzip(tail)},
+             {"streams.dem.bz2", bzip2(head) + bzip2(tail)},
+             {"streams-and-an-empty-one.dem.bz2", bzip2(head) + bzip2("") + bzip2(tail)}}) {
       write_text(dir / name, bytes);
       auto whole = cs2_demo::read(std::vector<uint8_t>(demo.begin(), demo.end()));
       ASSERT_TRUE(whole) << what;

@@ -48,6 +48,10 @@ std::expected<std::uint64_t, Stopped> check(const std::filesystem::path& path, s
   std::size_t head_len = 0;
   std::uint64_t total = 0;
   bool input_done = false;
+  // A stream ended: the file ends there, or another stream follows, as the
+  // library reads streams one after another. Anything else after a stream
+  // fails the library's reading, so it fails here too.
+  bool ended = false;
   auto does_not_unpack = [](std::string text) {
     common::log::info(kTarget, "a downloaded demo does not unpack", {{"error", std::move(text)}});
     return std::unexpected(Stopped::damaged());
@@ -64,6 +68,22 @@ std::expected<std::uint64_t, Stopped> check(const std::filesystem::path& path, s
       if (n == 0) input_done = true;
       z.s.next_in = in.data();
       z.s.avail_in = static_cast<unsigned>(n);
+    }
+    if (ended) {
+      if (z.s.avail_in == 0) {
+        if (input_done) break;
+        continue;
+      }
+      char* next = z.s.next_in;
+      unsigned left = z.s.avail_in;
+      BZ2_bzDecompressEnd(&z.s);
+      z.open = false;
+      z.s = bz_stream{};
+      if (BZ2_bzDecompressInit(&z.s, 0, 0) != BZ_OK) return std::unexpected(Stopped::damaged());
+      z.open = true;
+      z.s.next_in = next;
+      z.s.avail_in = left;
+      ended = false;
     }
     z.s.next_out = out.data();
     z.s.avail_out = static_cast<unsigned>(out.size());
@@ -88,7 +108,10 @@ std::expected<std::uint64_t, Stopped> check(const std::filesystem::path& path, s
         return std::unexpected(Stopped::damaged());
       }
     }
-    if (rc == BZ_STREAM_END) break;
+    if (rc == BZ_STREAM_END) {
+      ended = true;
+      continue;
+    }
     if (got == 0 && input_done && z.s.avail_in == 0) return does_not_unpack("the bzip2 stream ends early");
   }
   if (head_len < 8) return std::unexpected(Stopped::damaged());

@@ -1,6 +1,8 @@
 // The check of a downloaded demo before the library takes it: a bzip2 file
-// that unpacks cleanly to a CS2 demo ("PBDEMS2\0") of at most cap bytes.
-// The unpacked bytes are counted, never kept. Blocking.
+// that unpacks cleanly to a CS2 demo ("PBDEMS2\0") of at most cap bytes,
+// read to its end as the library reads it: one stream or several one after
+// another, and nothing after the last. The unpacked bytes are counted,
+// never kept. Blocking.
 #pragma once
 
 #include <cstdint>

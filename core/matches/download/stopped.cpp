@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "common/ascii.hpp"
 #include "contract/http/http.hpp"
 #include "core/matches/decimal.hpp"
 
@@ -65,9 +66,16 @@ std::optional<ContentRange> parse_content_range(std::string_view text) {
 }
 
 std::optional<std::uint64_t> parse_unsatisfied_range(std::string_view text) {
-  constexpr std::string_view kPrefix = "bytes */";
-  if (!text.starts_with(kPrefix)) return std::nullopt;
-  return parse_decimal_u64(text.substr(kPrefix.size()));
+  // The unit is a token, which HTTP compares without case; the length is
+  // digits alone.
+  constexpr std::string_view kUnit = "bytes";
+  constexpr std::string_view kRest = " */";
+  if (text.size() < kUnit.size() || !common::iequals(text.substr(0, kUnit.size()), kUnit)) return std::nullopt;
+  text.remove_prefix(kUnit.size());
+  if (!text.starts_with(kRest)) return std::nullopt;
+  text.remove_prefix(kRest.size());
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  return parse_decimal_u64(text);
 }
 
 std::string user_agent(std::string_view version) { return "qorva-launcher/" + std::string(version) + " (linux)"; }

@@ -63,7 +63,8 @@ struct ContentRange {
 
 // "bytes " first "-" [last] "/" (complete | "*"); the last position is not read.
 std::optional<ContentRange> parse_content_range(std::string_view text);
-// A 416's "bytes */" complete: the length of the file the host holds.
+// A 416's "bytes */" complete length, the unit in any case and the length
+// digits alone: the length of the file the host holds.
 std::optional<std::uint64_t> parse_unsatisfied_range(std::string_view text);
 
 // "qorva-launcher/<version> (linux)".

@@ -69,8 +69,7 @@ NewPage NewPage::make(web::PlayerPage page, TicketForm form) {
   // What a send keeps: the subject trimmed.
   const auto kept = common::char_count(common::trim_white_space(form.title));
   model.title_count = l10n.tn("tickets-subject-count", {{"count", kept}, {"max", kTitleChars}});
-  const auto max = l10n.number(static_cast<std::int64_t>(kTitleChars));
-  model.title_count_text = l10n.ts("tickets-subject-count", {{"count", "{count}"}, {"max", max}});
+  model.title_count_forms = l10n.plural_forms("tickets-subject-count", "count", "{count}", {{"max", kTitleChars}});
   model.form = std::move(form);
   model.shell = std::move(page.shell);
   model.me = std::move(page.me);

@@ -19,6 +19,7 @@
 #include "core/web/extractors.hpp"
 #include "core/web/form_errors.hpp"
 #include "core/web/page.hpp"
+#include "i18n/plural_form.hpp"
 
 namespace tovrin::i18n {
 class Localizer;
@@ -63,7 +64,7 @@ struct NewPage {
   TicketForm form;
   std::vector<KindOption> kinds;
   std::string title_count;       // "12 of 120 characters", of what a send keeps
-  std::string title_count_text;  // the same with "{count}" for the number, for the page script
+  std::vector<i18n::PluralForm> title_count_forms;  // the same by plural category, "{count}" for the number
   web::FormErrors errors;
   std::string_view nav = "tickets";
 

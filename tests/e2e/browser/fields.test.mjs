@@ -226,6 +226,52 @@ describe(`the pages' fields and ways back in ${browserName}`, { skip }, () => {
     assert.deepEqual(failures, []);
   });
 
+  // French puts the count's own noun beside it, "1 caractère", "2 caractères"
+  // (0 is singular too): the count the script keeps takes the form of its
+  // number's plural category, as the page writes that count itself.
+  test("a field's count takes the form of its number's plural category, as the page writes it", { timeout: 90000 }, async () => {
+    await browser.language("fr");
+    await browser.resize(1024, 680);
+    const failures = [];
+    const count = (n, max) => `${n} ${n < 2 ? "caractère" : "caractères"} sur ${max}`;
+    const subject = "form[data-ticket-form] input[name=title]";
+    await browser.go("/dashboard/tickets/new");
+    const typed = [
+      await browser.run(typeInto, { selector: subject, text: "a", clear: true }),
+      await browser.run(typeInto, { selector: subject, text: "b" }),
+      await browser.run(typeInto, { selector: subject, text: "  ", clear: true }),
+      await browser.run(typeInto, { selector: subject, text: "x".repeat(21), paste: true, clear: true }),
+    ].map((seen) => seen.count);
+    if (!same(typed, [count(1, 120), count(2, 120), count(0, 120), count(21, 120)])) failures.push(`the ticket's subject counted ${JSON.stringify(typed)}`);
+    // The page's own count of a refused send's subject, and the script's of it.
+    await browser.act((selector) => {
+      const field = document.querySelector(selector);
+      field.value = " a ";
+      field.form.elements.body.value = "";
+      field.form.submit();
+    }, subject);
+    const written = await browser.run((selector) => document.querySelector(selector).closest("label").querySelector("[data-count]")?.textContent ?? null, subject);
+    const again = await browser.run((selector) => {
+      const field = document.querySelector(selector);
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+      return field.closest("label").querySelector("[data-count]").textContent;
+    }, subject);
+    if (!same([written, again], [count(1, 120), count(1, 120)]))
+      failures.push(`the refused ticket's subject counted ${JSON.stringify({ written, again })}`);
+    await browser.run((selector) => document.querySelector(selector).scrollIntoView({ block: "center", behavior: "instant" }), subject);
+    await shoot("subject-count-fr-1024x680");
+
+    await browser.go(ownSet);
+    const description = "form[data-settings] textarea[name=description]";
+    const described = [
+      await browser.run(typeInto, { selector: description, text: "a", clear: true }),
+      await browser.run(typeInto, { selector: description, text: "b" }),
+    ].map((seen) => seen.count);
+    if (!same(described, [count(1, 280), count(2, 280)])) failures.push(`the description counted ${JSON.stringify(described)}`);
+    await browser.language("de");
+    assert.deepEqual(failures, []);
+  });
+
   test("number messages name exact neighbours, stepping from min or else from the written value", { timeout: 60000 }, async () => {
     await browser.resize(1024, 680);
     const said = { de: ["0,3", "0,4", "3", "5", "1,25", "1,5"], pl: ["0,3", "0,4", "3", "5", "1,25", "1,5"] };

@@ -1,6 +1,6 @@
 // The page scripts in a real browser (TOVRIN_BROWSER: chromium or webkit),
 // on test pages of a loopback site that serves the browser-side files.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
@@ -370,6 +370,47 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
       open: true, shown: true, backdrop: "dialog-backdrop", focus: "confirm", barInert: false, inert: [true, true], scroll: "hidden",
       after: { open: false, stayed: true, backdrops: 0, inert: [false, false], scroll: "scroll" },
     });
+  });
+
+  // A title becomes the page's tooltip (tooltips.js), and stays the name of
+  // a control that shows none of its own: text the page hides at a narrower
+  // window or container, or from assistive technology, is no name, while
+  // text under a body hidden on its way to its place is. Decided again as
+  // the control's text shows or goes.
+  test("a tooltip's control keeps its own text as its name, whatever hides the page, and at every width", { timeout: 60000 }, async () => {
+    await browser.resize(1280, 800);
+    await open("tips.html");
+    const wide = {
+      text: [null, "Every grenade of every match"], icon: ["Remove", null], own: ["Zoom in", null],
+      described: ["Clear", "Clear every drawing"], glyph: ["Overtime 1", null], narrow: [null, "Draw on the map"],
+      toggle: [null, "Each side's own view"], contained: [null, "Open the arena editor"], unseen: [null, "Shown later"],
+      filled: ["Filled in by a script", null],
+    };
+    // Each step's action in the page, then the names once they are as
+    // wanted, or what they were when the wait ran out, named by the step.
+    const go = async (what, action, wanted) => {
+      const seen = await check(async ({ action, wanted }) => {
+        const frame = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        if (action) new Function(action)();
+        await frame();
+        await until(() => JSON.stringify(tipNames()) === JSON.stringify(wanted), 10000);
+        return { placing: document.documentElement.hasAttribute("data-placing"), titles: document.querySelectorAll("[title]").length, names: tipNames() };
+      }, { action, wanted });
+      assert.deepEqual({ what, ...seen }, { what, placing: false, titles: 0, names: wanted });
+    };
+    const hidden = await check(() => tipNamesHidden);
+    assert.deepEqual({ what: "the page on its way to its place", ...hidden }, { what: "the page on its way to its place", hidden: true, names: wide });
+    await go("the page at its place", null, wide);
+    await go("a narrower container", "document.getElementById('box').style.width = '600px'", { ...wide, contained: ["Open the arena editor", null] });
+    await go("the container as wide again", "document.getElementById('box').style.width = '1000px'", wide);
+    await browser.resize(1100, 800);
+    await go("a narrower window", null, { ...wide, narrow: ["Draw on the map", null] });
+    await browser.resize(1280, 800);
+    await go("the window as wide again", null, wide);
+    await go("text and titles that scripts change",
+      "document.getElementById('filled').append('Saved'); document.getElementById('icon').title = 'Remove the row';" +
+      "document.getElementById('later').hidden = false; document.getElementById('text').firstChild.remove();",
+      { ...wide, filled: [null, "Filled in by a script"], icon: ["Remove the row", null], text: ["Every grenade of every match", null] });
   });
 
   test("dialogs stack: Escape closes the last shown, and closing gives back the focus and the page", { timeout: 30000 }, async () => {

@@ -139,8 +139,8 @@ Task<web::Page> render(const AppState& state, web::PlayerPage page, contract::Uu
   // What a save keeps: the description trimmed.
   const auto kept = http::field_chars(http::trim_white_space(model.typed.description));
   model.description_count = l10n.tn("builder-description-count", {{"count", kept}, {"max", kDescriptionChars}});
-  const auto max = l10n.number(static_cast<std::int64_t>(kDescriptionChars));
-  model.description_count_text = l10n.ts("builder-description-count", {{"count", "{count}"}, {"max", max}});
+  model.description_count_forms =
+      l10n.plural_forms("builder-description-count", "count", "{count}", {{"max", kDescriptionChars}});
   model.errors = std::move(view.errors);
   model.finder.action = model.set_href;
   model.finder.q = search.q;

@@ -22,6 +22,7 @@
 #include "core/views/pager.hpp"
 #include "core/web/form_errors.hpp"
 #include "core/web/shell.hpp"
+#include "i18n/plural_form.hpp"
 
 namespace tovrin::core {
 struct AppState;
@@ -81,7 +82,7 @@ struct BuilderPage {
   Typed typed;
   std::optional<Typed> stored;  // the stored settings, when `typed` shows a refused post's
   std::string description_count;
-  std::string description_count_text;  // the same with "{count}" for the number, for the page script
+  std::vector<i18n::PluralForm> description_count_forms;  // the same by plural category, "{count}" for the number
   web::FormErrors errors;
   views::filters::FilterBar finder;  // the search text, the selects and whether the filters are missing
   std::vector<FoundArena> found;

@@ -344,7 +344,7 @@ TEST_F(Builder, bad_settings_show_every_message_with_the_values_as_typed) {
         "Enter a number from 1 to 99.", "Enter a number from 0 to 99.", "name=\"repeat\" value=\"0\"",
         "name=\"skip_after\" value=\"100\"", "name=\"random_order\" checked",
         // The typed description's count, and its text for the page script to count on.
-        "<span data-count=\"{count} of 280 characters\">281 of 280 characters</span>"})
+        "<span data-count data-count-other=\"{count} of 280 characters\">281 of 280 characters</span>"})
     EXPECT_TRUE(has(refused.body, text)) << text;
   // Each message stands under its own field.
   for (const std::string& text :
