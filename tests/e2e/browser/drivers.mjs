@@ -7,6 +7,8 @@ import { spawn } from "node:child_process";
 import { existsSync, writeFileSync } from "node:fs";
 import net from "node:net";
 
+import { step, watchBrowser } from "./parts.mjs";
+
 export const CHROMIUM = "/usr/bin/chromium";
 export const WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver";
 const MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
@@ -72,6 +74,7 @@ async function chromium() {
     async screenshot(file) { await page.screenshot({ path: file, fullPage: false }); },
     async resize(width, height) { await page.setViewportSize({ width, height }); },
     errors() { return errors.slice(); },
+    where() { return `chromium at ${page.url()}`; },
     async close() { await browser.close(); },
   };
 }
@@ -102,8 +105,8 @@ async function webkit() {
   let stderr = "";
   driver.stderr.on("data", (chunk) => { stderr += chunk; });
   const base = `http://127.0.0.1:${port}`;
-  async function call(method, path, body) {
-    const response = await within(SCRIPT_MS + 30000, fetch(base + path, {
+  async function call(method, path, body, ms = SCRIPT_MS + 30000) {
+    const response = await within(ms, fetch(base + path, {
       method,
       headers: { "Content-Type": "application/json" },
       body: body === undefined ? undefined : JSON.stringify(body),
@@ -136,9 +139,11 @@ async function webkit() {
   });
   const id = session.sessionId;
   await call("POST", `/session/${id}/window/rect`, { width: 1440, height: 900 }).catch(() => {});
+  let opened = "";
   return {
     name: "webkit",
     async open(url) {
+      opened = url;
       await call("POST", `/session/${id}/url`, { url }).catch((error) => { throw navigated(error, WEBKIT_CUT); });
     },
     async run(fn, arg) {
@@ -160,6 +165,11 @@ async function webkit() {
       writeFileSync(file, Buffer.from(data, "base64"));
     },
     errors() { return []; },
+    async where() {
+      const at = await call("GET", `/session/${id}/url`, undefined, 5000)
+        .catch((error) => `no address it would give (${error.message}); the last one opened ${opened || "none"}`);
+      return `webkit at ${at}`;
+    },
     async resize(width, height) {
       // The window's outer size: make the page's own size what is asked. The
       // window takes a new size a moment after it is asked, so each step
@@ -191,7 +201,22 @@ async function webkit() {
   };
 }
 
+// The driver, each of its calls a step of the case that makes it
+// (parts.mjs), and its place known to a case that reaches its bound.
 export async function launch(name) {
   // A loaded machine may take a minute to start a browser.
-  return within(120000, name === "chromium" ? chromium() : webkit(), `starting ${name}`);
+  const driver = await step(`starting ${name}`, () =>
+    within(120000, name === "chromium" ? chromium() : webkit(), `starting ${name}`));
+  const forget = watchBrowser(() => driver.where());
+  return {
+    ...driver,
+    open: (url) => step(`opening ${url}`, () => driver.open(url)),
+    run: (fn, arg) => step(`the page's script ${described(fn)}`, () => driver.run(fn, arg)),
+    screenshot: (file) => step(`a screenshot to ${file}`, () => driver.screenshot(file)),
+    resize: (width, height) => step(`the page resized to ${width}x${height}`, () => driver.resize(width, height)),
+    close() {
+      forget();
+      return driver.close();
+    },
+  };
 }

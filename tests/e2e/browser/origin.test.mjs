@@ -2,7 +2,7 @@
 // or webkit) that holds the window's launch cookie: every port of 127.0.0.1
 // is one site, so the cookie goes with what they post, and the page server
 // must refuse it. The window's own forms go on working.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";

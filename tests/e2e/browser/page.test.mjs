@@ -3,7 +3,7 @@
 // answered by the page it leads to, also at the same address, and never by a
 // reload of the page it was sent from; a check that the page's own reload
 // cuts short runs again on the new page.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import http from "node:http";
 

@@ -1,6 +1,6 @@
 // The page scripts in a real browser (TOVRIN_BROWSER: chromium or webkit),
 // on test pages of a loopback site that serves the browser-side files.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
