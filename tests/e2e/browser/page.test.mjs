@@ -5,12 +5,16 @@
 // cuts short runs again on the new page.
 import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
 import http from "node:http";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
 import { endAll, pageOf } from "./page.mjs";
 
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
+const here = path.dirname(fileURLToPath(import.meta.url));
 
 // "/get" and "/post": a form sent to the page's own path, its answer (a
 // POST's is a redirect to the path) a second later; "-reload": the page
@@ -90,5 +94,18 @@ describe(`the page helpers in ${browserName}`, { skip }, () => {
       return n;
     });
     assert.equal(seen, "2");
+  });
+
+  test("a case that reaches its own bound says the wait it was in, the script running in the page and the page's address", { timeout: 240000 }, async () => {
+    // A run of its own, not one node's runner here takes for its own child.
+    const env = { ...process.env, TOVRIN_CASES: "", TOVRIN_OTHER_CASES: "" };
+    delete env.NODE_TEST_CONTEXT;
+    const output = await new Promise((resolve) => {
+      execFile(process.execPath, ["--test-reporter=tap", path.join(here, "bound_case.mjs")], { env, timeout: 200000 },
+        (error, stdout, stderr) => resolve(stdout + stderr));
+    });
+    const said = (output.match(/^ *error: (.*)$/m) || [])[1] || output.slice(-4000);
+    assert.match(said, /the case "waits for what never comes" reached its bound of 10\.0 s while the wait "an answer that never comes" \(for [\d.]+ s\) › the page's script "function neverAnswers\(\)/, said);
+    assert.match(said, new RegExp(`${browserName} at http://127\\.0\\.0\\.1:\\d+/still`), said);
   });
 });
