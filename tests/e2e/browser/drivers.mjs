@@ -4,7 +4,7 @@
 // The browsers' own language is English whatever the machine's, so that
 // what the browser says itself reads apart from the page's language.
 import { spawn } from "node:child_process";
-import { existsSync, writeFileSync } from "node:fs";
+import { existsSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import net from "node:net";
 
 import { step, watchBrowser } from "./parts.mjs";
@@ -79,6 +79,37 @@ async function chromium() {
   };
 }
 
+// Each process under `root` (itself too), with its state ("R" running,
+// "S" asleep, "T" stopped, "Z" ended but not reaped) and what it sleeps in.
+function processesUnder(root) {
+  const all = [];
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, "utf8");
+      const close = stat.lastIndexOf(")");
+      const [state, parent] = stat.slice(close + 2).split(" ");
+      let wchan = "";
+      try { wchan = readFileSync(`/proc/${name}/wchan`, "utf8"); } catch {}
+      all.push({ pid: Number(name), parent: Number(parent), command: stat.slice(stat.indexOf("(") + 1, close), state, wchan });
+    } catch {
+      // Gone meanwhile.
+    }
+  }
+  const under = new Set([root]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const process of all) {
+      if (!under.has(process.pid) && under.has(process.parent)) {
+        under.add(process.pid);
+        grew = true;
+      }
+    }
+  }
+  return all.filter((process) => under.has(process.pid))
+    .map(({ pid, command, state, wchan }) => `${command} ${pid} (${state}${wchan && wchan !== "0" ? ` in ${wchan}` : ""})`);
+}
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const server = net.createServer();
@@ -105,12 +136,28 @@ async function webkit() {
   let stderr = "";
   driver.stderr.on("data", (chunk) => { stderr += chunk; });
   const base = `http://127.0.0.1:${port}`;
+  const ask = (method, path, body, ms) => within(ms, fetch(base + path, {
+    method,
+    headers: { "Content-Type": "application/json" },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  }), `WebKitWebDriver ${method} ${path}`);
+  // A call that got no answer says whether the driver still answers at all
+  // and what its processes (the driver, the browser and the browser's own)
+  // are doing.
+  async function unanswered(error) {
+    const status = await ask("GET", "/status", undefined, 5000)
+      .then((response) => `it answers /status (${response.status})`, (failure) => `nor /status (${failure.message})`);
+    const last = stderr.trim().split("\n").slice(-5).join(" | ");
+    return new Error(`${error.message}; ${status}; its processes: ${processesUnder(driver.pid).join(", ") || "none"}` +
+      `${last ? `; its last words: ${last}` : ""}`);
+  }
   async function call(method, path, body, ms = SCRIPT_MS + 30000) {
-    const response = await within(ms, fetch(base + path, {
-      method,
-      headers: { "Content-Type": "application/json" },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    }), `WebKitWebDriver ${method} ${path}`);
+    let response;
+    try {
+      response = await ask(method, path, body, ms);
+    } catch (error) {
+      throw /: no answer in/.test(error.message) ? await unanswered(error) : error;
+    }
     const answer = await response.json();
     if (!response.ok) throw new Error(`WebKitWebDriver ${path}: ${JSON.stringify(answer.value)}`);
     return answer.value;
