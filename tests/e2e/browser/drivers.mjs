@@ -151,16 +151,35 @@ async function webkit() {
     return new Error(`${error.message}; ${status}; its processes: ${processesUnder(driver.pid).join(", ") || "none"}` +
       `${last ? `; its last words: ${last}` : ""}`);
   }
-  async function call(method, path, body, ms = SCRIPT_MS + 30000) {
+  async function send(method, path, body, ms = SCRIPT_MS + 30000) {
     let response;
     try {
       response = await ask(method, path, body, ms);
     } catch (error) {
-      throw /: no answer in/.test(error.message) ? await unanswered(error) : error;
+      if (!/: no answer in/.test(error.message)) throw error;
+      lost = error.message;
+      throw await unanswered(error);
     }
     const answer = await response.json();
     if (!response.ok) throw new Error(`WebKitWebDriver ${path}: ${JSON.stringify(answer.value)}`);
     return answer.value;
+  }
+  // WebKitWebDriver keeps one wait for a page's navigation: a call that
+  // waits for one (an open, a script) while another does takes the other's
+  // place, and that one never gets its answer. So the session's calls go
+  // one at a time; after one that got no answer (which the driver may still
+  // hold) the session is lost, and later calls fail at once saying so.
+  let queue = Promise.resolve();
+  let lost = null;
+  let sending = null;
+  function call(method, path, body, ms) {
+    const turn = queue.then(() => {
+      if (lost) throw new Error(`WebKitWebDriver ${method} ${path}: not sent, as an earlier call got no answer (${lost})`);
+      sending = { what: `${method} ${path}`, since: Date.now() };
+      return send(method, path, body, ms).finally(() => { sending = null; });
+    });
+    queue = turn.catch(() => {});
+    return turn;
   }
   // Until it takes connections, or ends; a loaded machine may take a while.
   const gone = new Promise((resolve) => driver.once("exit", (code, signal) => resolve(code ?? signal)));
@@ -168,7 +187,7 @@ async function webkit() {
   gone.then((how) => { ended = how; });
   for (const end = Date.now() + 60000; ;) {
     try {
-      await call("GET", "/status");
+      await send("GET", "/status");
       break;
     } catch (error) {
       if (ended !== null) throw new Error(`WebKitWebDriver ended (${ended}) before it took connections: ${stderr}`);
@@ -176,7 +195,7 @@ async function webkit() {
       await new Promise((r) => setTimeout(r, 100));
     }
   }
-  const session = await call("POST", "/session", {
+  const session = await send("POST", "/session", {
     capabilities: {
       alwaysMatch: {
         "webkitgtk:browserOptions": { binary: MINIBROWSER, args: ["--automation"] },
@@ -212,10 +231,16 @@ async function webkit() {
       writeFileSync(file, Buffer.from(data, "base64"));
     },
     errors() { return []; },
-    async where() {
-      const at = await call("GET", `/session/${id}/url`, undefined, 5000)
-        .catch((error) => `no address it would give (${error.message}); the last one opened ${opened || "none"}`);
-      return `webkit at ${at}`;
+    // Without a call of its own, which could take the place of one waiting.
+    where() {
+      const busy = sending ? `; its call ${sending.what} unanswered for ${((Date.now() - sending.since) / 1000).toFixed(1)} s` : "";
+      return `webkit, last sent to ${opened || "no address"}${busy}${lost ? "; its session lost" : ""}`;
+    },
+    // A first page and script, answered within `ms`: a browser that gives
+    // no answer there is started again (launch).
+    async answers(ms) {
+      await call("POST", `/session/${id}/url`, { url: "about:blank" }, ms);
+      await call("POST", `/session/${id}/execute/sync`, { script: "return 1;", args: [] }, ms);
     },
     async resize(width, height) {
       // The window's outer size: make the page's own size what is asked. The
@@ -237,7 +262,8 @@ async function webkit() {
       if (seen[0] !== width || seen[1] !== height) throw new Error(`the page is ${seen[0]}x${seen[1]}, not ${width}x${height}`);
     },
     async close() {
-      await call("DELETE", `/session/${id}`).catch(() => {});
+      // Not behind a call still waiting for its answer.
+      if (!lost && !sending) await call("DELETE", `/session/${id}`).catch(() => {});
       try {
         process.kill(-driver.pid, "SIGTERM");
       } catch {
@@ -252,8 +278,23 @@ async function webkit() {
 // (parts.mjs), and its place known to a case that reaches its bound.
 export async function launch(name) {
   // A loaded machine may take a minute to start a browser.
-  const driver = await step(`starting ${name}`, () =>
-    within(120000, name === "chromium" ? chromium() : webkit(), `starting ${name}`));
+  const start = () => within(120000, name === "chromium" ? chromium() : webkit(), `starting ${name}`);
+  const driver = await step(`starting ${name}`, async () => {
+    if (name === "chromium") return start();
+    // A WebKit browser that gives no answer to its first page and script
+    // is ended and started again, twice at most, saying so.
+    for (let attempt = 1; ; attempt++) {
+      const started = await start();
+      try {
+        await started.answers(60000);
+        return started;
+      } catch (error) {
+        await started.close().catch(() => {});
+        if (attempt === 3 || !/no answer in/.test(error.message)) throw error;
+        console.error(`drivers.mjs: a new WebKit browser gave no answer to its first page (${error.message}); starting it again`);
+      }
+    }
+  });
   const forget = watchBrowser(() => driver.where());
   return {
     ...driver,
