@@ -184,17 +184,20 @@
       !video.canPlayType('video/mp4; codecs="avc1.42E01E"');
   }
 
+  // A source's error is the element's failure once the element has given up
+  // (no source left to try), which is not always at the last source: one it
+  // cannot play gets no error, and Chromium skips a source the parser added
+  // while the one before it was loading.
   video.addEventListener("error", function (event) {
-    var target = event.target;
-    if (target instanceof HTMLSourceElement) {
-      var all = video.querySelectorAll("source");
-      if (all.length && all[all.length - 1] !== target) return;
-    }
+    if (event.target instanceof HTMLSourceElement && video.networkState !== HTMLMediaElement.NETWORK_NO_SOURCE) return;
     failed(video.error ? video.error.code : 4);
   }, true);
 
+  // While fresh addresses are on their way, the old ones' failures are moot.
+  var asking = false;
+
   function failed(code) {
-    if (code === 1) return;
+    if (code === 1 || asking) return;
     stopTimer();
     if (retried) {
       showMessage(code === 4 && cannotPlayH264() ? video.getAttribute("data-text-codec") : video.getAttribute("data-text-failed"));
@@ -203,6 +206,7 @@
     retried = true;
     var resume = position();
     var wasPlaying = !video.paused || played;
+    asking = true;
     fetch(sourcesUrl, { credentials: "same-origin" }).then(function (response) {
       if (!response.ok) throw new Error("status");
       return response.json();
@@ -210,9 +214,11 @@
       if (!answer || !Array.isArray(answer.sources) || !answer.sources.length) throw new Error("no sources");
       sources = answer.sources.map(function (s) { return { quality: s.quality, url: s.url }; });
       if (answer.poster) video.poster = answer.poster;
+      asking = false;
       showMessage("");
       load(resume, wasPlaying);
     }).catch(function () {
+      asking = false;
       showMessage(video.getAttribute("data-text-failed"));
     });
   }

@@ -4,7 +4,7 @@
 // lesson player playing a short H.264 clip made here with ffmpeg: whole
 // seconds saved, one completing save past 90 %, a refused completion not
 // sent again in that minute, and a stored position played from.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync } from "node:fs";

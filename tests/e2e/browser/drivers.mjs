@@ -4,8 +4,10 @@
 // The browsers' own language is English whatever the machine's, so that
 // what the browser says itself reads apart from the page's language.
 import { spawn } from "node:child_process";
-import { existsSync, writeFileSync } from "node:fs";
+import { existsSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import net from "node:net";
+
+import { step, watchBrowser } from "./parts.mjs";
 
 export const CHROMIUM = "/usr/bin/chromium";
 export const WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver";
@@ -72,8 +74,40 @@ async function chromium() {
     async screenshot(file) { await page.screenshot({ path: file, fullPage: false }); },
     async resize(width, height) { await page.setViewportSize({ width, height }); },
     errors() { return errors.slice(); },
+    where() { return `chromium at ${page.url()}`; },
     async close() { await browser.close(); },
   };
+}
+
+// Each process under `root` (itself too), with its state ("R" running,
+// "S" asleep, "T" stopped, "Z" ended but not reaped) and what it sleeps in.
+function processesUnder(root) {
+  const all = [];
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, "utf8");
+      const close = stat.lastIndexOf(")");
+      const [state, parent] = stat.slice(close + 2).split(" ");
+      let wchan = "";
+      try { wchan = readFileSync(`/proc/${name}/wchan`, "utf8"); } catch {}
+      all.push({ pid: Number(name), parent: Number(parent), command: stat.slice(stat.indexOf("(") + 1, close), state, wchan });
+    } catch {
+      // Gone meanwhile.
+    }
+  }
+  const under = new Set([root]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const process of all) {
+      if (!under.has(process.pid) && under.has(process.parent)) {
+        under.add(process.pid);
+        grew = true;
+      }
+    }
+  }
+  return all.filter((process) => under.has(process.pid))
+    .map(({ pid, command, state, wchan }) => `${command} ${pid} (${state}${wchan && wchan !== "0" ? ` in ${wchan}` : ""})`);
 }
 
 function freePort() {
@@ -102,15 +136,50 @@ async function webkit() {
   let stderr = "";
   driver.stderr.on("data", (chunk) => { stderr += chunk; });
   const base = `http://127.0.0.1:${port}`;
-  async function call(method, path, body) {
-    const response = await within(SCRIPT_MS + 30000, fetch(base + path, {
-      method,
-      headers: { "Content-Type": "application/json" },
-      body: body === undefined ? undefined : JSON.stringify(body),
-    }), `WebKitWebDriver ${method} ${path}`);
+  const ask = (method, path, body, ms) => within(ms, fetch(base + path, {
+    method,
+    headers: { "Content-Type": "application/json" },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  }), `WebKitWebDriver ${method} ${path}`);
+  // A call that got no answer says whether the driver still answers at all
+  // and what its processes (the driver, the browser and the browser's own)
+  // are doing.
+  async function unanswered(error) {
+    const status = await ask("GET", "/status", undefined, 5000)
+      .then((response) => `it answers /status (${response.status})`, (failure) => `nor /status (${failure.message})`);
+    const last = stderr.trim().split("\n").slice(-5).join(" | ");
+    return new Error(`${error.message}; ${status}; its processes: ${processesUnder(driver.pid).join(", ") || "none"}` +
+      `${last ? `; its last words: ${last}` : ""}`);
+  }
+  async function send(method, path, body, ms = SCRIPT_MS + 30000) {
+    let response;
+    try {
+      response = await ask(method, path, body, ms);
+    } catch (error) {
+      if (!/: no answer in/.test(error.message)) throw error;
+      lost = error.message;
+      throw await unanswered(error);
+    }
     const answer = await response.json();
     if (!response.ok) throw new Error(`WebKitWebDriver ${path}: ${JSON.stringify(answer.value)}`);
     return answer.value;
+  }
+  // WebKitWebDriver keeps one wait for a page's navigation: a call that
+  // waits for one (an open, a script) while another does takes the other's
+  // place, and that one never gets its answer. So the session's calls go
+  // one at a time; after one that got no answer (which the driver may still
+  // hold) the session is lost, and later calls fail at once saying so.
+  let queue = Promise.resolve();
+  let lost = null;
+  let sending = null;
+  function call(method, path, body, ms) {
+    const turn = queue.then(() => {
+      if (lost) throw new Error(`WebKitWebDriver ${method} ${path}: not sent, as an earlier call got no answer (${lost})`);
+      sending = { what: `${method} ${path}`, since: Date.now() };
+      return send(method, path, body, ms).finally(() => { sending = null; });
+    });
+    queue = turn.catch(() => {});
+    return turn;
   }
   // Until it takes connections, or ends; a loaded machine may take a while.
   const gone = new Promise((resolve) => driver.once("exit", (code, signal) => resolve(code ?? signal)));
@@ -118,7 +187,7 @@ async function webkit() {
   gone.then((how) => { ended = how; });
   for (const end = Date.now() + 60000; ;) {
     try {
-      await call("GET", "/status");
+      await send("GET", "/status");
       break;
     } catch (error) {
       if (ended !== null) throw new Error(`WebKitWebDriver ended (${ended}) before it took connections: ${stderr}`);
@@ -126,7 +195,7 @@ async function webkit() {
       await new Promise((r) => setTimeout(r, 100));
     }
   }
-  const session = await call("POST", "/session", {
+  const session = await send("POST", "/session", {
     capabilities: {
       alwaysMatch: {
         "webkitgtk:browserOptions": { binary: MINIBROWSER, args: ["--automation"] },
@@ -136,9 +205,11 @@ async function webkit() {
   });
   const id = session.sessionId;
   await call("POST", `/session/${id}/window/rect`, { width: 1440, height: 900 }).catch(() => {});
+  let opened = "";
   return {
     name: "webkit",
     async open(url) {
+      opened = url;
       await call("POST", `/session/${id}/url`, { url }).catch((error) => { throw navigated(error, WEBKIT_CUT); });
     },
     async run(fn, arg) {
@@ -160,6 +231,17 @@ async function webkit() {
       writeFileSync(file, Buffer.from(data, "base64"));
     },
     errors() { return []; },
+    // Without a call of its own, which could take the place of one waiting.
+    where() {
+      const busy = sending ? `; its call ${sending.what} unanswered for ${((Date.now() - sending.since) / 1000).toFixed(1)} s` : "";
+      return `webkit, last sent to ${opened || "no address"}${busy}${lost ? "; its session lost" : ""}`;
+    },
+    // A first page and script, answered within `ms`: a browser that gives
+    // no answer there is started again (launch).
+    async answers(ms) {
+      await call("POST", `/session/${id}/url`, { url: "about:blank" }, ms);
+      await call("POST", `/session/${id}/execute/sync`, { script: "return 1;", args: [] }, ms);
+    },
     async resize(width, height) {
       // The window's outer size: make the page's own size what is asked. The
       // window takes a new size a moment after it is asked, so each step
@@ -180,7 +262,8 @@ async function webkit() {
       if (seen[0] !== width || seen[1] !== height) throw new Error(`the page is ${seen[0]}x${seen[1]}, not ${width}x${height}`);
     },
     async close() {
-      await call("DELETE", `/session/${id}`).catch(() => {});
+      // Not behind a call still waiting for its answer.
+      if (!lost && !sending) await call("DELETE", `/session/${id}`).catch(() => {});
       try {
         process.kill(-driver.pid, "SIGTERM");
       } catch {
@@ -191,7 +274,37 @@ async function webkit() {
   };
 }
 
+// The driver, each of its calls a step of the case that makes it
+// (parts.mjs), and its place known to a case that reaches its bound.
 export async function launch(name) {
   // A loaded machine may take a minute to start a browser.
-  return within(120000, name === "chromium" ? chromium() : webkit(), `starting ${name}`);
+  const start = () => within(120000, name === "chromium" ? chromium() : webkit(), `starting ${name}`);
+  const driver = await step(`starting ${name}`, async () => {
+    if (name === "chromium") return start();
+    // A WebKit browser that gives no answer to its first page and script
+    // is ended and started again, twice at most, saying so.
+    for (let attempt = 1; ; attempt++) {
+      const started = await start();
+      try {
+        await started.answers(60000);
+        return started;
+      } catch (error) {
+        await started.close().catch(() => {});
+        if (attempt === 3 || !/no answer in/.test(error.message)) throw error;
+        console.error(`drivers.mjs: a new WebKit browser gave no answer to its first page (${error.message}); starting it again`);
+      }
+    }
+  });
+  const forget = watchBrowser(() => driver.where());
+  return {
+    ...driver,
+    open: (url) => step(`opening ${url}`, () => driver.open(url)),
+    run: (fn, arg) => step(`the page's script ${described(fn)}`, () => driver.run(fn, arg)),
+    screenshot: (file) => step(`a screenshot to ${file}`, () => driver.screenshot(file)),
+    resize: (width, height) => step(`the page resized to ${width}x${height}`, () => driver.resize(width, height)),
+    close() {
+      forget();
+      return driver.close();
+    },
+  };
 }

@@ -29,7 +29,7 @@ function readBody(request) {
 export async function startSite(roots) {
   const requests = [];
   // Answers kept back until the test lets them go, by name.
-  const held = { form: [], status: [] };
+  const held = { form: [], status: [], video: [] };
   // The browser-side files are kept by the browser as the page server's
   // own answers let it keep them.
   const assetsCache = /kCacheControl = "([^"]+)"/.exec(await readFile(path.join(roots.source, "core/web/assets.hpp"), "utf8"))[1];
@@ -86,6 +86,11 @@ export async function startSite(roots) {
       if (progressCut) return response.socket.destroy();
       response.writeHead(Number(url.searchParams.get("answer")) || 204);
       response.end();
+    },
+    // A video that is not there, said only when the test lets it
+    // (`release("video")`): the media element stays on it meanwhile.
+    "/fake/held-video.mp4": (url, response) => {
+      held.video.push(() => { response.writeHead(404); response.end(); });
     },
     "/fake/sources": (url, response) => {
       json(response, 200, { sources: [{ quality: "720p", url: "/fake/video-fresh.mp4" }], poster: "/assets/img/mark.svg" });

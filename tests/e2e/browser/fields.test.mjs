@@ -8,7 +8,7 @@
 // server keeps, on every page, with its count and its refusal in the page's
 // language; the number messages give exact neighbours; and the licences page
 // keeps a signed-in player signed in.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";

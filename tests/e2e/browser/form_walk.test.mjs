@@ -7,7 +7,7 @@
 // stands where that takes nothing away. A refused form comes back with its first error in view; an
 // accepted one with its message and the place it came back to in view,
 // and the message covers no part of that place while the page scrolls.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";

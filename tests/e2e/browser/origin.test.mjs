@@ -2,7 +2,7 @@
 // or webkit) that holds the window's launch cookie: every port of 127.0.0.1
 // is one site, so the cookie goes with what they post, and the page server
 // must refuse it. The window's own forms go on working.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -11,7 +11,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 
 import { available, launch } from "./drivers.mjs";
-import { endAll, eventually, pageOf } from "./page.mjs";
+import { LIMIT, endAll, pageOf } from "./page.mjs";
 import { missingProgram as missing, programs, startPageServer } from "./page_server.mjs";
 
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
@@ -23,17 +23,12 @@ let folder;
 let sessionFile;
 
 // The page's address once the browser has gone on to one that passes the
-// check and loaded it.
+// check and loaded it; a failure names the last address seen, and whether
+// that page was still loading.
 async function settled(check, what) {
-  let address = "";
-  try {
-    return await eventually(async () => {
-      address = await browser.run(() => (document.readyState === "complete" ? location.href : ""));
-      return address && check(new URL(address)) ? new URL(address) : null;
-    }, what);
-  } catch (error) {
-    throw new Error(`${error.message}; the browser stayed at ${address}`);
-  }
+  const seen = await browser.until(() => ({ at: location.href, state: document.readyState }), undefined, what, LIMIT,
+    (seen) => seen.state === "complete" && check(new URL(seen.at)));
+  return new URL(seen.at);
 }
 
 // A page of the other server that posts to the page server as it loads:

@@ -14,6 +14,10 @@
 //   await browser.go("/dashboard");                  // its address once settled
 //   await browser.act((selector) => document.querySelector(selector).click(), "#save");
 //   await browser.run(() => document.title);         // again on a new document if the page reloads
+//
+// Each wait is a step of the case that makes it (parts.mjs), so that a case
+// that reaches its own bound names the wait it was in and what it last saw.
+import { step } from "./parts.mjs";
 
 // The longest any one wait here lasts: far more than a loaded machine takes,
 // and less than a test's own limit, so that a failure names what was seen.
@@ -84,7 +88,10 @@ export function pageOf(driver, base = "") {
 
   // Waits until the page's document is complete and `accept(seen)` holds
   // (seen: the probe's answer); gives seen.
-  async function complete(mark, what, accept = () => true, limit = LIMIT) {
+  function complete(mark, what, accept = () => true, limit = LIMIT) {
+    return step(`the wait "${what}"`, (see) => completeSeen(mark, what, accept, limit, see));
+  }
+  async function completeSeen(mark, what, accept, limit, see) {
     const end = Date.now() + limit;
     const path = [];
     for (;;) {
@@ -94,8 +101,9 @@ export function pageOf(driver, base = "") {
       });
       if (seen && seen.ready === "complete" && accept(seen)) return seen;
       if (seen) {
-        const step = `${seen.at} (${seen.kind || "?"}, ${seen.ready}${seen.marked ? `, the page acted on${seen.ran ? " after the action" : ""}` : ""})`;
-        if (path.at(-1) !== step) path.push(step);
+        const place = `${seen.at} (${seen.kind || "?"}, ${seen.ready}${seen.marked ? `, the page acted on${seen.ran ? " after the action" : ""}` : ""})`;
+        if (path.at(-1) !== place) path.push(place);
+        see(`the page went ${path.join(" → ")}`);
         if (seen.failed) throw new Error(`${what}: ${seen.failed}`);
       }
       if (Date.now() > end) throw new Error(`${what}: not in ${limit / 1000} s; the page went ${path.join(" → ") || "nowhere"}`);
@@ -182,10 +190,10 @@ export function pageOf(driver, base = "") {
   }
 
   // Asks fn in the page until it gives something other than false, null or
-  // undefined, on whatever document the page shows; gives that. On a time-out
-  // the failure names `what` and the last answer.
-  function until(fn, arg, what, limit = LIMIT) {
-    return eventually(() => run(fn, arg), what, limit);
+  // undefined (or what `accept` takes), on whatever document the page shows;
+  // gives that. On a time-out the failure names `what` and the last answer.
+  function until(fn, arg, what, limit = LIMIT, accept = undefined) {
+    return eventually(() => run(fn, arg), what, limit, accept);
   }
 
   // The page server's language for this browser, as the header's menu sets
@@ -214,17 +222,22 @@ export function pageOf(driver, base = "") {
 }
 
 // Asks `check` (on this side, as of a fake's record) until it gives something
-// other than false, null or undefined; gives that. On a time-out the failure
+// other than false, null or undefined, or that `accept` takes where given (so
+// that a check can give all it sees); gives that. On a time-out the failure
 // names `what` and the last answer.
-export async function eventually(check, what, limit = LIMIT) {
-  const end = Date.now() + limit;
-  for (;;) {
-    const seen = await check();
-    if (seen !== false && seen !== null && seen !== undefined) return seen;
-    if (Date.now() > end) throw new Error(`${what}: not in ${limit / 1000} s (last seen: ${JSON.stringify(seen)})`);
-    await pause(100);
-  }
+export function eventually(check, what, limit = LIMIT, accept = given) {
+  return step(`the wait "${what}"`, async (see) => {
+    const end = Date.now() + limit;
+    for (;;) {
+      const seen = await check();
+      if (accept(seen)) return seen;
+      see(seen);
+      if (Date.now() > end) throw new Error(`${what}: not in ${limit / 1000} s (last seen: ${JSON.stringify(seen)})`);
+      await pause(100);
+    }
+  });
 }
+const given = (seen) => seen !== false && seen !== null && seen !== undefined;
 
 // fn, run in the page after the page-side helpers given (functions that set
 // up what fn uses, such as a window.inSight), so that a page that reloads
@@ -238,7 +251,7 @@ export function withHelpers(helpers, fn) {
 // that end one), every one of them whatever the others do; then throws the
 // first failure.
 export async function endAll(...steps) {
-  const ended = await Promise.allSettled(steps.map(async (step) => step && step()));
+  const ended = await Promise.allSettled(steps.map(async (end) => end && end()));
   const failed = ended.filter((outcome) => outcome.status === "rejected").map((outcome) => outcome.reason);
   if (failed.length === 1) throw failed[0];
   if (failed.length) throw new AggregateError(failed, failed.map((error) => String(error && error.message || error)).join("\n"));

@@ -3,21 +3,30 @@
 // answered by the page it leads to, also at the same address, and never by a
 // reload of the page it was sent from; a check that the page's own reload
 // cuts short runs again on the new page.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
 import http from "node:http";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
 
 import { available, launch } from "./drivers.mjs";
-import { endAll, pageOf } from "./page.mjs";
+import { endAll, pageOf, pause } from "./page.mjs";
 
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
+const here = path.dirname(fileURLToPath(import.meta.url));
 
 // "/get" and "/post": a form sent to the page's own path, its answer (a
 // POST's is a redirect to the path) a second later; "-reload": the page
 // reloads itself as soon as the form is sent, as the match list did while
 // it polled. "/once": a page that reloads itself once, a moment after it
-// loads.
+// loads. "/away": a page that goes on to "/held" as it loads, which is
+// answered once the case lets it (`held`).
 function page(url) {
+  if (url.pathname === "/away") {
+    return `<!doctype html><title>away</title><script>addEventListener("load", () => setTimeout(() => { location.href = "/held"; }, 0));</script>`;
+  }
+  if (url.pathname === "/held") return "<!doctype html><title>held</title><p>held</p>";
   if (url.pathname === "/once") {
     return `<!doctype html><title>once</title><p id="n"></p><script>
       const n = Number(sessionStorage.getItem("loads") || 0) + 1;
@@ -35,6 +44,9 @@ function page(url) {
 
 let browser;
 let server;
+// The answers to "/held" kept back, and a promise of the next such request.
+const held = [];
+let heldAsked = null;
 
 const skip = !available(browserName) && `${browserName} is not installed`;
 describe(`the page helpers in ${browserName}`, { skip }, () => {
@@ -50,6 +62,10 @@ describe(`the page helpers in ${browserName}`, { skip }, () => {
         response.end(page(url));
       };
       request.resume();
+      if (url.pathname === "/held") {
+        held.push(answer);
+        return heldAsked && heldAsked();
+      }
       request.on("end", () => (request.method === "POST" || url.searchParams.has("q") ? setTimeout(answer, 1000) : answer()));
     });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
@@ -90,5 +106,34 @@ describe(`the page helpers in ${browserName}`, { skip }, () => {
       return n;
     });
     assert.equal(seen, "2");
+  });
+
+  test("a case that reaches its own bound says the wait it was in, the script running in the page and the page's address", { timeout: 240000 }, async () => {
+    // A run of its own, not one node's runner here takes for its own child.
+    const env = { ...process.env, TOVRIN_CASES: "", TOVRIN_OTHER_CASES: "" };
+    delete env.NODE_TEST_CONTEXT;
+    const output = await new Promise((resolve) => {
+      execFile(process.execPath, ["--test-reporter=tap", path.join(here, "bound_case.mjs")], { env, timeout: 200000 },
+        (error, stdout, stderr) => resolve(stdout + stderr));
+    });
+    const said = (output.match(/^ *error: (.*)$/m) || [])[1] || output.slice(-4000);
+    assert.match(said, /the case "waits for what never comes" reached its bound of 10\.0 s while the wait "an answer that never comes" \(for [\d.]+ s\) › the page's script "function neverAnswers\(\)/, said);
+    // Chromium says where its page is; WebKit, where it was last sent and the call that waits.
+    assert.match(said, browserName === "webkit" ? /webkit, last sent to http:\/\/127\.0\.0\.1:\d+\/still; its call POST \S+\/execute\/async unanswered/
+      : /chromium at http:\/\/127\.0\.0\.1:\d+\/still/, said);
+  });
+
+  // WebKitWebDriver keeps one wait for a page's navigation per page: two
+  // calls waiting at once would leave one never answered.
+  test("checks asked at once while the page goes on to another document are each answered there", { timeout: 150000 }, async () => {
+    held.length = 0;
+    const asked = new Promise((resolve) => { heldAsked = resolve; });
+    await browser.open("/away");
+    await asked;
+    const checks = [1, 2].map((n) => browser.run((n) => `${n} ${location.pathname}`, n));
+    // Both are on their way before the page they wait for comes.
+    await Promise.race([Promise.all(checks).then(() => assert.fail("answered before the page came")), pause(500)]);
+    held.splice(0).forEach((answer) => answer());
+    assert.deepEqual(await Promise.all(checks), ["1 /held", "2 /held"]);
   });
 });

@@ -3,7 +3,7 @@
 // at the window's first size and at its minimum, with a screenshot of each,
 // its header's menus and drawer opened in turn (menus.mjs); then the
 // measures of single controls.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import path from "node:path";
 import { fileURLToPath } from "node:url";

@@ -3,7 +3,7 @@
 // holding the sample match: rounds 1 to 8 at 64 ticks a second, round 1 from
 // tick 1000, the player's death at tick 1160 of round 1; and the development
 // service's sample match (TOVRIN_DEV_MATCH), three rounds of ten players.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";

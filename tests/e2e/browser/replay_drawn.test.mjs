@@ -4,7 +4,7 @@
 // the canvas where each thing must be: a blinded player's mark, a dead
 // player's cross, the planted bomb, the carrier's bomb box and the followed
 // player's label.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createServer } from "node:http";

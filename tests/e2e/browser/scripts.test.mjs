@@ -16,6 +16,8 @@ const source = path.resolve(here, "../../..");
 const browserName = process.env.TOVRIN_BROWSER || "chromium";
 const assets = process.env.TOVRIN_ASSETS_DIR || path.join(source, "build/sanitize/assets");
 const bridgeMessages = JSON.parse(readFileSync(path.join(here, "bridge_messages.json"), "utf8"));
+// A media element's networkState once it has no source left to try.
+const HTML_NETWORK_NO_SOURCE = 3;
 
 let browser;
 let site;
@@ -934,6 +936,20 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
   // give up on a source, past a minute for two under the sanitizers: the
   // waits are generous bounds, not measures.
   const media = 180000;
+  // What a player page and the site saw: the message, the media element's
+  // events (pages/support/media.js), the state the player's script ran in
+  // where the page loads it itself, and what the page asked the site for.
+  const playerSeen = async () => ({
+    ...(await check(() => ({
+      hidden: document.getElementById("message").hidden,
+      player: window.__player || null,
+      media: window.__media || null,
+    }))),
+    asked: site.requests().map((r) => r.path).filter((path) => path.startsWith("/fake/")),
+  });
+  const failureShown = (what) => eventually(playerSeen, what, media, (seen) => !seen.hidden);
+  const sourcesAsked = (seen) => seen.asked.filter((path) => path === "/fake/sources").length;
+
   test("the lesson player asks for fresh addresses once, then shows the failure, also of sources that failed before it ran", { timeout: 400000 }, async () => {
     site.clear();
     await check(async () => { try { localStorage.removeItem("tovrin.quality"); } catch (e) {} });
@@ -950,11 +966,11 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     // Sources that failed before the script ran are a failure too.
     site.clear();
     await open("player-late.html");
-    await browser.until(() => !document.getElementById("message").hidden || null, undefined, "the late script's failure message", media);
-    const late = await check(async () => ({ hidden: document.getElementById("message").hidden, failedBefore: window.__failedBefore }));
-    assert.deepEqual(late, { hidden: false, failedBefore: true }, "the script, run once every source had failed, shows the failure");
-    assert.equal(site.requests().filter((r) => r.path === "/fake/sources").length, 1);
-    assert.ok(site.requests().some((r) => r.path === "/fake/video-fresh.mp4"), "and tried the fresh address");
+    const late = await failureShown("the late script's failure message");
+    assert.equal(late.player && late.player.ran && late.player.network, HTML_NETWORK_NO_SOURCE,
+      `the script ran once every source had failed: ${JSON.stringify(late)}`);
+    assert.equal(sourcesAsked(late), 1, JSON.stringify(late));
+    assert.ok(late.asked.includes("/fake/video-fresh.mp4"), `and tried the fresh address: ${JSON.stringify(late)}`);
 
     await check(async () => { localStorage.setItem("tovrin.quality", "720p"); });
     site.clear();
@@ -968,5 +984,32 @@ describe(`page scripts in ${browserName}`, { skip: !available(browserName) && `$
     assert.ok(videos.includes("/fake/missing-720.mp4"), videos.join(" "));
     assert.ok(videos.filter((p) => p === "/fake/missing-1080.mp4").length <= 1, videos.join(" "));
     assert.ok(videos.every((p) => p === "/fake/missing-720.mp4" || p === "/fake/missing-1080.mp4"), videos.join(" "));
+  });
+
+  // The element gives up at the source it tried last, which need not be the
+  // last one: the player takes that for the failure too.
+  test("the lesson player asks for fresh addresses when the video gives up before its last source", { timeout: 400000 }, async () => {
+    const cases = [
+      // Passed over without an error of its own.
+      { page: "player-unplayable.html", what: "a last source of a type the browser cannot play" },
+      // Chromium passes it over too; WebKit tries it.
+      { page: "player-added.html", what: "a second source that came while the first loaded", held: true },
+    ];
+    for (const { page, what, held } of cases) {
+      site.clear();
+      if (held) {
+        // The page is not complete while the site holds its first video.
+        await open("blank.html");
+        await check((page) => { setTimeout(() => { location.href = `/pages/${page}`; }, 0); }, page);
+        await eventually(() => site.requests().some((r) => r.path === "/fake/echo" && r.query === "?player") || null,
+          `${what}: the player's script ran`, media);
+        site.release("video");
+      } else {
+        await open(page);
+      }
+      const seen = await failureShown(`${what}: the player's failure message`);
+      assert.equal(sourcesAsked(seen), 1, `${what}: ${JSON.stringify(seen)}`);
+      assert.ok(seen.asked.includes("/fake/video-fresh.mp4"), `${what}: the fresh address tried: ${JSON.stringify(seen)}`);
+    }
   });
 });

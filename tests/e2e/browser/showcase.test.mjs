@@ -4,7 +4,7 @@
 // is drawn again once they are ready; then the row's poster shows and the
 // stage plays the clip's frames on its canvas. A page whose states turn all
 // "off" reloads itself. Screenshots are kept.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import path from "node:path";

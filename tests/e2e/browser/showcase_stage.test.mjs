@@ -4,7 +4,7 @@
 // pictures are the JPEG stills and frames the fake render helper draws. A
 // case may run the page's timers faster (its clock runs as fast with them)
 // and reads back the waits the script asked for.
-import { after, before, describe, test } from "node:test";
+import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
