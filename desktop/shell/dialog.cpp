@@ -3,10 +3,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <clocale>
 #include <cstdlib>
-#include <cstring>
-#include <locale.h>
 
 #include <algorithm>
 #include <memory>
@@ -15,6 +12,7 @@
 #include "common/log.hpp"
 #include "desktop/shell/app.hpp"
 #include "desktop/shell/file_fields.hpp"
+#include "desktop/shell/toolkit_language.hpp"
 
 namespace tovrin::desktop::shell {
 namespace {
@@ -87,60 +85,12 @@ gint run_fitted(GtkFileChooserNative* dialog, GtkWindow* parent) {
   return gtk_native_dialog_run(GTK_NATIVE_DIALOG(dialog));
 }
 
-// glibc's count of catalogue changes: raised, gettext forgets the
-// translations it looked up, which it keeps by locale and not by LANGUAGE.
-extern "C" int _nl_msg_cat_cntr;
-
-// GTK's own words in the page's language while a dialog is built and
-// shown: gettext follows LANGUAGE over the locale whatever locales the
-// system has, unless the messages locale is C, for which it keeps the
-// original texts; C.UTF-8 is always there and lets LANGUAGE hold. Only the
-// main thread, which alone runs GTK, takes that locale.
-class ToolkitLanguage {
- public:
-  explicit ToolkitLanguage(const std::string& language) {
-    if (language.empty()) return;
-    const char* before = std::getenv("LANGUAGE");
-    before_ = before ? before : "";
-    ::setenv("LANGUAGE", language.c_str(), 1);
-    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
-    if (!messages || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0) {
-      base_ = duplocale(LC_GLOBAL_LOCALE);
-      locale_t utf8 = base_ ? newlocale(LC_MESSAGES_MASK, "C.UTF-8", base_) : nullptr;
-      if (utf8) {
-        base_ = nullptr;  // newlocale took it
-        thread_ = utf8;
-        previous_ = uselocale(thread_);
-      }
-    }
-    ++_nl_msg_cat_cntr;
-    set_ = true;
-  }
-  ~ToolkitLanguage() {
-    if (!set_) return;
-    if (thread_) {
-      uselocale(previous_);
-      freelocale(thread_);
-    }
-    if (base_) freelocale(base_);
-    // Set back, never unset: the entry stays where prepare_dialogs put it.
-    ::setenv("LANGUAGE", before_.c_str(), 1);
-    ++_nl_msg_cat_cntr;
-  }
-  ToolkitLanguage(const ToolkitLanguage&) = delete;
-  ToolkitLanguage& operator=(const ToolkitLanguage&) = delete;
-
- private:
-  bool set_ = false;
-  std::string before_;
-  locale_t base_ = nullptr, thread_ = nullptr, previous_ = nullptr;
-};
-
 const char* or_null(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
 
 // The chooser of a page's file field while it is open: the request it
-// answers, and GTK's words in the page's language until it closes. It is
-// modal over its window; a request while one is open is refused.
+// answers, and GTK's words in the page's language until it closes, however
+// its close and other dialogs' interleave. It is modal over its window; a
+// request while one is open is refused.
 struct FieldChooser {
   WebKitFileChooserRequest* request = nullptr;
   std::unique_ptr<ToolkitLanguage> language;
