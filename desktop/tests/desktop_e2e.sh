@@ -19,6 +19,9 @@ if [ -z "${TOVRIN_E2E_WORK:-}" ]; then
   screen=1920x1080x24
   [ "$case_name" = small_screen ] && screen=960x540x24
   case $case_name in folder_dialog|file_field) screen=1024x680x24 ;; esac
+  # The file field's chooser is read and driven through the accessibility
+  # bus, which GTK then joins.
+  [ "$case_name" = file_field ] && unset NO_AT_BRIDGE
   # The game watch and the carry-over read the whole process table, and the
   # fakes take ports: each case sees only its own processes and its own
   # loopback where namespaces can be had (X and D-Bus are reached by their
@@ -139,6 +142,19 @@ start_inspected() {
 }
 page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
 geometry() { xdotool getwindowgeometry "$(the_window)" | sed -n 's/.*Geometry: //p'; }
+# A GTK file chooser of the launcher read and driven through the
+# accessibility bus (chooser.py), and the X window that has the keyboard.
+drive_chooser() { timeout 120 "$py" "$here/chooser.py" "$@" 2>&1; }
+x_focus() {
+  local focus top
+  focus=$(xdotool getwindowfocus -f 2> /dev/null)
+  top=$(xdotool getwindowfocus 2> /dev/null)
+  case $focus in
+    ''|0) echo "no window" ;;
+    1) echo "the window under the pointer (PointerRoot)" ;;
+    *) echo "window $focus${top:+, in the window $top '$(xdotool getwindowname "$top" 2> /dev/null)'}" ;;
+  esac
+}
 # The desktop's browser for the sign-in: a script that loads the page it is
 # given and follows the sign-in page's button as a browser does with a link
 # of a scheme it does not show: it hands it to xdg-open. What it was given
@@ -824,18 +840,12 @@ case $case_name in
       "$xtool" shot "$artefacts/file-field-$lang.png" > /dev/null || fail "no screenshot"
       chooser_down() { ! chooser_up; }
       if [ "$lang" = de ]; then
-        # Typed into its location field, as a player may. GTK drops a Return
-        # that comes before the field has read the folder typed: pressed
-        # again while the chooser stays, and only while it has the keyboard.
-        on_our_x
-        shown=$(chooser)
-        xdotool windowfocus --sync "$shown" && xdotool key ctrl+l && xdotool type --delay 20 "$HOME/window shot.png" \
-          || fail "the chooser could not be typed into"
-        for _ in $(seq 10); do
-          xdotool windowfocus --sync "$shown" 2> /dev/null && xdotool key Return
-          wait_for 10 chooser_down > /dev/null && break
-        done
-        chooser_down || fail "the chooser stayed open after a file was chosen"
+        # Its location field given the path through the accessibility bus,
+        # as a screen reader gives it: no key to lose. It opens once the
+        # chooser has read the field whole and enabled its button.
+        accept=$(sed -n 's/^launcher-files-dialog-accept = //p' "$here/../../locales/$lang/launcher.ftl")
+        chose=$(drive_chooser choose "$title" "$accept" "$HOME/window shot.png") || fail "the file could not be chosen: $chose"
+        wait_for 60 chooser_down || fail "the chooser stayed open after a file was chosen ($chose): $(drive_chooser state "$title"); the keyboard is with $(x_focus)"
         attached() { [ "$(chips)" = '"window shot.png"' ]; }
         [ "$before" = '""' ] || fail "the form holds $before before a file was chosen"
         wait_secs 60 attached || fail "the chosen file did not reach the page: $(chips)"

@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Reads and drives a GTK file chooser of the running launcher through the
+accessibility bus (AT-SPI), as a screen reader does: no key is typed, so
+none can be lost, and what the chooser holds can be read back.
+
+    chooser.py choose <title> <accept button> <path>
+    chooser.py state <title>
+
+choose opens the chooser's location field, puts the path in it, waits until
+the field holds it whole, and presses the accept button; it exits 0 once
+pressed. state prints what the location field holds and which part of the
+chooser has the focus. Each exits 1 with what it last saw when the chooser
+is not there.
+Needs the system's Python with PyGObject and the AT-SPI typelib."""
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+# Its action names' getter stands deprecated for one that PyGObject cannot
+# reach (an accessible's own name has the name).
+warnings.simplefilter("ignore", DeprecationWarning)
+APPLICATION = "net.tovrin.launcher"
+# Each call waits for the program's main thread, which a loaded machine
+# running the sanitizer build may keep busy for seconds.
+Atspi.set_timeout(60000, 60000)
+
+
+def fail(message):
+    print(message)
+    sys.exit(1)
+
+
+def has(accessible, state):
+    return accessible.get_state_set().contains(state)
+
+
+def children(accessible):
+    for i in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(i)
+        if child is not None:
+            yield child
+
+
+def find(accessible, match):
+    """The first accessible under this one (itself first) that matches,
+    looked for among the parts on the screen only."""
+    if not has(accessible, Atspi.StateType.SHOWING):
+        return None
+    if match(accessible):
+        return accessible
+    for child in children(accessible):
+        found = find(child, match)
+        if found is not None:
+            return found
+    return None
+
+
+def every(accessible, match, found=None):
+    found = [] if found is None else found
+    if has(accessible, Atspi.StateType.SHOWING):
+        if match(accessible):
+            found.append(accessible)
+        for child in children(accessible):
+            every(child, match, found)
+    return found
+
+
+def does(accessible, interface):
+    """Whether it answers to the interface ("Text", "Action", ...), whose
+    calls are then the accessible's own methods."""
+    return interface in accessible.get_interfaces()
+
+
+def text_of(accessible):
+    return accessible.get_text(0, accessible.get_character_count()) if does(accessible, "Text") else None
+
+
+def describe(accessible):
+    return f"{accessible.get_role_name()} '{accessible.get_name()}'"
+
+
+def the_chooser(title):
+    """The dialog of that title of the launcher, and what was seen instead."""
+    desktop = Atspi.get_desktop(0)
+    seen = []
+    for app in children(desktop):
+        # Read anew: the chooser changes while it is looked at.
+        app.clear_cache()
+        if app.get_name() != APPLICATION:
+            seen.append(f"application '{app.get_name()}'")
+            continue
+        for window in children(app):
+            seen.append(describe(window))
+            if window.get_name() == title and has(window, Atspi.StateType.SHOWING):
+                return window, seen
+    return None, seen
+
+
+def chooser_or_fail(title):
+    window, seen = the_chooser(title)
+    if window is None:
+        fail(f"no chooser titled '{title}' on the accessibility bus; it shows: {', '.join(seen) or 'nothing'}")
+    return window
+
+
+def location_field(window):
+    window.clear_cache()
+    return find(window, lambda a: a.get_role() == Atspi.Role.TEXT and has(a, Atspi.StateType.EDITABLE))
+
+
+def state(window):
+    field = location_field(window)
+    held = f"the location field holds '{text_of(field)}'" if field is not None else "no location field is shown"
+    focused = find(window, lambda a: has(a, Atspi.StateType.FOCUSED))
+    focus = describe(focused) if focused is not None else "nothing in the chooser"
+    active = "is" if has(window, Atspi.StateType.ACTIVE) else "is not"
+    buttons = ", ".join(f"'{b.get_name()}' {'enabled' if has(b, Atspi.StateType.SENSITIVE) else 'disabled'}"
+                        for b in every(window, lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON and a.get_name()))
+    app = window.get_parent()
+    shown = ", ".join(describe(w) for w in children(app) if has(w, Atspi.StateType.SHOWING)) if app else "nothing"
+    return (f"{held}; the focus is on {focus}; the chooser {active} the active window; its buttons: {buttons};"
+            f" the launcher shows {shown}")
+
+
+def wait(condition, seconds=60):
+    end = time.monotonic() + seconds
+    while True:
+        found = condition()
+        if found:
+            return found
+        if time.monotonic() > end:
+            return None
+        time.sleep(0.2)
+
+
+def action(accessible, name):
+    if not does(accessible, "Action"):
+        return False
+    for i in range(accessible.get_n_actions()):
+        if accessible.get_action_name(i) == name:
+            return accessible.do_action(i)
+    return False
+
+
+def choose(title, accept, path):
+    window = chooser_or_fail(title)
+    # The chooser's own action for the location field, as Ctrl+L would.
+    widget = find(window, lambda a: a.get_role() == Atspi.Role.FILE_CHOOSER and does(a, "Action"))
+    if widget is None:
+        fail(f"the chooser has no file chooser part that acts: {state(window)}")
+    field = location_field(window)
+    if field is None:
+        action(widget, "show_location")
+        field = wait(lambda: location_field(window))
+    if field is None:
+        fail(f"the chooser showed no location field: {state(window)}")
+    field.set_text_contents(path)
+    if not wait(lambda: field.clear_cache() or text_of(field) == path, 30):
+        fail(f"the location field does not hold '{path}': {state(window)}")
+    button = find(window, lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON and a.get_name() == accept)
+    if button is None:
+        fail(f"no button '{accept}' in the chooser: {state(window)}")
+    # GTK enables the button once it has read the field, a moment after the
+    # field changed; pressed before, the button does nothing.
+    if not wait(lambda: button.clear_cache() or has(button, Atspi.StateType.SENSITIVE)):
+        fail(f"the button '{accept}' stayed disabled: {state(window)}")
+    if not action(button, "click"):
+        fail(f"the button '{accept}' could not be pressed: {state(window)}")
+    print(f"pressed '{accept}' with '{path}' in the location field")
+
+
+def main(argv):
+    if len(argv) < 3 or argv[1] not in ("choose", "state") or (argv[1] == "choose") != (len(argv) == 5):
+        fail(__doc__)
+    command, title = argv[1], argv[2]
+    if command == "choose":
+        choose(title, argv[3], argv[4])
+    else:
+        print(state(chooser_or_fail(title)))
+
+
+if __name__ == "__main__":
+    main(sys.argv)
