@@ -40,8 +40,49 @@ std::optional<std::filesystem::path> local_path(GFile* file) {
 // own file chooser opens at its default size (1096 by 822 with the default
 // font), past a 1024 by 680 screen, and at the screen's top left. Once
 // shown, its window is held to nine tenths of the work area of its parent's
-// monitor, over the middle of its parent as far as the work area lets it. A
-// chooser of the desktop portal has no window here and is left alone.
+// monitor, over the middle of its parent as far as the work area lets it,
+// with the frame a window manager puts around it (a title bar, borders): a
+// window manager puts the frame's top left corner where the window is moved
+// to. It is placed again once the window manager says how wide that frame
+// is, which it may say only after the window is shown.
+void fit_chooser(GtkWindow* chooser, GtkWindow* parent) {
+  GdkDisplay* display = gdk_display_get_default();
+  GdkWindow* own = gtk_widget_get_window(GTK_WIDGET(chooser));
+  if (!display || !own) return;
+  GdkWindow* at = parent ? gtk_widget_get_window(GTK_WIDGET(parent)) : nullptr;
+  GdkMonitor* monitor = at ? gdk_display_get_monitor_at_window(display, at) : gdk_display_get_primary_monitor(display);
+  if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+  if (!monitor) return;
+  GdkRectangle area;
+  gdk_monitor_get_workarea(monitor, &area);
+  int width = 0, height = 0;
+  gtk_window_get_size(chooser, &width, &height);
+  GdkRectangle frame{0, 0, width, height};
+  gdk_window_get_frame_extents(own, &frame);
+  const int frame_width = std::max(0, frame.width - width), frame_height = std::max(0, frame.height - height);
+  GdkGeometry hints{};
+  hints.max_width = std::max(1, area.width * 9 / 10 - frame_width);
+  hints.max_height = std::max(1, area.height * 9 / 10 - frame_height);
+  // Later resizes of its own (a changed font, a shown preview) keep to it too.
+  gtk_window_set_geometry_hints(chooser, nullptr, &hints, GDK_HINT_MAX_SIZE);
+  width = std::min(width, hints.max_width) + frame_width;
+  height = std::min(height, hints.max_height) + frame_height;
+  gtk_window_resize(chooser, width - frame_width, height - frame_height);
+  GdkRectangle over = area;
+  if (at) gdk_window_get_frame_extents(at, &over);
+  const int x = std::clamp(over.x + (over.width - width) / 2, area.x, std::max(area.x, area.x + area.width - width));
+  const int y = std::clamp(over.y + (over.height - height) / 2, area.y, std::max(area.y, area.y + area.height - height));
+  gtk_window_move(chooser, x, y);
+}
+
+gboolean on_chooser_property(GtkWidget* chooser, GdkEventProperty* event, gpointer) {
+  if (event->atom == gdk_atom_intern_static_string("_NET_FRAME_EXTENTS"))
+    fit_chooser(GTK_WINDOW(chooser), gtk_window_get_transient_for(GTK_WINDOW(chooser)));
+  return FALSE;
+}
+
+// The chooser shown over the parent, fitted as above. A chooser of the
+// desktop portal has no window here and is left alone.
 gboolean fit_on_screen(gpointer data) {
   auto* parent = static_cast<GtkWindow*>(data);
   GList* toplevels = gtk_window_list_toplevels();
@@ -53,29 +94,15 @@ gboolean fit_on_screen(gpointer data) {
       chooser = w;
   }
   g_list_free(toplevels);
-  GdkDisplay* display = gdk_display_get_default();
-  if (!chooser || !display) return G_SOURCE_REMOVE;
-  GdkWindow* at = parent ? gtk_widget_get_window(GTK_WIDGET(parent)) : nullptr;
-  GdkMonitor* monitor = at ? gdk_display_get_monitor_at_window(display, at) : gdk_display_get_primary_monitor(display);
-  if (!monitor) monitor = gdk_display_get_monitor(display, 0);
-  if (!monitor) return G_SOURCE_REMOVE;
-  GdkRectangle area;
-  gdk_monitor_get_workarea(monitor, &area);
-  GdkGeometry hints{};
-  hints.max_width = area.width * 9 / 10;
-  hints.max_height = area.height * 9 / 10;
-  // Later resizes of its own (a changed font, a shown preview) keep to it too.
-  gtk_window_set_geometry_hints(chooser, nullptr, &hints, GDK_HINT_MAX_SIZE);
-  int width = 0, height = 0;
-  gtk_window_get_size(chooser, &width, &height);
-  width = std::min(width, hints.max_width);
-  height = std::min(height, hints.max_height);
-  gtk_window_resize(chooser, width, height);
-  GdkRectangle over = area;
-  if (at) gdk_window_get_frame_extents(at, &over);
-  const int x = std::clamp(over.x + (over.width - width) / 2, area.x, std::max(area.x, area.x + area.width - width));
-  const int y = std::clamp(over.y + (over.height - height) / 2, area.y, std::max(area.y, area.y + area.height - height));
-  gtk_window_move(chooser, x, y);
+  GdkWindow* own = chooser ? gtk_widget_get_window(GTK_WIDGET(chooser)) : nullptr;
+  if (!own) return G_SOURCE_REMOVE;
+  // Heard before the frame is read, so that a frame given meanwhile is not missed.
+  if (!g_object_get_data(G_OBJECT(chooser), "tovrin-fitted")) {
+    g_object_set_data(G_OBJECT(chooser), "tovrin-fitted", chooser);
+    gdk_window_set_events(own, static_cast<GdkEventMask>(gdk_window_get_events(own) | GDK_PROPERTY_CHANGE_MASK));
+    g_signal_connect(chooser, "property-notify-event", G_CALLBACK(on_chooser_property), nullptr);
+  }
+  fit_chooser(chooser, parent);
   return G_SOURCE_REMOVE;
 }
 

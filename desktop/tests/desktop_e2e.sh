@@ -857,6 +857,38 @@ case $case_name in
         [ "$(chips)" = "$before" ] || fail "a closed chooser attached $(chips), beside $before"
       fi
     done
+
+    # Under a window manager, as on a desktop: the frame it draws around the
+    # chooser (a title bar, borders) stands over the middle of the window.
+    openbox --sm-disable > "$work/openbox.out" 2>&1 &
+    pids+=($!)
+    wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_for 30 wm_up || fail "no window manager: $(cat "$work/openbox.out")"
+    closed=$(grep -cF "a page's file chooser closed code=cancelled" "$log_dir"/launcher.*.log)
+    page "(() => { const field = document.querySelector('[data-shots-input]');
+                   if (field) setTimeout(() => field.click(), 100); return !!field; })()" | grep -qx true \
+      || fail "no screenshot field on $(page 'location.href')"
+    wait_for 60 chooser_up || fail "no chooser titled '$title' under the window manager"
+    # The window's place (xwininfo's, as xdotool adds the frame's offset to
+    # it) and the frame's widths the window manager gives it, once it has.
+    framed() {
+      eval "$(xwininfo -id "$(chooser)" | sed -n 's/^ *Absolute upper-left \([XY]\): *\(-\{0,1\}[0-9]*\)$/\1=\2/p
+                                                  s/^ *Width: *\([0-9]*\)$/WIDTH=\1/p; s/^ *Height: *\([0-9]*\)$/HEIGHT=\1/p')"
+      extents=$(xprop -id "$(chooser)" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
+      [ -n "$extents" ] || return 1
+      read -r left right top bottom <<< "$extents"
+      margins="$((X - left)) $((1024 - X - WIDTH - right)) $((Y - top)) $((680 - Y - HEIGHT - bottom))"
+      read -r l r t b <<< "$margins"
+      [ "$l" -ge 0 ] && [ "$r" -ge 0 ] && [ "$t" -ge 0 ] && [ "$b" -ge 0 ] &&
+        [ $((l - r)) -ge -1 ] && [ $((l - r)) -le 1 ] && [ $((t - b)) -ge -1 ] && [ $((t - b)) -le 1 ]
+    }
+    wait_for 30 framed || fail "the chooser's frame (${extents:-none yet}: left, right, top, bottom) over a 1024x680 window leaves margins of ${margins:-?} (left, right, top, bottom) around its window at $X,$Y ${WIDTH}x$HEIGHT"
+    sleep 1  # the chooser paints its places a moment later
+    "$xtool" shot "$artefacts/file-field-framed-$lang.png" > /dev/null || fail "no screenshot"
+    "$xtool" close "$(chooser)"
+    wait_for 30 chooser_down || fail "the chooser stayed open under the window manager"
+    logged() { [ "$(grep -cF "a page's file chooser closed code=cancelled" "$log_dir"/launcher.*.log)" -gt "$closed" ]; }
+    wait_for 30 logged || fail "no closing logged under the window manager"
     ;;
   *) fail "unknown case $case_name" ;;
 esac
