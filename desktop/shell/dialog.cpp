@@ -9,8 +9,10 @@
 #include <memory>
 #include <utility>
 
+#include "common/ascii.hpp"
 #include "common/log.hpp"
 #include "desktop/shell/app.hpp"
+#include "desktop/shell/embedded_script.hpp"
 #include "desktop/shell/file_fields.hpp"
 #include "desktop/shell/toolkit_language.hpp"
 
@@ -117,12 +119,18 @@ const char* or_null(const std::string& text) { return text.empty() ? nullptr : t
 // The chooser of a page's file field while it is open: the request it
 // answers, and GTK's words in the page's language until it closes, however
 // its close and other dialogs' interleave. It is modal over its window; a
-// request while one is open is refused.
+// request while one is open, or while its field's accept attribute is read,
+// is refused.
 struct FieldChooser {
   WebKitFileChooserRequest* request = nullptr;
+  FieldTexts texts;
   std::unique_ptr<ToolkitLanguage> language;
 };
 FieldChooser* g_field_chooser = nullptr;
+
+// The world of the script that keeps the file field last clicked
+// (field_script.js), which the pages' own scripts do not reach.
+constexpr const char* kFieldWorld = "tovrin-file-fields";
 
 void on_field_chosen(GtkNativeDialog* dialog, gint response, gpointer data) {
   std::unique_ptr<FieldChooser> open(static_cast<FieldChooser*>(data));
@@ -150,47 +158,139 @@ void on_field_chosen(GtkNativeDialog* dialog, gint response, gpointer data) {
   g_object_unref(dialog);
 }
 
-gboolean on_run_file_chooser(WebKitWebView* view, WebKitFileChooserRequest* request, gpointer data) {
-  if (g_field_chooser) {
-    webkit_file_chooser_request_cancel(request);
-    return TRUE;
-  }
-  const auto& texts_for = *static_cast<FieldTexts*>(data);
-  FileField field;
-  field.several = webkit_file_chooser_request_get_select_multiple(request) == TRUE;
-  if (const gchar* const* types = webkit_file_chooser_request_get_mime_types(request))
-    for (; *types; ++types) field.types.emplace_back(*types);
-  auto texts = texts_for ? texts_for(field) : std::nullopt;
-  if (!texts) texts.emplace();
+// What the field asks for: as the page's script kept it when it names the
+// field of this request (one file or several alike, every MIME type the
+// engine read among its own), else the engine's MIME types alone.
+FileField field_of(WebKitFileChooserRequest* request, std::string_view kept) {
+  const bool several = webkit_file_chooser_request_get_select_multiple(request) == TRUE;
+  std::string types;
+  if (const gchar* const* type = webkit_file_chooser_request_get_mime_types(request))
+    for (; *type; ++type) types.append(types.empty() ? "" : ",").append(*type);
+  FileField engine = accepting(types, several);
+  if (kept.empty() || (kept.front() == '1') != several) return engine;
+  FileField page = accepting(kept.substr(1), several);
+  const bool same = std::ranges::all_of(engine.types, [&page](const std::string& type) {
+    return std::ranges::find(page.types, type) != page.types.end();
+  });
+  return same ? page : engine;
+}
 
+void show_field_chooser(WebKitWebView* view, FieldChooser* open, const FileField& field) {
+  auto texts = open->texts ? open->texts(field) : std::nullopt;
+  if (!texts) texts.emplace();
   GtkWidget* top = gtk_widget_get_toplevel(GTK_WIDGET(view));
   GtkWindow* parent = gtk_widget_is_toplevel(top) ? GTK_WINDOW(top) : nullptr;
-  auto* open = new FieldChooser{WEBKIT_FILE_CHOOSER_REQUEST(g_object_ref(request)),
-                                std::make_unique<ToolkitLanguage>(texts->dialog.language)};
+  open->language = std::make_unique<ToolkitLanguage>(texts->dialog.language);
   GtkFileChooserNative* dialog =
       gtk_file_chooser_native_new(or_null(texts->dialog.title), parent, GTK_FILE_CHOOSER_ACTION_OPEN,
                                   or_null(texts->dialog.accept), or_null(texts->dialog.cancel));
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
   auto* chooser = GTK_FILE_CHOOSER(dialog);
   gtk_file_chooser_set_select_multiple(chooser, field.several);
-  if (!field.types.empty()) {
-    GtkFileFilter* filter = gtk_file_filter_new();
+  if (GtkFileFilter* filter = field_filter(field)) {
     if (!texts->filter.empty()) gtk_file_filter_set_name(filter, texts->filter.c_str());
-    for (const auto& type : field.types) gtk_file_filter_add_mime_type(filter, type.c_str());
     gtk_file_chooser_add_filter(chooser, filter);
   }
-  if (const gchar* const* chosen = webkit_file_chooser_request_get_selected_files(request); chosen && *chosen)
+  if (const gchar* const* chosen = webkit_file_chooser_request_get_selected_files(open->request); chosen && *chosen)
     gtk_file_chooser_select_filename(chooser, *chosen);
   g_signal_connect(dialog, "response", G_CALLBACK(on_field_chosen), open);
-  g_field_chooser = open;
   g_idle_add(fit_on_screen, parent);
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
+}
+
+void on_field_read(GObject* source, GAsyncResult* result, gpointer data) {
+  auto* view = WEBKIT_WEB_VIEW(source);
+  auto* open = static_cast<FieldChooser*>(data);
+  std::string kept;
+  // No answer (a page without the script, one that went meanwhile): the
+  // engine's types alone.
+  if (JSCValue* value = webkit_web_view_evaluate_javascript_finish(view, result, nullptr)) {
+    if (jsc_value_is_string(value)) {
+      gchar* text = jsc_value_to_string(value);
+      kept = text;
+      g_free(text);
+    }
+    g_object_unref(value);
+  }
+  show_field_chooser(view, open, field_of(open->request, kept));
+}
+
+gboolean on_run_file_chooser(WebKitWebView* view, WebKitFileChooserRequest* request, gpointer data) {
+  if (g_field_chooser) {
+    webkit_file_chooser_request_cancel(request);
+    return TRUE;
+  }
+  g_field_chooser = new FieldChooser{WEBKIT_FILE_CHOOSER_REQUEST(g_object_ref(request)),
+                                     *static_cast<FieldTexts*>(data), nullptr};
+  // The page's click that asked for the chooser came before this request,
+  // and so its field is kept by the time the script is run.
+  static constexpr char kTake[] = "takeFileField()";
+  webkit_web_view_evaluate_javascript(view, kTake, -1, kFieldWorld, nullptr, nullptr, on_field_read, g_field_chooser);
   return TRUE;
 }
 
 }  // namespace
 
+bool FileField::any_file() const {
+  return (types.empty() && extensions.empty()) || std::ranges::find(types, "*/*") != types.end();
+}
+
+FileField accepting(std::string_view accept, bool several) {
+  // HTTP's token characters, which MIME types are made of.
+  constexpr auto token = [](std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) {
+      return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || std::string_view("!#$%&'*+-.^_`|~").contains(c);
+    });
+  };
+  constexpr auto add = [](std::vector<std::string>& to, std::string item) {
+    if (std::ranges::find(to, item) == to.end()) to.push_back(std::move(item));
+  };
+  FileField field{several, {}, {}};
+  for (std::size_t end = 0; !accept.empty(); accept.remove_prefix(std::min(end + 1, accept.size()))) {
+    end = std::min(accept.find(','), accept.size());
+    std::string item = common::ascii_lower(common::ascii_trim(accept.substr(0, end), " \t\n\f\r"));
+    if (item.size() > 1 && item.starts_with('.')) {
+      add(field.extensions, std::move(item));
+      continue;
+    }
+    const std::size_t slash = item.find('/');
+    if (slash == std::string::npos) continue;
+    const std::string_view type = std::string_view(item).substr(0, slash);
+    const std::string_view subtype = std::string_view(item).substr(slash + 1);
+    // "*" stands only for a whole subtype ("image/*") or for any file ("*/*").
+    if (token(type) && token(subtype) && (type != "*" || subtype == "*")) add(field.types, std::move(item));
+  }
+  return field;
+}
+
+std::string extension_pattern(std::string_view extension) {
+  std::string pattern = "*";
+  for (char c : extension) {
+    const char upper = common::ascii_upper(c), lower = common::ascii_lower(c);
+    if (upper != lower)
+      pattern.append({'[', lower, upper, ']'});
+    else if (std::string_view("*?[\\").contains(c))
+      pattern.append({'\\', c});
+    else
+      pattern.push_back(c);
+  }
+  return pattern;
+}
+
+GtkFileFilter* field_filter(const FileField& field) {
+  if (field.any_file()) return nullptr;
+  GtkFileFilter* filter = gtk_file_filter_new();
+  for (const auto& type : field.types) gtk_file_filter_add_mime_type(filter, type.c_str());
+  for (const auto& extension : field.extensions) gtk_file_filter_add_pattern(filter, extension_pattern(extension).c_str());
+  return filter;
+}
+
 void answer_file_fields(WebKitWebView* view, FieldTexts texts) {
+  WebKitUserScript* script =
+      webkit_user_script_new_for_world(kFieldScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kFieldWorld, nullptr, nullptr);
+  webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view), script);
+  webkit_user_script_unref(script);
   g_signal_connect_data(view, "run-file-chooser", G_CALLBACK(on_run_file_chooser), new FieldTexts(std::move(texts)),
                         [](gpointer data, GClosure*) { delete static_cast<FieldTexts*>(data); }, GConnectFlags{});
 }

@@ -5,21 +5,28 @@ none can be lost, and what the chooser holds can be read back.
 
     chooser.py choose <title> <accept button> <path>
     chooser.py state <title>
+    chooser.py rows <title>
+    chooser.py recent <file>...
 
 choose opens the chooser's location field, puts the path in it, waits until
 the field holds it whole, and presses the accept button; it exits 0 once
 pressed. state prints what the location field holds and which part of the
-chooser has the focus. Each exits 1 with what it last saw when the chooser
-is not there.
+chooser has the focus; rows prints the names the file list shows, one a
+line. Each exits 1 with what it last saw when the chooser is not there.
+recent names the files in GTK's list of recently used files, as a program
+that opened them would, before the launcher starts (a chooser's first view
+lists them).
 Needs the system's Python with PyGObject and the AT-SPI typelib."""
+import datetime
 import sys
 import time
 import warnings
+from xml.sax.saxutils import quoteattr
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 # Its action names' getter stands deprecated for one that PyGObject cannot
 # reach (an accessible's own name has the name).
@@ -174,14 +181,55 @@ def choose(title, accept, path):
     print(f"pressed '{accept}' with '{path}' in the location field")
 
 
+def rows(window):
+    table = find(window, lambda a: a.get_role() == Atspi.Role.TABLE)
+    if table is None:
+        fail(f"the chooser shows no file list: {state(window)}")
+    names = []
+    for row in range(table.get_n_rows()):
+        # The name column's cell holds the icon's and the name's.
+        cell = table.get_accessible_at(row, 0)
+        parts = [cell, *children(cell)] if cell is not None else []
+        names.append(next((part.get_name() for part in parts if part.get_name()), ""))
+    return names
+
+
+def recent(files):
+    """GTK's list of recently used files (XBEL, as GLib's bookmark files
+    write it), holding these files, each opened once by a program "test"
+    now (GTK drops what is older than a month as it writes the list)."""
+    when = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%S.%fZ")
+    items = []
+    for file in files:
+        uri = quoteattr(GLib.filename_to_uri(file, None))
+        kind = quoteattr(Gio.content_type_get_mime_type(Gio.content_type_guess(file, None)[0]))
+        items.append(f"""  <bookmark href={uri} added="{when}" modified="{when}" visited="{when}">
+    <info><metadata owner="http://freedesktop.org"><mime:mime-type type={kind}/>
+      <bookmark:applications><bookmark:application name="test" exec="&apos;test %u&apos;" modified="{when}" count="1"/></bookmark:applications>
+    </metadata></info>
+  </bookmark>
+""")
+    with open(f"{GLib.get_user_data_dir()}/recently-used.xbel", "w", encoding="utf-8") as out:
+        out.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                  '<xbel version="1.0" xmlns:bookmark="http://www.freedesktop.org/standards/desktop-bookmarks"'
+                  ' xmlns:mime="http://www.freedesktop.org/standards/shared-mime-info">\n'
+                  + "".join(items) + "</xbel>\n")
+
+
 def main(argv):
-    if len(argv) < 3 or argv[1] not in ("choose", "state") or (argv[1] == "choose") != (len(argv) == 5):
+    if len(argv) > 2 and argv[1] == "recent":
+        recent(argv[2:])
+        return
+    if len(argv) < 3 or argv[1] not in ("choose", "state", "rows") or (argv[1] == "choose") != (len(argv) == 5):
         fail(__doc__)
     command, title = argv[1], argv[2]
     if command == "choose":
         choose(title, argv[3], argv[4])
-    else:
+    elif command == "state":
         print(state(chooser_or_fail(title)))
+    else:
+        for name in rows(chooser_or_fail(title)):
+            print(name)
 
 
 if __name__ == "__main__":

@@ -803,6 +803,14 @@ case $case_name in
     # window manager closes it, it gives none.
     start_service
     keep_session later
+    # Files a program opened before, which a chooser's first view lists
+    # (GTK's recent files): pictures of two kinds and a text.
+    "$xtool" shot "$HOME/picture.png" > /dev/null || fail "no picture"
+    printf '<svg xmlns="http://www.w3.org/2000/svg"/>\n' > "$HOME/drawing.svg"
+    cp "$HOME/drawing.svg" "$HOME/LOGO.SVG"
+    echo notes > "$HOME/notes.txt"
+    recent=$(drive_chooser recent "$HOME/picture.png" "$HOME/drawing.svg" "$HOME/LOGO.SVG" "$HOME/notes.txt") \
+      || fail "no list of recent files: $recent"
     start_inspected
     main=$(the_window)
     # A picture to attach: the screen as it stands.
@@ -858,17 +866,24 @@ case $case_name in
       fi
     done
 
-    # Under a window manager, as on a desktop: the frame it draws around the
-    # chooser (a title bar, borders) stands over the middle of the window.
+    # Under a window manager, as on a desktop, a field whose accept attribute
+    # names a MIME type and an extension: the frame the window manager draws
+    # around its chooser (a title bar, borders) stands over the middle of the
+    # window, and the chooser's first view lists the recent files of either
+    # kind, whatever the case of their names, and no other.
     openbox --sm-disable > "$work/openbox.out" 2>&1 &
     pids+=($!)
     wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
     wait_for 30 wm_up || fail "no window manager: $(cat "$work/openbox.out")"
     closed=$(grep -cF "a page's file chooser closed code=cancelled" "$log_dir"/launcher.*.log)
-    page "(() => { const field = document.querySelector('[data-shots-input]');
-                   if (field) setTimeout(() => field.click(), 100); return !!field; })()" | grep -qx true \
-      || fail "no screenshot field on $(page 'location.href')"
+    page "(() => { const field = document.createElement('input');
+                   Object.assign(field, { type: 'file', multiple: true, accept: 'image/png,.SVG' });
+                   document.body.append(field); setTimeout(() => field.click(), 100); return true; })()" > /dev/null \
+      || fail "no field made on $(page 'location.href')"
     wait_for 60 chooser_up || fail "no chooser titled '$title' under the window manager"
+    wanted="LOGO.SVG|drawing.svg|picture.png|window shot.png|"
+    listed() { shown=$(drive_chooser rows "$title" | LC_ALL=C sort | tr '\n' '|'); [ "$shown" = "$wanted" ]; }
+    wait_secs 60 listed || fail "the chooser of a field taking 'image/png,.SVG' lists '$shown', not '$wanted'"
     # The window's place (xwininfo's, as xdotool adds the frame's offset to
     # it) and the frame's widths the window manager gives it, once it has.
     framed() {
