@@ -53,27 +53,36 @@ def children(accessible):
             yield child
 
 
+# GTK builds parts of the chooser anew as it changes (its location field as
+# it is shown): a part read meanwhile may be gone, which the bus answers with
+# an error. The walks pass over such a part, and the waits ask again.
 def find(accessible, match):
     """The first accessible under this one (itself first) that matches,
     looked for among the parts on the screen only."""
-    if not has(accessible, Atspi.StateType.SHOWING):
-        return None
-    if match(accessible):
-        return accessible
-    for child in children(accessible):
-        found = find(child, match)
-        if found is not None:
-            return found
+    try:
+        if not has(accessible, Atspi.StateType.SHOWING):
+            return None
+        if match(accessible):
+            return accessible
+        for child in children(accessible):
+            found = find(child, match)
+            if found is not None:
+                return found
+    except GLib.Error:
+        pass
     return None
 
 
 def every(accessible, match, found=None):
     found = [] if found is None else found
-    if has(accessible, Atspi.StateType.SHOWING):
-        if match(accessible):
-            found.append(accessible)
-        for child in children(accessible):
-            every(child, match, found)
+    try:
+        if has(accessible, Atspi.StateType.SHOWING):
+            if match(accessible):
+                found.append(accessible)
+            for child in children(accessible):
+                every(child, match, found)
+    except GLib.Error:
+        pass
     return found
 
 
@@ -91,25 +100,30 @@ def describe(accessible):
     return f"{accessible.get_role_name()} '{accessible.get_name()}'"
 
 
-def the_chooser(title):
-    """The dialog of that title of the launcher, and what was seen instead."""
-    desktop = Atspi.get_desktop(0)
-    seen = []
-    for app in children(desktop):
+def the_chooser(title, seen):
+    """The dialog of that title of the launcher; what was seen instead goes
+    to seen."""
+    seen.clear()
+    for app in children(Atspi.get_desktop(0)):
         # Read anew: the chooser changes while it is looked at.
         app.clear_cache()
         if app.get_name() != APPLICATION:
             seen.append(f"application '{app.get_name()}'")
             continue
         for window in children(app):
-            seen.append(describe(window))
-            if window.get_name() == title and has(window, Atspi.StateType.SHOWING):
-                return window, seen
-    return None, seen
+            try:
+                seen.append(describe(window))
+                if window.get_name() == title and has(window, Atspi.StateType.SHOWING):
+                    return window
+            except GLib.Error:
+                pass
+    return None
 
 
 def chooser_or_fail(title):
-    window, seen = the_chooser(title)
+    # The launcher puts a window on the bus a moment after it shows it.
+    seen = []
+    window = wait(lambda: the_chooser(title, seen), 30)
     if window is None:
         fail(f"no chooser titled '{title}' on the accessibility bus; it shows: {', '.join(seen) or 'nothing'}")
     return window
@@ -137,7 +151,10 @@ def state(window):
 def wait(condition, seconds=60):
     end = time.monotonic() + seconds
     while True:
-        found = condition()
+        try:
+            found = condition()
+        except GLib.Error:
+            found = None
         if found:
             return found
         if time.monotonic() > end:
@@ -157,25 +174,34 @@ def action(accessible, name):
 def choose(title, accept, path):
     window = chooser_or_fail(title)
     # The chooser's own action for the location field, as Ctrl+L would.
-    widget = find(window, lambda a: a.get_role() == Atspi.Role.FILE_CHOOSER and does(a, "Action"))
+    widget = wait(lambda: find(window, lambda a: a.get_role() == Atspi.Role.FILE_CHOOSER and does(a, "Action")), 30)
     if widget is None:
         fail(f"the chooser has no file chooser part that acts: {state(window)}")
-    field = location_field(window)
-    if field is None:
+    if location_field(window) is None:
         action(widget, "show_location")
-        field = wait(lambda: location_field(window))
-    if field is None:
+    if not wait(lambda: location_field(window)):
         fail(f"the chooser showed no location field: {state(window)}")
-    field.set_text_contents(path)
-    if not wait(lambda: field.clear_cache() or text_of(field) == path, 30):
+
+    # Given the path until it holds it whole (the field found anew each time).
+    def holds_path():
+        field = location_field(window)
+        if field is None or text_of(field) == path:
+            return field is not None
+        field.set_text_contents(path)
+        return False
+
+    if not wait(holds_path, 30):
         fail(f"the location field does not hold '{path}': {state(window)}")
-    button = find(window, lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON and a.get_name() == accept)
-    if button is None:
-        fail(f"no button '{accept}' in the chooser: {state(window)}")
     # GTK enables the button once it has read the field, a moment after the
     # field changed; pressed before, the button does nothing.
-    if not wait(lambda: button.clear_cache() or has(button, Atspi.StateType.SENSITIVE)):
-        fail(f"the button '{accept}' stayed disabled: {state(window)}")
+    def enabled_button():
+        window.clear_cache()
+        button = find(window, lambda a: a.get_role() == Atspi.Role.PUSH_BUTTON and a.get_name() == accept)
+        return button if button is not None and has(button, Atspi.StateType.SENSITIVE) else None
+
+    button = wait(enabled_button)
+    if button is None:
+        fail(f"no button '{accept}' enabled in the chooser: {state(window)}")
     if not action(button, "click"):
         fail(f"the button '{accept}' could not be pressed: {state(window)}")
     print(f"pressed '{accept}' with '{path}' in the location field")
@@ -223,13 +249,16 @@ def main(argv):
     if len(argv) < 3 or argv[1] not in ("choose", "state", "rows") or (argv[1] == "choose") != (len(argv) == 5):
         fail(__doc__)
     command, title = argv[1], argv[2]
-    if command == "choose":
-        choose(title, argv[3], argv[4])
-    elif command == "state":
-        print(state(chooser_or_fail(title)))
-    else:
-        for name in rows(chooser_or_fail(title)):
-            print(name)
+    try:
+        if command == "choose":
+            choose(title, argv[3], argv[4])
+        elif command == "state":
+            print(state(chooser_or_fail(title)))
+        else:
+            for name in rows(chooser_or_fail(title)):
+                print(name)
+    except GLib.Error as error:
+        fail(f"the chooser changed while it was read: {error.message}")
 
 
 if __name__ == "__main__":
