@@ -167,14 +167,14 @@ std::optional<matches::PickerTexts> dialog_texts(const Program& program) {
 }
 
 // The chooser of a page's file field, in the pages' language: its title
-// for one file or several, and its filter's name for the field's types.
+// for one file or several, and its filter's name for what the field takes
+// (pictures when it names image types alone).
 std::optional<shell::FieldChooserTexts> field_texts(const Program& program, const shell::FileField& field) {
   if (!program.running) return std::nullopt;
   const auto lang = core::web::Lang::of(program.running->state);
   const auto& l10n = lang.l10n();
-  const bool pictures = !field.types.empty() && std::ranges::all_of(field.types, [](const std::string& type) {
-    return type.starts_with("image/");
-  });
+  const bool pictures = !field.any_file() && field.extensions.empty() &&
+                        std::ranges::all_of(field.types, [](const std::string& type) { return type.starts_with("image/"); });
   return shell::FieldChooserTexts{
       {l10n.t(field.several ? "launcher-files-dialog-title-many" : "launcher-files-dialog-title-one"),
        l10n.t("launcher-files-dialog-accept"), l10n.t(core::setup::kDialogCancel), lang.code},

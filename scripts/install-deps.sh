@@ -32,9 +32,12 @@ packages=(
   # the desktop program's window, webview, credential store and X keyboard
   libgtk-3-dev libwebkit2gtk-4.1-dev libsecret-1-dev libx11-dev
   # the desktop program's tests: a virtual screen, a session bus, window
-  # queries, the credential store's daemon and its command-line client, and a
-  # window manager for the title bar's moves and double clicks
+  # queries, the credential store's daemon and its command-line client, a
+  # window manager for the title bar's moves and double clicks, and the
+  # accessibility bus with the system Python's client of it, which reads and
+  # drives the file choosers (desktop/tests/chooser.py)
   xvfb xauth xdotool x11-utils dbus dbus-daemon dbus-bin gnome-keyring libsecret-tools openbox
+  at-spi2-core gir1.2-atspi-2.0 python3-gi
   # the Debian package (scripts/package.sh): dpkg-shlibdeps and dpkg-deb;
   # rsvg-convert draws the package's PNG icons from the mark
   dpkg-dev librsvg2-bin

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ports/ports.hpp"
@@ -26,11 +27,26 @@ std::vector<std::filesystem::path> pick_files(const core::ports::DialogTexts& te
                                               const std::vector<std::string>& patterns);
 
 // What a page's file field asks its chooser for: one file or several, and
-// the MIME types it takes (none: any file).
+// what its accept attribute takes: MIME types, "image/*" among them, and
+// name extensions with their dot, all in lower case. Neither, or "*/*"
+// among the types: any file.
 struct FileField {
   bool several = false;
   std::vector<std::string> types;
+  std::vector<std::string> extensions;
+
+  bool any_file() const;
 };
+
+// A file field's accept attribute read as a browser reads it: a
+// comma-separated list of MIME types without parameters, "type/*" and
+// extensions (".svg"), with ASCII white space about each and no matter
+// which case; what is none of them is left out.
+FileField accepting(std::string_view accept, bool several);
+
+// A name pattern for files of that extension in either case, as GTK's
+// filters take it: ".svg" gives "*.[sS][vV][gG]".
+std::string extension_pattern(std::string_view extension);
 
 // What that chooser says: the dialog's texts, and the name of the filter
 // of the field's types.

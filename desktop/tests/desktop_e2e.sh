@@ -19,6 +19,9 @@ if [ -z "${TOVRIN_E2E_WORK:-}" ]; then
   screen=1920x1080x24
   [ "$case_name" = small_screen ] && screen=960x540x24
   case $case_name in folder_dialog|file_field) screen=1024x680x24 ;; esac
+  # The file field's chooser is read and driven through the accessibility
+  # bus, which GTK then joins.
+  [ "$case_name" = file_field ] && unset NO_AT_BRIDGE
   # The game watch and the carry-over read the whole process table, and the
   # fakes take ports: each case sees only its own processes and its own
   # loopback where namespaces can be had (X and D-Bus are reached by their
@@ -139,6 +142,19 @@ start_inspected() {
 }
 page() { "$py" "$here/inspector.py" "127.0.0.1:$port" "$1"; }
 geometry() { xdotool getwindowgeometry "$(the_window)" | sed -n 's/.*Geometry: //p'; }
+# A GTK file chooser of the launcher read and driven through the
+# accessibility bus (chooser.py), and the X window that has the keyboard.
+drive_chooser() { timeout 120 "$py" "$here/chooser.py" "$@" 2>&1; }
+x_focus() {
+  local focus top
+  focus=$(xdotool getwindowfocus -f 2> /dev/null)
+  top=$(xdotool getwindowfocus 2> /dev/null)
+  case $focus in
+    ''|0) echo "no window" ;;
+    1) echo "the window under the pointer (PointerRoot)" ;;
+    *) echo "window $focus${top:+, in the window $top '$(xdotool getwindowname "$top" 2> /dev/null)'}" ;;
+  esac
+}
 # The desktop's browser for the sign-in: a script that loads the page it is
 # given and follows the sign-in page's button as a browser does with a link
 # of a scheme it does not show: it hands it to xdg-open. What it was given
@@ -787,6 +803,14 @@ case $case_name in
     # window manager closes it, it gives none.
     start_service
     keep_session later
+    # Files a program opened before, which a chooser's first view lists
+    # (GTK's recent files): pictures of two kinds and a text.
+    "$xtool" shot "$HOME/picture.png" > /dev/null || fail "no picture"
+    printf '<svg xmlns="http://www.w3.org/2000/svg"/>\n' > "$HOME/drawing.svg"
+    cp "$HOME/drawing.svg" "$HOME/LOGO.SVG"
+    echo notes > "$HOME/notes.txt"
+    recent=$(drive_chooser recent "$HOME/picture.png" "$HOME/drawing.svg" "$HOME/LOGO.SVG" "$HOME/notes.txt") \
+      || fail "no list of recent files: $recent"
     start_inspected
     main=$(the_window)
     # A picture to attach: the screen as it stands.
@@ -824,18 +848,12 @@ case $case_name in
       "$xtool" shot "$artefacts/file-field-$lang.png" > /dev/null || fail "no screenshot"
       chooser_down() { ! chooser_up; }
       if [ "$lang" = de ]; then
-        # Typed into its location field, as a player may. GTK drops a Return
-        # that comes before the field has read the folder typed: pressed
-        # again while the chooser stays, and only while it has the keyboard.
-        on_our_x
-        shown=$(chooser)
-        xdotool windowfocus --sync "$shown" && xdotool key ctrl+l && xdotool type --delay 20 "$HOME/window shot.png" \
-          || fail "the chooser could not be typed into"
-        for _ in $(seq 10); do
-          xdotool windowfocus --sync "$shown" 2> /dev/null && xdotool key Return
-          wait_for 10 chooser_down > /dev/null && break
-        done
-        chooser_down || fail "the chooser stayed open after a file was chosen"
+        # Its location field given the path through the accessibility bus,
+        # as a screen reader gives it: no key to lose. It opens once the
+        # chooser has read the field whole and enabled its button.
+        accept=$(sed -n 's/^launcher-files-dialog-accept = //p' "$here/../../locales/$lang/launcher.ftl")
+        chose=$(drive_chooser choose "$title" "$accept" "$HOME/window shot.png") || fail "the file could not be chosen: $chose"
+        wait_for 60 chooser_down || fail "the chooser stayed open after a file was chosen ($chose): $(drive_chooser state "$title"); the keyboard is with $(x_focus)"
         attached() { [ "$(chips)" = '"window shot.png"' ]; }
         [ "$before" = '""' ] || fail "the form holds $before before a file was chosen"
         wait_secs 60 attached || fail "the chosen file did not reach the page: $(chips)"
@@ -847,6 +865,45 @@ case $case_name in
         [ "$(chips)" = "$before" ] || fail "a closed chooser attached $(chips), beside $before"
       fi
     done
+
+    # Under a window manager, as on a desktop, a field whose accept attribute
+    # names a MIME type and an extension: the frame the window manager draws
+    # around its chooser (a title bar, borders) stands over the middle of the
+    # window, and the chooser's first view lists the recent files of either
+    # kind, whatever the case of their names, and no other.
+    openbox --sm-disable > "$work/openbox.out" 2>&1 &
+    pids+=($!)
+    wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_for 30 wm_up || fail "no window manager: $(cat "$work/openbox.out")"
+    closed=$(grep -cF "a page's file chooser closed code=cancelled" "$log_dir"/launcher.*.log)
+    page "(() => { const field = document.createElement('input');
+                   Object.assign(field, { type: 'file', multiple: true, accept: 'image/png,.SVG' });
+                   document.body.append(field); setTimeout(() => field.click(), 100); return true; })()" > /dev/null \
+      || fail "no field made on $(page 'location.href')"
+    wait_for 60 chooser_up || fail "no chooser titled '$title' under the window manager"
+    wanted="LOGO.SVG|drawing.svg|picture.png|window shot.png|"
+    listed() { shown=$(drive_chooser rows "$title" | LC_ALL=C sort | tr '\n' '|'); [ "$shown" = "$wanted" ]; }
+    wait_secs 60 listed || fail "the chooser of a field taking 'image/png,.SVG' lists '$shown', not '$wanted'"
+    # The window's place (xwininfo's, as xdotool adds the frame's offset to
+    # it) and the frame's widths the window manager gives it, once it has.
+    framed() {
+      eval "$(xwininfo -id "$(chooser)" | sed -n 's/^ *Absolute upper-left \([XY]\): *\(-\{0,1\}[0-9]*\)$/\1=\2/p
+                                                  s/^ *Width: *\([0-9]*\)$/WIDTH=\1/p; s/^ *Height: *\([0-9]*\)$/HEIGHT=\1/p')"
+      extents=$(xprop -id "$(chooser)" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
+      [ -n "$extents" ] || return 1
+      read -r left right top bottom <<< "$extents"
+      margins="$((X - left)) $((1024 - X - WIDTH - right)) $((Y - top)) $((680 - Y - HEIGHT - bottom))"
+      read -r l r t b <<< "$margins"
+      [ "$l" -ge 0 ] && [ "$r" -ge 0 ] && [ "$t" -ge 0 ] && [ "$b" -ge 0 ] &&
+        [ $((l - r)) -ge -1 ] && [ $((l - r)) -le 1 ] && [ $((t - b)) -ge -1 ] && [ $((t - b)) -le 1 ]
+    }
+    wait_for 30 framed || fail "the chooser's frame (${extents:-none yet}: left, right, top, bottom) over a 1024x680 window leaves margins of ${margins:-?} (left, right, top, bottom) around its window at $X,$Y ${WIDTH}x$HEIGHT"
+    sleep 1  # the chooser paints its places a moment later
+    "$xtool" shot "$artefacts/file-field-framed-$lang.png" > /dev/null || fail "no screenshot"
+    "$xtool" close "$(chooser)"
+    wait_for 30 chooser_down || fail "the chooser stayed open under the window manager"
+    logged() { [ "$(grep -cF "a page's file chooser closed code=cancelled" "$log_dir"/launcher.*.log)" -gt "$closed" ]; }
+    wait_for 30 logged || fail "no closing logged under the window manager"
     ;;
   *) fail "unknown case $case_name" ;;
 esac
