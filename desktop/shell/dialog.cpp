@@ -20,12 +20,15 @@ namespace tovrin::desktop::shell {
 namespace {
 
 GtkWindow* main_window() {
-  for (GList* l = gtk_window_list_toplevels(); l; l = l->next) {
+  GList* toplevels = gtk_window_list_toplevels();
+  GtkWindow* main = nullptr;
+  for (GList* l = toplevels; l && !main; l = l->next) {
     auto* w = GTK_WINDOW(l->data);
     const char* role = gtk_window_get_role(w);
-    if (role && std::string_view(role) == "main") return w;
+    if (role && std::string_view(role) == "main") main = w;
   }
-  return nullptr;
+  g_list_free(toplevels);
+  return main;
 }
 
 std::optional<std::filesystem::path> local_path(GFile* file) {
