@@ -2,7 +2,7 @@
 // chromium or webkit), on pages of a loopback server here: an action is
 // answered by the page it leads to, also at the same address, and never by a
 // reload of the page it was sent from; a check that the page's own reload
-// cuts short runs again on the new page.
+// or the way back cuts short runs again on the page shown.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import http from "node:http";
@@ -16,8 +16,9 @@ const browserName = process.env.TOVRIN_BROWSER || "chromium";
 // POST's is a redirect to the path) a second later; "-reload": the page
 // reloads itself as soon as the form is sent, as the match list did while
 // it polled. "/once": a page that reloads itself once, a moment after it
-// loads.
+// loads. "/kept": a page the browser keeps for the way back.
 function page(url) {
+  if (url.pathname === "/kept") return `<!doctype html><title>kept</title><p>${url.search}</p>`;
   if (url.pathname === "/once") {
     return `<!doctype html><title>once</title><p id="n"></p><script>
       const n = Number(sessionStorage.getItem("loads") || 0) + 1;
@@ -90,5 +91,21 @@ describe(`the page helpers in ${browserName}`, { skip }, () => {
       return n;
     });
     assert.equal(seen, "2");
+  });
+
+  test("a check whose page the way back leaves, into the browser's cache, runs again on the page shown", { timeout: 180000 }, async () => {
+    await browser.go("/kept?first");
+    await browser.go("/kept?second");
+    // On the second page the check goes back and waits (bounded far past
+    // what a loaded machine takes) for its page to be left; on the first
+    // it answers.
+    const seen = await browser.run(async () => {
+      if (location.search === "?second") {
+        setTimeout(() => history.back(), 0);
+        await new Promise((r) => setTimeout(r, 30000));
+      }
+      return location.search;
+    });
+    assert.equal(seen, "?first");
   });
 });
