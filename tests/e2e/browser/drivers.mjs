@@ -213,13 +213,25 @@ async function webkit() {
       await call("POST", `/session/${id}/url`, { url }).catch((error) => { throw navigated(error, WEBKIT_CUT); });
     },
     async run(fn, arg) {
+      // A script whose document goes into the back-forward cache before it
+      // answers never answers there, nor does the driver's time limit, which
+      // runs on the page's own timers: it answers as its page is hidden.
       const script = `var done = arguments[arguments.length - 1];
         var arg = arguments[0];
+        var left = function () { done({ left: true }); };
+        addEventListener("pagehide", left);
+        var end = function (answer) { removeEventListener("pagehide", left); done(answer); };
         Promise.resolve().then(function () { return (${fn.toString()})(arg); })
-          .then(function (value) { done({ value: value === undefined ? null : value }); },
-                function (error) { done({ error: String(error) + (error && error.stack ? "\\n" + error.stack : "") }); });`;
+          .then(function (value) { end({ value: value === undefined ? null : value }); },
+                function (error) { end({ error: String(error) + (error && error.stack ? "\\n" + error.stack : "") }); });`;
       const result = await call("POST", `/session/${id}/execute/async`, { script, args: [arg === undefined ? null : arg] })
-        .catch((error) => { throw navigated(error, WEBKIT_CUT); });
+        .catch((error) => {
+          if (!navigated(error, WEBKIT_CUT).navigated) error.message = `the page's script ${described(fn)}: ${error.message}`;
+          throw error;
+        });
+      if (result && result.left) {
+        throw Object.assign(new Error(`the page's script ${described(fn)}: its document was left before it answered`), { navigated: true });
+      }
       if (result && result.error) throw new Error(result.error);
       return result ? result.value : null;
     },

@@ -198,6 +198,8 @@ export async function startSite(roots) {
     requests: () => requests.slice(),
     clear: () => { requests.length = 0; },
     cutProgress: (on) => { progressCut = on; },
+    // How many answers are kept back under `name`.
+    holding: (name) => held[name].length,
     // Sends the answers kept back under `name`; how many it sent.
     release: (name) => held[name].splice(0).map((send) => send()).length,
     close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),

@@ -2,7 +2,7 @@
 // chromium or webkit), on pages of a loopback server here: an action is
 // answered by the page it leads to, also at the same address, and never by a
 // reload of the page it was sent from; a check that the page's own reload
-// cuts short runs again on the new page.
+// or the way back cuts short runs again on the page shown.
 import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
@@ -21,12 +21,14 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 // reloads itself as soon as the form is sent, as the match list did while
 // it polled. "/once": a page that reloads itself once, a moment after it
 // loads. "/away": a page that goes on to "/held" as it loads, which is
-// answered once the case lets it (`held`).
+// answered once the case lets it (`held`). "/kept": a page the browser keeps
+// for the way back.
 function page(url) {
   if (url.pathname === "/away") {
     return `<!doctype html><title>away</title><script>addEventListener("load", () => setTimeout(() => { location.href = "/held"; }, 0));</script>`;
   }
   if (url.pathname === "/held") return "<!doctype html><title>held</title><p>held</p>";
+  if (url.pathname === "/kept") return `<!doctype html><title>kept</title><p>${url.search}</p>`;
   if (url.pathname === "/once") {
     return `<!doctype html><title>once</title><p id="n"></p><script>
       const n = Number(sessionStorage.getItem("loads") || 0) + 1;
@@ -135,5 +137,21 @@ describe(`the page helpers in ${browserName}`, { skip }, () => {
     await Promise.race([Promise.all(checks).then(() => assert.fail("answered before the page came")), pause(500)]);
     held.splice(0).forEach((answer) => answer());
     assert.deepEqual(await Promise.all(checks), ["1 /held", "2 /held"]);
+  });
+
+  test("a check whose page the way back leaves, into the browser's cache, runs again on the page shown", { timeout: 180000 }, async () => {
+    await browser.go("/kept?first");
+    await browser.go("/kept?second");
+    // On the second page the check goes back and waits (bounded far past
+    // what a loaded machine takes) for its page to be left; on the first
+    // it answers.
+    const seen = await browser.run(async () => {
+      if (location.search === "?second") {
+        setTimeout(() => history.back(), 0);
+        await new Promise((r) => setTimeout(r, 30000));
+      }
+      return location.search;
+    });
+    assert.equal(seen, "?first");
   });
 });

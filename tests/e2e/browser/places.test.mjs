@@ -29,7 +29,7 @@ import { fileURLToPath } from "node:url";
 import { isDeepStrictEqual as same } from "node:util";
 
 import { available, launch } from "./drivers.mjs";
-import { pageOf, pause } from "./page.mjs";
+import { LIMIT, pageOf, pause } from "./page.mjs";
 import { startSite } from "./fake_site.mjs";
 import { messageSeen } from "./message.mjs";
 import { missingProgram as missing, programs, startFront, startPageServer } from "./page_server.mjs";
@@ -60,10 +60,11 @@ function onTestSite() {
 }
 
 // Opens a page, or leaves one for the next, as page.mjs does; the test
-// pages' frames are counted from there on.
-async function leave(start, arg) {
+// pages' frames are counted from there on. `what` names the next page in a
+// failure.
+async function leave(start, arg, what) {
   await browser.run(() => { if (window.__frames) window.__framesLeft = window.__frames.length; });
-  return browser.leave(start, arg);
+  return browser.leave(start, arg, what);
 }
 const open = (url) => browser.go(url);
 // Sends a click to what `selector` names after the test's own call ends.
@@ -237,7 +238,7 @@ describe(`drafts kept on test pages in ${browserName}`, { skip: unavailable }, (
   const page = () => `${site.base}/pages/drafts.html`;
   const field = () => browser.run(() => document.getElementById("field").value);
   const type = (text) => browser.run((text) => { document.getElementById("field").value = text; }, text);
-  const back = () => leave(() => { setTimeout(() => history.back(), 0); });
+  const back = (what) => leave(() => { setTimeout(() => history.back(), 0); }, undefined, what);
   // A page of its own tab's session.
   const fresh = async () => {
     await open(page());
@@ -248,15 +249,15 @@ describe(`drafts kept on test pages in ${browserName}`, { skip: unavailable }, (
   test("the way back to a page opened again after a send shows what was typed there, and the page it was sent from what the page wrote", { timeout: 120000 }, async () => {
     await fresh();
     await type("the sent ticket");
-    assert.equal(await leave(click, "#ticket button"), "/pages/blank.html");
+    assert.equal(await leave(click, "#ticket button", "the answer to the ticket sent"), "/pages/blank.html");
     // The form's page opened anew, typed into, left, and come back to.
     await open(page());
     await type("the next ticket");
-    await leave(click, "#away");
-    await back();
+    await leave(click, "#away", "the page the link leads to from the form opened anew");
+    await back("the way back to the form opened anew");
     const typed = await field();
-    await back();
-    await back();
+    await back("the way back to the ticket's answer");
+    await back("the way back to the form the ticket was sent from");
     const sentFrom = await field();
     assert.deepEqual({ typed, sentFrom }, { typed: "the next ticket", sentFrom: "" });
   });
@@ -290,21 +291,30 @@ describe(`drafts kept on test pages in ${browserName}`, { skip: unavailable }, (
     await browser.run(click, "#switch button");
     // As its scripts wait, the page shows nothing of its form. Chromium draws
     // frames of it meanwhile (they are checked below); WebKit draws none of a
-    // page that shows nothing of itself, and keeps the page before it.
-    const echoed = () => site.requests().filter((r) => r.path === "/fake/echo").map((r) => r.query);
-    const waited = () => echoed().some((query) => query.startsWith("?waiting=")) && (browserName !== "chromium" || echoed().includes("?drawn"));
-    for (let end = Date.now() + 30000; !waited(); await pause(20)) {
-      if (Date.now() > end) assert.fail(`the switched page, its scripts waiting, told: ${JSON.stringify(echoed())}`);
+    // page that shows nothing of itself, and keeps the page before it. The
+    // page waits once the site holds the script it asked for, and has heard
+    // what its form showed (and, in Chromium, that it drew): each request
+    // may reach the site before the others.
+    const waiting = () => ({
+      told: site.requests().filter((r) => r.path === "/fake/echo").map((r) => r.query),
+      held: site.holding("form"),
+    });
+    const waited = ({ told, held }) => held === 1 && told.some((query) => query.startsWith("?waiting=")) &&
+      (browserName !== "chromium" || told.includes("?drawn"));
+    let seen = waiting();
+    for (const end = Date.now() + LIMIT; !waited(seen); seen = waiting()) {
+      if (Date.now() > end) assert.fail(`the switched page, its scripts waiting: not in ${LIMIT / 1000} s (last seen: ${JSON.stringify(seen)})`);
+      await pause(20);
     }
-    assert.deepEqual(echoed().filter((query) => query.startsWith("?waiting=")), ["?waiting=hidden"], "the form showed before its draft was back");
-    assert.equal(site.release("form"), 1);
-    await browser.next(from, "the switched page");
+    assert.deepEqual(seen.told.filter((query) => query.startsWith("?waiting=")), ["?waiting=hidden"], "the form showed before its draft was back");
+    assert.equal(site.release("form"), 1, "the switched page's held script let go");
+    await browser.next(from, "the switched page once its held script was let go");
     await browser.settled();
-    const seen = await browser.run(() => ({
+    const shown = await browser.run(() => ({
       field: document.getElementById("field").value,
       astray: window.__frames.filter((frame) => frame.drawn && frame.field !== "typed"),
     }));
-    assert.deepEqual(seen, { field: "typed", astray: [] });
+    assert.deepEqual(shown, { field: "typed", astray: [] });
   });
 });
 
