@@ -62,10 +62,14 @@ TEST(LineOutput, a_full_non_blocking_pipe_is_waited_on_until_it_takes_more) {
   {
     common::LineOutput out(pipe[1]);
     for (std::size_t i = 0; i < kLines; ++i) out.print("show /reply/" + std::to_string(i) + std::string(50, '.'));
-    // The writer has filled the pipe and waits for it (or, wrongly, gave up).
+    // The writer has filled the pipe (it takes no more: its write end is not
+    // writable) and waits for it, or, wrongly, gave up.
     int held = 0;
-    ASSERT_TRUE(tovrin::fakes::eventually([&] { return ::ioctl(pipe[0], FIONREAD, &held) == 0 && held >= room; }))
-        << "the pipe never filled: " << held << " of " << room << " bytes";
+    ASSERT_TRUE(tovrin::fakes::eventually([&] {
+      pollfd full{pipe[1], POLLOUT, 0};
+      return ::poll(&full, 1, 0) == 0;
+    })) << "the pipe never filled: " << (::ioctl(pipe[0], FIONREAD, &held) == 0 ? held : -1) << " of " << room
+        << " bytes";
     seen = read_lines(pipe[0], kLines);
   }
   ::close(pipe[0]);
