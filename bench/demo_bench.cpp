@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "bench/demo_density.hpp"
+#include "common/program.hpp"
 #include "cs2-demo/tests/demo_digest.hpp"
 #include "cs2-demo/bits.hpp"
 #include "cs2-demo/demo.hpp"
@@ -243,6 +244,7 @@ void operator delete(void* p, size_t, std::align_val_t) noexcept { released(p); 
 void operator delete[](void* p, size_t, std::align_val_t) noexcept { released(p); }
 
 int main(int argc, char** argv) {
+  common::start_program();
   if (argc >= 3 && std::string(argv[1]) == "--density") {
     for (int i = 2; i < argc; ++i) {
       auto bytes = load(argv[i]);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/private_file.hpp"
+#include "common/program.hpp"
 #include "cs2-assets/install/vdf.hpp"
 #include "cs2-assets/resource/kv3.hpp"
 
@@ -22,6 +23,7 @@ long peak_kib() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::start_program();
   if (argc != 3) {
     std::fprintf(stderr, "usage: kv-reader-memory vdf|kv3 FILE\n");
     return 2;

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <exception>
 
+#include "common/program.hpp"
 #include "tests/fakes/sample_matches.hpp"
 
 int main(int argc, char** argv) {
+  common::start_program();
   if (argc != 4) {
     std::fprintf(stderr, "usage: %s DATA_FOLDER COUNT NOTES\n", argv[0]);
     return 2;

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "common/private_file.hpp"
+#include "common/program.hpp"
 #include "core/session/session_file.hpp"
 #include "core/tests/raw_http.hpp"
 #include "cs2-server-link/paths.hpp"
@@ -206,6 +207,7 @@ int sign_in(const std::string& page_server, int trials) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::start_program();
   const std::string what = argc > 1 ? argv[1] : "";
   if (what == "sign-in" && argc > 2) return sign_in(argv[2], argc > 3 ? std::atoi(argv[3]) : 1000);
   const int trials = argc > 2 ? std::atoi(argv[2]) : 1000;

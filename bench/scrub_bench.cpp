@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/program.hpp"
 #include "core/support/scrub.hpp"
 
 namespace {
@@ -128,4 +129,11 @@ BENCHMARK(construction)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  common::start_program();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/program.hpp"
 #include "common/sha256.hpp"
 
 namespace {
@@ -31,4 +32,11 @@ BENCHMARK(whole_short_text)->Arg(43)->Arg(1024);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  common::start_program();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

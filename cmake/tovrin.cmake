@@ -7,7 +7,17 @@ set(TOVRIN_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # What every test program and their shared precompiled header are built with.
 function(tovrin_test_settings target)
-  target_link_libraries(${target} PRIVATE GTest::gmock GTest::gtest GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE GTest::gmock GTest::gtest)
+  # The programs' main (tests/test_main.cpp), one of each program's own files.
+  if(NOT TARGET tovrin_test_main)
+    add_library(tovrin_test_main OBJECT ${CMAKE_SOURCE_DIR}/tests/test_main.cpp)
+    target_link_libraries(tovrin_test_main PRIVATE GTest::gmock GTest::gtest common)
+    target_include_directories(tovrin_test_main PRIVATE ${CMAKE_SOURCE_DIR})
+    tovrin_test_optimisation(tovrin_test_main)
+  endif()
+  if(NOT target STREQUAL "tovrin_test_pch")
+    target_link_libraries(${target} PRIVATE tovrin_test_main common)
+  endif()
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${target} PRIVATE
     TOVRIN_TESTDATA_DIR="${TOVRIN_TESTDATA_DIR}"

@@ -1,5 +1,6 @@
 #include "common/line_output.hpp"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,9 +9,11 @@
 #include <cstddef>
 #include <mutex>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "common/log.hpp"
+#include "common/system_error.hpp"
 
 namespace common {
 namespace {
@@ -24,16 +27,25 @@ constexpr std::chrono::seconds kEndWait{2};
 // rather than kept without end.
 constexpr std::size_t kMostQueued = std::size_t{1} << 20;
 
-// False when the descriptor takes no more (the reader gone, when SIGPIPE is
-// ignored, or standard output closed).
-bool write_all(int fd, std::string_view text) {
+// Writes the whole text. A descriptor opened non-blocking (a reader's pipe
+// may be) that is full is waited on until it takes more. The error when it
+// takes no more: its reader gone (EPIPE, as every program ignores SIGPIPE),
+// or it is closed or cannot be written.
+std::error_code write_all(int fd, std::string_view text) {
   while (!text.empty()) {
     const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
+    if (n > 0) {
+      text.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd room{fd, POLLOUT, 0};
+      if (::poll(&room, 1, -1) < 0 && errno != EINTR) return last_error();
+    } else {
+      return n < 0 ? last_error() : std::make_error_code(std::errc::io_error);
+    }
   }
-  return true;
+  return {};
 }
 
 }  // namespace
@@ -56,7 +68,13 @@ LineOutput::LineOutput(int fd) : queue_(std::make_shared<Queue>()) {
       if (queue->text.empty()) break;
       const std::string text = std::exchange(queue->text, {});
       lock.unlock();
-      if (open) open = write_all(fd, text);
+      if (open) {
+        if (const auto error = write_all(fd, text)) {
+          open = false;
+          log::warn(kTarget, "standard output cannot be written: the lines from now on are dropped",
+                    {{"error", error.message()}});
+        }
+      }
       lock.lock();
     }
     queue->ended = true;

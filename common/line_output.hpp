@@ -2,7 +2,8 @@
 // addresses, replies and what it was asked to open, which tests read). A
 // reader that stops reading fills the pipe; the lines are written on a
 // thread of their own, so that no caller waits on it and the program still
-// takes its signals and ends.
+// takes its signals and ends. A reader that goes away ends the writing,
+// with one warning (every program ignores SIGPIPE, common/program.hpp).
 #pragma once
 
 #include <memory>

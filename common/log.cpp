@@ -1,5 +1,6 @@
 #include "common/log.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
@@ -44,6 +45,21 @@ std::shared_ptr<spdlog::logger> logger() {
     return made;
   }();
   return instance;
+}
+
+bool is_terminal(const spdlog::sink_ptr& sink) {
+  return dynamic_cast<spdlog::sinks::stderr_color_sink_mt*>(sink.get()) != nullptr;
+}
+
+void flush_sinks(bool terminals) {
+  for (const auto& sink : logger()->sinks())
+    if (is_terminal(sink) == terminals) {
+      try {
+        sink->flush();
+      } catch (const spdlog::spdlog_ex&) {
+        // A file that cannot be written keeps nothing more back.
+      }
+    }
 }
 
 const char* level_name(Level level) {
@@ -151,7 +167,9 @@ bool add_daily_file(const std::string& folder, const std::string& stem, int max_
     auto sink = std::make_shared<spdlog::sinks::daily_file_format_sink_mt>(
         folder + "/" + stem + ".%Y-%m-%d.log", 0, 0, false, static_cast<uint16_t>(max_files), handlers);
     sink->set_formatter(std::make_unique<spdlog::pattern_formatter>(kPattern, spdlog::pattern_time_type::utc));
-    logger()->sinks().push_back(sink);
+    // Before standard error, which waits on a full pipe that nobody reads.
+    auto& sinks = logger()->sinks();
+    sinks.insert(std::find_if(sinks.begin(), sinks.end(), is_terminal), sink);
     return true;
   } catch (const spdlog::spdlog_ex&) {
     return false;
@@ -160,32 +178,19 @@ bool add_daily_file(const std::string& folder, const std::string& stem, int max_
 
 void plain_terminal() {
   for (auto& sink : logger()->sinks())
-    if (dynamic_cast<spdlog::sinks::stderr_color_sink_mt*>(sink.get()) != nullptr)
-      sink->set_formatter(std::make_unique<spdlog::pattern_formatter>("%v"));
+    if (is_terminal(sink)) sink->set_formatter(std::make_unique<spdlog::pattern_formatter>("%v"));
 }
 
 void remove_terminal() {
-  auto& sinks = logger()->sinks();
-  std::erase_if(sinks, [](const spdlog::sink_ptr& sink) {
-    return dynamic_cast<spdlog::sinks::stderr_color_sink_mt*>(sink.get()) != nullptr;
-  });
+  std::erase_if(logger()->sinks(), is_terminal);
   logger()->flush_on(spdlog::level::trace);
 }
 
+void flush_files() { flush_sinks(false); }
+
 void flush() {
-  const auto& sinks = logger()->sinks();
-  const auto terminal = [](const spdlog::sink_ptr& sink) {
-    return dynamic_cast<spdlog::sinks::stderr_color_sink_mt*>(sink.get()) != nullptr;
-  };
-  for (const bool terminals : {false, true})
-    for (const auto& sink : sinks)
-      if (terminal(sink) == terminals) {
-        try {
-          sink->flush();
-        } catch (const spdlog::spdlog_ex&) {
-          // A file that cannot be written keeps nothing more back.
-        }
-      }
+  flush_sinks(false);
+  flush_sinks(true);
 }
 
 Capture::Capture() : events_(new std::vector<Event>()) {

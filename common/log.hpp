@@ -89,6 +89,9 @@ Level level();
 Level parse_level(std::string_view text, Level fallback);
 
 // Adds a daily rolling file "<stem>.<date>.log" in folder, keeping max_files.
+// The files take each line before standard error does, so that a line that
+// waits on standard error (a full pipe that nobody reads) is in them all the
+// same.
 bool add_daily_file(const std::string& folder, const std::string& stem, int max_files);
 
 // Standard error gets each line as format_line gives it, without the time
@@ -102,6 +105,8 @@ void remove_terminal();
 // Writes out what the log holds back: the files first, then standard error
 // (a pipe that may not be read).
 void flush();
+// The files alone: never waits on standard error.
+void flush_files();
 
 // Tests: receive every event written (at any level) while installed. A
 // newer capture takes the events until it ends, then the older one again.

@@ -5,7 +5,7 @@
 // with what they reach, for as long as it runs. It starts with no signal
 // blocked and none ignored, as posix_spawn's SETSIGMASK and SETSIGDEF
 // leave it: this process blocks SIGINT and SIGTERM where it waits for them
-// and ignores SIGPIPE once the render helper runs.
+// and ignores SIGPIPE from its start (common/program.hpp).
 #pragma once
 
 #include <sys/types.h>

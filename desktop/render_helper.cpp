@@ -243,8 +243,8 @@ void close_all(std::initializer_list<int> fds) {
 }  // namespace
 
 std::shared_ptr<HelperProcess> ProgramHelper::start() {
-  // A helper that has gone must give a write error, not end the launcher.
-  ::signal(SIGPIPE, SIG_IGN);
+  // A helper that has gone gives a write error (EPIPE), as the program
+  // ignores SIGPIPE from its start (common/program.hpp).
   std::filesystem::path program = program_;
   if (program.empty()) {
     std::error_code ec;

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "common/program.hpp"
 #include "common/sha256.hpp"
 #include "cs2-demo/demo.hpp"
 #include "replay/intake.hpp"
@@ -23,6 +24,7 @@ int fail(const replay::ReadError& e, const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::start_program();
   // No TLS here: the fingerprint's libcrypto need not read its configuration.
   common::Sha256::skip_openssl_configuration();
   if (argc < 3) {

@@ -14,6 +14,7 @@
 #include "arena-format/read/strict_json.hpp"
 #include "arena-format/records/record_table.hpp"
 #include "arena-format/write/revision.hpp"
+#include "common/program.hpp"
 
 namespace {
 
@@ -25,6 +26,7 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::start_program();
   using namespace arena_format;
   const std::string_view mode = argc > 1 ? argv[1] : "";
   if (mode != "rewrite" && mode != "compact" && mode != "canonical" && mode != "revision") {

@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/program.hpp"
 #include "common/sanitizers.hpp"
 
 #if COMMON_ADDRESS_SANITIZER && __has_include(<sanitizer/common_interface_defs.h>)
@@ -172,6 +173,7 @@ std::vector<uint8_t> mutate(std::vector<uint8_t> data, std::mt19937_64& rng,
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::start_program();
   double seconds = 10;
   double timeout = 10;
   long long max_runs = -1;

@@ -195,8 +195,10 @@ void warn_overdue(std::chrono::milliseconds waited) {
 
 // Ends the process at once with `status`. The warning and the flushes run on
 // a thread of their own, waited for a bounded time: a thread blocked writing
-// to a full pipe (standard output no one reads) holds that stream's lock,
-// which a flush would wait for without end.
+// to a full pipe (standard output or error no one reads) holds that stream's
+// lock, which a flush would wait for without end. The log files take the
+// warning before standard error does, and are written out here if that
+// thread still waits on it.
 [[noreturn]] void end_process(int status, std::chrono::milliseconds waited) {
   struct Flushed {
     std::mutex mutex;
@@ -213,8 +215,12 @@ void warn_overdue(std::chrono::milliseconds waited) {
       flushed->done = true;
       flushed->cv.notify_all();
     }).detach();
-    std::unique_lock lock(flushed->mutex);
-    flushed->cv.wait_for(lock, kFlushBound, [&] { return flushed->done; });
+    bool done = false;
+    {
+      std::unique_lock lock(flushed->mutex);
+      done = flushed->cv.wait_for(lock, kFlushBound, [&] { return flushed->done; });
+    }
+    if (!done) common::log::flush_files();
   } catch (const std::system_error&) {
     // No thread to flush on: the end stays bounded, unflushed.
   }

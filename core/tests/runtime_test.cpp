@@ -1,7 +1,9 @@
 #include "core/runtime/runtime.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stop_token>
 #include <stdexcept>
@@ -25,6 +28,8 @@
 #include "core/runtime/asio_await.hpp"
 #include "core/runtime/async_mutex.hpp"
 #include "core/runtime/interval.hpp"
+#include "tests/fakes/temp_dir.hpp"
+#include "tests/fakes/waits.hpp"
 
 // AddressSanitizer's own query, present only in a program built with it.
 extern "C" int __asan_address_is_poisoned(void const volatile* address) __attribute__((weak));
@@ -429,6 +434,53 @@ TEST(RuntimeDeathTest, a_writer_blocked_on_standard_output_does_not_hold_up_the_
         std::_Exit(3);  // never reached: the end of the runtime ends the process
       },
       ::testing::ExitedWithCode(1), "blocking work did not end in time");
+}
+
+// Standard error a full pipe that nobody reads: the overdue end's warning
+// still reaches the log file before the process ends, with its status.
+TEST(RuntimeOverdueEnd, writes_its_reason_to_the_log_file_while_standard_error_is_a_full_pipe) {
+  const tovrin::fakes::files::TempDir folder;
+  int error[2];
+  ASSERT_EQ(::pipe2(error, O_CLOEXEC), 0);
+  // Forked with no other thread running: the suite's only case.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::dup2(error[1], STDERR_FILENO) < 0) std::_Exit(4);
+    const int flags = ::fcntl(STDERR_FILENO, F_GETFL);
+    if (flags < 0 || ::fcntl(STDERR_FILENO, F_SETFL, flags | O_NONBLOCK) != 0) std::_Exit(5);
+    const std::string block(4096, 'x');
+    while (::write(STDERR_FILENO, block.data(), block.size()) > 0) {
+    }
+    if (::fcntl(STDERR_FILENO, F_SETFL, flags) != 0) std::_Exit(6);
+    if (!common::log::add_daily_file(folder.path().string(), "overdue", 2)) std::_Exit(8);
+    auto runtime = std::make_unique<Runtime>(Runtime::Options{
+        .workers = 1, .blocking_threads = 1, .drain = 10ms, .blocking_drain = 100ms, .end_process_when_overdue = true});
+    std::atomic<bool> started{false};
+    runtime->post_blocking([&started] {
+      started = true;
+      std::this_thread::sleep_for(1h);
+    });
+    while (!started) std::this_thread::sleep_for(1ms);
+    runtime->end_with(7);
+    runtime.reset();
+    std::_Exit(3);  // never reached: the end of the runtime ends the process
+  }
+  ::close(error[1]);
+  int status = 0;
+  const bool ended = tovrin::fakes::eventually([&] { return ::waitpid(child, &status, WNOHANG) == child; });
+  if (!ended) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  }
+  ::close(error[0]);
+  ASSERT_TRUE(ended) << "the process did not end within a minute of its overdue end";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << "wait status " << status;
+  std::string logged;
+  for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+    logged += tovrin::fakes::files::read_text(file.path());
+  EXPECT_NE(logged.find("blocking work did not end in time after the end was asked for"), std::string::npos)
+      << "the log file holds: \"" << logged << "\"";
 }
 
 // A stop's callbacks go with their registrations; a child stops with its

@@ -34,6 +34,7 @@
 
 #include "common/line_output.hpp"
 #include "common/log.hpp"
+#include "common/program.hpp"
 #include "core/game_art/game_art.hpp"
 #include "core/matches/download/downloads.hpp"
 #include "core/matches/download/stopped.hpp"
@@ -212,6 +213,7 @@ int serve(tovrin::core::Runtime& runtime, tovrin::core::AppState& state, common:
 }  // namespace
 
 int main() {
+  common::start_program();
   using namespace tovrin::core;
   if (const char* level = std::getenv("TOVRIN_LOG")) {
     common::log::set_level(common::log::parse_level(level, common::log::Level::Info));

@@ -13,6 +13,7 @@
 
 #include "common/hex.hpp"
 #include "common/private_file.hpp"
+#include "common/program.hpp"
 #include "cs2-assets/anim/clips.hpp"
 #include "cs2-assets/model/vertex_buffers.hpp"
 #include "cs2-assets/map/entities.hpp"
@@ -346,6 +347,7 @@ ordered_json resource_json(const Resource& res, const std::string& path, const c
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::start_program();
   std::string path;
   const char* rgba_out = nullptr;
   for (int i = 1; i < argc; ++i) {

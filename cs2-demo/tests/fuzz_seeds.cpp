@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "common/private_file.hpp"
+#include "common/program.hpp"
 #include "cs2-demo/tests/demo_writer.hpp"
 
 int main(int argc, char** argv) {
+  common::start_program();
   if (argc != 2) {
     std::fprintf(stderr, "usage: cs2_demo_fuzz_seeds <folder>\n");
     return 2;

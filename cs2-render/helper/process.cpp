@@ -1,6 +1,5 @@
 #include "cs2-render/helper/process.hpp"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -194,7 +193,6 @@ int serve(std::istream& input, std::ostream& output, const OpenDevice& open) {
 
 void run() {
   std::set_terminate(on_panic);
-  ::signal(SIGPIPE, SIG_IGN);
   auto queue = ChannelReader::make_queue();
   spawn([queue] { pump(queue); }).detach();
   const auto level = log_level(std::getenv("QORVA_RENDER_LOG"));

@@ -6,7 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include "common/program.hpp"
+
 int main(int argc, char** argv) {
+  common::start_program();
   const char* record = std::getenv("FAKE_EDITOR_RECORD");
   if (!record) return 2;
   const std::string part = std::string(record) + ".part";

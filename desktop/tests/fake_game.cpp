@@ -2,6 +2,9 @@
 // until it is ended, whatever its arguments.
 #include <unistd.h>
 
+#include "common/program.hpp"
+
 int main() {
+  common::start_program();
   while (true) pause();
 }

@@ -1,8 +1,8 @@
 // The descriptor tests' fixture: this process holds descriptors without
 // close-on-exec (a socket pair, as libcurl's wake-up pair is held, and a
 // file), blocks SIGINT and SIGTERM (as the headless mode does for its
-// sigwait) and ignores SIGPIPE (as the window does once the render helper
-// runs) and SIGHUP (as under nohup); copies of fd_probe, started through
+// sigwait) and ignores SIGPIPE (as every program does from its start) and
+// SIGHUP (as under nohup); copies of fd_probe, started through
 // the paths under test, write the descriptors and the signal state they
 // were started with.
 #pragma once

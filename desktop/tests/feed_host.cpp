@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <string>
 
+#include "common/program.hpp"
 #include "tests/fakes/fake_web_service.hpp"
 #include "tests/fakes/stop_signal.hpp"
 #include "tests/fakes/temp_dir.hpp"
 #include "tests/fakes/tls_front.hpp"
 
 int main(int argc, char** argv) {
+  common::start_program();
   if (argc != 4 && argc != 5) {
     std::fprintf(stderr, "usage: %s <port> <feed file> <certificate file> [package file]\n", argv[0]);
     return 2;

@@ -3,9 +3,11 @@
 // helper program it starts (a fake), in place of its own.
 #include <cstdlib>
 
+#include "common/program.hpp"
 #include "desktop/launcher.hpp"
 
 int main() {
+  common::start_program();
   const char* helper = std::getenv("TOVRIN_TEST_RENDER_HELPER");
   return tovrin::desktop::headless_entry(helper ? helper : "");
 }

@@ -25,6 +25,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/program.hpp"
+
 namespace {
 
 int close_window(Display* display, Window window) {
@@ -169,6 +171,7 @@ int watch_first_frame(Display* display, const char* name, const char* seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::start_program();
   if (argc != 3 && !(argc == 4 && std::strcmp(argv[1], "first-frame") == 0)) {
     std::fprintf(stderr,
                  "usage: %s close <window id> | shot <file.png> | grab ctrl+shift+caps | first-frame <name> <seconds>\n",

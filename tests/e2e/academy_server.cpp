@@ -18,6 +18,7 @@
 #include <string>
 
 #include "common/json.hpp"
+#include "common/program.hpp"
 #include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/config/launcher_config.hpp"
@@ -73,6 +74,7 @@ void answer_saves(fakes::FakeWebService& fake, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::start_program();
   if (argc != 2) {
     std::fprintf(stderr, "usage: academy_server <clip.mp4>\n");
     return 2;

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,30 +15,36 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-extern char** environ;
+#include "common/spawn.hpp"
 
 class ChildProcess {
  public:
   // stderr_path: a file that takes the program's standard error (its log).
+  // It starts as the program starts its own children (common::spawn): with
+  // no signal ignored or blocked, whatever this process ignores.
   explicit ChildProcess(const std::string& path, std::vector<std::string> args = {},
                         const std::string& stderr_path = {}) {
     int in[2], out[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, in[1]);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    if (!stderr_path.empty())
-      posix_spawn_file_actions_addopen(&actions, 2, stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<char*> argv{const_cast<char*>(path.c_str())};
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    if (::pipe2(in, O_CLOEXEC) != 0) return;
+    if (::pipe2(out, O_CLOEXEC) != 0) {
+      ::close(in[0]);
+      ::close(in[1]);
+      return;
+    }
+    common::Command command(path, std::move(args));
+    command.input = in[0];
+    command.output = out[1];
+    int log = -1;
+    if (!stderr_path.empty()) {
+      log = ::open(stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+      if (log >= 0) command.error = log;
+    }
+    const auto spawned = common::spawn(command);
+    pid_ = spawned ? *spawned : -1;
+    if (log >= 0) ::close(log);
     ::close(in[0]);
     ::close(out[1]);
     stdin_ = in[1];
@@ -110,6 +115,12 @@ class ChildProcess {
     std::string line(buffer);
     if (!line.empty() && line.back() == '\n') line.pop_back();
     return line;
+  }
+
+  // Closes the read end of the program's standard output: its reader gone.
+  void close_stdout() {
+    if (stdout_) std::fclose(stdout_);
+    stdout_ = nullptr;
   }
 
   // The read end of the program's standard output, for a test that looks at

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "common/program.hpp"
 #include "contract/records/me.hpp"
 #include "core/state/flash.hpp"
 #include "core/web/html.hpp"
@@ -15,6 +16,7 @@
 #include "templates/layouts/dashboard.hpp"
 
 int main(int argc, char** argv) {
+  common::start_program();
   using namespace tovrin::core;
   namespace i18n = tovrin::i18n;
   if (argc != 2) {

@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "core/tests/env_guard.hpp"
@@ -200,6 +202,59 @@ TEST(PageServerProcess, ends_on_sigterm_while_its_replies_to_deep_links_wait_on_
   const auto how = server.end_within(std::chrono::seconds(120));
   if (!how) server.kill_now();
   EXPECT_EQ(how.value_or("still running 120 s after SIGTERM"), "exited with 0") << read_file(log);
+}
+
+// A reader of standard output that goes away (`| head -2`) after the
+// addresses: the next line, a deep link's reply or the "open" line of the
+// Steam sign-in, finds no reader. The program goes on serving, says so once
+// in its log, and SIGTERM ends it with status 0.
+TEST(PageServerProcess, goes_on_without_the_reader_of_its_standard_output_and_ends_with_0) {
+  struct Case {
+    const char* name;
+    bool booted;  // the line comes from a page of the window
+    std::function<void(ChildProcess&, const Started&)> print;
+  };
+  const Case cases[] = {
+      {"a deep link's reply", false,
+       [](ChildProcess& server, const Started&) { server.write_line("tovrin://team/join/ABCDEFGHIJKLMNOP"); }},
+      {"the Steam sign-in's open line", true,
+       [](ChildProcess&, const Started& s) {
+         auto reply = raw_http::send(s.port, "POST", "/login/steam",
+                                     {{"Host", s.host}, {"Cookie", "tovrin_launch=" + s.token}, {"Origin", "http://" + s.host}});
+         EXPECT_EQ(reply.status, 303) << "the sign-in was not answered: " << reply.ended;
+       }},
+  };
+  const std::string warning = "standard output cannot be written: the lines from now on are dropped";
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    tovrin::fakes::files::TempDir dir;
+    EnvGuard env;
+    env.set("XDG_STATE_HOME", (dir.path() / "state").c_str());
+    const std::string log = (dir.path() / "page-server.log").string();
+    ChildProcess server(PAGE_SERVER_PATH, {}, log);
+    ASSERT_TRUE(server.started());
+    const Started s = read_addresses(server);
+    if (row.booted) ASSERT_EQ(raw_http::send(s.port, "GET", "/__boot/" + s.token, {{"Host", s.host}}).status, 303);
+    server.close_stdout();
+    row.print(server, s);
+
+    std::optional<std::string> how;
+    ASSERT_TRUE(tovrin::fakes::eventually([&] {
+      how = server.ended();
+      return how || read_file(log).find(warning) != std::string::npos;
+    })) << "neither an end nor a warning came after the reader went; the log:\n" << read_file(log);
+    ASSERT_FALSE(how) << "the page server ended when its reader went: " << *how << "\n" << read_file(log);
+    EXPECT_GT(raw_http::send(s.port, "GET", "/", {{"Host", s.host}}).status, 0) << "it no longer serves";
+
+    server.terminate();
+    how = server.end_within(std::chrono::seconds(120));
+    if (!how) server.kill_now();
+    EXPECT_EQ(how.value_or("still running 120 s after SIGTERM"), "exited with 0") << read_file(log);
+    const std::string logged = read_file(log);
+    std::size_t warnings = 0;
+    for (auto at = logged.find(warning); at != std::string::npos; at = logged.find(warning, at + 1)) ++warnings;
+    EXPECT_EQ(warnings, 1u) << logged;
+  }
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <fstream>
 #include <string>
 
+#include "common/program.hpp"
 #include "cs2-server-link/setup_file.hpp"
 #include "replay/intake.hpp"
 #include "tests/fakes/sample_matches.hpp"
 
 int main(int argc, char** argv) {
+  common::start_program();
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s STATE_FOLDER DATA_FOLDER [DEMO...]\n", argv[0]);
     return 2;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/program.hpp"
 #include "core/app/state.hpp"
 #include "core/game_art/game_art.hpp"
 #include "core/bridge/local_server.hpp"
@@ -130,6 +131,7 @@ struct PageAsk {
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::start_program();
   namespace fakes = tovrin::fakes;
   if (argc != 2 && argc != 3) {
     std::fprintf(stderr, "usage: server_pages <folder> [<language>]\n");

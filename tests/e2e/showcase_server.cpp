@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/json.hpp"
+#include "common/program.hpp"
 #include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/config/launcher_config.hpp"
@@ -43,6 +44,7 @@ namespace fs = std::filesystem;
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::start_program();
   if (argc != 2) {
     std::fprintf(stderr, "usage: showcase_server <fake render helper>\n");
     return 2;

@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "common/private_file.hpp"
+#include "common/program.hpp"
 #include "tests/fakes/dev_service.hpp"
 
 int main(int argc, char** argv) {
+  common::start_program();
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <file>\n", argv[0]);
     return 2;

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/program.hpp"
 #include "tests/fakes/fake_rcon_server.hpp"
 
 namespace fs = std::filesystem;
@@ -40,6 +41,7 @@ void say(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::start_program();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);

@@ -18,6 +18,7 @@
 #include <iostream>
 #include <string>
 
+#include "common/program.hpp"
 #include "cs2-render/scene/pictures.hpp"
 #include "tests/fakes/render_helper_script.hpp"
 
@@ -75,6 +76,7 @@ int render() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::start_program();
   if (argc != 2 || std::strcmp(argv[1], "--render-helper") != 0) return 64;
   const char* mode = std::getenv("FAKE_HELPER_MODE");
   const std::string m = mode ? mode : "";

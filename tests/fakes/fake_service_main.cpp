@@ -14,6 +14,7 @@
 #include <exception>
 #include <string>
 
+#include "common/program.hpp"
 #include "tests/fakes/dev_service.hpp"
 #include "tests/fakes/stop_signal.hpp"
 
@@ -30,6 +31,7 @@ long number(const char* text, long most) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::start_program();
   long port = 8000;
   long rate = 0;
   bool usage = false;

@@ -5,9 +5,11 @@
 #include <exception>
 #include <string>
 
+#include "common/program.hpp"
 #include "tests/fakes/sample_matches.hpp"
 
 int main(int argc, char** argv) {
+  common::start_program();
   if (argc != 2 && argc != 4) {
     std::fprintf(stderr, "usage: %s DATA_FOLDER [--queued NAME]\n", argv[0]);
     return 2;

@@ -15,6 +15,7 @@
 
 #include "arena-format/records/ordered_json.hpp"
 #include "common/private_file.hpp"
+#include "common/program.hpp"
 #include "cs2-render/sim/run/dump.hpp"
 
 namespace {
@@ -32,6 +33,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  common::start_program();
   using namespace cs2_render;
   std::uint64_t seed = 0;
   int difficulty = 1;
