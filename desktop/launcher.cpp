@@ -31,6 +31,7 @@
 #include "desktop/credential_store.hpp"
 #include "core/ports/ports.hpp"
 #include "core/game_art/game_art.hpp"
+#include "core/i18n/refresh.hpp"
 #include "core/matches/download/downloads.hpp"
 #include "core/matches/download/stopped.hpp"
 #include "core/matches/matches.hpp"
@@ -91,7 +92,6 @@ struct Program {
   core::LauncherConfig config;
   std::shared_ptr<updates::ShellUpdates> updates;
   std::optional<Running> running;
-  std::unique_ptr<i18n::RefreshTask> texts_refresh;
   std::optional<DeepLinkTarget> links;
   fs::path program_file;
   // Whether the game runs; the overlay follows it.
@@ -340,7 +340,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   }
 
   // The language registry, at once and every minute; Polish until it answers.
-  program.texts_refresh = i18n::keep_fresh(state.texts, i18n::registry_fetch(*state.api));
+  core::keep_fresh(*program.runtime, state.texts, i18n::registry_fetch(*state.api));
   // The router keeps a reference to the state: it lives in program.running.
   auto ready = std::make_shared<ReadyFlag>();
   program.running = Running{state, "", ready};

@@ -35,6 +35,7 @@
 #include "common/line_output.hpp"
 #include "common/log.hpp"
 #include "core/game_art/game_art.hpp"
+#include "core/i18n/refresh.hpp"
 #include "core/matches/download/downloads.hpp"
 #include "core/matches/download/stopped.hpp"
 #include "core/matches/matches.hpp"
@@ -260,10 +261,10 @@ int main() {
         matches::download::Downloads::open(std::filesystem::path(data) / "matches" / "downloads", std::move(*client),
                                            app::replay_resolver(*state.config)));
   }
-  // Pages are in the base language until the service's registry arrives.
-  auto texts_refresh = tovrin::i18n::keep_fresh(state.texts, tovrin::i18n::registry_fetch(*state.api));
   // After the state, so that it ends first: the work it lets finish at
   // the end still reads the state.
   Runtime runtime(Runtime::Options{.end_process_when_overdue = true});
+  // Pages are in the base language until the service's registry arrives.
+  keep_fresh(runtime, state.texts, tovrin::i18n::registry_fetch(*state.api));
   return runtime.end_with(serve(runtime, state, out, stop_signals));
 }
