@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <expected>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "core/ports/server_records.hpp"
@@ -24,8 +25,9 @@ class TokenSource {
   // The tag of the signed-in session; none when nobody is signed in.
   virtual std::optional<std::uint64_t> session() const = 0;
   virtual std::string api_url() const = 0;
-  // Blocks the caller.
-  virtual std::expected<FetchedToken, core::server::ServerError> fetch() = 0;
+  // Blocks the caller until the answer, or until stop is requested (then
+  // ApiUnreachable at once).
+  virtual std::expected<FetchedToken, core::server::ServerError> fetch(std::stop_token stop) = 0;
 };
 
 }  // namespace tovrin::desktop::server

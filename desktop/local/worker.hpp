@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <variant>
@@ -247,6 +248,14 @@ struct Shared {
   void note_refused(const cs2_server_link::ServerState& record);
   void end_request();
   std::uint64_t current_generation() const { return generation->load(); }
+  // Requested by each shutdown once it raised the generation: a task's
+  // token fetch for an earlier command ends with it. Taken before the task
+  // checks the generation, so that no shutdown falls between.
+  std::stop_token shutdown_stop() const;
+  void stop_for_shutdown();
+
+  mutable std::mutex shutdown_lock;
+  std::stop_source shutdown_source;
 };
 
 // Whether the plugin counts a human player on the server.

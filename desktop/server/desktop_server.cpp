@@ -284,7 +284,9 @@ PlayOutcome Shared::run_play(std::uint64_t id, const Remote& server, const Reque
         text = held->text;
     }
     if (!text) {
-      auto fetched = tokens->fetch();
+      // A play runs on a thread of its own, which the program's end does not
+      // wait for.
+      auto fetched = tokens->fetch({});
       if (!fetched) play_error_found = fetched.error();
       else if (fetched->tag != *tag) play_error_found = ServerError::PlayNoSession;
       else text = token::TokenFile::text(tokens->api_url(), fetched->token, fetched->expires_at);
@@ -400,7 +402,9 @@ void Shared::run_worker(const std::shared_ptr<Shared>& shared, const std::shared
     }
     if (task && task->token->due(utc_now(), Clock::now())) {
       task->token->set_asking();
-      auto fetched = shared->tokens->fetch();
+      auto fetched = shared->tokens->fetch(worker->stopping.get_token());
+      // Cut short by the stop: no failure of the server's.
+      if (!fetched && stopped()) break;
       bool quick_retry = false;
       bool delivered = false;
       if (!fetched) {
@@ -566,6 +570,7 @@ void DesktopServer::shutdown() {
       std::lock_guard lock(worker->stop_lock);
       worker->stop = true;
     }
+    worker->stopping.request_stop();
     worker->wake.notify_all();
     std::unique_lock ended(worker->ended_lock);
     in_time = worker->done.wait_for(ended, std::chrono::seconds(8), [&worker] { return worker->ended; });

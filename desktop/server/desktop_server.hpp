@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <optional>
 #include <set>
 #include <string>
@@ -76,6 +77,8 @@ struct Launched {
 struct Worker {
   std::mutex stop_lock;
   bool stop = false;
+  // Requested with stop: the worker's token fetch in flight ends with it.
+  std::stop_source stopping;
   std::mutex ended_lock;
   bool ended = false;
   std::condition_variable wake;
