@@ -24,6 +24,7 @@
 #include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/config/launcher_config.hpp"
+#include "core/routes/matches/background.hpp"
 #include "core/routes/routes.hpp"
 #include "core/runtime/runtime.hpp"
 #include "core/state/app_state.hpp"
@@ -354,7 +355,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
     ready->set();
     check_cs2(*program.runtime, state, ready);
     follow_session_for_server(*program.runtime, state, ready);
-    matches::keep_scanning(*program.runtime, state);
+    core::routes::matches::keep_scanning(*program.runtime, state);
     return {};
   }
 
@@ -379,7 +380,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   window.field_texts = [&program](const shell::FileField& field) { return field_texts(program, field); };
   TRY(shell::open_main_window(std::move(window)));
 
-  matches::keep_scanning(*program.runtime, state);
+  core::routes::matches::keep_scanning(*program.runtime, state);
   // The overlay window, and its shortcut while the game runs, once the main
   // window shows its first page (on the main thread, which sets the flag):
   // never while the window is still loading, nor after it closed first.

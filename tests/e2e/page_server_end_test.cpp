@@ -304,4 +304,35 @@ TEST_F(PageServerEnd, sigterm_while_the_service_holds_its_requests_ends_without_
   }
 }
 
+// A demo that an earlier run left queued (its read cut short by the end) is
+// read at the next start, with nothing asked of the player.
+TEST_F(PageServerEnd, a_demo_an_earlier_run_left_queued_is_read_at_the_next_start) {
+#ifndef TOVRIN_DEV_MATCH
+  GTEST_SKIP() << "no sample match demo in this build";
+#else
+  {
+    PageServer pages(log(1));
+    ASSERT_NO_FATAL_FAILURE(sign_in(pages, base(), service.port()));
+    const auto [how, took] = terminate(pages);
+    ASSERT_EQ(how, "exited with 0") << read_file(log(1));
+  }
+  // A match folder holding its demo: the library opens it queued.
+  const std::string id = "0123456789abcdef0123456789abcdef";
+  fs::create_directories(data() / "matches" / id);
+  fs::copy_file(TOVRIN_DEV_MATCH, data() / "matches" / id / "demo.dem.bz2");
+
+  PageServer again(log(2));
+  const auto status = status_once(again, [](const std::string& s) { return s.find("\"busy\":false") != std::string::npos; });
+  ASSERT_NE(status.find("\"busy\":false"), std::string::npos) << "the queued demo was not read: " << status;
+  ASSERT_NO_FATAL_FAILURE(put_off_setup(again));
+  auto [list, path] = again.visit("/dashboard/matches");
+  std::string state;
+  for (auto row : tags(list.body, "li"))
+    if (attribute(row, "data-match") == id) state = attribute(row, "data-state").value_or("");
+  EXPECT_EQ(state, "ready") << list.body;
+  const auto [how, took] = terminate(again);
+  EXPECT_EQ(how, "exited with 0") << read_file(log(2));
+#endif
+}
+
 }  // namespace
