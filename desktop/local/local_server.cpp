@@ -160,17 +160,6 @@ void Shared::note_refused(const cs2_server_link::ServerState& record) {
   refused = RefusedServer{record.started_at, record.port, record.rcon_password};
 }
 
-std::stop_token Shared::shutdown_stop() const {
-  std::lock_guard lock(shutdown_lock);
-  return shutdown_source.get_token();
-}
-
-void Shared::stop_for_shutdown() {
-  std::lock_guard lock(shutdown_lock);
-  shutdown_source.request_stop();
-  shutdown_source = std::stop_source();
-}
-
 void Shared::end_request() {
   {
     std::lock_guard j(joining_lock);
@@ -355,7 +344,7 @@ void LocalServer::shutdown() {
     const auto next = shared_->generation->fetch_add(1) + 1;
     sent = sender_->channel->send(next, command::Shutdown{std::move(tx)});
   }
-  shared_->stop_for_shutdown();
+  shared_->shutdown_stop.request();
   std::optional<bool> answer;
   if (sent) answer = rx.wait_for(std::chrono::duration_cast<milliseconds>(shutdown_limit_ - shutdown_limit_ / 6));
   const std::string outcome = !answer ? "timeout" : *answer ? "ok" : "not_stopped";

@@ -1176,7 +1176,7 @@ void Task::keep_token(Own& own, std::uint64_t tag) {
 }
 
 std::expected<server::FetchedToken, core::server::ServerError> Task::fetch_token() {
-  const auto stop = shared_->shutdown_stop();
+  const auto stop = shared_->shutdown_stop.token();
   if (shutdown_came()) return std::unexpected(core::server::ServerError::ApiUnreachable);
   return tokens_->fetch(stop);
 }

@@ -28,6 +28,7 @@
 #include "cs2-server-link/state_file.hpp"
 #include "desktop/local/local_server.hpp"
 #include "desktop/local/spawn.hpp"
+#include "desktop/local/token_source.hpp"
 
 namespace tovrin::desktop::local {
 
@@ -249,13 +250,8 @@ struct Shared {
   void end_request();
   std::uint64_t current_generation() const { return generation->load(); }
   // Requested by each shutdown once it raised the generation: a task's
-  // token fetch for an earlier command ends with it. Taken before the task
-  // checks the generation, so that no shutdown falls between.
-  std::stop_token shutdown_stop() const;
-  void stop_for_shutdown();
-
-  mutable std::mutex shutdown_lock;
-  std::stop_source shutdown_source;
+  // token fetch for an earlier command ends with it.
+  server::ShutdownStop shutdown_stop;
 };
 
 // Whether the plugin counts a human player on the server.

@@ -261,23 +261,34 @@ TEST_F(Service, the_worker_tests_the_server_delivers_the_token_file_and_clears_i
   server->shutdown();
 }
 
-// A token the service never answers: the stop ends the worker's fetch, so
-// the stop waits out nothing (its bound for the worker is 8 s).
+// A token the service never answers: the shutdown ends the fetch of the
+// worker (which it waits for, 8 s at most) and of a play (a thread of its
+// own, which would still wait on it when the program has ended).
 TEST_F(Service, the_shutdown_ends_a_token_fetch_the_service_holds) {
   choose("x");
   tokens->hold();
-  auto server = make();
-  common::log::Capture capture;
-  server->start();
-  wait_for([&] { return tokens->fetches() > 0; });
-  ASSERT_EQ(tokens->fetches(), 1) << "the worker never asked for a token";
-  server->shutdown();
-  EXPECT_EQ(tokens->stopped(), 1) << "the held fetch was not stopped";
-  auto events = capture.events();
-  auto stop = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.message == "server.stop: what the launcher owns was stopped"; });
-  ASSERT_NE(stop, events.end());
-  EXPECT_EQ(stop->fields.at(0).second, "ok") << "the stop gave up on its worker";
-  EXPECT_FALSE(capture.contains("server.token: the API did not give a token")) << "the stopped fetch was told as a failure";
+  for (const bool play : {false, true}) {
+    SCOPED_TRACE(play ? "a play's fetch" : "the worker's fetch");
+    auto server = make();
+    common::log::Capture capture;
+    const int before = tokens->fetches();
+    if (play)
+      ASSERT_EQ(server->play({std::nullopt, {core::ports::PlayArena{"arena-1", std::nullopt}}, false}),
+                core::ports::Played{});
+    else
+      server->start();
+    wait_for([&] { return tokens->fetches() > before; });
+    ASSERT_EQ(tokens->fetches(), before + 1) << "no token was asked for";
+    const int stopped = tokens->stopped();
+    server->shutdown();
+    wait_for([&] { return tokens->stopped() > stopped; });
+    EXPECT_EQ(tokens->stopped(), stopped + 1) << "the held fetch was not stopped";
+    auto events = capture.events();
+    auto stop = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.message == "server.stop: what the launcher owns was stopped"; });
+    ASSERT_NE(stop, events.end());
+    EXPECT_EQ(stop->fields.at(0).second, "ok") << "the stop gave up on its worker";
+    EXPECT_FALSE(capture.contains("server.token: the API did not give a token")) << "the stopped fetch was told as a failure";
+  }
 }
 
 TEST_F(Service, an_unreachable_api_at_the_first_token_is_tried_six_times_quickly_then_left_for_300_s) {
