@@ -278,7 +278,7 @@ TEST_F(PageServerEnd, sigterm_while_the_service_holds_its_requests_ends_without_
       const auto window = raw_http::boot(base_url, boot_url);
       ASSERT_EQ(window.boot_status, 303);
       page = std::thread([window] {
-        raw_http::send(window.port, "GET", "/setup", {{"Host", window.host}, {"Cookie", window.cookie}});
+        raw_http::send(window.port, "GET", "/setup/cs2", {{"Host", window.host}, {"Cookie", window.cookie}});
       });
     }
     const auto seen = [&] {
@@ -289,6 +289,14 @@ TEST_F(PageServerEnd, sigterm_while_the_service_holds_its_requests_ends_without_
     for (const auto& path : moment.asked)
       EXPECT_TRUE(fakes::eventually([&] { return seen().find(" " + path) != std::string::npos; }))
           << path << " was never asked; asked:" << seen();
+    // The page's own call carries its request's id; the library's start-up
+    // asks for the player without one.
+    const auto page_asked = [&] {
+      for (const auto& r : service.web().requests())
+        if (r.path == "/v1/me" && r.header("x-request-id")) return true;
+      return false;
+    };
+    if (moment.page) EXPECT_TRUE(fakes::eventually(page_asked)) << "the page never asked the service; asked:" << seen();
     const auto asked = Clock::now();
     program.terminate();
     const std::string how = program.end_within(120s).value_or("still running after 120 s");
