@@ -4,6 +4,7 @@
 #include <archive_entry.h>
 
 #include <chrono>
+#include <stop_token>
 #include <thread>
 
 #include "common/ascii.hpp"
@@ -155,8 +156,9 @@ std::expected<void, EditorError> LocalEditor::open_arena(const std::string& aren
 namespace editor {
 namespace {
 
-// The whole install on the blocking pool: feed, download, check, swap.
-std::expected<void, std::string> install_now(const fs::path& folder, const EditorFeed& feed) {
+// The whole install on the blocking pool: feed, download, check, swap. Its
+// transfers end once stop is requested.
+std::expected<void, std::string> install_now(const fs::path& folder, const EditorFeed& feed, std::stop_token stop) {
   namespace http = contract::http;
   http::Settings settings;
   settings.connect_timeout = std::chrono::seconds(30);
@@ -166,6 +168,7 @@ std::expected<void, std::string> install_now(const fs::path& folder, const Edito
   if (!client) return std::unexpected("building the HTTP client: " + client.error().text);
   http::Request request;
   request.url = feed.url;
+  request.stop = stop;
   auto answer = (*client)->perform(request);
   if (!answer) return std::unexpected("reading the editor feed: " + answer.error().text);
   if (answer->status < 200 || answer->status > 299)
@@ -180,6 +183,7 @@ std::expected<void, std::string> install_now(const fs::path& folder, const Edito
   http::Request download;
   download.url = release->url;
   download.timeout = std::chrono::seconds(900);
+  download.stop = stop;
   download.on_head = [&too_large](const http::Response& head) {
     if (head.status < 200 || head.status > 299) return true;
     if (const auto* length = head.header("Content-Length")) {
@@ -219,7 +223,7 @@ std::expected<void, std::string> install_now(const fs::path& folder, const Edito
 core::Task<std::expected<void, std::string>> LocalEditor::install() {
   if (!folder_ || !feed_) co_return std::unexpected(std::string("no editor is published for this launcher"));
   std::expected<void, std::string> result;
-  co_await core::blocking([&] { result = editor::install_now(*folder_, *feed_); });
+  co_await core::blocking([&](std::stop_token stop) { result = editor::install_now(*folder_, *feed_, stop); });
   co_return result;
 }
 

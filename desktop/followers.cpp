@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <stop_token>
 
 #include "common/log.hpp"
 #include "core/ports/ports.hpp"
@@ -87,8 +88,9 @@ core::Task<void> ticket_follower(core::AppState state) {
     co_await core::sleep_for(wait);
     support::Refreshed outcome = support::Skipped{};
     if (state.session->signed_in())
-      co_await core::blocking([&] {
-        outcome = support::refresh(*state.ticket_badge, *state.api, *state.session, state.locale(), state.country);
+      co_await core::blocking([&](std::stop_token stop) {
+        outcome =
+            support::refresh(*state.ticket_badge, *state.api, *state.session, state.locale(), state.country, stop);
       });
     if (const auto* failed = std::get_if<support::Failed>(&outcome)) {
       if (failures < UINT32_MAX) ++failures;

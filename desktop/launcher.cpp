@@ -24,6 +24,7 @@
 #include "core/app/state.hpp"
 #include "core/bridge/local_server.hpp"
 #include "core/config/launcher_config.hpp"
+#include "core/routes/matches/background.hpp"
 #include "core/routes/routes.hpp"
 #include "core/runtime/runtime.hpp"
 #include "core/state/app_state.hpp"
@@ -31,6 +32,7 @@
 #include "desktop/credential_store.hpp"
 #include "core/ports/ports.hpp"
 #include "core/game_art/game_art.hpp"
+#include "core/i18n/refresh.hpp"
 #include "core/matches/download/downloads.hpp"
 #include "core/matches/download/stopped.hpp"
 #include "core/matches/matches.hpp"
@@ -91,7 +93,6 @@ struct Program {
   core::LauncherConfig config;
   std::shared_ptr<updates::ShellUpdates> updates;
   std::optional<Running> running;
-  std::unique_ptr<i18n::RefreshTask> texts_refresh;
   std::optional<DeepLinkTarget> links;
   fs::path program_file;
   // Whether the game runs; the overlay follows it.
@@ -340,7 +341,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   }
 
   // The language registry, at once and every minute; Polish until it answers.
-  program.texts_refresh = i18n::keep_fresh(state.texts, i18n::registry_fetch(*state.api));
+  core::keep_fresh(*program.runtime, state.texts, i18n::registry_fetch(*state.api));
   // The router keeps a reference to the state: it lives in program.running.
   auto ready = std::make_shared<ReadyFlag>();
   program.running = Running{state, "", ready};
@@ -354,7 +355,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
     ready->set();
     check_cs2(*program.runtime, state, ready);
     follow_session_for_server(*program.runtime, state, ready);
-    matches::keep_scanning(*program.runtime, state);
+    core::routes::matches::keep_scanning(*program.runtime, state);
     return {};
   }
 
@@ -379,7 +380,7 @@ std::expected<void, std::string> set_up(Program& program, std::vector<std::strin
   window.field_texts = [&program](const shell::FileField& field) { return field_texts(program, field); };
   TRY(shell::open_main_window(std::move(window)));
 
-  matches::keep_scanning(*program.runtime, state);
+  core::routes::matches::keep_scanning(*program.runtime, state);
   // The overlay window, and its shortcut while the game runs, once the main
   // window shows its first page (on the main thread, which sets the flag):
   // never while the window is still loading, nor after it closed first.

@@ -1,23 +1,12 @@
 #include "desktop/matches.hpp"
 
-#include <chrono>
-
 #include "common/log.hpp"
 #include "core/routes/matches/background.hpp"
-#include "core/runtime/interval.hpp"
 #include "core/runtime/runtime.hpp"
 #include "replay/intake.hpp"
 
 namespace tovrin::desktop::matches {
 namespace {
-
-core::Task<void> scan_forever(core::AppState state) {
-  core::Interval every(std::chrono::seconds(60), core::MissedTicks::CatchUp);
-  for (;;) {
-    co_await every.tick();
-    co_await core::routes::matches::scan_and_read(state);
-  }
-}
 
 core::Task<void> drop_task(DropTarget target, std::vector<std::filesystem::path> files) {
   const bool taken = co_await core::routes::matches::take_dropped(target.state, std::move(files));
@@ -54,11 +43,6 @@ std::vector<std::filesystem::path> DialogPicker::pick() {
   auto texts = texts_ ? texts_() : std::nullopt;
   if (texts) return dialog_(texts->dialog, texts->filter, kDemoPatterns);
   return dialog_({}, "CS2", kDemoPatterns);
-}
-
-void keep_scanning(core::Runtime& runtime, const core::AppState& state) {
-  runtime.spawn(core::routes::matches::download_queued(state));
-  runtime.spawn(scan_forever(state));
 }
 
 }  // namespace tovrin::desktop::matches

@@ -1,5 +1,7 @@
 // The desktop side of demo intake: the demo reader, the folders the match
-// library watches, the demo file picker and the background scans.
+// library watches, the demo file picker and the window's drops. The
+// periodic scan is the library's own start-up step
+// (core::routes::matches::keep_scanning).
 #pragma once
 
 #include <expected>
@@ -86,9 +88,5 @@ struct DropTarget {
 // Once the window shows its first page: the files offered to the library,
 // then, when they were taken, the matches page shown.
 void take_drop(const DropTarget& target, std::vector<std::filesystem::path> files);
-
-// The queued downloads once, then a scan of the watched folders at once and
-// every 60 s.
-void keep_scanning(core::Runtime& runtime, const core::AppState& state);
 
 }  // namespace tovrin::desktop::matches

@@ -5,11 +5,14 @@
 namespace tovrin::i18n {
 
 RegistryFetch registry_fetch(const contract::client::ApiClient& client) {
-  return [client]() -> std::expected<std::string, Error> {
+  return [client](std::stop_token stop) -> std::expected<std::string, Error> {
     auto failed = [](const contract::client::ClientError& error) {
       return std::unexpected(Error{Error::Kind::Fetch, error.display()});
     };
-    auto prepared = client.request(contract::http::Method::Get, "v1/i18n/locales", contract::client::RequestContext{});
+    // No session, language or client data: only the stop.
+    contract::client::RequestContext ctx;
+    ctx.stop = std::move(stop);
+    auto prepared = client.request(contract::http::Method::Get, "v1/i18n/locales", ctx);
     if (!prepared) return failed(prepared.error());
     auto response = client.send(std::move(*prepared));
     if (!response) return failed(response.error());

@@ -2,9 +2,9 @@
 
 #include "common/log.hpp"
 
-#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace tovrin::i18n {
 
@@ -43,38 +43,21 @@ void Texts::set_locales(Locales locales) {
   current_ = std::move(next);
 }
 
-void Texts::refresh_once(const RegistryFetch& fetch) {
+void Texts::refresh_once(const RegistryFetch& fetch, std::stop_token stop) {
   std::expected<std::vector<LocaleInfo>, Error> entries = std::unexpected(Error{});
   try {
-    auto body = fetch();
+    auto body = fetch(stop);
     entries = body ? read_registry(*body) : std::unexpected(std::move(body).error());
   } catch (const std::exception& ex) {
     entries = std::unexpected(Error{Error::Kind::Fetch, ex.what()});
   }
+  if (!entries && stop.stop_requested()) return;
   if (!entries) {
     common::log::warn("tovrin_i18n::texts", "reading the language registry failed",
                       {{"error", entries.error().message}});
     return;
   }
   set_locales(Locales(std::move(*entries)));
-}
-
-RefreshTask::RefreshTask(std::shared_ptr<Texts> texts, RegistryFetch fetch, std::chrono::milliseconds period)
-    : thread_([texts = std::move(texts), fetch = std::move(fetch), period](std::stop_token stop) {
-        std::mutex mutex;
-        std::condition_variable_any wake;
-        while (!stop.stop_requested()) {
-          texts->refresh_once(fetch);
-          std::unique_lock lock(mutex);
-          wake.wait_for(lock, stop, period, [] { return false; });
-        }
-      }) {}
-
-RefreshTask::~RefreshTask() = default;  // the jthread asks the loop to stop and joins it
-
-std::unique_ptr<RefreshTask> keep_fresh(std::shared_ptr<Texts> texts, RegistryFetch fetch,
-                                        std::chrono::milliseconds period) {
-  return std::make_unique<RefreshTask>(std::move(texts), std::move(fetch), period);
 }
 
 }  // namespace tovrin::i18n

@@ -7,7 +7,6 @@
 #include "i18n/locale.hpp"
 #include "i18n/localizer.hpp"
 
-#include <chrono>
 #include <expected>
 #include <functional>
 #include <map>
@@ -15,7 +14,7 @@
 #include <shared_mutex>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <stop_token>
 
 namespace tovrin::i18n {
 
@@ -36,8 +35,8 @@ class TextSet {
 
 // Asks the service for the registry: GET "v1/i18n/locales" without session or
 // language. Gives the body of a 2xx answer, or a Fetch error with the client
-// error's text.
-using RegistryFetch = std::function<std::expected<std::string, Error>()>;
+// error's text; ends at once when its stop is requested.
+using RegistryFetch = std::function<std::expected<std::string, Error>(std::stop_token)>;
 
 class Texts {
  public:
@@ -47,28 +46,13 @@ class Texts {
   // Rebuilds only when the registry differs from the current one.
   void set_locales(Locales locales);
   // One attempt of the refresh task; failures keep the current generation.
-  void refresh_once(const RegistryFetch& fetch);
+  // One that its stop cut short is not logged: the program is ending.
+  void refresh_once(const RegistryFetch& fetch, std::stop_token stop = {});
 
  private:
   std::shared_ptr<const Catalog> catalog_;
   mutable std::shared_mutex mutex_;
   std::shared_ptr<const TextSet> current_;
 };
-
-// The refresh task: asks at once, then `period` after the end of each attempt,
-// until the handle is dropped.
-class RefreshTask {
- public:
-  RefreshTask(std::shared_ptr<Texts> texts, RegistryFetch fetch, std::chrono::milliseconds period);
-  ~RefreshTask();
-  RefreshTask(const RefreshTask&) = delete;
-  RefreshTask& operator=(const RefreshTask&) = delete;
-
- private:
-  std::jthread thread_;
-};
-
-std::unique_ptr<RefreshTask> keep_fresh(std::shared_ptr<Texts> texts, RegistryFetch fetch,
-                                        std::chrono::milliseconds period = std::chrono::seconds(60));
 
 }  // namespace tovrin::i18n

@@ -180,6 +180,7 @@ std::expected<PreparedRequest, ClientError> ApiClient::request(http::Method meth
   prepared.request_.url = std::move(*joined);
   prepared.request_.timeout = time_limit_;
   prepared.request_.abort = ctx.abort;
+  prepared.request_.stop = ctx.stop;
   if (internal_key_) prepared.header("x-internal-key", *internal_key_);
   if (ctx.token) prepared.header("Authorization", "Bearer " + *ctx.token);
   if (ctx.client_ip) prepared.header("x-client-ip", *ctx.client_ip);

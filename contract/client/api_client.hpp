@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,6 +42,8 @@ struct RequestContext {
   std::optional<std::string> visitor_country;
   // Stops the call at once from another thread; its connection is shut.
   std::shared_ptr<http::Abort> abort = {};
+  // The same once requested: the program's end, a caller's own stop.
+  std::stop_token stop = {};
 };
 
 enum class ClientApp { launcher, editor, gameserver };
@@ -287,10 +290,12 @@ class ApiClient {
   // PUTs the bytes to the announced address with a client of their own (120 s,
   // none of the API's headers, no token, no redirects). Only an address that
   // is_safe_upload_url admits is asked, loopback ones while this client's
-  // base is loopback; any other gets nothing.
+  // base is loopback; any other gets nothing. The transfer ends once stop
+  // is requested.
   std::expected<void, StorageFailure> upload_support_attachment(const support::SupportUpload& upload,
                                                                 std::string_view content_type,
-                                                                std::string_view bytes) const;
+                                                                std::string_view bytes,
+                                                                std::stop_token stop = {}) const;
 
   // Help sections and lessons; their answer records (the page tree, the
   // lesson view) are the content pages' own. The lesson's slugs are checked

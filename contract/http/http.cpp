@@ -82,6 +82,7 @@ int close_socket(void*, curl_socket_t fd) {
 struct Exchange {
   CURL* handle = nullptr;
   const Request* request = nullptr;
+  const Abort* abort = nullptr;  // the request's, or the one its stop requests
   std::size_t max_body = 0;
   Response response;
   bool head_done = false;
@@ -155,7 +156,7 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
 
 int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto* x = static_cast<Exchange*>(user);
-  if (const Abort* abort = x->request->abort.get()) {
+  if (const Abort* abort = x->abort) {
     // A connection taken from the pool is tied to this transfer here.
     curl_socket_t fd = CURL_SOCKET_BAD;
     if (curl_easy_getinfo(x->handle, CURLINFO_ACTIVESOCKET, &fd) == CURLE_OK && fd != CURL_SOCKET_BAD &&
@@ -168,7 +169,7 @@ int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 int on_socket_ready(void* user, curl_socket_t fd, curlsocktype) {
   auto* x = static_cast<Exchange*>(user);
-  if (x->request->abort && !Sockets::get().attach(fd, x->request->abort.get())) return CURL_SOCKOPT_ERROR;
+  if (x->abort && !Sockets::get().attach(fd, x->abort)) return CURL_SOCKOPT_ERROR;
   return CURL_SOCKOPT_OK;
 }
 
@@ -280,9 +281,24 @@ std::expected<Response, TransportError> Client::perform(const Request& request) 
   if (!easy) return std::unexpected(TransportError{TransportError::Kind::Builder, "the request could not be built"});
   CURL* h = easy.get();
 
+  // A stop reaches the transfer as an abort does: its connection is shut.
+  std::shared_ptr<Abort> abort = request.abort;
+  if (!abort && request.stop.stop_possible()) abort = std::make_shared<Abort>();
+  struct Cut {
+    Abort* abort;
+    void operator()() const noexcept { abort->request(); }
+  };
+  std::optional<std::stop_callback<Cut>> cut;
+  if (request.stop.stop_possible()) cut.emplace(request.stop, Cut{abort.get()});
+  // A connection kept from before would carry the request out ahead of the
+  // first progress call, where an abort is first seen on it.
+  if (abort && abort->requested())
+    return std::unexpected(TransportError{TransportError::Kind::Request, "the request was stopped before it was sent"});
+
   Exchange x;
   x.handle = h;
   x.request = &request;
+  x.abort = abort.get();
   x.max_body = s.max_body_bytes;
 
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> list(nullptr, &curl_slist_free_all);
@@ -327,7 +343,7 @@ std::expected<Response, TransportError> Client::perform(const Request& request) 
   curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &close_socket);
   curl_easy_setopt(h, CURLOPT_SOCKOPTFUNCTION, &on_socket_ready);
   curl_easy_setopt(h, CURLOPT_SOCKOPTDATA, &x);
-  if (request.keep_going || request.abort) {
+  if (request.keep_going || abort) {
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &on_progress);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &x);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
@@ -354,7 +370,8 @@ std::expected<Response, TransportError> Client::perform(const Request& request) 
   }
 
   CURLcode code = curl_easy_perform(h);
-  if (request.abort) Sockets::get().release(request.abort.get());
+  cut.reset();
+  if (abort) Sockets::get().release(abort.get());
 
   auto failure = [&](CURLcode c) {
     std::string text = error_text[0] ? std::string(error_text) : std::string(curl_easy_strerror(c));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,9 @@ struct Request {
   // before any of its body; returning false stops the transfer there.
   std::function<bool(const Response& head)> on_head = {};
   std::shared_ptr<Abort> abort = {};
+  // When requested (the program's end, a caller's own stop), the transfer
+  // stops as an abort stops it; at once when it already was.
+  std::stop_token stop = {};
 };
 
 struct Response {

@@ -10,10 +10,14 @@
 #include <atomic>
 #include <filesystem>
 #include <chrono>
+#include <functional>
+#include <stop_token>
 #include <thread>
+#include <vector>
 
 #include "contract/http/http.hpp"
 #include "tests/fakes/fake_web_service.hpp"
+#include "tests/fakes/waits.hpp"
 
 namespace {
 
@@ -295,6 +299,67 @@ TEST_F(Client, a_stalled_answer_fails_near_the_time_limit) {
   EXPECT_LT(took, std::chrono::milliseconds(3000));
   EXPECT_EQ(me.error().display().find(fake.base_url()), std::string::npos);
   EXPECT_EQ(me.error().display().find("tok-1"), std::string::npos);
+}
+
+// A call's stop ends its transfer at once, its connection shut, while the
+// service holds the answer; a stop requested before the call sends nothing.
+TEST_F(Client, a_stop_ends_the_transfer_it_reaches) {
+  FakeResponse held;
+  held.cut = FakeResponse::Cut::Stall;
+  fake.set("GET", "/v1/me", held);
+  fake.set("PUT", "/upload", held);
+  // Time limits far past the bound below: a call its stop did not reach
+  // waits them out.
+  const auto patient = api.with_time_limit(std::chrono::minutes(5));
+  support::SupportUpload upload;
+  upload.upload_url = fake.base_url() + "upload";
+  struct Row {
+    const char* name;
+    const char* path;
+    std::function<bool(std::stop_token)> call;  // true when it succeeded
+  };
+  const Row rows[] = {
+      {"a service call", "/v1/me",
+       [&](std::stop_token stop) {
+         RequestContext ctx;
+         ctx.token = "tok-1";
+         ctx.stop = std::move(stop);
+         return patient.me(ctx).has_value();
+       }},
+      {"an attachment upload (120 s limit)", "/upload",
+       [&](std::stop_token stop) {
+         return api.upload_support_attachment(upload, "image/png", "png-bytes", std::move(stop)).has_value();
+       }},
+  };
+  const auto sent_to = [&](std::string_view path) {
+    std::vector<tovrin::fakes::RecordedRequest> out;
+    for (auto& r : fake.requests())
+      if (r.path == path) out.push_back(r);
+    return out;
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    fake.clear_requests();
+    std::stop_source stop;
+    std::atomic<bool> succeeded{true};
+    std::thread call([&] { succeeded = row.call(stop.get_token()); });
+    const bool asked = tovrin::fakes::eventually([&] { return !sent_to(row.path).empty(); });
+    const auto stopped = std::chrono::steady_clock::now();
+    stop.request_stop();
+    call.join();
+    const auto took = std::chrono::steady_clock::now() - stopped;
+    ASSERT_TRUE(asked) << "the call never reached the service";
+    EXPECT_FALSE(succeeded);
+    EXPECT_LT(took, std::chrono::seconds(30)) << "the stop did not reach the transfer";
+    EXPECT_TRUE(tovrin::fakes::eventually([&] { return sent_to(row.path).at(0).peer_closed.has_value(); }))
+        << "the held connection was not shut";
+
+    fake.clear_requests();
+    std::stop_source before;
+    before.request_stop();
+    EXPECT_FALSE(row.call(before.get_token()));
+    EXPECT_TRUE(sent_to(row.path).empty()) << "a call stopped before it began was sent";
+  }
 }
 
 TEST_F(Client, a_body_cut_short_is_transport_on_success_and_unexpected_status_otherwise) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -350,6 +351,8 @@ void Runtime::spawn(Task<void> task) {
 }
 
 asio::io_context& Runtime::io() { return impl_->io; }
+
+std::stop_token Runtime::ending() const { return impl_->ending->token(); }
 
 void Runtime::wait_for(std::function<void(std::function<void()>)> begin) {
   std::mutex mutex;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 #include "core/runtime/task.hpp"
 
@@ -58,6 +59,10 @@ class Runtime {
   T run(Task<T> task);
 
   boost::asio::io_context& io();
+
+  // Requested first thing at the end: work outside the tasks (a job posted
+  // to the pool, a thread of its own) and the transfers it makes end with it.
+  std::stop_token ending() const;
 
   // Stops the workers; pending work is dropped (the tasks it would resume
   // stay until the destructor).

@@ -1,6 +1,7 @@
 #include "core/support/badge_refresh.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/log.hpp"
 #include "contract/client/api_client.hpp"
@@ -10,7 +11,7 @@
 namespace tovrin::core::support {
 
 Refreshed refresh(TicketBadge& badge, const contract::client::ApiClient& api, session::Session& session,
-                  std::string_view language, const std::optional<std::string>& country) {
+                  std::string_view language, const std::optional<std::string>& country, std::stop_token stop) {
   auto token = session.token();
   if (!token) return Skipped{};
   const auto generation = badge.generation();
@@ -18,6 +19,7 @@ Refreshed refresh(TicketBadge& badge, const contract::client::ApiClient& api, se
   ctx.token = token;
   ctx.accept_language = std::string(language);
   ctx.visitor_country = country;
+  ctx.stop = std::move(stop);
   auto answer = api.support_tickets(ctx);
   // A sign-in or sign-out meanwhile makes the answer stale.
   const auto now = session.memory();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,9 +32,10 @@ struct Failed {
 using Refreshed = std::variant<Done, Skipped, Failed>;
 
 // Blocking: one request to the service while signed in, in the page
-// language and with the visitor country.
+// language and with the visitor country; it ends at once when stop is
+// requested (a failure, which leaves the badge as it was).
 Refreshed refresh(TicketBadge& badge, const contract::client::ApiClient& api, session::Session& session,
-                  std::string_view language, const std::optional<std::string>& country);
+                  std::string_view language, const std::optional<std::string>& country, std::stop_token stop);
 
 namespace badge {
 std::chrono::seconds next_wait(const Refreshed& outcome, std::uint32_t failures, std::chrono::seconds period);

@@ -15,7 +15,8 @@
 // them), so a test can start from any set-up; and TOVRIN_DATA_DIR, when set,
 // is its data folder (the map-art cache, the match library and its
 // downloads, and the showcase's folder; demos are read with the demo
-// reader, no folder is watched; there is no render helper). In a
+// reader, what an earlier run left queued from the start, no folder is
+// watched; there is no render helper). In a
 // development build, TOVRIN_REPLAY_PORT makes every replay host's name lead
 // to that port of 127.0.0.1, where a test's replay host listens.
 #include <poll.h>
@@ -36,6 +37,7 @@
 #include "common/log.hpp"
 #include "common/program.hpp"
 #include "core/game_art/game_art.hpp"
+#include "core/i18n/refresh.hpp"
 #include "core/matches/download/downloads.hpp"
 #include "core/matches/download/stopped.hpp"
 #include "core/matches/matches.hpp"
@@ -49,6 +51,7 @@
 #include "core/config/launcher_config.hpp"
 #include "core/deeplink/handle.hpp"
 #include "core/ports/ports.hpp"
+#include "core/routes/matches/background.hpp"
 #include "core/routes/routes.hpp"
 #include "core/runtime/runtime.hpp"
 #include "core/session/session_file.hpp"
@@ -246,7 +249,9 @@ int main() {
   AppState state = std::move(*made).with_support_sources(std::make_shared<EnvironmentSupport>());
   auto finder = state.cs2_finder;
   state = std::move(state).with_setup(read_setup(state.config->channel), std::move(finder));
-  if (const char* data = std::getenv("TOVRIN_DATA_DIR"); data && *data) {
+  const char* data = std::getenv("TOVRIN_DATA_DIR");
+  const bool library = data && *data;
+  if (library) {
     state = std::move(state).with_game_art(
         std::make_shared<game_art::GameArt>(std::make_shared<ports::NoGameArt>(), std::filesystem::path(data)));
     state = std::move(state).with_matches(app::open_matches(
@@ -262,10 +267,12 @@ int main() {
         matches::download::Downloads::open(std::filesystem::path(data) / "matches" / "downloads", std::move(*client),
                                            app::replay_resolver(*state.config)));
   }
-  // Pages are in the base language until the service's registry arrives.
-  auto texts_refresh = tovrin::i18n::keep_fresh(state.texts, tovrin::i18n::registry_fetch(*state.api));
   // After the state, so that it ends first: the work it lets finish at
   // the end still reads the state.
   Runtime runtime(Runtime::Options{.end_process_when_overdue = true});
+  // Pages are in the base language until the service's registry arrives.
+  keep_fresh(runtime, state.texts, tovrin::i18n::registry_fetch(*state.api));
+  // What an earlier run left queued is read, as the launcher reads it.
+  if (library) routes::matches::keep_scanning(runtime, state);
   return runtime.end_with(serve(runtime, state, out, stop_signals));
 }

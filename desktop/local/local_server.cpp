@@ -344,6 +344,7 @@ void LocalServer::shutdown() {
     const auto next = shared_->generation->fetch_add(1) + 1;
     sent = sender_->channel->send(next, command::Shutdown{std::move(tx)});
   }
+  shared_->shutdown_stop.request();
   std::optional<bool> answer;
   if (sent) answer = rx.wait_for(std::chrono::duration_cast<milliseconds>(shutdown_limit_ - shutdown_limit_ / 6));
   const std::string outcome = !answer ? "timeout" : *answer ? "ok" : "not_stopped";

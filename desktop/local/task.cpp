@@ -444,13 +444,13 @@ void Task::start() {
     return;
   }
   if (std::holds_alternative<look::Followed>(r)) return;
-  auto token = tokens_->fetch();
-  if (!token) {
-    start_failed(token.error());
-    return;
-  }
+  auto token = fetch_token();
   if (shutdown_came()) {
     show(srv::state::Stopped{});
+    return;
+  }
+  if (!token) {
+    start_failed(token.error());
     return;
   }
   spawn(cs2, *token, true);
@@ -1146,7 +1146,11 @@ void Task::keep_token(Own& own, std::uint64_t tag) {
     if (!own.token->due(clock_->utc(), now)) return;
     if (shutdown_came()) return;
     own.token->set_asking();
-    auto fetched = tokens_->fetch();
+    auto fetched = fetch_token();
+    if (shutdown_came()) {
+      own.token->clear_asking();
+      return;
+    }
     if (!fetched) {
       own.token->failed(code_of(fetched.error()), now);
       common::log::warn(kLogTarget, "server.token: the API did not give a token", {{"code", code_of(fetched.error())}});
@@ -1171,9 +1175,16 @@ void Task::keep_token(Own& own, std::uint64_t tag) {
   if (!shutdown_came()) new_token(own, tag);
 }
 
+std::expected<server::FetchedToken, core::server::ServerError> Task::fetch_token() {
+  const auto stop = shared_->shutdown_stop.token();
+  if (shutdown_came()) return std::unexpected(core::server::ServerError::ApiUnreachable);
+  return tokens_->fetch(stop);
+}
+
 void Task::new_token(Own& own, std::uint64_t tag) {
   const auto now = clock_->now();
-  auto fetched = tokens_->fetch();
+  auto fetched = fetch_token();
+  if (shutdown_came()) return;
   if (!fetched) {
     own.token_retry_at = now + seconds(300);
     common::log::warn(kLogTarget, "server.token: the API did not give a token", {{"code", code_of(fetched.error())}});

@@ -173,6 +173,8 @@ class Task {
 
   std::expected<cs2_local_server::feed::Installed, cs2_local_server::feed::SetupCode> install(bool report);
 
+  // A token for the command in hand, its fetch ended by a shutdown.
+  std::expected<server::FetchedToken, core::server::ServerError> fetch_token();
   void keep_token(Own& own, std::uint64_t tag);
   void new_token(Own& own, std::uint64_t tag);
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <variant>
@@ -27,6 +28,7 @@
 #include "cs2-server-link/state_file.hpp"
 #include "desktop/local/local_server.hpp"
 #include "desktop/local/spawn.hpp"
+#include "desktop/local/token_source.hpp"
 
 namespace tovrin::desktop::local {
 
@@ -247,6 +249,9 @@ struct Shared {
   void note_refused(const cs2_server_link::ServerState& record);
   void end_request();
   std::uint64_t current_generation() const { return generation->load(); }
+  // Requested by each shutdown once it raised the generation: a task's
+  // token fetch for an earlier command ends with it.
+  server::ShutdownStop shutdown_stop;
 };
 
 // Whether the plugin counts a human player on the server.

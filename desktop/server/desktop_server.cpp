@@ -264,7 +264,7 @@ bool Shared::current(std::uint64_t id, std::uint64_t tag) const {
   return play_id.load() == id && tokens->session() == tag;
 }
 
-PlayOutcome Shared::run_play(std::uint64_t id, const Remote& server, const Request& request) {
+PlayOutcome Shared::run_play(std::uint64_t id, const Remote& server, const Request& request, std::stop_token stop) {
   auto failed = [](ServerError error) { return PlayOutcome{PlayOutcomeKind::Failed, error, std::nullopt}; };
   const auto tag = tokens->session();
   if (!tag) return failed(ServerError::SignedOut);
@@ -284,7 +284,7 @@ PlayOutcome Shared::run_play(std::uint64_t id, const Remote& server, const Reque
         text = held->text;
     }
     if (!text) {
-      auto fetched = tokens->fetch();
+      auto fetched = tokens->fetch(std::move(stop));
       if (!fetched) play_error_found = fetched.error();
       else if (fetched->tag != *tag) play_error_found = ServerError::PlayNoSession;
       else text = token::TokenFile::text(tokens->api_url(), fetched->token, fetched->expires_at);
@@ -400,7 +400,9 @@ void Shared::run_worker(const std::shared_ptr<Shared>& shared, const std::shared
     }
     if (task && task->token->due(utc_now(), Clock::now())) {
       task->token->set_asking();
-      auto fetched = shared->tokens->fetch();
+      auto fetched = shared->tokens->fetch(worker->stopping.get_token());
+      // Cut short by the stop: no failure of the server's.
+      if (!fetched && stopped()) break;
       bool quick_retry = false;
       bool delivered = false;
       if (!fetched) {
@@ -555,6 +557,7 @@ void DesktopServer::shutdown() {
     }
     shared_->clear_joining();
   }
+  shared_->shutdown_stop.request();
   std::shared_ptr<Worker> worker;
   {
     std::lock_guard lock(shared_->worker_lock);
@@ -566,6 +569,7 @@ void DesktopServer::shutdown() {
       std::lock_guard lock(worker->stop_lock);
       worker->stop = true;
     }
+    worker->stopping.request_stop();
     worker->wake.notify_all();
     std::unique_lock ended(worker->ended_lock);
     in_time = worker->done.wait_for(ended, std::chrono::seconds(8), [&worker] { return worker->ended; });
@@ -648,9 +652,11 @@ core::ports::Played DesktopServer::play(core::ports::PlayRequest request) {
     return std::unexpected(PlayProblem::NeedsSetup);
   }
   std::uint64_t id = 0;
+  std::stop_token stop;
   {
     std::lock_guard lock(shared_->play_state_lock);
     shared_->play = play_state::Working{request.launch};
+    stop = shared_->shutdown_stop.token();
     id = shared_->play_id.fetch_add(1) + 1;
     std::lock_guard command(shared_->connect_command_lock);
     shared_->connect_command.reset();
@@ -672,8 +678,9 @@ core::ports::Played DesktopServer::play(core::ports::PlayRequest request) {
     settle(play_state::Failed{checked.error()}, std::nullopt, code_of(checked.error()));
     return {};
   }
-  const bool started = shared_->spawner("qorva-play", [shared = shared_, id, remote = *server, req = std::move(*checked), settle] {
-    PlayOutcome outcome = shared->run_play(id, remote, req);
+  const bool started = shared_->spawner("qorva-play", [shared = shared_, id, remote = *server, req = std::move(*checked), settle,
+                                                      stop] {
+    PlayOutcome outcome = shared->run_play(id, remote, req, stop);
     switch (outcome.kind) {
       case PlayOutcomeKind::Failed:
         settle(play_state::Failed{*outcome.error}, std::nullopt, code_of(*outcome.error));

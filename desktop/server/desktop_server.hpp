@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <optional>
 #include <set>
 #include <string>
@@ -76,6 +77,8 @@ struct Launched {
 struct Worker {
   std::mutex stop_lock;
   bool stop = false;
+  // Requested with stop: the worker's token fetch in flight ends with it.
+  std::stop_source stopping;
   std::mutex ended_lock;
   bool ended = false;
   std::condition_variable wake;
@@ -113,6 +116,9 @@ struct Shared : std::enable_shared_from_this<Shared> {
   mutable std::mutex play_state_lock;
   core::server::PlayState play = core::server::play_state::Idle{};
   std::atomic<std::uint64_t> play_id{0};
+  // Requested by each shutdown once it raised the play id: a play's token
+  // fetch ends with it.
+  ShutdownStop shutdown_stop;
   std::mutex connect_command_lock;
   std::optional<core::server::ConnectCommand> connect_command;
   std::mutex joining_lock;
@@ -139,7 +145,7 @@ struct Shared : std::enable_shared_from_this<Shared> {
 
   std::uint64_t hold(const Remote& server, const std::string& text, std::uint64_t tag);
   void clear_held();
-  PlayOutcome run_play(std::uint64_t play_id, const Remote& server, const Request& request);
+  PlayOutcome run_play(std::uint64_t play_id, const Remote& server, const Request& request, std::stop_token stop);
 
   static void run_worker(const std::shared_ptr<Shared>& shared, const std::shared_ptr<Worker>& worker);
   void start_worker();

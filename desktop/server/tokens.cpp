@@ -1,5 +1,7 @@
 #include "desktop/server/tokens.hpp"
 
+#include <utility>
+
 #include "contract/client/api_client.hpp"
 #include "core/server/session_tag.hpp"
 #include "core/session/session.hpp"
@@ -20,12 +22,13 @@ std::optional<std::uint64_t> ApiTokens::session() const {
   return core::server::session_tag(*token);
 }
 
-std::expected<FetchedToken, ServerError> ApiTokens::fetch() {
+std::expected<FetchedToken, ServerError> ApiTokens::fetch(std::stop_token stop) {
   auto token = session_->token();
   if (!token) return std::unexpected(ServerError::SignedOut);
   const std::uint64_t tag = core::server::session_tag(*token);
   contract::client::RequestContext ctx;
   ctx.token = *token;
+  ctx.stop = std::move(stop);
   auto answer = client_->gameserver_token(ctx);
   if (answer) return FetchedToken{std::move(answer->token), tag, answer->expires_at};
   using Kind = contract::client::ClientError::Kind;

@@ -24,7 +24,7 @@ class ApiTokens final : public TokenSource {
             std::shared_ptr<core::session::Session> session);
   std::optional<std::uint64_t> session() const override;
   std::string api_url() const override { return api_url_; }
-  std::expected<FetchedToken, core::server::ServerError> fetch() override;
+  std::expected<FetchedToken, core::server::ServerError> fetch(std::stop_token stop) override;
 
  private:
   std::shared_ptr<const contract::client::ApiClient> client_;

@@ -3,6 +3,8 @@
 // folder, and a token source whose answers the test chooses.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <stop_token>
 #include <thread>
 
 #include "common/log.hpp"
@@ -33,11 +35,25 @@ class FakeTokens final : public TokenSource {
     return tag_;
   }
   std::string api_url() const override { return "http://127.0.0.1:9/"; }
-  std::expected<FetchedToken, ServerError> fetch() override {
-    std::lock_guard lock(mutex_);
+  std::expected<FetchedToken, ServerError> fetch(std::stop_token stop) override {
+    std::unique_lock lock(mutex_);
     ++fetches_;
+    if (held_) {
+      // As a service that takes the request and never answers.
+      answer_.wait(lock, stop, [] { return false; });
+      ++stopped_;
+      return std::unexpected(ServerError::ApiUnreachable);
+    }
     if (failure_) return std::unexpected(*failure_);
     return FetchedToken{"T", tag_.value_or(0), kExpiry};
+  }
+  void hold() {
+    std::lock_guard lock(mutex_);
+    held_ = true;
+  }
+  int stopped() const {
+    std::lock_guard lock(mutex_);
+    return stopped_;
   }
   void sign_out() {
     std::lock_guard lock(mutex_);
@@ -54,9 +70,12 @@ class FakeTokens final : public TokenSource {
 
  private:
   mutable std::mutex mutex_;
+  std::condition_variable_any answer_;
   std::optional<std::uint64_t> tag_ = 7;
   std::optional<ServerError> failure_;
+  bool held_ = false;
   int fetches_ = 0;
+  int stopped_ = 0;
 };
 
 class RecordingOpener final : public core::ports::Opener {
@@ -240,6 +259,36 @@ TEST_F(Service, the_worker_tests_the_server_delivers_the_token_file_and_clears_i
   wait_for([&] { return plugin.console.tokens().size() == 2; });
   EXPECT_EQ(plugin.console.tokens().size(), 2u);
   server->shutdown();
+}
+
+// A token the service never answers: the shutdown ends the fetch of the
+// worker (which it waits for, 8 s at most) and of a play (a thread of its
+// own, which would still wait on it when the program has ended).
+TEST_F(Service, the_shutdown_ends_a_token_fetch_the_service_holds) {
+  choose("x");
+  tokens->hold();
+  for (const bool play : {false, true}) {
+    SCOPED_TRACE(play ? "a play's fetch" : "the worker's fetch");
+    auto server = make();
+    common::log::Capture capture;
+    const int before = tokens->fetches();
+    if (play)
+      ASSERT_EQ(server->play({std::nullopt, {core::ports::PlayArena{"arena-1", std::nullopt}}, false}),
+                core::ports::Played{});
+    else
+      server->start();
+    wait_for([&] { return tokens->fetches() > before; });
+    ASSERT_EQ(tokens->fetches(), before + 1) << "no token was asked for";
+    const int stopped = tokens->stopped();
+    server->shutdown();
+    wait_for([&] { return tokens->stopped() > stopped; });
+    EXPECT_EQ(tokens->stopped(), stopped + 1) << "the held fetch was not stopped";
+    auto events = capture.events();
+    auto stop = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.message == "server.stop: what the launcher owns was stopped"; });
+    ASSERT_NE(stop, events.end());
+    EXPECT_EQ(stop->fields.at(0).second, "ok") << "the stop gave up on its worker";
+    EXPECT_FALSE(capture.contains("server.token: the API did not give a token")) << "the stopped fetch was told as a failure";
+  }
 }
 
 TEST_F(Service, an_unreachable_api_at_the_first_token_is_tried_six_times_quickly_then_left_for_300_s) {

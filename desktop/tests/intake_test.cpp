@@ -60,7 +60,7 @@ TEST_F(Intake, the_replays_folder_is_scanned_at_start_and_its_rested_demo_reache
   fs::permissions(demo, fs::perms::owner_write, fs::perm_options::add);
   fs::last_write_time(demo, fs::file_time_type::clock::now() - std::chrono::hours(1));
   ASSERT_TRUE(state->matches->entries().empty());
-  keep_scanning(lasting(), *state);
+  core::routes::matches::keep_scanning(lasting(), *state);
   ASSERT_TRUE(eventually([&] { return !state->matches->entries().empty(); }));
   auto entries = state->matches->entries();
   ASSERT_EQ(entries.size(), 1u);

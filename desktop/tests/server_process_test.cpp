@@ -259,6 +259,43 @@ TEST_F(Player, a_page_that_opens_steam_is_answered_while_standard_output_is_not_
   EXPECT_EQ(how.value_or("still running 120 s after SIGTERM"), "exited with 0") << read_text(log);
 }
 
+// A service that takes the connection and never answers the language
+// registry, the player and the saved server's token: SIGTERM while all are
+// held ends the program at once, without waiting them out (the registry's
+// refresh logs its failure when it meets its time limit; the runtime,
+// blocking work it waited out; the game server's stop, a worker it gave up
+// on).
+TEST_F(Player, sigterm_while_the_service_holds_its_requests_ends_without_waiting_them_out) {
+  Service service;
+  Console console;
+  FakeRconServer rcon({"x"}, [&console](const std::string& c) { return console.answer(c); });
+  choose_saved(rcon.port());
+  FakeResponse held;
+  held.cut = FakeResponse::Cut::Stall;
+  service.web.set("GET", "/v1/i18n/locales", held);
+  service.web.set("GET", "/v1/me", held);
+  service.web.set("POST", "/v1/auth/gameserver/token", held);
+  start();
+  const auto asked = [&](const std::string& path) {
+    for (const auto& r : service.web.requests())
+      if (r.path == path) return true;
+    return false;
+  };
+  for (const std::string path : {"/v1/i18n/locales", "/v1/me", "/v1/auth/gameserver/token"})
+    ASSERT_TRUE(wait_for([&] { return asked(path); }, 60s)) << path << " was never asked:\n" << logged();
+  program->terminate();
+  const auto how = program->end_within(120s);
+  if (!how) program->kill_now();
+  EXPECT_EQ(how.value_or("still running 120 s after SIGTERM"), "exited with 0") << read_text(log);
+  const std::string text = logged() + read_text(log);
+  EXPECT_EQ(text.find("reading the language registry failed"), std::string::npos)
+      << "the end waited out the registry's request:\n" << text;
+  EXPECT_EQ(text.find("blocking work did not end in time"), std::string::npos)
+      << "the end waited out blocking work:\n" << text;
+  EXPECT_NE(text.find("server.stop: what the launcher owns was stopped code=ok"), std::string::npos)
+      << "the game server's stop gave up on its token worker:\n" << text;
+}
+
 TEST_F(Player, a_play_with_an_arena_id_of_65_bytes_sends_no_play_command) {
   Service service;
   Console console;

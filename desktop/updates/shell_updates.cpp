@@ -65,6 +65,7 @@ std::expected<std::optional<Offer>, std::string> fetch(const ShellUpdates::State
   http::Request request;
   request.url = url;
   request.headers.push_back({"Accept", "application/json"});
+  request.stop = state.runtime->ending();
   auto response = client->perform(request);
   if (!response) return std::unexpected(response.error().text);
   if (response->status == 204) return std::optional<Offer>{};
@@ -154,6 +155,7 @@ std::expected<std::string, std::string> download(ShellUpdates::State& state, con
   http::Request request;
   request.url = offer.url;
   request.headers.push_back({"Accept", "application/octet-stream"});
+  request.stop = state.runtime->ending();
   request.body_sink = [&](const http::Response& head, std::string_view chunk) {
     if (package.size() + chunk.size() > state.settings.download_max_bytes) {
       too_big = true;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stop_token>
+#include <thread>
 
 using namespace tovrin::i18n;
 
@@ -87,33 +89,33 @@ TEST(Texts, serves_polish_until_the_registry_answers) {
   EXPECT_EQ(first->localizer("en")->code(), "pl");
   EXPECT_EQ(first->localizer("zz")->code(), "pl");
 
-  texts.refresh_once([] { return std::expected<std::string, Error>("[]"); });
+  texts.refresh_once([](std::stop_token) { return std::expected<std::string, Error>("[]"); });
   EXPECT_EQ(texts.current(), first);  // only "pl" again: nothing rebuilt
 
-  texts.refresh_once([] { return std::expected<std::string, Error>(fixture::registry_json({"pl", "en"})); });
+  texts.refresh_once([](std::stop_token) { return std::expected<std::string, Error>(fixture::registry_json({"pl", "en"})); });
   auto second = texts.current();
   EXPECT_NE(second, first);
   EXPECT_EQ(second->localizer("en")->code(), "en");
   EXPECT_EQ(second->localizer("en")->ts("greeting", {{"name", "A"}}), "en hello A");
   EXPECT_EQ(first->localizer("en")->code(), "pl");  // an old generation stays as it was
 
-  texts.refresh_once([] { return std::expected<std::string, Error>(fixture::registry_json({"pl", "en"})); });
+  texts.refresh_once([](std::stop_token) { return std::expected<std::string, Error>(fixture::registry_json({"pl", "en"})); });
   EXPECT_EQ(texts.current(), second);
 }
 
 TEST(Texts, a_bad_answer_keeps_the_current_generation) {
   Texts texts(fixture::small_catalog());
-  texts.refresh_once([] { return std::expected<std::string, Error>(fixture::registry_json({"pl", "de"})); });
+  texts.refresh_once([](std::stop_token) { return std::expected<std::string, Error>(fixture::registry_json({"pl", "de"})); });
   auto before = texts.current();
   common::log::Capture capture;
-  texts.refresh_once([] {
+  texts.refresh_once([](std::stop_token) {
     return std::expected<std::string, Error>(
         R"([{"code":"en","native_name":"English","format_locale":"en","status":"beta","sort_order":1}])");
   });
   EXPECT_EQ(texts.current(), before);
   EXPECT_EQ(texts.current()->localizer("de")->code(), "de");
   EXPECT_TRUE(capture.contains("reading the language registry failed"));
-  texts.refresh_once([] { return std::expected<std::string, Error>(std::unexpected(Error{Error::Kind::Fetch, "connection refused"})); });
+  texts.refresh_once([](std::stop_token) { return std::expected<std::string, Error>(std::unexpected(Error{Error::Kind::Fetch, "connection refused"})); });
   EXPECT_EQ(texts.current(), before);
   bool logged_error = false;
   for (const auto& event : capture.events()) {
@@ -127,26 +129,6 @@ TEST(Texts, hidden_languages_get_localizers_disabled_ones_do_not) {
   texts.set_locales(Locales({info("en", 1, LocaleStatus::Hidden), info("de", 2, LocaleStatus::Disabled)}));
   EXPECT_EQ(texts.current()->localizer("en")->code(), "en");
   EXPECT_EQ(texts.current()->localizer("de")->code(), "pl");
-}
-
-TEST(Texts, keep_fresh_asks_at_once_and_then_each_period) {
-  auto texts = std::make_shared<Texts>(fixture::small_catalog());
-  std::atomic<int> calls{0};
-  {
-    auto task = keep_fresh(
-        texts,
-        [&calls] {
-          ++calls;
-          return std::expected<std::string, Error>(fixture::registry_json({"pl", "sv"}));
-        },
-        std::chrono::milliseconds(5));
-    for (int i = 0; i < 400 && calls < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  int after_stop = calls;
-  EXPECT_GE(after_stop, 3);
-  EXPECT_EQ(texts->current()->localizer("sv")->code(), "sv");
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  EXPECT_EQ(calls, after_stop);  // dropping the handle ends the task
 }
 
 TEST(Texts, pages_keep_their_generation_while_the_registry_swaps) {

@@ -1,8 +1,9 @@
 // The development build's page server ended by SIGTERM while it works: a
 // download from a slow replay host (the development service in this
-// process, its replay host paced), and a demo read that takes long. It ends
-// at once with status 0, leaves nothing half-written, and the next start
-// continues the download where it stopped or reads the demo again.
+// process, its replay host paced), a demo read that takes long, and calls
+// the service takes and never answers. It ends at once with status 0,
+// leaves nothing half-written, and the next start continues the download
+// where it stopped or reads the demo again.
 #include <gtest/gtest.h>
 
 #include <zstd.h>
@@ -13,12 +14,14 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/json.hpp"
 #include "core/tests/env_guard.hpp"
 #include "tests/e2e/development_pages.hpp"
 #include "tests/fakes/dev_service.hpp"
 #include "tests/fakes/temp_dir.hpp"
+#include "tests/fakes/waits.hpp"
 
 namespace {
 
@@ -35,6 +38,11 @@ constexpr std::string_view kValveMatch = "12345678-1234-4234-8234-123456789abd";
 // would measure the machine: a loaded one takes seconds for an end that
 // heeds, and one that waits out the bound ends in 4 s.)
 constexpr std::string_view kOverdue = "blocking work did not end in time after the end was asked for";
+
+// What the language registry's refresh logs when its request failed: a
+// request the end stopped is not logged, one it waited out until its time
+// limit is.
+constexpr std::string_view kRegistryFailed = "reading the language registry failed";
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -229,6 +237,110 @@ TEST_F(PageServerEnd, sigterm_during_a_demo_read_ends_at_once_and_the_next_start
   EXPECT_EQ(how, "exited with 0") << read_file(log(2));
   EXPECT_EQ(read_file(log(2)).find(kOverdue), std::string::npos) << "the end during the second read waited out blocking work";
   std::printf("SIGTERM to exit during the second read: %.2f s\n", seconds(took));
+}
+
+// A service that takes every connection and answers nothing on those held
+// below: SIGTERM at each moment ends the page server at once, without
+// waiting out the held requests (the registry's refresh would log its
+// failure at its time limit; blocking work waited out, its bound).
+TEST_F(PageServerEnd, sigterm_while_the_service_holds_its_requests_ends_without_waiting_them_out) {
+  {
+    PageServer pages(log(0));
+    ASSERT_NO_FATAL_FAILURE(sign_in(pages, base(), service.port()));
+    const auto [how, took] = terminate(pages);
+    ASSERT_EQ(how, "exited with 0") << read_file(log(0));
+  }
+  fakes::FakeResponse held;
+  held.cut = fakes::FakeResponse::Cut::Stall;
+  service.web().set("GET", "/v1/i18n/locales", held);
+  service.web().set("GET", "/v1/me", held);
+  service.web().record_requests(true);
+  struct Moment {
+    std::string name;
+    std::vector<std::string> asked;  // held when the signal comes
+    bool page = false;               // a page waits on the service meanwhile
+  };
+  const std::vector<Moment> moments = {
+      {"at once after start", {}},
+      {"while the registry is asked", {"/v1/i18n/locales"}},
+      {"while the registry and a page's player are asked", {"/v1/i18n/locales", "/v1/me"}, true},
+  };
+  int run = 1;
+  for (const auto& moment : moments) {
+    SCOPED_TRACE(moment.name);
+    service.web().clear_requests();
+    ChildProcess program(PAGE_SERVER_PATH, {}, log(run).string());
+    const std::string base_url = program.read_line().value_or("");
+    const std::string boot_url = program.read_line().value_or("");
+    ASSERT_FALSE(boot_url.empty()) << "the page server printed no addresses: " << read_file(log(run));
+    std::thread page;
+    if (moment.page) {
+      const auto window = raw_http::boot(base_url, boot_url);
+      ASSERT_EQ(window.boot_status, 303);
+      page = std::thread([window] {
+        raw_http::send(window.port, "GET", "/setup/cs2", {{"Host", window.host}, {"Cookie", window.cookie}});
+      });
+    }
+    const auto seen = [&] {
+      std::string paths;
+      for (const auto& r : service.web().requests()) paths += " " + r.path;
+      return paths;
+    };
+    for (const auto& path : moment.asked)
+      EXPECT_TRUE(fakes::eventually([&] { return seen().find(" " + path) != std::string::npos; }))
+          << path << " was never asked; asked:" << seen();
+    // The page's own call carries its request's id; the library's start-up
+    // asks for the player without one.
+    const auto page_asked = [&] {
+      for (const auto& r : service.web().requests())
+        if (r.path == "/v1/me" && r.header("x-request-id")) return true;
+      return false;
+    };
+    if (moment.page) EXPECT_TRUE(fakes::eventually(page_asked)) << "the page never asked the service; asked:" << seen();
+    const auto asked = Clock::now();
+    program.terminate();
+    const std::string how = program.end_within(120s).value_or("still running after 120 s");
+    const double took = seconds(Clock::now() - asked);
+    if (page.joinable()) page.join();
+    const std::string logged = read_file(log(run));
+    EXPECT_EQ(how, "exited with 0") << logged;
+    EXPECT_EQ(logged.find(kRegistryFailed), std::string::npos)
+        << "the end waited out the registry's request (" << took << " s):\n" << logged;
+    EXPECT_EQ(logged.find(kOverdue), std::string::npos) << "the end waited out blocking work:\n" << logged;
+    std::printf("SIGTERM to exit %s: %.2f s\n", moment.name.c_str(), took);
+    ++run;
+  }
+}
+
+// A demo that an earlier run left queued (its read cut short by the end) is
+// read at the next start, with nothing asked of the player.
+TEST_F(PageServerEnd, a_demo_an_earlier_run_left_queued_is_read_at_the_next_start) {
+#ifndef TOVRIN_DEV_MATCH
+  GTEST_SKIP() << "no sample match demo in this build";
+#else
+  {
+    PageServer pages(log(1));
+    ASSERT_NO_FATAL_FAILURE(sign_in(pages, base(), service.port()));
+    const auto [how, took] = terminate(pages);
+    ASSERT_EQ(how, "exited with 0") << read_file(log(1));
+  }
+  // A match folder holding its demo: the library opens it queued.
+  const std::string id = "0123456789abcdef0123456789abcdef";
+  fs::create_directories(data() / "matches" / id);
+  fs::copy_file(TOVRIN_DEV_MATCH, data() / "matches" / id / "demo.dem.bz2");
+
+  PageServer again(log(2));
+  const auto status = status_once(again, [](const std::string& s) { return s.find("\"busy\":false") != std::string::npos; });
+  ASSERT_NE(status.find("\"busy\":false"), std::string::npos) << "the queued demo was not read: " << status;
+  ASSERT_NO_FATAL_FAILURE(put_off_setup(again));
+  auto [list, path] = again.visit("/dashboard/matches");
+  std::string state;
+  for (auto row : tags(list.body, "li"))
+    if (attribute(row, "data-match") == id) state = attribute(row, "data-state").value_or("");
+  EXPECT_EQ(state, "ready") << list.body;
+  const auto [how, took] = terminate(again);
+  EXPECT_EQ(how, "exited with 0") << read_file(log(2));
+#endif
 }
 
 }  // namespace

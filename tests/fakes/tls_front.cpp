@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -93,6 +95,13 @@ struct TlsFront::Impl {
   std::vector<std::thread> relays;
 
   void relay(int client) {
+    // A client that hangs up while it is answered fails the write here
+    // (EPIPE) instead of ending the test's process with SIGPIPE: the signal
+    // a write raises goes to its own thread, where it stays blocked.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     SSL* ssl = SSL_new(ctx);
     SSL_set_fd(ssl, client);
     int server = -1;

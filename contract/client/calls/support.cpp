@@ -1,6 +1,9 @@
 // The calls of the support desk, and the attachment upload.
 #include "contract/client/request_forms.hpp"
 
+#include <stop_token>
+#include <utility>
+
 namespace tovrin::contract::client {
 
 using http::Method;
@@ -36,7 +39,8 @@ std::expected<void, ClientError> ApiClient::support_ticket_seen(const RequestCon
 
 std::expected<void, StorageFailure> ApiClient::upload_support_attachment(const support::SupportUpload& upload,
                                                                          std::string_view content_type,
-                                                                         std::string_view bytes) const {
+                                                                         std::string_view bytes,
+                                                                         std::stop_token stop) const {
   using Kind = StorageFailure::Kind;
   if (!support::is_safe_upload_url(upload.upload_url, support::is_loopback_url(base_)))
     return std::unexpected(StorageFailure{Kind::Address, "the upload address is refused", 0});
@@ -51,6 +55,7 @@ std::expected<void, StorageFailure> ApiClient::upload_support_attachment(const s
                      {"Content-Length", std::to_string(bytes.size())}};
   request.body = std::string(bytes);
   request.skip_success_body = true;
+  request.stop = std::move(stop);
   auto response = (*client)->perform(request);
   if (!response) return std::unexpected(StorageFailure{Kind::Transport, response.error().text, 0});
   if (response->status < 200 || response->status > 299)

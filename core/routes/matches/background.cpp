@@ -1,5 +1,6 @@
 #include "core/routes/matches/background.hpp"
 
+#include <chrono>
 #include <utility>
 
 #include "common/log.hpp"
@@ -8,6 +9,7 @@
 #include "core/matches/matches.hpp"
 #include "core/ports/ports.hpp"
 #include "core/routes/matches/shared.hpp"
+#include "core/runtime/interval.hpp"
 #include "core/runtime/runtime.hpp"
 #include "core/session/session.hpp"
 #include "core/state/flash.hpp"
@@ -78,6 +80,23 @@ Task<void> scan_and_read(AppState state) {
   if (!player) co_return;
   co_await state.matches->scan(player);
   co_await state.matches->work();
+}
+
+namespace {
+
+Task<void> scan_forever(AppState state) {
+  Interval every(std::chrono::seconds(60), MissedTicks::CatchUp);
+  for (;;) {
+    co_await every.tick();
+    co_await scan_and_read(state);
+  }
+}
+
+}  // namespace
+
+void keep_scanning(Runtime& runtime, const AppState& state) {
+  runtime.spawn(download_queued(state));
+  runtime.spawn(scan_forever(state));
 }
 
 }  // namespace tovrin::core::routes::matches

@@ -1,6 +1,6 @@
 // The match work that runs after the answer, with nobody waiting: the demo
-// picker's task, the download task, and what the desktop runs for dropped
-// files and its periodic scan.
+// picker's task, the download task, what the desktop runs for dropped files,
+// and the periodic scan the programs start with.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,10 @@
 
 #include "core/runtime/task.hpp"
 #include "core/state/app_state.hpp"
+
+namespace tovrin::core {
+class Runtime;
+}
 
 namespace tovrin::core::routes::matches {
 
@@ -24,5 +28,9 @@ Task<void> download_queued(AppState state);
 Task<bool> take_dropped(AppState state, std::vector<std::filesystem::path> files);
 // When a player is known: the watched folders scanned, then the queue read.
 Task<void> scan_and_read(AppState state);
+// The library's start-up work, for every program that keeps one: the queued
+// downloads once, and scan_and_read at once and every 60 s (what an earlier
+// run left queued is read in its first pass).
+void keep_scanning(Runtime& runtime, const AppState& state);
 
 }  // namespace tovrin::core::routes::matches

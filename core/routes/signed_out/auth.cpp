@@ -70,8 +70,8 @@ std::string finish_sign_in(Runtime& runtime, const AppState& state, const contra
   state.take_launch_ask();
   state.ticket_badge->clear();
   const bool kept = state.session->store(answer.token);
-  runtime.post_blocking([state] {
-    support::refresh(*state.ticket_badge, *state.api, *state.session, state.locale(), state.country);
+  runtime.post_blocking([state, stop = runtime.ending()] {
+    support::refresh(*state.ticket_badge, *state.api, *state.session, state.locale(), state.country, stop);
   });
   state.set_locale(web::served(state.texts->current()->locales(), answer.locale));
   auto [warn, back] = state.with_pending([kept](Pending& p) {

@@ -3,6 +3,8 @@
 #include <zstd.h>
 
 #include <exception>
+#include <stop_token>
+#include <utility>
 
 #include "common/ascii.hpp"
 #include "common/json.hpp"
@@ -137,7 +139,8 @@ Task<std::expected<common::Uuid, UploadError>> upload(const AppState& state, con
   if (!slot) co_return std::unexpected(upload_error::Api{std::move(slot.error())});
   const contract::ApiClient& api = *state.api;
   std::expected<void, contract::client::StorageFailure> put;
-  co_await blocking([&] { put = api.upload_support_attachment(*slot, content_type, bytes); });
+  co_await blocking(
+      [&](std::stop_token stop) { put = api.upload_support_attachment(*slot, content_type, bytes, std::move(stop)); });
   if (put) co_return slot->id;
   using Kind = contract::client::StorageFailure::Kind;
   switch (put.error().kind) {

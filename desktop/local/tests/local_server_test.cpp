@@ -12,9 +12,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 
 #include "common/log.hpp"
@@ -45,7 +47,20 @@ class Tokens final : public server::TokenSource {
     return 7;
   }
   std::string api_url() const override { return "http://127.0.0.1:9"; }
-  std::expected<server::FetchedToken, srv::ServerError> fetch() override {
+  // Held: as a service that takes the request and never answers.
+  std::atomic<bool> held{false};
+  std::atomic<int> asked{0};
+  std::atomic<int> stopped{0};
+  std::expected<server::FetchedToken, srv::ServerError> fetch(std::stop_token stop) override {
+    ++asked;
+    if (held) {
+      std::mutex mutex;
+      std::condition_variable_any answer;
+      std::unique_lock lock(mutex);
+      answer.wait(lock, stop, [] { return false; });
+      ++stopped;
+      return std::unexpected(srv::ServerError::ApiUnreachable);
+    }
     if (!signed_in) return std::unexpected(srv::ServerError::SignedOut);
     auto now = std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now());
     return server::FetchedToken{"game-token-1", 7, now + 3h};
@@ -288,6 +303,21 @@ TEST(LocalServer, a_server_that_ignores_quit_is_ended) {
   EXPECT_TRUE(logged(log, "server.stop: the server was stopped", "result", "ended"));
   EXPECT_NE(m.server_log().find("fake cs2: received quit"), std::string::npos);
   EXPECT_TRUE(eventually([&] { return !alive(static_cast<pid_t>(*record->server_pid)); }, 5s));
+}
+
+// A token the service never answers while the server starts: the shutdown
+// ends the task's fetch, so it waits out nothing.
+TEST(LocalServer, the_shutdown_ends_a_token_fetch_the_service_holds) {
+  common::log::Capture log;
+  Machine m;
+  ASSERT_TRUE(m.server);
+  m.tokens->held = true;
+  m.server->start();
+  ASSERT_TRUE(eventually([&] { return m.tokens->asked > 0; }, 60s)) << "the start never asked for a token";
+  m.server->shutdown();
+  EXPECT_EQ(m.tokens->stopped, 1) << "the held fetch was not stopped";
+  EXPECT_TRUE(logged(log, "server.stop: the local server's shutdown ended", "code", "ok"));
+  EXPECT_TRUE(std::holds_alternative<srv::state::Stopped>(m.server->state()));
 }
 
 TEST(LocalServer, prepares_from_a_signed_feed_starts_by_itself_and_repairs) {
