@@ -3,9 +3,11 @@
 // a page in another language than the one before it (the language menu's
 // answer) finds the fonts of its script in the browser's cache; a page loaded again, a form's answer and the way back draw no frame at
 // another place or before the fonts are in, and write nothing into the
-// window's history; the message of a form that came back to its place
-// takes a room of its own beside it, over none of the page (rows beside
-// the place, a list's rows, a place taller than the window), and what was
+// window's history, and show whatever befalls their placing (a fault of its
+// script, a font that does not come, no frame drawn); the message of a form
+// that came back to its place takes a room of its own beside it, over none
+// of the page (rows beside the place, a list's rows, a place taller than the
+// window), and what was
 // pressed stays where it stood; a page that polls lands on the answer of a
 // form sent just as it would load itself again; the way back to a page
 // opened again after a send keeps what was typed there, a dialog's form
@@ -29,7 +31,7 @@ import { fileURLToPath } from "node:url";
 import { isDeepStrictEqual as same } from "node:util";
 
 import { available, launch } from "./drivers.mjs";
-import { pageOf, pause } from "./page.mjs";
+import { eventually, pageOf, pause } from "./page.mjs";
 import { startSite } from "./fake_site.mjs";
 import { messageSeen } from "./message.mjs";
 import { missingProgram as missing, programs, startFront, startPageServer } from "./page_server.mjs";
@@ -164,6 +166,34 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
       back: { row: 380, astray: [] }, history: { row: 400, astray: [] }, state2: null,
       fresh: 0,
     });
+  });
+
+  test("a page on its way to its place shows whatever befalls the placing: a fault of its script, a font that does not come, no frame drawn", { timeout: 240000 }, async () => {
+    // The faults of pages/support/place-fault.js, each on the page loaded
+    // again with its row kept in view. A page whose font has not come has
+    // not loaded, and the browser runs no script of the test's there: the
+    // site hears when the page shows.
+    const page = `${site.base}/pages/places-fault.html`;
+    const failures = [];
+    for (const fault of ["throws", "late", "font", "frames"]) {
+      await open(page);
+      await browser.run(() => sessionStorage.removeItem("__fault"));
+      assert.equal(await rowAt(300), 300, `${fault}: the row put in view`);
+      const from = await browser.documentId();
+      site.clear();
+      await browser.run((fault) => {
+        sessionStorage.setItem("__fault", fault);
+        setTimeout(() => location.reload(), 0);
+      }, fault);
+      const shown = () => site.requests().some((r) => r.path === "/fake/echo" && r.query === `?shown=${fault}`);
+      // Far past the page's own bound, which a loaded machine stretches.
+      await eventually(shown, `${fault}: the page showing`, 30000).catch(() => {
+        failures.push(`${fault}: still hidden; the site heard ${JSON.stringify(site.requests().map((r) => r.path + r.query))}`);
+      });
+      site.release("font");
+      await browser.next(from, `${fault}: the page loaded again`);
+    }
+    assert.deepEqual(failures, []);
   });
 
   test("the message of a form that came back to its place takes a room of its own beside it, over none of the page, and what was pressed stays where it stood", { timeout: 120000 }, async () => {
