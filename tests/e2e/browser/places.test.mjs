@@ -14,7 +14,9 @@
 // keeps its text and counts as no send, and a page draws its form only
 // with its draft back. On the page server against the development
 // service, in German and Polish at the window's minimum and at its first
-// size: what was typed into the new-ticket form, the team's name and the
+// size: before the unread tickets are counted, the account menu offers the
+// tickets and an arena its problem report; what was typed into the
+// new-ticket form, the team's name and the
 // match history's link survives a language switch and a reload (never a
 // secret, never a sent text); the way back from a replay comes to its
 // match's row, the team's name to its box, a ticket's answer to its box, a
@@ -399,6 +401,32 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
   };
   // The action's message: whether it shows, and what of the page lies under it.
   const message = () => browser.run(messageSeen);
+
+  // First of the group: this page server counts the unread tickets only on
+  // the ticket list's page, which no case has opened yet.
+  test("before the unread tickets are counted, the account menu offers the tickets and an arena its problem report", { timeout: 120000 }, async () => {
+    const failures = [];
+    for (const code of ["de", "pl"]) {
+      await language(code);
+      await go("/dashboard");
+      const menu = await browser.run(() => {
+        const menu = document.querySelector("details[data-header-menu]:has(form[action$='/logout'])");
+        return menu && { tickets: !!menu.querySelector("a.menu-item[href$='/dashboard/tickets']"), dot: !!menu.querySelector(".avatar-dot") };
+      });
+      if (!same(menu, { tickets: true, dot: false })) failures.push(`${code}: the account menu ${JSON.stringify(menu)}`);
+      await go("/dashboard/arenas");
+      const arena = await browser.run(() => {
+        const link = document.querySelector("[data-arena] a[href^='/dashboard/arenas/'], [data-arena] a[href*='/dashboard/arenas/']");
+        return link && link.getAttribute("href");
+      });
+      assert.ok(arena, `${code}: an arena to open`);
+      await go(arena);
+      const report = await browser.run(() => !!document.querySelector("a[data-report-problem][href*='/dashboard/tickets/new']"));
+      if (!report) failures.push(`${code}: ${arena} offers no problem report`);
+    }
+    await language("de");
+    assert.deepEqual(failures, []);
+  });
 
   test("what was typed survives a language switch and a reload, but neither a secret nor a text that was sent", { timeout: 300000 }, async () => {
     const failures = [];
