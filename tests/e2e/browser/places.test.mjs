@@ -21,8 +21,9 @@
 // secret, never a sent text); the way back from a replay comes to its
 // match's row, the team's name to its box, a ticket's answer to its box, a
 // vote and an addition to a set to their row where it stood, their message
-// beside them over none of the page; a form sent from the match list while
-// a download makes it poll lands on its answer.
+// beside them over none of the page; a demo's download moves no row of the
+// match list and leaves its how-to showing; a form sent from the match list
+// while a download makes it poll lands on its answer.
 import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -612,6 +613,61 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
       const up = await message();
       if (!up || up.under.length) failures.push(`${where}: the message going up ${JSON.stringify(up)}`);
       await shoot(`added-up-${code}-${width}x${height}`);
+    }
+    await language("de");
+    assert.deepEqual(failures, []);
+  });
+
+  test("a demo's download moves no row of the match list, and its how-to stays as the player had it", { timeout: 900000 }, async () => {
+    const failures = [];
+    // Each row: its top below the scroll area's top edge, and whether its
+    // how-to's steps show.
+    const rows = () => browser.run(() => {
+      const area = document.querySelector(".page-scroll").getBoundingClientRect().top;
+      return Object.fromEntries([...document.querySelectorAll("li.match-row")].map((row) => {
+        const steps = row.querySelector(".match-getit");
+        return [row.id, { top: Math.round(row.getBoundingClientRect().top - area), steps: !!steps && steps.checkVisibility() }];
+      }));
+    });
+    const moved = (before, after) => Object.entries(before).filter(([id, was]) =>
+      !after[id] || Math.abs(after[id].top - was.top) > 1 || after[id].steps !== was.steps).map(([id]) => id);
+    for (const [code, width, height] of looks) {
+      const where = `${code} at ${width}x${height}`;
+      await language(code);
+      await browser.resize(width, height);
+      await go("/dashboard/matches");
+      const row = await browser.run(() => {
+        const found = [...document.querySelectorAll("[data-download]")].find((r) =>
+          r.querySelector("form[action$='/matches/download'] button") && r.querySelector(".match-getit"));
+        return found ? `#${found.id}` : null;
+      });
+      assert.ok(row, `${where}: a demo to download, with its how-to`);
+      // The row, its how-to read to the end, at the window's bottom edge.
+      await browser.run((row) => document.querySelector(row).scrollIntoView({ block: "end", behavior: "instant" }), row);
+      const before = await rows();
+      const landed = await leave(click, `${row} form[action$='/matches/download'] button`);
+      const after = await rows();
+      if (moved(before, after).length) failures.push(`${where}: the answer (${landed}) moved ${JSON.stringify({ before, after })}`);
+      await shoot(`download-pressed-${code}-${width}x${height}`);
+
+      // Stopped, or else read to its end and forgotten, so that the next
+      // look offers the demo again. (Minutes on a loaded machine: the list
+      // reloads itself as the download moves on.)
+      const cancel = `${row} form[action$='/download/cancel'] button`;
+      if (await browser.run((cancel) => !!document.querySelector(cancel), cancel)) await leave(click, cancel).catch(() => null);
+      const download = `${row} form[action$='/matches/download'] button`;
+      const next = await browser.until(({ row, download }) => {
+        if (document.readyState !== "complete") return null;
+        if (document.querySelector(download)) return "offered";
+        const element = document.querySelector(row);
+        return element && element.getAttribute("data-state") === "ready" ? "ready" : null;
+      }, { row, download }, `${where}: the row offering the demo again or ready`, 300000);
+      if (next === "ready") {
+        await browser.settled();
+        const forget = `${row} form[action$='/forget']`;
+        await browser.run((forget) => { document.querySelector(forget).closest("details.dialog").open = true; }, forget);
+        await leave(click, `${forget} button`);
+      }
     }
     await language("de");
     assert.deepEqual(failures, []);
