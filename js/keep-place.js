@@ -1,7 +1,8 @@
 // Places kept across a page's round trips, on every page of the window:
 // a form of a row or a box comes back to that place, where the player had
-// it (a vote, an addition to a set, an edit in the set builder), instead of
-// the page's top; a refused form comes back with its first error in view;
+// it (a vote, an addition to a set, an edit in the set builder, a team
+// member's role set on its own page), instead of the page's top; a refused
+// form comes back with its first error in view;
 // a page loaded again (a reload, the match list's own, the way back through
 // the window's history or by a page's back link) shows what the player was
 // looking at; and the message of a form that came back to its place shows
@@ -110,7 +111,8 @@
   }
 
   // The place a form or link in it stands for: the id its data-keep-place
-  // names (a row that moves names the row it ends on), else its own.
+  // names (a row that moves names the row it ends on, a form of a row's own
+  // page that row), else its own.
   function placeOf(element) {
     var place = element && element.closest ? element.closest("[data-keep-place]") : null;
     var id = place && (place.getAttribute("data-keep-place") || place.id);
@@ -161,9 +163,16 @@
     var scroll = scrollArea();
     var action = new URL(form.action, location.href);
     if (!place || !scroll || action.hash !== "#" + encodeURIComponent(place.id)) return;
-    var stood = standing(scroll, place.element);
+    var stood = document.getElementById(place.id) ? standing(scroll, place.element) : stoodBefore(place.id);
     if (stood) write(LANDING, { id: place.id, offset: stood.offset });
   });
+
+  // A place of the page this one was opened from (a team member's row, of
+  // which this is the role page): where it stood there as that was left.
+  function stoodBefore(id) {
+    var before = session.from ? keptAt(session.from) : null;
+    return before && before.place === id ? { offset: before.offset } : null;
+  }
 
   // A link followed from a place; the way back to a list (page-back.js)
   // opens the list where it was left.

@@ -19,7 +19,8 @@
 // new-ticket form, the team's name and the
 // match history's link survives a language switch and a reload (never a
 // secret, never a sent text); the way back from a replay comes to its
-// match's row, the team's name to its box, a ticket's answer to its box, a
+// match's row, the team's name to its box, a member's role set on its own
+// page to the member's row, a ticket's answer to its box, a
 // vote and an addition to a set to their row where it stood, their message
 // beside them over none of the page; a demo's download moves no row of the
 // match list and leaves its how-to showing; a form sent from the match list
@@ -523,7 +524,7 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
     await language("de");
     assert.deepEqual(failures, []);
   });
-  test("the way back from a replay, a saved team name, a ticket's answer, a vote and an addition to a set come back where the player was, their message beside them over none of the page", { timeout: 300000 }, async () => {
+  test("the way back from a replay, a saved team name, a member's role, a ticket's answer, a vote and an addition to a set come back where the player was, their message beside them over none of the page", { timeout: 300000 }, async () => {
     const failures = [];
     // Moved toward the header by more than a pixel, or down by more than
     // the room of its message above it.
@@ -568,6 +569,28 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
       if (!/^\/dashboard\/team#team-name-/.test(landed) || heading !== name || !said || !said.shown || said.under.length || jumped(named, saved, 160))
         failures.push(`${where}: the team's name saved ${JSON.stringify({ landed, heading, named, saved, said })}`);
       await shoot(`team-saved-${code}-${width}x${height}`);
+
+      // A member's role, set on its own page, from the bottom edge: back at
+      // the member's row on the team page.
+      await go("/dashboard/team");
+      const member = await browser.run(() => {
+        const links = [...document.querySelectorAll("li.team-row a[href$='/role']")];
+        return links.length ? `li.team-row:has(a[href='${links[links.length - 1].getAttribute("href")}'])` : null;
+      });
+      assert.ok(member, `${where}: a member whose role the player sets`);
+      const roleBefore = await toBottom(member);
+      await leave((member) => {
+        const menu = document.querySelector(`${member} details.team-menu`);
+        menu.open = true;
+        setTimeout(() => menu.querySelector("a[href$='/role']").click(), 0);
+      }, member);
+      await browser.run(() => { document.querySelector("input[name='role']:not(:checked)").checked = true; });
+      const roleLanded = await leave(click, "form[action$='/role'] button[type='submit']");
+      const roleSet = await standing(member);
+      const roleSaid = await message();
+      if (!roleLanded.startsWith("/dashboard/team#member-") || !roleSaid || !roleSaid.shown || roleSaid.under.length || jumped(roleBefore, roleSet, 160))
+        failures.push(`${where}: a member's role set ${JSON.stringify({ roleLanded, roleBefore, roleSet, roleSaid })}`);
+      await shoot(`role-set-${code}-${width}x${height}`);
 
       // An answer to a ticket, from the bottom edge, below the replies.
       await go("/dashboard/tickets");
