@@ -22,7 +22,9 @@
 // match's row, the team's name to its box, a member's role set on its own
 // page to the member's row, a ticket's answer to its box, a
 // vote and an addition to a set to their row where it stood, their message
-// beside them over none of the page; a demo's download moves no row of the
+// beside them over none of the page; a lesson marked as completed while its
+// video plays comes back at its button, the video where it was; a demo's
+// download moves no row of the
 // match list and leaves its how-to showing; a form sent from the match list
 // while a download makes it poll lands on its answer.
 import { after, before, describe, test } from "./parts.mjs";
@@ -403,6 +405,10 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
   };
   // The action's message: whether it shows, and what of the page lies under it.
   const message = () => browser.run(messageSeen);
+  // Where an element stood before an action and after it (standing()): out
+  // of sight, moved toward the header by more than a pixel, or down by more
+  // than the room of its message above it.
+  const jumped = (before, after, room) => !after || !after.inSight || after.top < before.top - 1 || after.top > before.top + room + 1;
 
   // First of the group: this page server counts the unread tickets only on
   // the ticket list's page, which no case has opened yet.
@@ -526,9 +532,6 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
   });
   test("the way back from a replay, a saved team name, a member's role, a ticket's answer, a vote and an addition to a set come back where the player was, their message beside them over none of the page", { timeout: 300000 }, async () => {
     const failures = [];
-    // Moved toward the header by more than a pixel, or down by more than
-    // the room of its message above it.
-    const jumped = (before, after, room) => !after || !after.inSight || after.top < before.top - 1 || after.top > before.top + room + 1;
     for (const [code, width, height] of looks) {
       const where = `${code} at ${width}x${height}`;
       await language(code);
@@ -636,6 +639,70 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
       const up = await message();
       if (!up || up.under.length) failures.push(`${where}: the message going up ${JSON.stringify(up)}`);
       await shoot(`added-up-${code}-${width}x${height}`);
+    }
+    await language("de");
+    assert.deepEqual(failures, []);
+  });
+
+  test("a lesson marked as completed while its video plays comes back at its button, the video where it was", { timeout: 300000 }, async () => {
+    const failures = [];
+    // Lessons of the sample courses, each completed once: the first of them
+    // not yet completed, with nothing played, for each look.
+    const lessons = ["aim/counter-strafing", "aim/wide-and-tight-peeks", "aim/warm-up-routine", "grenades/window-smoke", "grenades/pop-flash"];
+    const form = "form:has([data-complete])";
+    for (const [code, width, height] of looks) {
+      const where = `${code} at ${width}x${height}`;
+      await language(code);
+      await browser.resize(width, height);
+      let lesson = null;
+      for (const slug of lessons) {
+        await go(`/dashboard/academy/${slug}`);
+        const fresh = await browser.run(() => {
+          const button = document.querySelector("[data-complete]");
+          const video = document.querySelector("video[data-player]");
+          return !!button && !button.disabled && !!video && video.getAttribute("data-position") === "0";
+        });
+        if (fresh) {
+          lesson = slug;
+          break;
+        }
+      }
+      assert.ok(lesson, `${where}: a lesson to complete`);
+      // Played past its second second, and playing on (muted, as a page
+      // may play by itself only so), where the browser plays the clip.
+      const plays = await browser.run(() => !!document.querySelector("video[data-player]").canPlayType('video/mp4; codecs="avc1.42E01E"'));
+      if (plays) {
+        await browser.run(async () => {
+          const video = document.querySelector("video[data-player]");
+          video.muted = true;
+          await video.play();
+          await new Promise((resolve) => {
+            const past = () => {
+              if (video.currentTime < 2) return;
+              video.removeEventListener("timeupdate", past);
+              resolve();
+            };
+            video.addEventListener("timeupdate", past);
+            past();
+          });
+        });
+      }
+      const pressed = await toBottom(form);
+      const landed = await leave(click, "[data-complete]");
+      const stands = await standing(form);
+      const said = await message();
+      const done = await browser.run(() => document.querySelector("[data-complete]").disabled);
+      if (!landed.endsWith("#complete") || !done || !said || !said.shown || said.under.length || jumped(pressed, stands, 160))
+        failures.push(`${where}: ${lesson} completed ${JSON.stringify({ landed, done, pressed, stands, said })}`);
+      await shoot(`lesson-completed-${code}-${width}x${height}`);
+      if (!plays) continue;
+      // The video stands where it played to, ready to play on.
+      const video = await browser.until(() => {
+        const video = document.querySelector("video[data-player]");
+        return video.readyState >= 1 ? { position: video.getAttribute("data-position"), at: Math.floor(video.currentTime) } : null;
+      }, null, `${where}: the video of ${lesson} loaded again`);
+      if (!(Number(video.position) >= 2) || video.at !== Number(video.position))
+        failures.push(`${where}: ${lesson}'s video after the completion ${JSON.stringify(video)}`);
     }
     await language("de");
     assert.deepEqual(failures, []);
