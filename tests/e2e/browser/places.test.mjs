@@ -692,7 +692,10 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
       const stands = await standing(form);
       const said = await message();
       const done = await browser.run(() => document.querySelector("[data-complete]").disabled);
-      if (!landed.endsWith("#complete") || !done || !said || !said.shown || said.under.length || jumped(pressed, stands, 160))
+      // Near the page's end its message may stand below it, which moves it
+      // up by as much as the message takes.
+      const moved = !stands || !stands.inSight || Math.abs(stands.top - pressed.top) > 160;
+      if (!landed.endsWith("#complete") || !done || !said || !said.shown || said.under.length || moved)
         failures.push(`${where}: ${lesson} completed ${JSON.stringify({ landed, done, pressed, stands, said })}`);
       await shoot(`lesson-completed-${code}-${width}x${height}`);
       if (!plays) continue;
