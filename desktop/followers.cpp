@@ -79,33 +79,6 @@ core::Task<void> cs2_check(core::AppState state) {
   }
 }
 
-core::Task<void> ticket_follower(core::AppState state) {
-  namespace support = core::support;
-  constexpr std::string_view kBadge = "tovrin_launcher_core::support::badge";
-  std::uint32_t failures = 0;
-  std::chrono::seconds wait{0};
-  while (true) {
-    co_await core::sleep_for(wait);
-    support::Refreshed outcome = support::Skipped{};
-    if (state.session->signed_in())
-      co_await core::blocking([&](std::stop_token stop) {
-        outcome =
-            support::refresh(*state.ticket_badge, *state.api, *state.session, state.locale(), state.country, stop);
-      });
-    if (const auto* failed = std::get_if<support::Failed>(&outcome)) {
-      if (failures < UINT32_MAX) ++failures;
-      if (failures == 1)
-        common::log::warn(kBadge, "the unread tickets could not be counted", {{"error", failed->error.display()}});
-      else
-        common::log::debug(kBadge, "the unread tickets could not be counted",
-                           {{"error", failed->error.display()}, {"failures", std::to_string(failures)}});
-    } else {
-      failures = 0;
-    }
-    wait = support::badge::next_wait(outcome, failures, std::chrono::seconds(600));
-  }
-}
-
 core::Task<void> editor_follower(core::AppState state, std::string base,
                                  std::function<std::expected<void, std::string>(const std::string&)> load) {
   core::Interval every(2s, core::MissedTicks::Skip);
@@ -130,7 +103,10 @@ void follow_editor_sign_in(core::Runtime& runtime, core::AppState state, std::sh
 }
 
 void keep_tickets_fresh(core::Runtime& runtime, core::AppState state, std::shared_ptr<ReadyFlag> ready) {
-  ready->when_set([&runtime, state = std::move(state)] { runtime.spawn(ticket_follower(state)); });
+  ready->when_set([&runtime, state = std::move(state)] {
+    runtime.spawn(core::support::keep_fresh(state.ticket_badge, state.api, state.session,
+                                            [state] { return state.locale(); }, state.country, std::chrono::seconds(600)));
+  });
 }
 
 void follow_session_for_server(core::Runtime& runtime, core::AppState state, std::shared_ptr<ReadyFlag> ready) {

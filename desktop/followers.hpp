@@ -32,8 +32,8 @@ void check_cs2(core::Runtime& runtime, core::AppState state, std::shared_ptr<Rea
 void follow_editor_sign_in(core::Runtime& runtime, core::AppState state, std::shared_ptr<ReadyFlag> ready,
                            std::string base, std::function<std::expected<void, std::string>(const std::string&)> load);
 
-// The unread-ticket badge, refreshed every 10 minutes while signed in; 30 s
-// while signed out, and a doubling back-off from 30 s while the service fails.
+// The unread-ticket badge, refreshed every 10 minutes while signed in, and at
+// once on a sign-in; a doubling back-off from 30 s while the service fails.
 void keep_tickets_fresh(core::Runtime& runtime, core::AppState state, std::shared_ptr<ReadyFlag> ready);
 
 }  // namespace tovrin::desktop

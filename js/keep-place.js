@@ -1,13 +1,16 @@
 // Places kept across a page's round trips, on every page of the window:
 // a form of a row or a box comes back to that place, where the player had
-// it (a vote, an addition to a set, an edit in the set builder), instead of
-// the page's top; a refused form comes back with its first error in view;
+// it (a vote, an addition to a set, an edit in the set builder, a team
+// member's role set on its own page), instead of the page's top; a refused
+// form comes back with its first error in view;
 // a page loaded again (a reload, the match list's own, the way back through
 // the window's history or by a page's back link) shows what the player was
 // looking at; and the message of a form that came back to its place shows
 // beside it and covers nothing. A page that will be placed stays hidden
 // until it stands there with its fonts in, so no frame shows it elsewhere
-// (the browser shows the page before it meanwhile). So that a page in
+// (the browser shows the page before it meanwhile); at once on a fault of
+// the placing, and a few seconds after it is parsed at the latest, it
+// shows wherever it stands. So that a page in
 // another language (the language menu's answer) waits on no font fetch,
 // the first page of a tab's session that stands brings every face of the
 // style sheet into the browser's cache, the other script subsets among them.
@@ -37,8 +40,26 @@
   var returning = kind === "reload" || kind === "back_forward" || returnTo === here;
   var kept = returning ? keptAt(here) : null;
   var root = document.documentElement;
-  if (kept || location.hash) root.setAttribute("data-placing", "");
+  // Whatever befalls the placing (a script's fault, a font that never comes,
+  // frames that are never drawn), the page shows this long after it is parsed.
+  var SHOWN_WITHIN = 5000;
   function reveal() { root.removeAttribute("data-placing"); }
+  function hide() {
+    root.setAttribute("data-placing", "");
+    var bound = function () { setTimeout(reveal, SHOWN_WITHIN); };
+    if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", bound);
+    else bound();
+  }
+  // Runs fn; a fault in it shows the page at once.
+  function showing(fn) {
+    try {
+      return fn();
+    } catch (error) {
+      reveal();
+      throw error;
+    }
+  }
+  if (kept || location.hash) hide();
 
   function scrollArea() { return document.querySelector(".page-scroll"); }
 
@@ -90,7 +111,8 @@
   }
 
   // The place a form or link in it stands for: the id its data-keep-place
-  // names (a row that moves names the row it ends on), else its own.
+  // names (a row that moves names the row it ends on, a form of a row's own
+  // page that row), else its own.
   function placeOf(element) {
     var place = element && element.closest ? element.closest("[data-keep-place]") : null;
     var id = place && (place.getAttribute("data-keep-place") || place.id);
@@ -141,9 +163,16 @@
     var scroll = scrollArea();
     var action = new URL(form.action, location.href);
     if (!place || !scroll || action.hash !== "#" + encodeURIComponent(place.id)) return;
-    var stood = standing(scroll, place.element);
+    var stood = document.getElementById(place.id) ? standing(scroll, place.element) : stoodBefore(place.id);
     if (stood) write(LANDING, { id: place.id, offset: stood.offset });
   });
+
+  // A place of the page this one was opened from (a team member's row, of
+  // which this is the role page): where it stood there as that was left.
+  function stoodBefore(id) {
+    var before = session.from ? keptAt(session.from) : null;
+    return before && before.place === id ? { offset: before.offset } : null;
+  }
 
   // A link followed from a place; the way back to a list (page-back.js)
   // opens the list where it was left.
@@ -338,25 +367,34 @@
   }
   if (root.hasAttribute("data-placing") && window.MutationObserver && (kept || landing)) {
     watch = new MutationObserver(function () {
-      if (early()) watch.disconnect();
+      // Once placed, or after a fault, which arrive() then meets on its own.
+      var done = true;
+      try {
+        done = early();
+      } finally {
+        if (done) watch.disconnect();
+      }
     });
     watch.observe(root, { childList: true, subtree: true });
   }
 
   function arrive() {
     if (watch) watch.disconnect();
-    var ready = prepare();
+    var ready = showing(prepare);
     if (!ready) {
       reveal();
       return;
     }
-    ready.place();
+    showing(ready.place);
     var fonts = document.fonts && document.fonts.ready ? document.fonts.ready : Promise.resolve();
     fonts.then(function () {
-      ready.place();
+      showing(ready.place);
       requestAnimationFrame(function () {
-        ready.place();
-        reveal();
+        try {
+          ready.place();
+        } finally {
+          reveal();
+        }
       });
     }, reveal);
     // Late pictures may still move the place; then the browser lets go of
@@ -419,7 +457,7 @@
     landing = null;
     kept = keptAt(here);
     if (!kept) return;
-    root.setAttribute("data-placing", "");
+    hide();
     way = null;
     arrive();
   });

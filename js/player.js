@@ -1,5 +1,6 @@
-// The lesson player: resume point, progress saves, completion at 90 %,
-// quality choice kept in local storage, and recovery from expired addresses.
+// The lesson player: resume point, progress saves, completion at 90 % or by
+// its form (with the position played to), quality choice kept in local
+// storage, and recovery from expired addresses.
 // A completion the page server refuses goes again at most once a minute; one
 // lost to the network goes with the next save; either goes at once when the
 // network comes back.
@@ -172,6 +173,20 @@
     showMessage("");
     stopTimer();
     timer = setInterval(function () { save(false); }, SAVE_MS);
+  });
+  // The completion form saves where the video stands, so that the lesson
+  // it comes back to plays on from there.
+  var completeForm = completeButton && completeButton.form;
+  if (completeForm) completeForm.addEventListener("submit", function () {
+    if (!played) return;
+    var field = completeForm.elements.position_seconds;
+    if (!field) {
+      field = document.createElement("input");
+      field.type = "hidden";
+      field.name = "position_seconds";
+      completeForm.appendChild(field);
+    }
+    field.value = String(Math.floor(position()));
   });
   video.addEventListener("pause", function () { stopTimer(); save(true); });
   video.addEventListener("ended", function () { stopTimer(); save(true); });

@@ -9,6 +9,7 @@ void TicketBadge::set_for(session::Session& session, const std::optional<std::st
   if (!token || session.token() != token) return;
   value_.count = count;
   value_.shown = true;
+  value_.off = false;
 }
 
 void TicketBadge::read_one_for(session::Session& session, const std::optional<std::string>& token) {
@@ -16,6 +17,7 @@ void TicketBadge::read_one_for(session::Session& session, const std::optional<st
   if (!token || session.token() != token) return;
   if (value_.count > 0) --value_.count;
   value_.shown = true;
+  value_.off = false;
 }
 
 }  // namespace tovrin::core::support

@@ -16,7 +16,10 @@ namespace tovrin::core::support {
 
 struct BadgeValue {
   std::uint32_t count = 0;
-  bool shown = false;
+  bool shown = false;  // the count is the service's
+  // The service keeps the tickets from this player (switched off, or the list
+  // refused): the pages offer none. Not known yet is not off.
+  bool off = false;
   std::uint64_t generation = 0;
 };
 
@@ -45,6 +48,7 @@ class TicketBadge {
     std::lock_guard lock(lock_);
     value_.count = 0;
     value_.shown = false;
+    value_.off = false;
     ++value_.generation;
   }
 
@@ -54,6 +58,7 @@ class TicketBadge {
     std::lock_guard lock(lock_);
     value_.count = 0;
     value_.shown = false;
+    value_.off = true;
   }
 
   // The writes of the ticket pages: each only while the token the page read

@@ -8,6 +8,7 @@
 #include "core/web/dashboard.hpp"
 #include "core/web/error_layer.hpp"
 #include "core/state/flash.hpp"
+#include "core/support/badge.hpp"
 #include "core/web/html.hpp"
 #include "core/web/shell.hpp"
 #include "core/web/web_error.hpp"
@@ -141,21 +142,24 @@ TEST(ShellMarkup, bell_counts_notices_and_offers_dismiss_all_from_two) {
 TEST(ShellMarkup, account_menu_tickets_and_service_addresses) {
   const auto l10n = shell().lang.localizer;
   const std::string tickets_label = l10n->t("nav-tickets");
-  {
+  // The badge before its first count, counted, and kept from the player by the service.
+  const struct {
+    support::BadgeValue badge;
+    bool entry, dot;
+  } cases[] = {
+      {{.count = 0, .shown = false}, true, false},
+      {{.count = 3, .shown = true}, true, true},
+      {{.count = 0, .shown = true}, true, false},
+      {{.count = 0, .shown = false, .off = true}, false, false},
+  };
+  for (const auto& c : cases) {
     web::Shell s = shell();
-    s.tickets = 3;  // not known: neither entry nor dot
+    s.show_tickets(c.badge);
     const std::string page = dashboard(s, player(), "");
-    EXPECT_EQ(page.find("/dashboard/tickets\""), std::string::npos);
-    EXPECT_EQ(page.find("avatar-dot"), std::string::npos);
-  }
-  {
-    web::Shell s = shell();
-    s.tickets_known = true;
-    s.tickets = 3;
-    const std::string page = dashboard(s, player(), "");
-    EXPECT_NE(page.find("/dashboard/tickets\""), std::string::npos);
-    EXPECT_NE(page.find(R"(<span class="avatar-dot" aria-hidden="true"></span>)"), std::string::npos);
-    EXPECT_NE(page.find(R"(<span class="badge badge-new ml-auto">3</span>)"), std::string::npos);
+    const std::string row = std::to_string(c.badge.count) + (c.badge.shown ? " counted" : "") + (c.badge.off ? " off" : "");
+    EXPECT_EQ(page.find("/dashboard/tickets\"") != std::string::npos, c.entry) << row;
+    EXPECT_EQ(page.find(R"(<span class="avatar-dot" aria-hidden="true"></span>)") != std::string::npos, c.dot) << row;
+    EXPECT_EQ(page.find(R"(<span class="badge badge-new ml-auto">3</span>)") != std::string::npos, c.dot) << row;
   }
   // Only http and https addresses of the service reach an href or src.
   Me me = player();

@@ -60,9 +60,7 @@ Task<PlayerPage> PlayerPage::of(const AppState& state, const http::Request& requ
   } else {
     shell.notices_failed = true;
   }
-  const auto badge = state.ticket_badge->value();
-  shell.tickets = badge.count;
-  shell.tickets_known = badge.shown;
+  shell.show_tickets(state.ticket_badge->value());
 
   if (state.game_server && state.setup) shell.status = GameStatus::make(state, shell.l10n(), state.setup->load());
   const bool command = state.game_server && state.game_server->launch_kind() == server::LaunchKind::ConnectCommand;

@@ -6,6 +6,7 @@
 #include "core/config/launcher_config.hpp"
 #include "core/http/message.hpp"
 #include "core/state/flash.hpp"
+#include "core/support/badge.hpp"
 #include "i18n/texts.hpp"
 
 namespace tovrin::core::web {
@@ -40,6 +41,12 @@ Shell Shell::make(Lang lang, const Flash* flash, std::optional<std::string> play
 
 Shell Shell::bare(Lang lang) {
   return make(std::move(lang), nullptr, std::nullopt, "/", LauncherConfig::from_build().version, std::nullopt);
+}
+
+void Shell::show_tickets(const support::BadgeValue& badge) {
+  tickets = badge.count;
+  tickets_known = badge.shown;
+  tickets_offered = !badge.off;
 }
 
 std::uint32_t Shell::notice_count() const {

@@ -19,6 +19,9 @@
 namespace tovrin::core::ports {
 struct PlayTarget;
 }
+namespace tovrin::core::support {
+struct BadgeValue;
+}
 
 namespace tovrin::core::web {
 
@@ -60,7 +63,8 @@ struct Shell {
   std::optional<server::ConnectCommand> connect;
   std::optional<LaunchAsk> launch_ask;
   std::uint32_t tickets = 0;
-  bool tickets_known = false;
+  bool tickets_known = false;    // the unread count is the service's
+  bool tickets_offered = false;  // the ticket pages are offered: unless the service keeps them from the player
   bool play_available = false;
   bool notices_failed = false;
   bool showcase = false;
@@ -69,6 +73,9 @@ struct Shell {
                     std::string version, std::optional<std::string> update);
   // The error page's shell: no flash, no player, the path "/", no update.
   static Shell bare(Lang lang);
+
+  // The unread-ticket badge as the account menu shows it.
+  void show_tickets(const support::BadgeValue& badge);
 
   // "notice-bell" with the number of notices.
   std::string notice_label() const;

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   shell.status = std::move(status);
   shell.tickets = 2;
   shell.tickets_known = true;
+  shell.tickets_offered = true;
   shell.play_available = true;
 
   tovrin::contract::me::Me me;

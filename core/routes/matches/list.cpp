@@ -160,10 +160,14 @@ void with_download(const i18n::Localizer& l10n, RowView& row, const DownloadFact
               "bad");
     row.console.reset();
   };
+  // While its demo is on its way the row keeps the note and the how-to (the
+  // console line and its steps) it offered the download with, so that it
+  // keeps its shape: pressing the download moves no row and closes nothing.
+  const std::string keeps = l10n.t("matches-note-valve-keeps");
   if (running) {
     const auto& progress = *facts.progress;
     if (progress.phase == Phase::resolving) {
-      set_state(row, l10n.t("matches-state-resolving"), "", "resolving", "dots", "wait");
+      set_state(row, l10n.t("matches-state-resolving"), keeps, "resolving", "dots", "wait");
       download.cancel = true;
     } else if (progress.phase == Phase::downloading) {
       download.live = download.cancel = true;
@@ -175,14 +179,12 @@ void with_download(const i18n::Localizer& l10n, RowView& row, const DownloadFact
       } else {
         state = l10n.ts("matches-state-downloading-size", {{"size", size_text(l10n, progress.received)}});
       }
-      set_state(row, std::move(state), "", "downloading", "dots", "wait");
+      set_state(row, std::move(state), keeps, "downloading", "dots", "wait");
     } else {
-      set_state(row, l10n.t("matches-state-checking"), "", "checking", "dots", "wait");
+      set_state(row, l10n.t("matches-state-checking"), keeps, "checking", "dots", "wait");
     }
-    row.console.reset();
   } else if (facts.queued.contains(match.id)) {
-    set_state(row, l10n.t("matches-state-resolving"), "", "resolving", "dots", "wait");
-    row.console.reset();
+    set_state(row, l10n.t("matches-state-resolving"), keeps, "resolving", "dots", "wait");
     download.cancel = true;
   } else if (gone) {
     download.gone = true;
@@ -219,7 +221,7 @@ void with_download(const i18n::Localizer& l10n, RowView& row, const DownloadFact
   } else {
     download.action = "start";
     download.label = l10n.t("matches-download");
-    row.note = l10n.t("matches-note-valve-keeps");
+    row.note = keeps;
   }
   row.download = std::move(download);
 }

@@ -25,13 +25,14 @@ std::string member_path(const Team& team, const TeamPerson& member, std::string_
 
 std::expected<http::Response, web::WebError> render_confirm(web::PlayerPage page, std::string_view title,
                                                             std::string prompt, std::string action,
-                                                            std::string_view submit) {
+                                                            std::string_view submit, std::string place = {}) {
   const auto& l10n = page.shell.l10n();
   TeamConfirmPage model;
   model.title = l10n.t(title);
   model.prompt = std::move(prompt);
   model.action = std::move(action);
   model.submit = l10n.t(submit);
+  model.place = std::move(place);
   model.shell = std::move(page.shell);
   model.me = std::move(page.me);
   return web::render_page<templates::team::confirm>(model);
@@ -53,7 +54,8 @@ Task<web::Page> confirm_remove(AppState& state, http::Request& request) {
   if (member.owner) co_return web::WebError::not_found();
   std::string prompt = page.shell.l10n().ts("team-confirm-remove-prompt", {{"name", member.display_name}});
   auto shown = render_confirm(std::move(page), "team-confirm-remove-title", std::move(prompt),
-                              member_path(team, member, "remove"), "team-confirm-remove-submit");
+                              member_path(team, member, "remove"), "team-confirm-remove-submit",
+                              roster_place(team.id));
   co_return CO_TRY(std::move(shown));
 }
 
@@ -73,7 +75,8 @@ Task<web::Page> confirm_hand_over(AppState& state, http::Request& request) {
   std::string prompt = l10n.ts("team-confirm-hand-over-prompt",
                                {{"team", views::team::label(l10n, team)}, {"name", member.display_name}});
   auto shown = render_confirm(std::move(page), "team-confirm-hand-over-title", std::move(prompt),
-                              member_path(team, member, "hand-over"), "team-confirm-hand-over-submit");
+                              member_path(team, member, "hand-over"), "team-confirm-hand-over-submit",
+                              member_place(team.id, member.user_id));
   co_return CO_TRY(std::move(shown));
 }
 

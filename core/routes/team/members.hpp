@@ -23,6 +23,7 @@ struct TeamConfirmPage {
   std::string prompt;
   std::string action;  // the form's path, without the language prefix
   std::string submit;
+  std::string place;  // where on the team page the answer comes back to; none when empty
 };
 
 // GET and POST "/dashboard/team/{team_id}/members/{user_id}/remove".

@@ -71,6 +71,7 @@ Task<web::Page> show_role(AppState& state, http::Request& request) {
   TeamRolePage model;
   model.title = page.shell.l10n().ts("team-role-title", {{"name", member.display_name}});
   model.action = "/dashboard/team/" + team.id.text() + "/members/" + member.user_id.text() + "/role";
+  model.place = member_place(team.id, member.user_id);
   model.role = member.role;
   model.shell = std::move(page.shell);
   model.me = std::move(page.me);

@@ -21,6 +21,7 @@ struct TeamRolePage {
   contract::me::Me me;
   std::string title;
   std::string action;  // the form's path, without the language prefix
+  std::string place;   // the member's row on the team page
   contract::teams::TeamRole role = contract::teams::TeamRole::unknown;
 };
 

@@ -73,6 +73,7 @@ TeamView TeamView::make(const Team& team, const Uuid& player, std::string_view b
     row.role = role_text(l10n, member.role);
     row.since = l10n.date(member.joined_at);
     row.user_id = member.user_id;
+    row.place = member_place(team.id, member.user_id);
     row.owner = member.owner;
     row.me = member.user_id == player;
     view.members.push_back(std::move(row));
@@ -102,6 +103,10 @@ std::size_t TeamView::seats_on() const { return seats_total ? std::min(seats_tak
 std::size_t TeamView::seats_free() const {
   return seats_total && *seats_total > seats_taken ? *seats_total - seats_taken : 0;
 }
+
+std::string member_place(const Uuid& team, const Uuid& user) { return "member-" + team.text() + "-" + user.text(); }
+
+std::string roster_place(const Uuid& team) { return "roster-" + team.text(); }
 
 std::expected<Uuid, web::WebError> path_id(const http::Request& request, std::string_view name) {
   if (auto id = Uuid::parse_any(request.param(name).value_or(""))) return *id;

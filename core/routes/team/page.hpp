@@ -47,6 +47,7 @@ struct MemberView {
   std::string role;
   std::string since;
   Uuid user_id;
+  std::string place;  // the row's id, which the member's own pages come back to
   bool owner = false;
   bool me = false;
 };
@@ -98,6 +99,12 @@ struct TeamPage {
 // words, or without a name the owner name's first character, upper-cased
 // by the full Unicode mapping.
 std::string mark(const std::optional<std::string>& name, std::string_view owner);
+
+// The ids of a member's roster row and of a team's roster: the places the
+// forms of the member's own pages (its role, handing over, removing) come
+// back to on the team page.
+std::string member_place(const Uuid& team, const Uuid& user);
+std::string roster_place(const Uuid& team);
 
 // The path segment `name` as a UUID (any form); not found otherwise.
 std::expected<Uuid, web::WebError> path_id(const http::Request& request, std::string_view name);

@@ -39,11 +39,7 @@ std::string attachment_label(SupportAttachmentKind kind, const i18n::Localizer& 
   return {};
 }
 
-void show_badge(const AppState& state, web::Shell& shell) {
-  const auto badge = state.ticket_badge->value();
-  shell.tickets = badge.count;
-  shell.tickets_known = badge.shown;
-}
+void show_badge(const AppState& state, web::Shell& shell) { shell.show_tickets(state.ticket_badge->value()); }
 
 std::string messages_path(const common::Uuid& id) { return "/dashboard/tickets/" + id.text() + "/messages"; }
 

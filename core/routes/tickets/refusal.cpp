@@ -44,9 +44,7 @@ web::Page notice(web::PlayerPage page, int status, std::string title, std::strin
 
 web::Page off(const AppState& state, web::PlayerPage page) {
   state.ticket_badge->disable();
-  const auto badge = state.ticket_badge->value();
-  page.shell.tickets = badge.count;
-  page.shell.tickets_known = badge.shown;
+  page.shell.show_tickets(state.ticket_badge->value());
   const auto& l10n = page.shell.l10n();
   std::string title = l10n.t("tickets-off-title");
   std::string text = l10n.t("tickets-off");

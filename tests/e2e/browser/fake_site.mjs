@@ -29,7 +29,7 @@ function readBody(request) {
 export async function startSite(roots) {
   const requests = [];
   // Answers kept back until the test lets them go, by name.
-  const held = { form: [], status: [], video: [] };
+  const held = { form: [], status: [], video: [], font: [] };
   // The browser-side files are kept by the browser as the page server's
   // own answers let it keep them.
   const assetsCache = /kCacheControl = "([^"]+)"/.exec(await readFile(path.join(roots.source, "core/web/assets.hpp"), "utf8"))[1];
@@ -137,6 +137,10 @@ export async function startSite(roots) {
         response.writeHead(200, { "Content-Type": "text/plain; charset=utf-8" });
         response.end(`the answer to ${body.toString()}`);
       });
+    },
+    // A font that comes only when the test lets it (`release("font")`).
+    "/fake/held-font": (url, response) => {
+      held.font.push(() => { response.writeHead(404); response.end(); });
     },
     // Where a test form is sent: echoes the form.
     "/fake/echo": (url, response, body) => {

@@ -211,10 +211,23 @@ export function pageOf(driver, base = "") {
     }, { code, next }, `the page server taking the language ${code}`, limit);
   }
 
+  // A screenshot that the page's going on to another document cut short
+  // (a list that reloads itself), taken again there.
+  async function screenshot(file) {
+    for (let attempt = 1; ; attempt++) {
+      try {
+        return await driver.screenshot(file);
+      } catch (error) {
+        if (!cut(error) || attempt === 10) throw error;
+        await complete(null, "taking the screenshot again after the page went on");
+      }
+    }
+  }
+
   // The driver's own, for what acts on the window rather than the page.
   return {
     name: driver.name, open: (to) => driver.open(address(to)), resize: (...size) => driver.resize(...size),
-    screenshot: (file) => driver.screenshot(file), errors: () => driver.errors(), close: () => driver.close(),
+    screenshot, errors: () => driver.errors(), close: () => driver.close(),
     run, go, act, leave, settled, next, documentId, until, language,
     // The server whose addresses go() and open() take from now on.
     setBase(next) { base = next; },

@@ -3,22 +3,30 @@
 // a page in another language than the one before it (the language menu's
 // answer) finds the fonts of its script in the browser's cache; a page loaded again, a form's answer and the way back draw no frame at
 // another place or before the fonts are in, and write nothing into the
-// window's history; the message of a form that came back to its place
-// takes a room of its own beside it, over none of the page (rows beside
-// the place, a list's rows, a place taller than the window), and what was
+// window's history, and show whatever befalls their placing (a fault of its
+// script, a font that does not come, no frame drawn); the message of a form
+// that came back to its place takes a room of its own beside it, over none
+// of the page (rows beside the place, a list's rows, a place taller than the
+// window), and what was
 // pressed stays where it stood; a page that polls lands on the answer of a
 // form sent just as it would load itself again; the way back to a page
 // opened again after a send keeps what was typed there, a dialog's form
 // keeps its text and counts as no send, and a page draws its form only
 // with its draft back. On the page server against the development
 // service, in German and Polish at the window's minimum and at its first
-// size: what was typed into the new-ticket form, the team's name and the
+// size: before the unread tickets are counted, the account menu offers the
+// tickets and an arena its problem report; what was typed into the
+// new-ticket form, the team's name and the
 // match history's link survives a language switch and a reload (never a
 // secret, never a sent text); the way back from a replay comes to its
-// match's row, the team's name to its box, a ticket's answer to its box, a
+// match's row, the team's name to its box, a member's role set on its own
+// page to the member's row, a ticket's answer to its box, a
 // vote and an addition to a set to their row where it stood, their message
-// beside them over none of the page; a form sent from the match list while
-// a download makes it poll lands on its answer.
+// beside them over none of the page; a lesson marked as completed while its
+// video plays comes back at its button, the video where it was; a demo's
+// download moves no row of the
+// match list and leaves its how-to showing; a form sent from the match list
+// while a download makes it poll lands on its answer.
 import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -29,7 +37,7 @@ import { fileURLToPath } from "node:url";
 import { isDeepStrictEqual as same } from "node:util";
 
 import { available, launch } from "./drivers.mjs";
-import { LIMIT, pageOf, pause } from "./page.mjs";
+import { LIMIT, eventually, pageOf, pause } from "./page.mjs";
 import { startSite } from "./fake_site.mjs";
 import { messageSeen } from "./message.mjs";
 import { missingProgram as missing, programs, startFront, startPageServer } from "./page_server.mjs";
@@ -165,6 +173,34 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
       back: { row: 380, astray: [] }, history: { row: 400, astray: [] }, state2: null,
       fresh: 0,
     });
+  });
+
+  test("a page on its way to its place shows whatever befalls the placing: a fault of its script, a font that does not come, no frame drawn", { timeout: 240000 }, async () => {
+    // The faults of pages/support/place-fault.js, each on the page loaded
+    // again with its row kept in view. A page whose font has not come has
+    // not loaded, and the browser runs no script of the test's there: the
+    // site hears when the page shows.
+    const page = `${site.base}/pages/places-fault.html`;
+    const failures = [];
+    for (const fault of ["throws", "late", "font", "frames"]) {
+      await open(page);
+      await browser.run(() => sessionStorage.removeItem("__fault"));
+      assert.equal(await rowAt(300), 300, `${fault}: the row put in view`);
+      const from = await browser.documentId();
+      site.clear();
+      await browser.run((fault) => {
+        sessionStorage.setItem("__fault", fault);
+        setTimeout(() => location.reload(), 0);
+      }, fault);
+      const shown = () => site.requests().some((r) => r.path === "/fake/echo" && r.query === `?shown=${fault}`);
+      // Far past the page's own bound, which a loaded machine stretches.
+      await eventually(shown, `${fault}: the page showing`, 30000).catch(() => {
+        failures.push(`${fault}: still hidden; the site heard ${JSON.stringify(site.requests().map((r) => r.path + r.query))}`);
+      });
+      site.release("font");
+      await browser.next(from, `${fault}: the page loaded again`);
+    }
+    assert.deepEqual(failures, []);
   });
 
   test("the message of a form that came back to its place takes a room of its own beside it, over none of the page, and what was pressed stays where it stood", { timeout: 120000 }, async () => {
@@ -379,6 +415,36 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
   };
   // The action's message: whether it shows, and what of the page lies under it.
   const message = () => browser.run(messageSeen);
+  // Where an element stood before an action and after it (standing()): out
+  // of sight, moved toward the header by more than a pixel, or down by more
+  // than the room of its message above it.
+  const jumped = (before, after, room) => !after || !after.inSight || after.top < before.top - 1 || after.top > before.top + room + 1;
+
+  // First of the group: this page server counts the unread tickets only on
+  // the ticket list's page, which no case has opened yet.
+  test("before the unread tickets are counted, the account menu offers the tickets and an arena its problem report", { timeout: 120000 }, async () => {
+    const failures = [];
+    for (const code of ["de", "pl"]) {
+      await language(code);
+      await go("/dashboard");
+      const menu = await browser.run(() => {
+        const menu = document.querySelector("details[data-header-menu]:has(form[action$='/logout'])");
+        return menu && { tickets: !!menu.querySelector("a.menu-item[href$='/dashboard/tickets']"), dot: !!menu.querySelector(".avatar-dot") };
+      });
+      if (!same(menu, { tickets: true, dot: false })) failures.push(`${code}: the account menu ${JSON.stringify(menu)}`);
+      await go("/dashboard/arenas");
+      const arena = await browser.run(() => {
+        const link = document.querySelector("[data-arena] a[href^='/dashboard/arenas/'], [data-arena] a[href*='/dashboard/arenas/']");
+        return link && link.getAttribute("href");
+      });
+      assert.ok(arena, `${code}: an arena to open`);
+      await go(arena);
+      const report = await browser.run(() => !!document.querySelector("a[data-report-problem][href*='/dashboard/tickets/new']"));
+      if (!report) failures.push(`${code}: ${arena} offers no problem report`);
+    }
+    await language("de");
+    assert.deepEqual(failures, []);
+  });
 
   test("what was typed survives a language switch and a reload, but neither a secret nor a text that was sent", { timeout: 300000 }, async () => {
     const failures = [];
@@ -474,11 +540,8 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
     await language("de");
     assert.deepEqual(failures, []);
   });
-  test("the way back from a replay, a saved team name, a ticket's answer, a vote and an addition to a set come back where the player was, their message beside them over none of the page", { timeout: 300000 }, async () => {
+  test("the way back from a replay, a saved team name, a member's role, a ticket's answer, a vote and an addition to a set come back where the player was, their message beside them over none of the page", { timeout: 300000 }, async () => {
     const failures = [];
-    // Moved toward the header by more than a pixel, or down by more than
-    // the room of its message above it.
-    const jumped = (before, after, room) => !after || !after.inSight || after.top < before.top - 1 || after.top > before.top + room + 1;
     for (const [code, width, height] of looks) {
       const where = `${code} at ${width}x${height}`;
       await language(code);
@@ -519,6 +582,28 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
       if (!/^\/dashboard\/team#team-name-/.test(landed) || heading !== name || !said || !said.shown || said.under.length || jumped(named, saved, 160))
         failures.push(`${where}: the team's name saved ${JSON.stringify({ landed, heading, named, saved, said })}`);
       await shoot(`team-saved-${code}-${width}x${height}`);
+
+      // A member's role, set on its own page, from the bottom edge: back at
+      // the member's row on the team page.
+      await go("/dashboard/team");
+      const member = await browser.run(() => {
+        const links = [...document.querySelectorAll("li.team-row a[href$='/role']")];
+        return links.length ? `li.team-row:has(a[href='${links[links.length - 1].getAttribute("href")}'])` : null;
+      });
+      assert.ok(member, `${where}: a member whose role the player sets`);
+      const roleBefore = await toBottom(member);
+      await leave((member) => {
+        const menu = document.querySelector(`${member} details.team-menu`);
+        menu.open = true;
+        setTimeout(() => menu.querySelector("a[href$='/role']").click(), 0);
+      }, member);
+      await browser.run(() => { document.querySelector("input[name='role']:not(:checked)").checked = true; });
+      const roleLanded = await leave(click, "form[action$='/role'] button[type='submit']");
+      const roleSet = await standing(member);
+      const roleSaid = await message();
+      if (!roleLanded.startsWith("/dashboard/team#member-") || !roleSaid || !roleSaid.shown || roleSaid.under.length || jumped(roleBefore, roleSet, 160))
+        failures.push(`${where}: a member's role set ${JSON.stringify({ roleLanded, roleBefore, roleSet, roleSaid })}`);
+      await shoot(`role-set-${code}-${width}x${height}`);
 
       // An answer to a ticket, from the bottom edge, below the replies.
       await go("/dashboard/tickets");
@@ -564,6 +649,128 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
       const up = await message();
       if (!up || up.under.length) failures.push(`${where}: the message going up ${JSON.stringify(up)}`);
       await shoot(`added-up-${code}-${width}x${height}`);
+    }
+    await language("de");
+    assert.deepEqual(failures, []);
+  });
+
+  test("a lesson marked as completed while its video plays comes back at its button, the video where it was", { timeout: 300000 }, async () => {
+    const failures = [];
+    // Lessons of the sample courses, each completed once: the first of them
+    // not yet completed, with nothing played, for each look.
+    const lessons = ["aim/counter-strafing", "aim/wide-and-tight-peeks", "aim/warm-up-routine", "grenades/window-smoke", "grenades/pop-flash"];
+    const form = "form:has([data-complete])";
+    for (const [code, width, height] of looks) {
+      const where = `${code} at ${width}x${height}`;
+      await language(code);
+      await browser.resize(width, height);
+      let lesson = null;
+      for (const slug of lessons) {
+        await go(`/dashboard/academy/${slug}`);
+        const fresh = await browser.run(() => {
+          const button = document.querySelector("[data-complete]");
+          const video = document.querySelector("video[data-player]");
+          return !!button && !button.disabled && !!video && video.getAttribute("data-position") === "0";
+        });
+        if (fresh) {
+          lesson = slug;
+          break;
+        }
+      }
+      assert.ok(lesson, `${where}: a lesson to complete`);
+      // Played past its second second, and playing on (muted, as a page
+      // may play by itself only so), where the browser plays the clip.
+      const plays = await browser.run(() => !!document.querySelector("video[data-player]").canPlayType('video/mp4; codecs="avc1.42E01E"'));
+      if (plays) {
+        await browser.run(async () => {
+          const video = document.querySelector("video[data-player]");
+          video.muted = true;
+          await video.play();
+          await new Promise((resolve) => {
+            const past = () => {
+              if (video.currentTime < 2) return;
+              video.removeEventListener("timeupdate", past);
+              resolve();
+            };
+            video.addEventListener("timeupdate", past);
+            past();
+          });
+        });
+      }
+      const pressed = await toBottom(form);
+      const landed = await leave(click, "[data-complete]");
+      const stands = await standing(form);
+      const said = await message();
+      const done = await browser.run(() => document.querySelector("[data-complete]").disabled);
+      // Near the page's end its message may stand below it, which moves it
+      // up by as much as the message takes.
+      const moved = !stands || !stands.inSight || Math.abs(stands.top - pressed.top) > 160;
+      if (!landed.endsWith("#complete") || !done || !said || !said.shown || said.under.length || moved)
+        failures.push(`${where}: ${lesson} completed ${JSON.stringify({ landed, done, pressed, stands, said })}`);
+      await shoot(`lesson-completed-${code}-${width}x${height}`);
+      if (!plays) continue;
+      // The video stands where it played to, ready to play on.
+      const video = await browser.until(() => {
+        const video = document.querySelector("video[data-player]");
+        return video.readyState >= 1 ? { position: video.getAttribute("data-position"), at: Math.floor(video.currentTime) } : null;
+      }, null, `${where}: the video of ${lesson} loaded again`);
+      if (!(Number(video.position) >= 2) || video.at !== Number(video.position))
+        failures.push(`${where}: ${lesson}'s video after the completion ${JSON.stringify(video)}`);
+    }
+    await language("de");
+    assert.deepEqual(failures, []);
+  });
+
+  test("a demo's download moves no row of the match list, and its how-to stays as the player had it", { timeout: 900000 }, async () => {
+    const failures = [];
+    // Each row: its top below the scroll area's top edge, and whether its
+    // how-to's steps show.
+    const rows = () => browser.run(() => {
+      const area = document.querySelector(".page-scroll").getBoundingClientRect().top;
+      return Object.fromEntries([...document.querySelectorAll("li.match-row")].map((row) => {
+        const steps = row.querySelector(".match-getit");
+        return [row.id, { top: Math.round(row.getBoundingClientRect().top - area), steps: !!steps && steps.checkVisibility() }];
+      }));
+    });
+    const moved = (before, after) => Object.entries(before).filter(([id, was]) =>
+      !after[id] || Math.abs(after[id].top - was.top) > 1 || after[id].steps !== was.steps).map(([id]) => id);
+    for (const [code, width, height] of looks) {
+      const where = `${code} at ${width}x${height}`;
+      await language(code);
+      await browser.resize(width, height);
+      await go("/dashboard/matches");
+      const row = await browser.run(() => {
+        const found = [...document.querySelectorAll("[data-download]")].find((r) =>
+          r.querySelector("form[action$='/matches/download'] button") && r.querySelector(".match-getit"));
+        return found ? `#${found.id}` : null;
+      });
+      assert.ok(row, `${where}: a demo to download, with its how-to`);
+      // The row, its how-to read to the end, at the window's bottom edge.
+      await browser.run((row) => document.querySelector(row).scrollIntoView({ block: "end", behavior: "instant" }), row);
+      const before = await rows();
+      const landed = await leave(click, `${row} form[action$='/matches/download'] button`);
+      const after = await rows();
+      if (moved(before, after).length) failures.push(`${where}: the answer (${landed}) moved ${JSON.stringify({ before, after })}`);
+      await shoot(`download-pressed-${code}-${width}x${height}`);
+
+      // Stopped, or else read to its end and forgotten, so that the next
+      // look offers the demo again. (Minutes on a loaded machine: the list
+      // reloads itself as the download moves on.)
+      const cancel = `${row} form[action$='/download/cancel'] button`;
+      if (await browser.run((cancel) => !!document.querySelector(cancel), cancel)) await leave(click, cancel).catch(() => null);
+      const download = `${row} form[action$='/matches/download'] button`;
+      const next = await browser.until(({ row, download }) => {
+        if (document.readyState !== "complete") return null;
+        if (document.querySelector(download)) return "offered";
+        const element = document.querySelector(row);
+        return element && element.getAttribute("data-state") === "ready" ? "ready" : null;
+      }, { row, download }, `${where}: the row offering the demo again or ready`, 300000);
+      if (next === "ready") {
+        await browser.settled();
+        const forget = `${row} form[action$='/forget']`;
+        await browser.run((forget) => { document.querySelector(forget).closest("details.dialog").open = true; }, forget);
+        await leave(click, `${forget} button`);
+      }
     }
     await language("de");
     assert.deepEqual(failures, []);

@@ -106,7 +106,7 @@ TEST(MatchListView, download_states_of_a_valve_row) {
     std::string name;
     DownloadFacts facts;
     std::string state_code, action;
-    bool cancel, console;
+    bool cancel, console;  // and with the how-to, its note
   };
   DownloadFacts running;
   running.progress = core::matches::download::Progress{match.id, Phase::downloading, 50, 200};
@@ -124,13 +124,14 @@ TEST(MatchListView, download_states_of_a_valve_row) {
   too_large.outcomes.emplace(match.id, Stopped::too_large());
   const Case cases[] = {
       {"nothing", {}, "no_demo", "start", false, true},
-      {"running", running, "downloading", "", true, false},
-      {"running and gone", gone_running, "downloading", "", true, false},
-      {"queued", queued, "resolving", "", true, false},
+      {"running", running, "downloading", "", true, true},
+      {"running and gone", gone_running, "downloading", "", true, true},
+      {"queued", queued, "resolving", "", true, true},
       {"damaged over kept", damaged_and_kept, "download_damaged", "again", false, false},
       {"kept over slow", kept_and_slow, "download_stopped", "resume", true, false},
       {"too large", too_large, "download_stopped", "again", false, false},
   };
+  std::string note;  // the row's own, before its download
   for (const auto& c : cases) {
     ListContext context;
     context.downloads = c.facts;
@@ -142,6 +143,8 @@ TEST(MatchListView, download_states_of_a_valve_row) {
     EXPECT_EQ(row.download->action, c.action) << c.name;
     EXPECT_EQ(row.download->cancel, c.cancel) << c.name;
     EXPECT_EQ(row.console.has_value(), c.console) << c.name;
+    if (c.name == "nothing") note = row.note;
+    if (c.console) EXPECT_EQ(row.note, note) << c.name;
   }
   ListContext context;
   context.downloads = running;

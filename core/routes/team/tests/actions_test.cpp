@@ -212,6 +212,10 @@ TEST_F(TeamPages, the_role_page_preselects_the_present_role_and_answers_only_an_
   for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   auto shouted = get("/dashboard/team/" + upper + "/members/" + std::string(kVex) + "/role");
   EXPECT_NE(shouted.body.find("action=\"" + kPage + "/members/" + std::string(kVex) + "/role\""), std::string::npos);
+  // Its answer comes back to the member's row on the team page.
+  const std::string row = "member-" + std::string(testing::kTeamA) + "-" + std::string(kVex);
+  EXPECT_NE(shouted.body.find("data-keep-place=\"" + row + "\">"), std::string::npos);
+  EXPECT_NE(get("/dashboard/team").body.find("<li class=\"team-row\" id=\"" + row + "\" data-keep-place>"), std::string::npos);
 
   EXPECT_EQ(get("/dashboard/team/" + std::string(testing::kTeamB) + "/members/" + std::string(kVex) + "/role").status, 404);
   EXPECT_EQ(get(kPage + "/members/" + std::string(testing::kTeamB) + "/role").status, 404) << "not on the team";
@@ -245,12 +249,20 @@ TEST_F(TeamPages, confirmation_pages_answer_only_where_the_action_makes_sense) {
 
   auto remove = get(vex + "/remove").body;
   EXPECT_NE(remove.find("remove player &#60;vex&#62; from the team?"), std::string::npos);
-  EXPECT_NE(remove.find("<form method=\"post\" action=\"" + vex + "/remove\"><button type=\"submit\" class=\"app-btn btn-danger\">Remove member</button></form>"),
+  // Each answer comes back to its place on the team page: a removal to the
+  // roster, a hand-over to the member's row, a team left to none.
+  const std::string team(testing::kTeamA);
+  EXPECT_NE(remove.find("<form method=\"post\" action=\"" + vex + "/remove\" data-keep-place=\"roster-" + team +
+                        "\"><button type=\"submit\" class=\"app-btn btn-danger\">Remove member</button></form>"),
             std::string::npos);
   EXPECT_NE(remove.find(R"(<a href="/dashboard/team" class="btn-secondary">Cancel</a>)"), std::string::npos);
-  EXPECT_NE(get(vex + "/hand-over").body.find("hand the team Team of Ola over to &#60;vex&#62;?"), std::string::npos);
-  EXPECT_NE(get("/dashboard/team/" + std::string(testing::kTeamB) + "/leave").body.find("leave the team Team of Kai?"),
+  const auto hand_over = get(vex + "/hand-over").body;
+  EXPECT_NE(hand_over.find("hand the team Team of Ola over to &#60;vex&#62;?"), std::string::npos);
+  EXPECT_NE(hand_over.find("action=\"" + vex + "/hand-over\" data-keep-place=\"member-" + team + "-" + std::string(kVex) + "\">"),
             std::string::npos);
+  const auto leave = get("/dashboard/team/" + std::string(testing::kTeamB) + "/leave").body;
+  EXPECT_NE(leave.find("leave the team Team of Kai?"), std::string::npos);
+  EXPECT_EQ(leave.find("data-keep-place"), std::string::npos);
 }
 
 TEST_F(TeamPages, a_member_already_gone_counts_as_removed_but_not_as_handed_over) {

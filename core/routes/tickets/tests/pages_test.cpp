@@ -111,6 +111,7 @@ TEST_F(TicketPages, switched_off_rate_limited_and_unexpected_refusals) {
   EXPECT_TRUE(has(off.body, "<a href=\"/dashboard\" class=\"btn-secondary\">Back to the dashboard</a>"));
   EXPECT_FALSE(has(off.body, "href=\"/dashboard/tickets\" class=\"menu-item\""));
   EXPECT_FALSE(state->ticket_badge->value().shown);
+  EXPECT_TRUE(state->ticket_badge->value().off);
 
   fake.set("GET", "/v1/me/support/tickets",
            FakeResponse::problem(429, "rate_limited").with_header("Retry-After", "30"));
