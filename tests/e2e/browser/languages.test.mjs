@@ -6,7 +6,7 @@
 // view of a match and the match list on the page server itself. No page is
 // wider than its window, no control cuts its label, and no name or sentence
 // ends in an ellipsis (fits.mjs); setting a filter moves nothing else in the
-// filter bar; the report-a-problem link draws one icon on every page; no
+// filter bar, nor does opening its panel of more filters; the report-a-problem link draws one icon on every page; no
 // template writes words of its own, which would stay in English in every
 // language; the
 // header's buttons are reached, the drawer covers the window, and no text
@@ -66,6 +66,29 @@ const barLayout = () => [...document.querySelectorAll(".filter-bar > :not([type=
     const text = (piece.textContent || piece.getAttribute("placeholder") || "").trim().replace(/\s+/g, " ").slice(0, 30);
     return { piece: `${piece.tagName.toLowerCase()}.${[...piece.classList].join(".")} "${text}"`, at: [box.left, box.top, box.width].map(Math.round) };
   });
+// The filter bar as its panel of more filters opens: every piece of the bar
+// and of its foot's line (the summary, the count, the reset link) where it
+// stood, the chips on lines of their own below. Gives what moved.
+const panelOpening = async () => {
+  const more = document.querySelector(".filter-bar .filter-more:not([open])");
+  if (!more) return [];
+  const pieces = () => [...document.querySelectorAll(".filter-bar > :not([type=hidden], .filter-foot), .filter-foot > :not(.filter-more), .filter-more > summary")]
+    .filter((piece) => piece.getBoundingClientRect().width > 0)
+    .map((piece) => {
+      const box = piece.getBoundingClientRect();
+      const text = (piece.textContent || piece.getAttribute("placeholder") || "").trim().replace(/\s+/g, " ").slice(0, 30);
+      return `${piece.tagName.toLowerCase()}.${[...piece.classList].join(".")} "${text}" at ${[box.left, box.top, box.width].map(Math.round)}`;
+    });
+  const frames = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  const closed = pieces();
+  more.open = true;
+  await frames();
+  const opened = pieces();
+  more.open = false;
+  await frames();
+  const moved = opened.filter((piece) => !closed.includes(piece));
+  return moved.length ? [`the filter bar moves as its panel of more filters opens: ${JSON.stringify(closed)} closed, ${JSON.stringify(moved)} open`] : [];
+};
 // Pages of one list with no filter set and with one: the second's bar lays
 // out as the first's, its reset link shown in the room it kept.
 const barPairs = [["arenas", "arenas-mirage"]];
@@ -199,6 +222,7 @@ async function measure(label, width, height, name) {
   count.pages++;
   count.elements += seen.measured;
   bars.set(`${name} ${label} ${width}x${height}`, await browser.run(barLayout));
+  seen.failures.push(...await browser.run(panelOpening));
   const pair = partPairs.find((names) => names.slice(0, 2).includes(name));
   if (pair) {
     const ask = name === pair[1] ? { line: pair[2] } : { aged: checkedNow(label) };
