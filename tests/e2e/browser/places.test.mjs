@@ -17,8 +17,10 @@
 // secret, never a sent text); the way back from a replay comes to its
 // match's row, the team's name to its box, a ticket's answer to its box, a
 // vote and an addition to a set to their row where it stood, their message
-// beside them over none of the page; a form sent from the match list while
-// a download makes it poll lands on its answer.
+// beside them over none of the page, and a chip or a choice of a list's
+// filter bar to where it stood, its panel of more filters as it was; a form
+// sent from the match list while a download makes it poll lands on its
+// answer.
 import { after, before, describe, test } from "./parts.mjs";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
