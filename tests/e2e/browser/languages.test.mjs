@@ -3,7 +3,8 @@
 // and at its minimum: every page the page server wrote in each language
 // (tests/e2e/server_pages.cpp, with a search for 500 letters and the builder
 // of a set with an 80-letter name), and the replay viewer and the overlays
-// view of a match and the match list on the page server itself. No page is
+// view of a match and the match list on the page server itself, and there
+// the set builder in every other language. No page is
 // wider than its window, no control cuts its label, and no name or sentence
 // ends in an ellipsis (fits.mjs); setting a filter moves nothing else in the
 // filter bar, nor does opening its panel of more filters; the report-a-problem link draws one icon on every page; no
@@ -342,6 +343,41 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
     if (problemIcons.size > 1) {
       failures.push(`the report-a-problem link draws ${problemIcons.size} icons: ` +
         [...problemIcons.values()].map((pages) => [...new Set(pages)].join(", ")).join(" / "));
+    }
+    assert.deepEqual(failures, []);
+  });
+
+  // The set builder, whose settings' labels run longest, in the languages
+  // whose pages the page server did not write above: its own set's, live.
+  test("the set builder fits its window in every other language at both window sizes", { timeout: 300000, skip: missingProgram && `${missingProgram} is not built` }, async () => {
+    const folder = mkdtempSync(path.join(tmpdir(), "builder-languages-"));
+    let server;
+    const failures = [];
+    try {
+      const state = path.join(folder, "state");
+      const data = path.join(folder, "data");
+      execFileSync(programs.library, [state, data], { encoding: "utf8" });
+      server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data });
+      browser.setBase(server.base);
+      await browser.go(server.boot);
+      const own = await browser.go("/dashboard/my-sets").then(() => browser.run(() =>
+        [...document.querySelectorAll("main a[href^='/dashboard/my-sets/']")].map((a) => a.getAttribute("href")).find((href) => /\/[0-9a-f-]{36}$/.test(href))));
+      assert.ok(own, "a set of the player's own to build");
+      const others = readdirSync(path.join(source, "locales"), { withFileTypes: true })
+        .filter((entry) => entry.isDirectory() && /^[a-z]{2}$/.test(entry.name) && !measured.includes(entry.name)).map((entry) => entry.name);
+      assert.notDeepEqual(others, [], "the other languages");
+      for (const language of others) {
+        await browser.language(language, own);
+        for (const [width, height] of sizes) {
+          await browser.resize(width, height);
+          await browser.go(own);
+          failures.push(...await measure(language, width, height, "builder"));
+        }
+      }
+    } finally {
+      if (server) await server.close();
+      rmSync(folder, { recursive: true, force: true });
+      await browser.resize(1280, 800);
     }
     assert.deepEqual(failures, []);
   });
