@@ -10,11 +10,13 @@
     return named && named.length !== undefined ? Array.prototype.slice.call(named) : [field];
   }
 
-  // The group's message, after the label of its last option.
-  function messageOf(options) {
+  // What the group's message follows: the label of its last option.
+  function lastOf(options) {
     var last = options[options.length - 1];
-    var after = last.closest("label") || last;
-    var next = after.nextElementSibling;
+    return last.closest("label") || last;
+  }
+  function messageOf(options) {
+    var next = lastOf(options).nextElementSibling;
     return next && next.hasAttribute("data-choice-error") ? next : null;
   }
 
@@ -29,9 +31,8 @@
       message.className = "field-error";
       message.setAttribute("data-choice-error", "");
       message.setAttribute("role", "alert");
-      var last = options[options.length - 1];
-      var after = last.closest("label") || last;
-      after.parentNode.insertBefore(message, after.nextSibling);
+      var last = lastOf(options);
+      last.parentNode.insertBefore(message, last.nextSibling);
     }
     message.textContent = field.validationMessage;
     options.forEach(function (option) { option.setAttribute("aria-invalid", "true"); });
