@@ -1,5 +1,5 @@
-// Filter bars that send themselves when a choice changes, and "/" to reach
-// the top search field.
+// Filter bars that send themselves when a choice changes, coming back to
+// that choice, and "/" to reach the top search field.
 (function () {
   document.querySelectorAll("form[data-auto-submit]").forEach(function (form) {
     form.querySelectorAll("[data-auto-submit-hide]").forEach(function (element) {
@@ -10,8 +10,13 @@
       var isChoice = target instanceof HTMLSelectElement ||
         (target instanceof HTMLInputElement && target.type === "checkbox");
       if (!isChoice || target.form !== form) return;
+      // The answer comes back to the choice where it stood, its field or
+      // its chip (keep-place.js), which the send reads as it goes.
+      var place = target.closest("label[id]");
+      if (place) form.setAttribute("data-keep-place", place.id);
       if (form.requestSubmit) form.requestSubmit();
       else form.submit();
+      form.removeAttribute("data-keep-place");
     });
   });
 

@@ -1,8 +1,9 @@
 // Places kept across a page's round trips, on every page of the window:
 // a form of a row or a box comes back to that place, where the player had
-// it (a vote, an addition to a set, an edit in the set builder, a team
-// member's role set on its own page), instead of the page's top; a refused
-// form comes back with its first error in view;
+// it (a vote, an addition to a set, an edit in the set builder, a filter
+// bar's choice, a team member's role set on its own page), its panels open
+// or closed as they were sent, instead of the page's top; a refused form
+// comes back with its first error in view;
 // a page loaded again (a reload, the match list's own, the way back through
 // the window's history or by a page's back link) shows what the player was
 // looking at; and the message of a form that came back to its place shows
@@ -164,7 +165,7 @@
     var action = new URL(form.action, location.href);
     if (!place || !scroll || action.hash !== "#" + encodeURIComponent(place.id)) return;
     var stood = document.getElementById(place.id) ? standing(scroll, place.element) : stoodBefore(place.id);
-    if (stood) write(LANDING, { id: place.id, offset: stood.offset });
+    if (stood) write(LANDING, { id: place.id, offset: stood.offset, open: disclosures(form) });
   });
 
   // A place of the page this one was opened from (a team member's row, of
@@ -172,6 +173,14 @@
   function stoodBefore(id) {
     var before = session.from ? keptAt(session.from) : null;
     return before && before.place === id ? { offset: before.offset } : null;
+  }
+
+  // Whether each panel of a form (a details with an id) was open as it
+  // was sent: the answer lays its place out as it stood.
+  function disclosures(form) {
+    var open = {};
+    Array.prototype.forEach.call(form.querySelectorAll("details[id]"), function (details) { open[details.id] = details.open; });
+    return open;
   }
 
   // A link followed from a place; the way back to a list (page-back.js)
@@ -263,6 +272,17 @@
     var beside = null, settled = !flash;
     var ownMargin = fragment ? parseFloat(getComputedStyle(fragment).scrollMarginTop) || 0 : 0;
     var arrived = landing && fragment && landing.id === fragment.id ? landing : null;
+    // The sent form's panels as they were, each once it has come in,
+    // before the page is measured.
+    var disclosed = (arrived && arrived.open) || {};
+    function disclose() {
+      Object.keys(disclosed).forEach(function (id) {
+        var details = document.getElementById(id);
+        if (!details) return;
+        if (details.tagName === "DETAILS") details.open = disclosed[id];
+        delete disclosed[id];
+      });
+    }
 
     // The message stays in its own place while that shows with the place
     // where it will stand; else it takes a room beside the place: below it
@@ -292,6 +312,7 @@
     // The scroll position the page opens at, or null to leave it be; and
     // whether the page's end, which it may not reach yet, holds it back.
     function where() {
+      disclose();
       var seen = view(scroll);
       var top = null;
       if (kept) {
@@ -358,6 +379,7 @@
     var place = id && document.getElementById(id);
     if ((id && (!place || !closed(place))) || (document.fonts && document.fonts.status !== "loaded")) return false;
     if (location.hash && !target()) return false;
+    if (landing && landing.open && Object.keys(landing.open).some(function (id) { return !document.getElementById(id); })) return false;
     var ready = prepare();
     var at = ready && ready.place();
     // Placing laid the page out, which may have sent for more fonts.

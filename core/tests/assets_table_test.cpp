@@ -22,7 +22,7 @@ TEST(AssetsTable, holds_every_file_the_pages_and_the_style_sheet_name) {
   std::vector<std::string> expected = {
       "app.css", "fonts/OFL-inter.txt", "fonts/OFL-jetbrains-mono.txt", "fonts/OFL-space-grotesk.txt",
       "fonts/README.md", "img/mark.svg", "img/world.svg",
-      "js/builder.js", "js/copy.js", "js/dialog.js", "js/drafts.js", "js/field-checks.js", "js/filters.js",
+      "js/builder.js", "js/choice-checks.js", "js/copy.js", "js/dialog.js", "js/drafts.js", "js/field-checks.js", "js/filters.js",
       "js/header-menus.js", "js/keep-place.js", "js/launch-ask.js", "js/leaving.js", "js/matches.js", "js/overlay.js",
       "js/page-back.js", "js/page-session.js", "js/player.js", "js/select.js", "js/server-pill.js", "js/tickets.js",
       "js/titlebar.js", "js/tooltips.js"};

@@ -201,7 +201,7 @@ builder-description-count =
 builder-random = Arènes dans un ordre aléatoire
 builder-repeat = Réussites par arène
 builder-endless = Sans fin{ "\u00A0" }: reprendre au début après la dernière arène
-builder-skip = Passer une arène après ce nombre de tentatives ratées (0 = jamais)
+builder-skip = Passer une arène après autant d’échecs (0 = jamais)
 builder-save = Enregistrer
 builder-publish-title = Publication
 builder-publish = Publier

@@ -201,7 +201,7 @@ builder-description-count =
 builder-random = Arene in ordine casuale
 builder-repeat = Superamenti per arena
 builder-endless = Senza fine: ricomincia dopo l’ultima arena
-builder-skip = Salta un’arena dopo questo numero di tentativi falliti (0 = mai)
+builder-skip = Salta un’arena dopo tanti tentativi falliti (0 = mai)
 builder-save = Salva
 builder-publish-title = Pubblicazione
 builder-publish = Pubblica

@@ -201,7 +201,7 @@ builder-description-count =
 builder-random = Arenor i slumpmässig ordning
 builder-repeat = Klaringar per arena
 builder-endless = Oändlig: börja om efter den sista arenan
-builder-skip = Hoppa över en arena efter så här många misslyckade försök (0 = aldrig)
+builder-skip = Hoppa över arenan efter så många missade försök (0 = aldrig)
 builder-save = Spara
 builder-publish-title = Publicering
 builder-publish = Publicera

@@ -5,10 +5,10 @@
 // of the box it is laid in, or cut by a box that clips it; in the page's
 // content not even with an ellipsis, but for a select's chosen value. Text
 // in a box that scrolls sideways is reachable and not counted as cut.
-// Fields side by side keep their controls on one line, whatever their
-// labels' lengths; a list whose rows are columns lines them up; and the
-// page's name and its main
-// button lie in the first screen of the page as it opens. Gives what is
+// A field's label stays on one line; fields side by side keep their
+// controls on one line, whatever their labels' lengths; a list whose rows
+// are columns lines them up; and the page's name and its main button lie
+// in the first screen of the page as it opens. Gives what is
 // wrong, each naming the element, and how many elements were measured,
 // once late font faces have swapped in.
 export async function fits() {
@@ -222,6 +222,25 @@ export async function fits() {
         failures.push(`the rows of ${name(list)} start their column ${column + 1} at ${lefts.join(", ")}px`);
       }
     }
+  }
+
+  // A field's label, its words before its control, on one line: a caption
+  // on two reads as two, and beside another field's it stands apart.
+  for (const field of document.querySelectorAll(".field, .filter-field")) {
+    if (!shown(field) || visuallyHidden(field)) continue;
+    measured++;
+    const control = field.querySelector("input, select, textarea, .combo-trigger");
+    const lines = [];
+    const texts = document.createTreeWalker(field, NodeFilter.SHOW_TEXT);
+    for (let node = texts.nextNode(); node; node = texts.nextNode()) {
+      if (control && !(node.compareDocumentPosition(control) & Node.DOCUMENT_POSITION_FOLLOWING)) break;
+      if (!node.textContent.trim() || !shown(node.parentElement) || node.parentElement.closest(".sr-only")) continue;
+      const range = document.createRange();
+      range.selectNodeContents(node);
+      lines.push(...[...range.getClientRects()].filter((r) => r.width > 0 && r.height > 0));
+    }
+    const middle = (r) => r.top + r.height / 2;
+    if (lines.some((r) => Math.abs(middle(r) - middle(lines[0])) > 3)) failures.push(`${name(field)} breaks its label over lines`);
   }
 
   // Fields in one row of a grid: their controls' tops on one line.

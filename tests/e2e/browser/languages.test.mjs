@@ -3,10 +3,11 @@
 // and at its minimum: every page the page server wrote in each language
 // (tests/e2e/server_pages.cpp, with a search for 500 letters and the builder
 // of a set with an 80-letter name), and the replay viewer and the overlays
-// view of a match and the match list on the page server itself. No page is
+// view of a match and the match list on the page server itself, and there
+// the set builder in every other language. No page is
 // wider than its window, no control cuts its label, and no name or sentence
 // ends in an ellipsis (fits.mjs); setting a filter moves nothing else in the
-// filter bar; the report-a-problem link draws one icon on every page; no
+// filter bar, nor does opening its panel of more filters; the report-a-problem link draws one icon on every page; no
 // template writes words of its own, which would stay in English in every
 // language; the
 // header's buttons are reached, the drawer covers the window, and no text
@@ -66,6 +67,29 @@ const barLayout = () => [...document.querySelectorAll(".filter-bar > :not([type=
     const text = (piece.textContent || piece.getAttribute("placeholder") || "").trim().replace(/\s+/g, " ").slice(0, 30);
     return { piece: `${piece.tagName.toLowerCase()}.${[...piece.classList].join(".")} "${text}"`, at: [box.left, box.top, box.width].map(Math.round) };
   });
+// The filter bar as its panel of more filters opens: every piece of the bar
+// and of its foot's line (the summary, the count, the reset link) where it
+// stood, the chips on lines of their own below. Gives what moved.
+const panelOpening = async () => {
+  const more = document.querySelector(".filter-bar .filter-more:not([open])");
+  if (!more) return [];
+  const pieces = () => [...document.querySelectorAll(".filter-bar > :not([type=hidden], .filter-foot), .filter-foot > :not(.filter-more), .filter-more > summary")]
+    .filter((piece) => piece.getBoundingClientRect().width > 0)
+    .map((piece) => {
+      const box = piece.getBoundingClientRect();
+      const text = (piece.textContent || piece.getAttribute("placeholder") || "").trim().replace(/\s+/g, " ").slice(0, 30);
+      return `${piece.tagName.toLowerCase()}.${[...piece.classList].join(".")} "${text}" at ${[box.left, box.top, box.width].map(Math.round)}`;
+    });
+  const frames = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  const closed = pieces();
+  more.open = true;
+  await frames();
+  const opened = pieces();
+  more.open = false;
+  await frames();
+  const moved = opened.filter((piece) => !closed.includes(piece));
+  return moved.length ? [`the filter bar moves as its panel of more filters opens: ${JSON.stringify(closed)} closed, ${JSON.stringify(moved)} open`] : [];
+};
 // Pages of one list with no filter set and with one: the second's bar lays
 // out as the first's, its reset link shown in the room it kept.
 const barPairs = [["arenas", "arenas-mirage"]];
@@ -199,6 +223,7 @@ async function measure(label, width, height, name) {
   count.pages++;
   count.elements += seen.measured;
   bars.set(`${name} ${label} ${width}x${height}`, await browser.run(barLayout));
+  seen.failures.push(...await browser.run(panelOpening));
   const pair = partPairs.find((names) => names.slice(0, 2).includes(name));
   if (pair) {
     const ask = name === pair[1] ? { line: pair[2] } : { aged: checkedNow(label) };
@@ -318,6 +343,41 @@ describe(`the pages in four languages in ${browserName}`, { skip }, () => {
     if (problemIcons.size > 1) {
       failures.push(`the report-a-problem link draws ${problemIcons.size} icons: ` +
         [...problemIcons.values()].map((pages) => [...new Set(pages)].join(", ")).join(" / "));
+    }
+    assert.deepEqual(failures, []);
+  });
+
+  // The set builder, whose settings' labels run longest, in the languages
+  // whose pages the page server did not write above: its own set's, live.
+  test("the set builder fits its window in every other language at both window sizes", { timeout: 300000, skip: missingProgram && `${missingProgram} is not built` }, async () => {
+    const folder = mkdtempSync(path.join(tmpdir(), "builder-languages-"));
+    let server;
+    const failures = [];
+    try {
+      const state = path.join(folder, "state");
+      const data = path.join(folder, "data");
+      execFileSync(programs.library, [state, data], { encoding: "utf8" });
+      server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data });
+      browser.setBase(server.base);
+      await browser.go(server.boot);
+      const own = await browser.go("/dashboard/my-sets").then(() => browser.run(() =>
+        [...document.querySelectorAll("main a[href^='/dashboard/my-sets/']")].map((a) => a.getAttribute("href")).find((href) => /\/[0-9a-f-]{36}$/.test(href))));
+      assert.ok(own, "a set of the player's own to build");
+      const others = readdirSync(path.join(source, "locales"), { withFileTypes: true })
+        .filter((entry) => entry.isDirectory() && /^[a-z]{2}$/.test(entry.name) && !measured.includes(entry.name)).map((entry) => entry.name);
+      assert.notDeepEqual(others, [], "the other languages");
+      for (const language of others) {
+        await browser.language(language, own);
+        for (const [width, height] of sizes) {
+          await browser.resize(width, height);
+          await browser.go(own);
+          failures.push(...await measure(language, width, height, "builder"));
+        }
+      }
+    } finally {
+      if (server) await server.close();
+      rmSync(folder, { recursive: true, force: true });
+      await browser.resize(1280, 800);
     }
     assert.deepEqual(failures, []);
   });

@@ -3,7 +3,7 @@
 // border, their icon and label on one line; one chevron per select; the
 // search field as one box with its magnifier inside; tab strips and the page
 // that do not scroll; a "soon" pill as readable as its button's label; a
-// badge's icon apart from its label.
+// badge's icon apart from its label; a one-choice list's marks round.
 // Gives the list of what is wrong, each naming the element.
 export async function looks() {
   const failures = [];
@@ -134,6 +134,19 @@ export async function looks() {
     const icon = badge.querySelector("svg");
     const lines = icon && shown(badge) ? textLines(badge) : [];
     if (lines.length && lines[0].left - icon.getBoundingClientRect().right < 2) fail(`${name(badge)}: its icon touches its label`);
+  }
+
+  // A one-choice list's marks are round, and its chosen mark a dot, apart
+  // from the square check boxes (a closed panel's too: as it opens).
+  const round = (style) => {
+    const radius = style.borderTopLeftRadius;
+    return radius.endsWith("%") ? parseFloat(radius) >= 50 : parseFloat(radius) >= parseFloat(style.width) / 2 - 0.5;
+  };
+  for (const radio of document.querySelectorAll("input[type=radio]")) {
+    const mark = getComputedStyle(radio);
+    if (mark.appearance !== "none") continue;
+    const dot = getComputedStyle(radio, "::before");
+    if (!round(mark) || !round(dot)) fail(`the choice ${radio.name}=${radio.value} is drawn square (${mark.borderTopLeftRadius}, its dot ${dot.borderTopLeftRadius})`);
   }
 
   for (const tabs of document.querySelectorAll(".page-tabs")) {

@@ -252,6 +252,66 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
     });
   });
 
+  test("a required choice sent with none chosen says so in the page under its options, over none of its panel or page, and a choice ends it", { timeout: 60000 }, async () => {
+    // The set's report panel, and the role page with no role chosen.
+    const seenAll = {};
+    const expectedAll = {};
+    for (const [name, holder] of [["set", "details.dialog:has(input[name='reason'])"], ["team-role", "form:has(input[name='role'])"]]) {
+      await show(name);
+      const seen = await measure(async (holder) => {
+        const frames = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        const box = document.querySelector(holder);
+        if (box.matches("details")) {
+          box.querySelector("summary").click();
+          await frames();
+        }
+        const options = [...box.querySelectorAll("input[type='radio']")];
+        options.forEach((option) => { option.checked = false; });
+        // Whether the browser was left to show its own bubble: the event as
+        // it reaches the field, after the page's listeners.
+        const bubbles = [];
+        options[0].addEventListener("invalid", (event) => bubbles.push(!event.defaultPrevented), { once: true });
+        const sent = [];
+        (box.matches("form") ? box : box.querySelector("form")).addEventListener("submit", () => sent.push(true));
+        box.querySelector("button[type='submit']").click();
+        await frames();
+        const message = box.querySelector("[data-choice-error]");
+        const rect = (element) => element.getBoundingClientRect();
+        const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        const title = box.querySelector("legend");
+        const labels = options.map((option) => option.closest("label"));
+        const out = {
+          sent: sent.length, bubbles,
+          text: message ? message.textContent : null,
+          below: message ? rect(message).top >= rect(labels[labels.length - 1]).bottom : null,
+          over: message ? [title, ...labels].filter((element) => overlaps(rect(message), rect(element))).map((element) => element.textContent.trim().slice(0, 30)) : null,
+          inside: message ? ((frame) => rect(message).left >= frame.left && rect(message).right <= frame.right && rect(message).bottom <= frame.bottom)(
+            rect(box.matches("details") ? box.querySelector(":scope > div") : box)) : null,
+          shown: message ? document.elementFromPoint(rect(message).left + 4, rect(message).top + rect(message).height / 2) === message : null,
+          focused: document.activeElement === options[0],
+          invalid: options.map((option) => option.getAttribute("aria-invalid")),
+        };
+        return out;
+      }, holder);
+      await browser.screenshot(path.join(artefacts, `page-${name}-choice-refused-${browserName}.png`));
+      seen.chosen = await measure(async (holder) => {
+        const box = document.querySelector(holder);
+        const options = [...box.querySelectorAll("input[type='radio']")];
+        options[1].closest("label").click();
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        return { message: !!box.querySelector("[data-choice-error]"), invalid: options.map((option) => option.getAttribute("aria-invalid")) };
+      }, holder);
+      const said = await measure(() => document.body.getAttribute("data-field-required-choice"));
+      const expected = {
+        sent: 0, bubbles: [false], text: said, below: true, over: [], inside: true, shown: true, focused: true,
+        invalid: seen.invalid.map(() => "true"), chosen: { message: false, invalid: seen.invalid.map(() => null) },
+      };
+      seenAll[name] = seen;
+      expectedAll[name] = expected;
+    }
+    assert.deepEqual(seenAll, expectedAll);
+  });
+
   test("tab strips do not scroll, and the current tab's underline sits on the strip's hairline", { timeout: 60000 }, async () => {
     for (const [width, height] of sizes) {
       await browser.resize(width, height);

@@ -22,9 +22,10 @@
 // match's row, the team's name to its box, a member's role set on its own
 // page to the member's row, a ticket's answer to its box, a
 // vote and an addition to a set to their row where it stood, their message
-// beside them over none of the page; a lesson marked as completed while its
-// video plays comes back at its button, the video where it was; a demo's
-// download moves no row of the
+// beside them over none of the page, and a chip or a choice of a list's
+// filter bar to where it stood, its panel of more filters as it was; a
+// lesson marked as completed while its video plays comes back at its
+// button, the video where it was; a demo's download moves no row of the
 // match list and leaves its how-to showing; a form sent from the match list
 // while a download makes it poll lands on its answer.
 import { after, before, describe, test } from "./parts.mjs";
@@ -771,6 +772,76 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
         await browser.run((forget) => { document.querySelector(forget).closest("details.dialog").open = true; }, forget);
         await leave(click, `${forget} button`);
       }
+    }
+    await language("de");
+    assert.deepEqual(failures, []);
+  });
+
+  test("a chip or a choice of a list's filter bar comes back where it stood, its panel of more filters as it was", { timeout: 300000 }, async () => {
+    const failures = [];
+    // The chip (its label) of a choice of the panel, the order's field, and
+    // the panel: where each stands, and whether the panel is open and the
+    // chip ticked.
+    const bar = () => browser.run(() => {
+      const scroll = document.querySelector(".page-scroll");
+      const area = scroll.getBoundingClientRect();
+      const header = document.querySelector(".top-bar").getBoundingClientRect();
+      const chip = document.querySelector(".filter-more input[name='category']").closest("label");
+      const top = (element) => {
+        const box = element.getBoundingClientRect();
+        return box.height > 0 && box.top >= header.bottom - 1 && box.bottom <= area.bottom + 1 ? Math.round(box.top - area.top) : null;
+      };
+      return {
+        open: document.querySelector(".filter-more").open, ticked: chip.querySelector("input").checked,
+        chip: top(chip), sort: top(document.querySelector("select[name='sort']").closest("label")), scrolled: Math.round(scroll.scrollTop),
+      };
+    });
+    for (const [code, width, height] of looks) {
+      const where = `${code} at ${width}x${height}`;
+      await language(code);
+      await browser.resize(width, height);
+      await go("/dashboard/sets");
+      // The panel opened, and the page as far down as it goes until the
+      // chip stands just below the header.
+      await browser.run(async () => {
+        document.querySelector(".filter-more > summary").click();
+        await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+        const scroll = document.querySelector(".page-scroll");
+        const chip = document.querySelector(".filter-more input[name='category']").closest("label");
+        const under = document.querySelector(".top-bar").getBoundingClientRect().bottom + 24;
+        scroll.scrollTo({ top: scroll.scrollTop + chip.getBoundingClientRect().top - under, behavior: "instant" });
+      });
+      const before = await bar();
+      // At the window's minimum the list is long enough to scroll there.
+      if (!before.open || before.chip === null || (width === 1024 && before.scrolled === 0))
+        assert.fail(`${where}: the panel opened with its chip in view, the page scrolled: ${JSON.stringify(before)}`);
+      // Ticked, and the last filter taken away again.
+      for (const ticked of [true, false]) {
+        const landed = await leave(() => {
+          setTimeout(() => document.querySelector(".filter-more input[name='category']").closest("label").click(), 0);
+        });
+        const after = await bar();
+        if (after.ticked !== ticked || !after.open || after.chip === null || Math.abs(after.chip - before.chip) > 1)
+          failures.push(`${where}: the chip ${ticked ? "ticked" : "unticked"} (${landed}): ${JSON.stringify({ before, after })}`);
+      }
+      await shoot(`filter-chip-${code}-${width}x${height}`);
+      // Another order, the panel still open, from the order's field just
+      // below the header.
+      await browser.run(() => {
+        const scroll = document.querySelector(".page-scroll");
+        const field = document.querySelector("select[name='sort']").closest("label");
+        const under = document.querySelector(".top-bar").getBoundingClientRect().bottom + 24;
+        scroll.scrollTo({ top: scroll.scrollTop + field.getBoundingClientRect().top - under, behavior: "instant" });
+      });
+      const sorted = await bar();
+      const landed = await leave(() => {
+        const select = document.querySelector("select[name='sort']");
+        select.value = [...select.options].find((option) => !option.selected).value;
+        setTimeout(() => select.dispatchEvent(new Event("change", { bubbles: true })), 0);
+      });
+      const after = await bar();
+      if (!after.open || after.sort === null || Math.abs(after.sort - sorted.sort) > 1)
+        failures.push(`${where}: another order (${landed}): ${JSON.stringify({ sorted, after })}`);
     }
     await language("de");
     assert.deepEqual(failures, []);
