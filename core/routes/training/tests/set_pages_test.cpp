@@ -95,7 +95,7 @@ TEST_F(SetLists, the_page_shows_its_cards_bar_and_count) {
   EXPECT_FALSE(shows(community.body, "Recommended"));
 
   auto ticked = get("/dashboard/sets?category=aim&tag=fun");
-  for (std::string_view text : {"<details class=\"filter-more group/more\" open>", "More filters · 2<",
+  for (std::string_view text : {"<details class=\"filter-more group/more\" id=\"filter-more\" open>", "More filters · 2<",
                                 "name=\"tag\" value=\"fun\" class=\"sr-only\" checked>fun</label>",
                                 "name=\"category\" value=\"aim\" class=\"sr-only\" checked>Aim</label>"})
     EXPECT_TRUE(shows(ticked.body, text)) << text;
