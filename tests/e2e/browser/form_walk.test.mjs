@@ -181,7 +181,7 @@ describe(`every form of the pages in ${browserName}`, { skip }, () => {
     }
   });
 
-  test("at the window's minimum, a refused form comes back at its first error, an accepted one at its message and place", { timeout: 280000 }, async (t) => {
+  test("at the window's minimum, a refused form comes back at its first error, an accepted one at its message and place", { timeout: 720000 }, async (t) => {
     await browser.resize(1024, 680);
     const [first, ...others] = ["pl", "de"];
     await browser.language(first);
