@@ -4,7 +4,8 @@
 // them, and requests through its page server with the launch cookie.
 // SERVER_TEST_PATH names the program; a case's fakes give it their
 // addresses through TOVRIN_TEST_API_URL, TOVRIN_TEST_RELEASE_URL and
-// TOVRIN_TEST_UPDATE_URL before it starts.
+// TOVRIN_TEST_UPDATE_URL before it starts (and the release feed its
+// certificate through TOVRIN_TEST_UPDATE_CA).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,7 +47,9 @@ struct HeadlessPlayer : ::testing::Test {
 
   void SetUp() override {
     // The test build's service addresses: set by the fakes a case starts.
-    for (const char* name : {"TOVRIN_TEST_API_URL", "TOVRIN_TEST_RELEASE_URL", "TOVRIN_TEST_UPDATE_URL"}) ::unsetenv(name);
+    for (const char* name :
+         {"TOVRIN_TEST_API_URL", "TOVRIN_TEST_RELEASE_URL", "TOVRIN_TEST_UPDATE_URL", "TOVRIN_TEST_UPDATE_CA"})
+      ::unsetenv(name);
     ::setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
     ::setenv("HOME", (root / "home").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);

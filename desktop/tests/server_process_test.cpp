@@ -454,8 +454,10 @@ TEST_F(LocalPlayer, an_update_stops_the_running_server_before_the_program_is_rep
   write_text(root / "feed.json", R"({"version":"v99.0.0","notes":"n","pub_date":"2026-12-01T10:00:00Z",)"
                                  R"("platforms":{"linux-x86_64":{"url":"{base}package","signature":")" + encoded +
                                      R"("}}})");
-  fs::remove(SERVER_TEST_UPDATE_CA);
-  ChildProcess feed_host(FEED_HOST, {"0", (root / "feed.json").string(), SERVER_TEST_UPDATE_CA, (root / "package").string()});
+  // Its certificate in this run's own folder, which the test build trusts.
+  const fs::path ca = root / "feed-ca.pem";
+  ::setenv("TOVRIN_TEST_UPDATE_CA", ca.c_str(), 1);
+  ChildProcess feed_host(FEED_HOST, {"0", (root / "feed.json").string(), ca.string(), (root / "package").string()});
   ASSERT_TRUE(feed_host.started());
   const std::string said = feed_host.read_line().value_or("");
   const std::string opening = "release feed on ";
