@@ -31,7 +31,7 @@ using namespace std::chrono_literals;
 using tovrin::fakes::files::read_text;
 using tovrin::fakes::files::write_text;
 
-inline bool wait_for(const std::function<bool()>& done, std::chrono::seconds limit) {
+inline bool wait_for(const std::function<bool()>& done, std::chrono::seconds limit = tovrin::fakes::kPatience) {
   return tovrin::fakes::eventually(done, limit);
 }
 
@@ -105,6 +105,15 @@ struct HeadlessPlayer : ::testing::Test {
     std::error_code ec;
     for (const auto& file : fs::directory_iterator(logs, ec)) text += read_text(file.path());
     return text;
+  }
+  // Waits until the program's log holds `line`; failing, says so with the
+  // whole log.
+  ::testing::AssertionResult logs_show(const std::string& line,
+                                       std::chrono::seconds limit = tovrin::fakes::kPatience) const {
+    if (wait_for([&] { return logged().find(line) != std::string::npos; }, limit)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the log never showed \"" << line << "\" in " << limit.count()
+                                         << " s; it holds:\n"
+                                         << logged();
   }
 };
 
