@@ -364,7 +364,7 @@ struct LocalPlayer : Player {
           currents.push_back(row);
       if (!currents.empty()) feed.let_go();
       return false;
-    });
+    }, 2 * tovrin::fakes::kPatience);  // some thirty files written through, each of which a busy disk holds
     if (!prepared) {
       ADD_FAILURE() << "the preparation never led to the dashboard; its page last showed:\n"
                     << last_page << "\nthe log:\n"
