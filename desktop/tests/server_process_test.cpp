@@ -8,10 +8,13 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -269,6 +272,55 @@ TEST_F(Player, a_page_that_opens_steam_is_answered_while_standard_output_is_not_
   const auto how = program->end_within(120s);
   if (!how) program->kill_now();
   EXPECT_EQ(how.value_or("still running 120 s after SIGTERM"), "exited with 0") << read_text(log);
+}
+
+// A thread of the process other than its first that does not block
+// SIGTERM, by /proc's account; none when there is none.
+std::optional<pid_t> thread_leaving_sigterm(pid_t pid) {
+  std::error_code ec;
+  for (const auto& task : fs::directory_iterator(fs::path("/proc") / std::to_string(pid) / "task", ec)) {
+    const pid_t tid = std::stoi(task.path().filename().string());
+    if (tid == pid) continue;
+    std::istringstream status(read_text(task.path() / "status"));
+    for (std::string line; std::getline(status, line);)
+      if (line.starts_with("SigBlk:") && ((std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1) == 0)
+        return tid;
+  }
+  return std::nullopt;
+}
+
+// SIGTERM ends the program with status 0 whichever of its threads takes it:
+// sent as soon as its addresses are out, when the first thread may not wait
+// for it yet, and sent to a thread that leaves it unblocked, as those that
+// libraries start while they load, before the program's own code, do.
+TEST_F(Player, sigterm_ends_the_program_cleanly_whichever_thread_takes_it) {
+  Service service;
+  struct Row {
+    const char* what;
+    bool to_a_thread_leaving_it;
+  };
+  const Row rows[] = {
+      {"sent to the process as soon as its addresses are out", false},
+      {"sent to a thread that leaves it unblocked", true},
+  };
+  for (const auto& row : rows) {
+    start(false);
+    const pid_t pid = program->pid();
+    std::string sent = "to the process";
+    const auto tid = row.to_a_thread_leaving_it ? thread_leaving_sigterm(pid) : std::nullopt;
+    if (tid) {
+      ASSERT_EQ(::syscall(SYS_tgkill, pid, *tid, SIGTERM), 0) << row.what << ": " << std::strerror(errno);
+      sent = "to thread " + std::to_string(*tid);
+    } else {
+      if (row.to_a_thread_leaving_it) sent += " (no thread but the first leaves it unblocked)";
+      program->terminate();
+    }
+    const auto how = program->end_within(120s);
+    if (!how) program->kill_now();
+    EXPECT_EQ(how.value_or("still running 120 s after SIGTERM"), "exited with 0")
+        << row.what << ", " << sent << "; its standard error:\n"
+        << read_text(log);
+  }
 }
 
 TEST_F(Player, a_play_with_an_arena_id_of_65_bytes_sends_no_play_command) {
