@@ -1,5 +1,6 @@
 #include "desktop/launcher.hpp"
 
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -415,6 +416,14 @@ int ending(Program& program, int status) {
   return status;
 }
 
+// The thread that waits for SIGINT and SIGTERM. Threads that libraries start
+// as they load, before main (WebKit's allocator starts one), leave them
+// unblocked; one that takes a stop signal hands it on to this thread,
+// which blocks it until it waits for it, rather than die of it.
+pthread_t g_stop_waiter;
+
+void hand_on_stop(int signal) { ::pthread_kill(g_stop_waiter, signal); }
+
 }  // namespace
 
 int headless_entry(const fs::path& render_helper) {
@@ -423,6 +432,13 @@ int headless_entry(const fs::path& render_helper) {
   sigaddset(&stop_signals, SIGINT);
   sigaddset(&stop_signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+  g_stop_waiter = pthread_self();
+  struct sigaction hand_on{};
+  hand_on.sa_handler = hand_on_stop;
+  sigemptyset(&hand_on.sa_mask);
+  hand_on.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &hand_on, nullptr);
+  sigaction(SIGTERM, &hand_on, nullptr);
   Program program;
   program.config = core::LauncherConfig::from_build();
   program.program_file = this_program();

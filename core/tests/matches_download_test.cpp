@@ -481,10 +481,13 @@ struct TransferFixture : ::testing::Test {
   const std::string host = "replay129.valve.net";
   Runtime runtime{Runtime::Options{.workers = 2, .blocking_threads = 4}};
 
+  // Short pauses between attempts; a step ends only past the tests' patience,
+  // so that no stall a case does not script (a loaded machine's) ends one. A
+  // case about stalls sets its own limit.
   static Limits quick() {
     Limits l;
     l.retry_waits = {20ms, 50ms, 100ms};
-    l.step_timeout = 3s;  // long enough that a loaded machine does not look stalled
+    l.step_timeout = fakes::kPatience;
     return l;
   }
   // Bytes no packer shrinks, the same for the same seed.
@@ -793,8 +796,9 @@ TEST_F(TransferFixture, the_runtimes_end_cuts_a_transfer_short_and_the_next_star
   auto d = downloads(fake, limits);
   auto ending = fetch_until_the_end(*d);
   const fs::path part = folder / "valve-3712.dem.bz2.part";
-  for (int i = 0; i < 3000 && !(fs::exists(part) && fs::file_size(part) >= 2500); ++i) std::this_thread::sleep_for(10ms);
-  ASSERT_TRUE(fs::exists(part) && fs::file_size(part) == 2500) << "the part never reached the stall";
+  ASSERT_TRUE(fakes::eventually([&] { return files::part_size(folder, "3712") >= 2500; }))
+      << "the part never reached the stall: " << files::part_size(folder, "3712").value_or(0) << " bytes";
+  ASSERT_EQ(fs::file_size(part), 2500u);
   const auto asked_end = std::chrono::steady_clock::now();
   ending.reset();
   const auto took = std::chrono::steady_clock::now() - asked_end;
@@ -861,7 +865,9 @@ Task<void> work_then_count(Downloads& d, const contract::ApiClient& api, const c
 
 struct FlowFixture : TransferFixture {
   fakes::FakeWebService service;
-  contract::ApiClient api = contract::ApiClient::public_client(service.base_url(), "1.0.0").value();
+  // The fake answers at once: only a stalled machine would reach a limit.
+  contract::ApiClient api =
+      contract::ApiClient::public_client(service.base_url(), "1.0.0").value().with_time_limit(fakes::kPatience);
   contract::client::RequestContext context = [] {
     contract::client::RequestContext c;
     c.token = "token";
@@ -1003,26 +1009,27 @@ TEST_F(ReplayHostOnLoopback, a_staging_build_refuses_it_and_a_development_build_
       {"stable build", build(Channel::Stable, service.base_url()), false},
       {"development channel on a public service", build(Channel::Dev, "https://api.velmora.example"), false},
   };
-  fakes::FakeReplayHost fake(demo_file(3000), "\"t\"");
-  EnvGuard env;
-  env.set("TOVRIN_REPLAY_PORT", std::to_string(fake.port()).c_str());
+  const std::string content = demo_file(3000);
   auto library = Matches::open(std::nullopt, std::make_shared<NoReader>(), std::make_shared<NoFolders>());
   answer(R"({"state":"available","url":")" + url() + R"("})");
   for (const auto& row : rows) {
-    const auto asked_before = fake.requests().size();
+    // A host of the row's own: what it is asked is this row's alone.
+    fakes::FakeReplayHost fake(content, "\"t\"");
+    EnvGuard env;
+    env.set("TOVRIN_REPLAY_PORT", std::to_string(fake.port()).c_str());
     common::log::Capture log;
     auto d = Downloads::open(folder, client_or_die(), app::replay_resolver(row.config), quick());
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     auto r = runtime.run(d->download(Job{"3712", uuid(1)}, api, context, *library, cancel));
     if (row.fetched) {
       ASSERT_TRUE(r) << row.what << ": " << r.error().display();
-      EXPECT_GT(fake.requests().size(), asked_before) << row.what;
+      EXPECT_FALSE(fake.requests().empty()) << row.what;
       fs::remove(*r);
     } else {
       ASSERT_FALSE(r) << row.what;
       EXPECT_EQ(r.error(), Stopped::unavailable("download.address_refused")) << row.what << ": " << r.error().display();
       EXPECT_TRUE(log.contains("the replay host leads to no public address; nothing is fetched")) << row.what;
-      EXPECT_EQ(fake.requests().size(), asked_before) << row.what;
+      EXPECT_TRUE(fake.requests().empty()) << row.what << ": asked " << fake.requests().size() << " times";
     }
   }
 }
@@ -1030,21 +1037,20 @@ TEST_F(ReplayHostOnLoopback, a_staging_build_refuses_it_and_a_development_build_
 TEST_F(FlowFixture, a_second_worker_waits_for_the_first_and_finds_nothing_left) {
   std::string content = demo_file(4000);
   fakes::FakeReplayHost fake(content, "\"t\"");
-  fake.script({fakes::ReplayAnswer::stall(100)});
-  auto limits = quick();
-  limits.step_timeout = 300ms;
-  auto d = downloads(fake, limits);
+  // The body comes over about a second, which the first worker spends on it.
+  fake.pace(content.size());
+  auto d = downloads(fake);
   auto library = Matches::open(dir / "library", std::make_shared<NoReader>(), std::make_shared<NoFolders>());
   answer(R"({"state":"available","url":")" + url() + R"("})");
   d->start(uuid(1), "3712");
   std::atomic<int> done{0};
   runtime.spawn(work_then_count(*d, api, context, library, done));
-  while (!d->progress()) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(fakes::eventually([&] { return d->progress().has_value(); })) << "the first worker never began the download";
   runtime.run(d->work(api, context, library, std::nullopt));
   // The second ran only after the first had drained the queue.
-  for (int i = 0; i < 200 && done.load() == 0; ++i) std::this_thread::sleep_for(5ms);
+  EXPECT_TRUE(fakes::eventually([&] { return done.load() > 0; })) << "the first worker never ended";
   EXPECT_EQ(done.load(), 1);
-  EXPECT_EQ(fake.requests().size(), 2u);
+  EXPECT_EQ(fake.requests().size(), 1u);
   EXPECT_EQ(library->entries().size(), 1u);
 }
 

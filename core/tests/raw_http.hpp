@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -23,12 +24,15 @@
 #include <utility>
 #include <vector>
 
+#include "tests/fakes/waits.hpp"
+
 namespace raw_http {
 
 using Clock = std::chrono::steady_clock;
 
-// How long a read waits for the peer's next bytes or its end.
-inline constexpr std::chrono::milliseconds kReadLimit{10'000};
+// How long a read waits for the peer's next bytes or its end: the tests'
+// patience, as a server's answer may wait on a busy disk's writes.
+inline constexpr std::chrono::milliseconds kReadLimit = tovrin::fakes::kPatience;
 
 // What a read took in, and how it ended.
 struct Received {
@@ -200,27 +204,32 @@ inline Reply parse(const std::string& in) {
 }
 
 // The same, with how the reading ended; a reply without a status says so on
-// standard error, which a failing test shows.
-inline Reply parse(const Received& in) {
+// standard error, which a failing test shows, naming what was `asked` when
+// given ("GET /x").
+inline Reply parse(const Received& in, std::string_view asked = {}) {
   Reply reply = parse(in.bytes);
   reply.ended = in.how();
-  if (reply.status == 0) std::fprintf(stderr, "raw_http: no answer: %s\n", reply.ended.c_str());
+  if (reply.status == 0)
+    std::fprintf(stderr, "raw_http: no answer%s%.*s: %s\n", asked.empty() ? "" : " to ", static_cast<int>(asked.size()),
+                 asked.data(), reply.ended.c_str());
   return reply;
 }
 
-// Sends the bytes as they stand and reads the reply until the server closes.
+// Sends the bytes as they stand and reads the reply until the server closes;
+// its first line names the request in what standard error is told.
 inline Reply send_raw(int port, std::string_view bytes) {
+  const std::string_view asked = bytes.substr(0, std::min(bytes.find("\r\n"), std::size_t{200}));
   int fd = connect_to(port);
   if (fd < 0) {
     Reply none;
     none.ended = "could not connect: " + std::string(std::strerror(errno));
-    std::fprintf(stderr, "raw_http: %s\n", none.ended.c_str());
+    std::fprintf(stderr, "raw_http: %.*s: %s\n", static_cast<int>(asked.size()), asked.data(), none.ended.c_str());
     return none;
   }
   send_all(fd, bytes);
   auto in = read_all(fd);
   ::close(fd);
-  return parse(in);
+  return parse(in, asked);
 }
 
 // Sends one request (Connection: close) to 127.0.0.1:port and reads the reply.

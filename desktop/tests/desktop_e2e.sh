@@ -345,12 +345,10 @@ case $case_name in
     # ({base} is the feed's own address, on a port it finds free.)
     printf '{"version":"v0.3.0","notes":"n","pub_date":"2026-12-01T10:00:00Z","platforms":{"linux-x86_64":{"url":"{base}package","signature":"%s"}}}' \
       "$(base64 -w0 "$work/package.minisig")" > "$work/feed.json"
-    # The test build trusts the one CA file its build names: a second run of
-    # this case from the same build waits for the first to end.
-    exec 9>"$TOVRIN_FEED_CA.lock"
-    flock 9
-    rm -f "$TOVRIN_FEED_CA"
-    "$TOVRIN_FEED_HOST" 0 "$work/feed.json" "$TOVRIN_FEED_CA" "$work/package" > "$work/feed.out" 2>&1 &
+    # The test build trusts the certificate TOVRIN_TEST_UPDATE_CA names: this
+    # run's own feed host's.
+    export TOVRIN_TEST_UPDATE_CA=$work/feed-ca.pem
+    "$TOVRIN_FEED_HOST" 0 "$work/feed.json" "$TOVRIN_TEST_UPDATE_CA" "$work/package" > "$work/feed.out" 2>&1 &
     pids+=($!)
     wait_secs 180 grep -q 'release feed on' "$work/feed.out" || fail "the release feed did not start: $(cat "$work/feed.out")"
     export TOVRIN_TEST_UPDATE_URL=$(sed -n 's/^release feed on //p' "$work/feed.out")

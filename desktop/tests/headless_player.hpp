@@ -4,7 +4,8 @@
 // them, and requests through its page server with the launch cookie.
 // SERVER_TEST_PATH names the program; a case's fakes give it their
 // addresses through TOVRIN_TEST_API_URL, TOVRIN_TEST_RELEASE_URL and
-// TOVRIN_TEST_UPDATE_URL before it starts.
+// TOVRIN_TEST_UPDATE_URL before it starts (and the release feed its
+// certificate through TOVRIN_TEST_UPDATE_CA).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ using namespace std::chrono_literals;
 using tovrin::fakes::files::read_text;
 using tovrin::fakes::files::write_text;
 
-inline bool wait_for(const std::function<bool()>& done, std::chrono::seconds limit) {
+inline bool wait_for(const std::function<bool()>& done, std::chrono::seconds limit = tovrin::fakes::kPatience) {
   return tovrin::fakes::eventually(done, limit);
 }
 
@@ -46,7 +47,9 @@ struct HeadlessPlayer : ::testing::Test {
 
   void SetUp() override {
     // The test build's service addresses: set by the fakes a case starts.
-    for (const char* name : {"TOVRIN_TEST_API_URL", "TOVRIN_TEST_RELEASE_URL", "TOVRIN_TEST_UPDATE_URL"}) ::unsetenv(name);
+    for (const char* name :
+         {"TOVRIN_TEST_API_URL", "TOVRIN_TEST_RELEASE_URL", "TOVRIN_TEST_UPDATE_URL", "TOVRIN_TEST_UPDATE_CA"})
+      ::unsetenv(name);
     ::setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
     ::setenv("HOME", (root / "home").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
@@ -102,6 +105,15 @@ struct HeadlessPlayer : ::testing::Test {
     std::error_code ec;
     for (const auto& file : fs::directory_iterator(logs, ec)) text += read_text(file.path());
     return text;
+  }
+  // Waits until the program's log holds `line`; failing, says so with the
+  // whole log.
+  ::testing::AssertionResult logs_show(const std::string& line,
+                                       std::chrono::seconds limit = tovrin::fakes::kPatience) const {
+    if (wait_for([&] { return logged().find(line) != std::string::npos; }, limit)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the log never showed \"" << line << "\" in " << limit.count()
+                                         << " s; it holds:\n"
+                                         << logged();
   }
 };
 

@@ -2,8 +2,9 @@
 // choice through the page that reloads itself every 2 s to the dashboard.
 // The test holds the preparation at its download step until the first line:
 // how often the page was seen, once it has reloaded itself with a step
-// shown (or 60 s went by without). Then one JSON line: the addresses and
-// step rows seen, console errors with the page they came on.
+// shown (or two minutes went by without). Then one JSON line: the addresses
+// and step rows seen, console errors with the page they came on. Every wait
+// has minutes, far past what a loaded machine takes.
 //
 //   node local_progress.mjs <boot address> <screenshot folder>
 import { chromium } from "playwright-core";
@@ -16,6 +17,9 @@ const browser = await chromium.launch({
     "--disable-sync", "--no-first-run"],
 });
 const page = await (await browser.newContext({ viewport: { width: 1280, height: 800 } })).newPage();
+const patience = 120000;
+page.setDefaultTimeout(patience);
+page.setDefaultNavigationTimeout(patience);
 const errors = [];
 // Each error with the page it came on.
 const where = () => new URL(page.url()).pathname;
@@ -46,12 +50,12 @@ await page.goto(boot, { waitUntil: "load" });
 await page.goto(new URL("/setup/server", boot).href, { waitUntil: "load" });
 await page.click("form[data-choice=local] button");
 let bound;
-await Promise.race([reloadedWithAStep, new Promise((resolve) => { bound = setTimeout(resolve, 60000); })]);
+await Promise.race([reloadedWithAStep, new Promise((resolve) => { bound = setTimeout(resolve, patience); })]);
 clearTimeout(bound);
 console.log(JSON.stringify({ local: local(), steps }));
 let landed = false;
 try {
-  await page.waitForURL((url) => url.pathname === "/dashboard", { timeout: 60000 });
+  await page.waitForURL((url) => url.pathname === "/dashboard", { timeout: patience });
   landed = true;
   await page.waitForLoadState("load");
   await page.screenshot({ path: `${folder}/local-progress-done.png` });

@@ -8,10 +8,14 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -105,14 +109,15 @@ TEST_F(Player, saves_a_tested_self_hosted_server_and_the_worker_delivers_the_tok
   start();
 
   auto tested = post("/setup/server/remote/test", form(rcon.port(), "x"));
-  ASSERT_EQ(tested.status, 200) << tested.header("location").value_or("");
+  ASSERT_EQ(tested.status, 200) << "the server's test: " << tested.ended << " "
+                                << tested.header("location").value_or("");
   EXPECT_NE(tested.body.find(R"(data-test-result="ok")"), std::string::npos);
   std::string ok = text_of("setup-remote-ok");
   ok.replace(ok.find("{ $version }"), 12, "1.2.3");
   EXPECT_NE(tested.body.find(ok), std::string::npos) << ok;
 
   auto saved = post("/setup/server/remote", form(rcon.port(), "x"));
-  EXPECT_EQ(saved.status, 303);
+  EXPECT_EQ(saved.status, 303) << "the server's save: " << saved.ended;
   EXPECT_EQ(saved.header("location"), "/dashboard");
   auto file = cs2_server_link::setup_file::read(state / "setup-nightly.json");
   ASSERT_TRUE(file);
@@ -125,7 +130,7 @@ TEST_F(Player, saves_a_tested_self_hosted_server_and_the_worker_delivers_the_tok
   EXPECT_EQ(mode(state / "server-secret-nightly.json"), 0600u);
 
   auto status = get("/dashboard/game/status?next=%2Fdashboard%2Fsets");
-  ASSERT_EQ(status.status, 200);
+  ASSERT_EQ(status.status, 200) << "the game's status: " << status.ended;
   EXPECT_NE(status.body.find(R"(data-state="remote_ok")"), std::string::npos) << status.body;
   const auto launch = status.body.find(R"(action="/dashboard/game/launch")");
   const auto retest = status.body.find(R"(action="/dashboard/game/server/test")");
@@ -138,7 +143,8 @@ TEST_F(Player, saves_a_tested_self_hosted_server_and_the_worker_delivers_the_tok
   EXPECT_GE(count(elsewhere.body, R"(name="next" value="/dashboard/game")"), 2) << elsewhere.body;
 
   // The session follower starts the token worker; its first round delivers.
-  ASSERT_TRUE(wait_for([&] { return !console.plugin.tokens().empty(); }, 30s)) << logged();
+  ASSERT_TRUE(wait_for([&] { return !console.plugin.tokens().empty(); })) << "the console never got a token; the log:\n"
+                                                                          << logged();
   const std::string text = cs2_local_server::token::TokenFile::text(
       service.web.base_url(), "T",
       std::chrono::sys_days{std::chrono::year{2030} / 1 / 1});
@@ -148,8 +154,7 @@ TEST_F(Player, saves_a_tested_self_hosted_server_and_the_worker_delivers_the_tok
             commands.end());
   // The worker logs the delivery once the console has answered, which may
   // come after the console holds the token.
-  EXPECT_TRUE(wait_for([&] { return logged().find("server.token: the token was sent") != std::string::npos; }, 30s))
-      << logged();
+  EXPECT_TRUE(logs_show("server.token: the token was sent"));
 }
 
 TEST_F(Player, a_refused_password_is_tried_once_and_stays_refused_across_a_restart) {
@@ -169,7 +174,9 @@ TEST_F(Player, a_refused_password_is_tried_once_and_stays_refused_across_a_resta
   // changed after it was saved refuses the saved one.
   choose_saved(rcon.port());
   restart();
-  ASSERT_TRUE(wait_for([&] { return read_text(state / "server-secret-nightly.json").find("refused") != std::string::npos; }, 30s))
+  ASSERT_TRUE(wait_for([&] { return read_text(state / "server-secret-nightly.json").find("refused") != std::string::npos; }))
+      << "the saved password was never marked refused: " << read_text(state / "server-secret-nightly.json")
+      << "; the log:\n"
       << logged();
   EXPECT_EQ(read_text(state / "server-secret-nightly.json"), "{\"rcon_password\":\"x\",\"refused\":true}\n");
   const int seen = rcon.connections();
@@ -183,7 +190,9 @@ TEST_F(Player, a_refused_password_is_tried_once_and_stays_refused_across_a_resta
   EXPECT_EQ(status.body.find(R"(action="/dashboard/game/launch")"), std::string::npos);
   // The session follower's first round meets the refusal; stopping the
   // program lets that round end.
-  ASSERT_TRUE(wait_for([&] { return count(logged(), not_tried) > refusals; }, 30s)) << logged();
+  ASSERT_TRUE(wait_for([&] { return count(logged(), not_tried) > refusals; }))
+      << "after the second start, the log never showed \"" << not_tried << "\" again; it holds:\n"
+      << logged();
   program.reset();
   EXPECT_EQ(rcon.connections(), seen);
 }
@@ -217,18 +226,22 @@ TEST_F(Player, the_first_token_is_retried_six_times_while_the_service_is_down) {
   // The seventh failure is the last: stopping the program after it ends
   // the worker's round.
   const std::string failed = "server.token: the API did not give a token";
-  ASSERT_TRUE(wait_for([&] { return count(logged(), failed) >= 7; }, 120s)) << logged();
+  ASSERT_TRUE(wait_for([&] { return count(logged(), failed) >= 7; }, 30s + tovrin::fakes::kPatience))
+      << "the seventh failure never came; the log:\n"
+      << logged();
   program.reset();
   const std::string text = logged();
   EXPECT_EQ(count(text, retry), 6);
   for (int n = 1; n <= 6; ++n) EXPECT_NE(text.find(retry + " code=retry tries=" + std::to_string(n)), std::string::npos) << n;
-  // One worker rest (5 s) between tries: the lines' times, to the second.
+  // One worker rest (5 s) between tries: the lines' times of day, to the
+  // second (a day's end between two comes round to the next day's start).
   std::vector<long> seconds;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);)
     if (line.find(retry) != std::string::npos)
       seconds.push_back(std::stol(line.substr(11, 2)) * 3600 + std::stol(line.substr(14, 2)) * 60 + std::stol(line.substr(17, 2)));
-  for (std::size_t i = 1; i < seconds.size(); ++i) EXPECT_GE(seconds[i] - seconds[i - 1], 4) << i;
+  for (std::size_t i = 1; i < seconds.size(); ++i)
+    EXPECT_GE((seconds[i] - seconds[i - 1] + 86400) % 86400, 4) << i << ": " << text;
   EXPECT_EQ(count(text, failed), 7);
   EXPECT_TRUE(console.plugin.tokens().empty());
 }
@@ -244,11 +257,14 @@ TEST_F(Player, a_page_that_opens_steam_is_answered_while_standard_output_is_not_
   ASSERT_GT(room, 0) << "the pipe's size could not be set";
   const std::string line = "open steam://install/730\n";
   const int fit = room / static_cast<int>(line.size());
-  for (int i = 0; i < fit; ++i) ASSERT_EQ(post("/setup/cs2/install", "").status, 303) << i;
+  for (int i = 0; i < fit; ++i) {
+    const auto pressed = post("/setup/cs2/install", "");
+    ASSERT_EQ(pressed.status, 303) << "press " << i << " of " << fit << ": " << pressed.ended;
+  }
   int held = 0;
   ASSERT_TRUE(wait_for([&] {
     return ::ioctl(program->stdout_fd(), FIONREAD, &held) == 0 && held == fit * static_cast<int>(line.size());
-  }, 60s)) << "the lines that fit never came: " << held << " of " << fit * line.size() << " bytes";
+  })) << "the lines that fit never came: " << held << " of " << fit * line.size() << " bytes";
   // Its line does not fit.
   const auto pressed = post("/setup/cs2/install", "");
   EXPECT_EQ(pressed.status, 303) << pressed.ended;
@@ -296,6 +312,55 @@ TEST_F(Player, sigterm_while_the_service_holds_its_requests_ends_without_waiting
       << "the game server's stop gave up on its token worker:\n" << text;
 }
 
+// A thread of the process other than its first that does not block
+// SIGTERM, by /proc's account; none when there is none.
+std::optional<pid_t> thread_leaving_sigterm(pid_t pid) {
+  std::error_code ec;
+  for (const auto& task : fs::directory_iterator(fs::path("/proc") / std::to_string(pid) / "task", ec)) {
+    const pid_t tid = std::stoi(task.path().filename().string());
+    if (tid == pid) continue;
+    std::istringstream status(read_text(task.path() / "status"));
+    for (std::string line; std::getline(status, line);)
+      if (line.starts_with("SigBlk:") && ((std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1) == 0)
+        return tid;
+  }
+  return std::nullopt;
+}
+
+// SIGTERM ends the program with status 0 whichever of its threads takes it:
+// sent as soon as its addresses are out, when the first thread may not wait
+// for it yet, and sent to a thread that leaves it unblocked, as those that
+// libraries start while they load, before the program's own code, do.
+TEST_F(Player, sigterm_ends_the_program_cleanly_whichever_thread_takes_it) {
+  Service service;
+  struct Row {
+    const char* what;
+    bool to_a_thread_leaving_it;
+  };
+  const Row rows[] = {
+      {"sent to the process as soon as its addresses are out", false},
+      {"sent to a thread that leaves it unblocked", true},
+  };
+  for (const auto& row : rows) {
+    start(false);
+    const pid_t pid = program->pid();
+    std::string sent = "to the process";
+    const auto tid = row.to_a_thread_leaving_it ? thread_leaving_sigterm(pid) : std::nullopt;
+    if (tid) {
+      ASSERT_EQ(::syscall(SYS_tgkill, pid, *tid, SIGTERM), 0) << row.what << ": " << std::strerror(errno);
+      sent = "to thread " + std::to_string(*tid);
+    } else {
+      if (row.to_a_thread_leaving_it) sent += " (no thread but the first leaves it unblocked)";
+      program->terminate();
+    }
+    const auto how = program->end_within(120s);
+    if (!how) program->kill_now();
+    EXPECT_EQ(how.value_or("still running 120 s after SIGTERM"), "exited with 0")
+        << row.what << ", " << sent << "; its standard error:\n"
+        << read_text(log);
+  }
+}
+
 TEST_F(Player, a_play_with_an_arena_id_of_65_bytes_sends_no_play_command) {
   Service service;
   Console console;
@@ -303,9 +368,8 @@ TEST_F(Player, a_play_with_an_arena_id_of_65_bytes_sends_no_play_command) {
   choose_saved(rcon.port());
   start();
   auto pressed = post("/dashboard/play", "arena=" + std::string(65, 'a') + "&launch=1");
-  EXPECT_EQ(pressed.status, 303) << pressed.body;
-  ASSERT_TRUE(wait_for([&] { return logged().find("server.play: the request ended") != std::string::npos; }, 10s))
-      << logged();
+  EXPECT_EQ(pressed.status, 303) << pressed.ended << " " << pressed.body;
+  ASSERT_TRUE(logs_show("server.play: the request ended"));
   EXPECT_NE(logged().find("server.play: the request ended code=target_not_found"), std::string::npos);
   const auto commands = rcon.commands();
   EXPECT_TRUE(std::none_of(commands.begin(), commands.end(), [](const std::string& c) { return c.starts_with("qorva_play"); }));
@@ -371,15 +435,17 @@ struct LocalPlayer : Player {
   }
   void TearDown() override { ::unsetenv("FAKE_CS2_IGNORE_QUIT"); }
 
-  // Prepares the addons through the page and starts the server; the port.
+  // Prepares the addons through the page and starts the server; the port,
+  // or nothing once a step failed, which it reports with what it last saw.
   // The feed's archives are let go once the page has shown a step.
   std::optional<int> prepare_and_start(Feed& feed) {
     auto chosen = post("/setup/server/local", "");
-    EXPECT_EQ(chosen.status, 303);
+    EXPECT_EQ(chosen.status, 303) << "the local server's choice: " << chosen.ended;
     std::vector<int> currents;
     std::string last_page;
     const bool prepared = wait_for([&] {
       auto page = get("/setup/server/local");
+      last_page = page.status == 0 ? page.ended : page.body;
       if (page.status == 303) return page.header("location") == std::optional<std::string>("/dashboard");
       const std::string marker = R"(data-step-state=")";
       int row = 0;
@@ -387,10 +453,14 @@ struct LocalPlayer : Player {
         if (page.body.compare(at + marker.size(), 8, "current\"") == 0 && (currents.empty() || currents.back() != row))
           currents.push_back(row);
       if (!currents.empty()) feed.let_go();
-      last_page = page.body;
       return false;
-    }, 40s);
-    EXPECT_TRUE(prepared) << logged() << last_page;
+    }, 2 * tovrin::fakes::kPatience);  // some thirty files written through, each of which a busy disk holds
+    if (!prepared) {
+      ADD_FAILURE() << "the preparation never led to the dashboard; its page last showed:\n"
+                    << last_page << "\nthe log:\n"
+                    << logged();
+      return std::nullopt;
+    }
     EXPECT_FALSE(currents.empty());
     if (!currents.empty()) {
       EXPECT_EQ(currents.front(), 0) << "the download comes first";
@@ -399,16 +469,25 @@ struct LocalPlayer : Player {
     steps_seen = currents;
     EXPECT_TRUE(cs2_server_link::setup_file::read(state / "setup-nightly.json")->done);
 
-    EXPECT_EQ(post("/dashboard/game/server/start", "next=%2Fdashboard").status, 303);
+    const auto started = post("/dashboard/game/server/start", "next=%2Fdashboard");
+    EXPECT_EQ(started.status, 303) << "the server's start: " << started.ended;
     std::optional<int> port;
-    wait_for([&] {
+    std::string last_status;
+    const bool ready = wait_for([&] {
       auto status = get("/dashboard/game/status");
+      last_status = status.status == 0 ? status.ended : status.body;
       if (status.body.find(R"(data-state="ready")") == std::string::npos) return false;
       static const std::regex address("127\\.0\\.0\\.1:([0-9]+)");
       std::smatch m;
       if (std::regex_search(status.body, m, address)) port = std::stoi(m[1]);
       return true;
-    }, 90s);
+    }, 30s + tovrin::fakes::kPatience);
+    if (!ready)
+      ADD_FAILURE() << "the server never showed as ready; its status last showed:\n"
+                    << last_status << "\nthe log:\n"
+                    << logged();
+    else if (!port)
+      ADD_FAILURE() << "the ready server's status names no address:\n" << last_status;
     return port;
   }
   std::vector<int> steps_seen;
@@ -419,7 +498,7 @@ TEST_F(LocalPlayer, prepares_starts_and_stops_the_local_server_with_quit) {
   Feed feed(root / "release");
   start();
   auto port = prepare_and_start(feed);
-  ASSERT_TRUE(port) << logged();
+  ASSERT_TRUE(port);
   std::cerr << "steps seen as current: " << ::testing::PrintToString(steps_seen) << "\n";
   EXPECT_GE(*port, 27015);
   EXPECT_LE(*port, 27114);
@@ -436,8 +515,8 @@ TEST_F(LocalPlayer, prepares_starts_and_stops_the_local_server_with_quit) {
     const bool both = wait_for([&] {
       secrets = support.secrets();
       return secrets.size() == 2;
-    }, 20s);
-    EXPECT_TRUE(both) << ::testing::PrintToString(secrets);
+    });
+    EXPECT_TRUE(both) << "the support bundle's secrets: " << ::testing::PrintToString(secrets);
     ASSERT_FALSE(secrets.empty());
     EXPECT_EQ(secrets.front(), record->rcon_password);
     if (secrets.size() == 2) {
@@ -446,14 +525,15 @@ TEST_F(LocalPlayer, prepares_starts_and_stops_the_local_server_with_quit) {
   }
 
   // An arena id one byte too long never reaches the server's console.
-  EXPECT_EQ(post("/dashboard/play", "arena=" + std::string(65, 'a') + "&launch=1").status, 303);
-  ASSERT_TRUE(wait_for([&] { return logged().find("server.play: the request on the local server ended") != std::string::npos; }, 20s))
-      << logged();
+  const auto played = post("/dashboard/play", "arena=" + std::string(65, 'a') + "&launch=1");
+  EXPECT_EQ(played.status, 303) << "the play: " << played.ended;
+  ASSERT_TRUE(logs_show("server.play: the request on the local server ended"));
   EXPECT_NE(logged().find("server.play: the request on the local server ended code=target_not_found"), std::string::npos);
   EXPECT_EQ(read_text(state / "server-nightly" / "server.log").find("received qorva_play"), std::string::npos);
 
-  EXPECT_EQ(post("/dashboard/game/server/stop", "next=%2Fdashboard").status, 303);
-  ASSERT_TRUE(wait_for([&] { return logged().find("server.stop: the server was stopped") != std::string::npos; }, 30s));
+  const auto stopped = post("/dashboard/game/server/stop", "next=%2Fdashboard");
+  EXPECT_EQ(stopped.status, 303) << "the server's stop: " << stopped.ended;
+  ASSERT_TRUE(logs_show("server.stop: the server was stopped"));
   EXPECT_NE(logged().find("server.stop: the server was stopped code=ok result=quit"), std::string::npos) << logged();
   EXPECT_NE(read_text(state / "server-nightly" / "server.log").find("fake cs2: received quit"), std::string::npos);
 }
@@ -463,10 +543,11 @@ TEST_F(LocalPlayer, a_server_that_ignores_quit_is_ended_after_8_s) {
   Service service;
   Feed feed(root / "release");
   start();
-  ASSERT_TRUE(prepare_and_start(feed)) << logged();
+  ASSERT_TRUE(prepare_and_start(feed));
   const auto asked = std::chrono::steady_clock::now();
-  EXPECT_EQ(post("/dashboard/game/server/stop", "next=%2Fdashboard").status, 303);
-  ASSERT_TRUE(wait_for([&] { return logged().find("server.stop: the server was stopped") != std::string::npos; }, 40s));
+  const auto stopped = post("/dashboard/game/server/stop", "next=%2Fdashboard");
+  EXPECT_EQ(stopped.status, 303) << "the server's stop: " << stopped.ended;
+  ASSERT_TRUE(logs_show("server.stop: the server was stopped", 8s + tovrin::fakes::kPatience));
   EXPECT_GE(std::chrono::steady_clock::now() - asked, 7s);
   EXPECT_NE(logged().find("server.stop: the server was stopped code=ok result=ended"), std::string::npos) << logged();
 }
@@ -491,8 +572,10 @@ TEST_F(LocalPlayer, an_update_stops_the_running_server_before_the_program_is_rep
   write_text(root / "feed.json", R"({"version":"v99.0.0","notes":"n","pub_date":"2026-12-01T10:00:00Z",)"
                                  R"("platforms":{"linux-x86_64":{"url":"{base}package","signature":")" + encoded +
                                      R"("}}})");
-  fs::remove(SERVER_TEST_UPDATE_CA);
-  ChildProcess feed_host(FEED_HOST, {"0", (root / "feed.json").string(), SERVER_TEST_UPDATE_CA, (root / "package").string()});
+  // Its certificate in this run's own folder, which the test build trusts.
+  const fs::path ca = root / "feed-ca.pem";
+  ::setenv("TOVRIN_TEST_UPDATE_CA", ca.c_str(), 1);
+  ChildProcess feed_host(FEED_HOST, {"0", (root / "feed.json").string(), ca.string(), (root / "package").string()});
   ASSERT_TRUE(feed_host.started());
   const std::string said = feed_host.read_line().value_or("");
   const std::string opening = "release feed on ";
@@ -502,15 +585,15 @@ TEST_F(LocalPlayer, an_update_stops_the_running_server_before_the_program_is_rep
   program_path = (root / "tovrin-launcher").string();
   fs::copy_file(SERVER_TEST_PATH, program_path);
   start();
-  ASSERT_TRUE(wait_for([&] { return logged().find("update available version=99.0.0") != std::string::npos; }, 30s)) << logged();
-  ASSERT_TRUE(prepare_and_start(feed)) << logged();
+  ASSERT_TRUE(logs_show("update available version=99.0.0"));
+  ASSERT_TRUE(prepare_and_start(feed));
   const auto record = cs2_server_link::state_file::read(state / "server-nightly.json");
   ASSERT_TRUE(record && record->server_pid);
 
   const auto pressed = post("/update", "next=%2Fdashboard");
-  EXPECT_EQ(pressed.status, 303);
+  EXPECT_EQ(pressed.status, 303) << "the update's press: " << pressed.ended;
   EXPECT_EQ(pressed.header("location"), std::optional<std::string>("/update?next=%2Fdashboard"));
-  ASSERT_TRUE(wait_for([&] { return logged().find("update installed; restarting") != std::string::npos; }, 60s)) << logged();
+  ASSERT_TRUE(logs_show("update installed; restarting", 8s + tovrin::fakes::kPatience));
   EXPECT_EQ(read_text(program_path), "the new program");
   // The server was asked to quit and had ended before the file was replaced.
   const std::string text = logged();
@@ -536,7 +619,7 @@ TEST_F(LocalPlayer, a_server_the_editor_takes_over_is_let_go_and_the_setup_keeps
   write_text(state / "setup-nightly.json",
         R"({"version":1,"editor_theme":"dark","cs2":{"root":")" + (root / "cs2").string() + R"("}})");
   start();
-  ASSERT_TRUE(prepare_and_start(feed)) << logged();
+  ASSERT_TRUE(prepare_and_start(feed));
 
   // The arena editor, a program of its own name, rewrites the state file.
   const fs::path editor_program = root / "qorva-editor";
@@ -552,7 +635,7 @@ TEST_F(LocalPlayer, a_server_the_editor_takes_over_is_let_go_and_the_setup_keeps
       if (fs::read_symlink(entry.path() / "exe", ec) == editor_program) editor_pid = std::stoi(entry.path().filename().string());
     }
     return editor_pid > 0;
-  }, 60s);
+  });
   ASSERT_GT(editor_pid, 0) << "the editor among the processes";
   auto procs = cs2_local_server::state_file::SysProcs::for_this_computer();
   record->owner = cs2_server_link::Owner::Editor;
@@ -563,7 +646,7 @@ TEST_F(LocalPlayer, a_server_the_editor_takes_over_is_let_go_and_the_setup_keeps
   ASSERT_TRUE(text);
   ASSERT_TRUE(cs2_server_link::private_file::write_replacing(state / "server-nightly.json", *text));
 
-  ASSERT_TRUE(wait_for([&] { return logged().find("code=not_owner") != std::string::npos; }, 30s)) << logged();
+  ASSERT_TRUE(logs_show("code=not_owner"));
   EXPECT_NE(logged().find("server.stop: another program owns the server now; it was let go code=not_owner"), std::string::npos);
   EXPECT_EQ(logged().find("server.stop: the server was stopped"), std::string::npos);
   EXPECT_EQ(::kill(static_cast<pid_t>(*record->server_pid), 0), 0) << "the server still runs";
@@ -592,11 +675,17 @@ TEST_F(LocalPlayer, the_preparation_page_reloads_itself_in_chromium_and_lands_on
   // The preparation stays at its download until the browser has seen the
   // page reload itself (or gave up waiting for it).
   auto reloaded = browser.read_line();
-  ASSERT_TRUE(reloaded) << logged();
+  ASSERT_TRUE(reloaded) << "the browser gave no first line ("
+                        << browser.end_within(10s).value_or("still running 10 s after its output closed")
+                        << "); the log:\n"
+                        << logged();
   std::cerr << *reloaded << "\n";
   feed.let_go();
   auto line = browser.read_line();
-  ASSERT_TRUE(line) << logged();
+  ASSERT_TRUE(line) << "the browser gave no second line ("
+                    << browser.end_within(10s).value_or("still running 10 s after its output closed")
+                    << "); the log:\n"
+                    << logged();
   std::cerr << *line << "\n";
   EXPECT_NE(line->find(R"("landed":true)"), std::string::npos) << *line;
   // The dashboard home is not built yet: its not-found answer is the only

@@ -1,7 +1,8 @@
-// The service addresses of the program's test builds, from the environment
-// of the test that starts them: the test's fakes listen on ports free at
-// the time, so none is fixed when the program is built. Only the test
-// builds' build values include this.
+// The service addresses of the program's test builds and the certificate
+// their updater trusts, from the environment of the test that starts them:
+// the test's fakes listen on ports free at the time and write their files in
+// the test's own folder, so none is fixed when the program is built. Only
+// the test builds' build and updater values include this.
 #pragma once
 
 #include <cstdlib>

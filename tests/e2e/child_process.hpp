@@ -63,6 +63,8 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   bool started() const { return pid_ > 0 && stdout_ != nullptr; }
+  // Its process id while it runs (until its end is seen); -1 after.
+  pid_t pid() const { return pid_; }
 
   // SIGKILL, as a crash or a kill -9 ends the program, and waits for it.
   void kill_now() {

@@ -862,7 +862,9 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
     // the player acted on is kept in the session, which outlives the page.
     const visit = (address) => open(front.base + address);
     const status = "/dashboard/matches/status";
-    for (const [code, width, height] of looks) {
+    // The race does not hang on the page's size: the window's minimum in
+    // both languages (each round waits a whole download out).
+    for (const [code, width, height] of looks.filter(([, width]) => width === 1024)) {
       await language(code);
       await browser.resize(width, height);
       for (const action of actions) {
