@@ -172,6 +172,10 @@ class Soak:
             self.one(number)
 
 
+def stopped(signum, frame):
+    raise KeyboardInterrupt
+
+
 def main():
     parser = argparse.ArgumentParser(description="Runs one CTest test again and again.")
     parser.add_argument("test", help="the CTest name")
@@ -209,6 +213,9 @@ def main():
           f" output in {args.output}", flush=True)
 
     soak = Soak(args, entry)
+    # A stop sent to the script cuts its runs too, as an interrupt does: each
+    # run has a session of its own, which a signal to the script never reaches.
+    signal.signal(signal.SIGTERM, stopped)
     workers = [threading.Thread(target=soak.worker, daemon=True) for _ in range(min(args.at_once, args.runs))]
     began = time.monotonic()
     for worker in workers:
