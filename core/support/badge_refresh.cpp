@@ -73,10 +73,13 @@ Task<void> keep_fresh(std::shared_ptr<TicketBadge> ticket_badge, std::shared_ptr
   constexpr std::chrono::seconds kLook{1};
   std::uint32_t failures = 0;
   std::chrono::seconds wait{0};
+  // The session as the last pass began: a sign-in during that pass, or
+  // just after it, ends the wait at once.
+  auto seen = session->memory();
   while (true) {
-    const auto seen = session->memory();
     for (auto left = wait; left > std::chrono::seconds::zero() && session->memory() == seen; left -= kLook)
       co_await sleep_for(std::min(left, kLook));
+    seen = session->memory();
     Refreshed outcome = Skipped{};
     if (session->signed_in())
       co_await blocking([&](std::stop_token stop) {
