@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "common/log.hpp"
@@ -52,6 +53,8 @@ void come_up(Arrival* a) {
 gboolean on_show_anyway(gpointer data) {
   auto* a = static_cast<Arrival*>(data);
   a->show_anyway = 0;
+  common::log::info(kArrivalTarget, "the window comes up before its first page is drawn",
+                    {{"after", std::to_string(a->seconds) + " s"}});
   come_up(a);
   return G_SOURCE_REMOVE;
 }

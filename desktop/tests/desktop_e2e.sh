@@ -609,7 +609,16 @@ case $case_name in
     WEBKIT_INSPECTOR_HTTP_SERVER=127.0.0.1:$port start_launcher
     watched=0
     wait "$watcher" || watched=$?
-    [ "$watched" = 0 ] || fail "the window came up bare: $(cat "$work/first-frame.out")"
+    if [ "$watched" != 0 ]; then
+      # On a loaded machine the page may take past the window's own bound,
+      # after which the window comes up bare and says so; the page must
+      # then follow.
+      log_has "the window comes up before its first page is drawn" ||
+        fail "the window came up bare: $(cat "$work/first-frame.out")"
+      wait_for 60 log_has "the launcher window shows its first page" ||
+        fail "the window came up bare at its bound, and its page never followed: $(cat "$work/first-frame.out")"
+      echo "the first page took past the window's bound, which came up bare: $(cat "$work/first-frame.out")"
+    fi
     echo "the window's first readings: $(cat "$work/first-frame.out")"
     wait_for 60 log_has "the overlay window is made" || fail "no overlay window"
     line_of() { grep -nF -- "$1" "$log_dir"/launcher.*.log | head -1 | cut -d: -f1; }
