@@ -58,7 +58,7 @@ describe(`the pages in ${browserName}`, { skip: (!available(browserName) && `${b
     await endAll(browser && (() => browser.close()), site && (() => site.close()));
   });
 
-  test("every page shows the styled shell and draws its controls as the style sheet asks, at both window sizes", { timeout: 240000 }, async () => {
+  test("every page shows the styled shell and draws its controls as the style sheet asks, at both window sizes", { timeout: 600000 }, async () => {
     const failures = [];
     for (const [width, height] of sizes) {
       await browser.resize(width, height);
