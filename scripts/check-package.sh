@@ -158,7 +158,9 @@ wait_for 60 at /login || fail "no sign-in page: $(page 'location.href' 2>&1)"
 
 class=$(xprop -id "$(the_window)" WM_CLASS)
 [ "$class" = 'WM_CLASS(STRING) = "net.tovrin.launcher", "net.tovrin.launcher"' ] || fail "the window's $class"
-xprop -len 100000000 -id "$(the_window)" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "the window has no icon of 48 pixels"
+# GTK may set the window's icons after the window shows.
+has_icon() { xprop -len 100000000 -id "$(the_window)" _NET_WM_ICON | grep -q 'Icon (48 x 48)'; }
+wait_for 30 has_icon || fail "the window has no icon of 48 pixels: $(xprop -id "$(the_window)" _NET_WM_ICON 2>&1 | head -c 200)"
 say "the window's WM_CLASS is net.tovrin.launcher, and it has the package's icon"
 
 spot=$(page "(() => { const r = document.querySelector('form[action\$=\"/login/steam\"] button').getBoundingClientRect();
