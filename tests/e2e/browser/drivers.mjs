@@ -125,12 +125,15 @@ async function webkit() {
   const port = await freePort();
   // Skia's GPU workers crash now and then in Mesa's software rasteriser
   // (swrast) on a loaded machine, which ends the session: the tests draw
-  // on the processor. The driver leads a process group of its own, so that
-  // closing also ends the browser it started, which otherwise holds the
-  // driver's standard error open and keeps this process from exiting.
+  // on the processor. Nor do they composite there, which costs 20 to 80 ms
+  // of processor a frame, half of what a suite costs; pages lay out and run
+  // their scripts as in a composited window. The driver leads a process
+  // group of its own, so that closing also ends the browser it started,
+  // which otherwise holds the driver's standard error open and keeps this
+  // process from exiting.
   const driver = spawn(WEBKIT_DRIVER, [`--port=${port}`], {
     stdio: ["ignore", "ignore", "pipe"],
-    env: { ...process.env, WEBKIT_SKIA_ENABLE_CPU_RENDERING: "1", LANGUAGE: "en", LC_ALL: "C.UTF-8" },
+    env: { ...process.env, WEBKIT_SKIA_ENABLE_CPU_RENDERING: "1", WEBKIT_DISABLE_COMPOSITING_MODE: "1", LANGUAGE: "en", LC_ALL: "C.UTF-8" },
     detached: true,
   });
   let stderr = "";
@@ -237,9 +240,26 @@ async function webkit() {
     },
     async screenshot(file) {
       // After a rendering update: on a loaded machine the snapshot may
-      // otherwise show the page as it was before the last change.
+      // otherwise show the page as it was before the last change. Without
+      // compositing the driver takes its snapshot at the page's next
+      // update, which a still page never makes: a dot in a corner, too
+      // faint to see, is drawn again and again until the snapshot is in.
       await this.run(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      await this.run(() => {
+        const dot = document.createElement("div");
+        dot.setAttribute("data-snapshot-dot", "");
+        dot.style.cssText = "position:fixed;left:0;top:0;width:1px;height:1px;pointer-events:none;z-index:2147483647";
+        document.documentElement.append(dot);
+        let shade = 0;
+        dot.dataset.timer = setInterval(() => { dot.style.background = `rgba(0,0,0,${(shade ^= 1) * 0.004})`; }, 20);
+      });
       const data = await call("GET", `/session/${id}/screenshot`);
+      await this.run(() => {
+        for (const dot of document.querySelectorAll("[data-snapshot-dot]")) {
+          clearInterval(Number(dot.dataset.timer));
+          dot.remove();
+        }
+      }).catch(() => {});
       writeFileSync(file, Buffer.from(data, "base64"));
     },
     errors() { return []; },
