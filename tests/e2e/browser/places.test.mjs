@@ -751,7 +751,14 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
       const before = await rows();
       const landed = await leave(click, `${row} form[action$='/matches/download'] button`);
       const after = await rows();
-      if (moved(before, after).length) failures.push(`${where}: the answer (${landed}) moved ${JSON.stringify({ before, after })}`);
+      if (moved(before, after).length) {
+        // How the answer came, where it stands and what it says.
+        const how = await browser.run(() => ({
+          came: performance.getEntriesByType("navigation")[0]?.type, scrolled: Math.round(document.querySelector(".page-scroll").scrollTop),
+          flash: document.querySelector(".flash")?.textContent.trim().slice(0, 60) ?? null,
+        })).catch((error) => ({ error: error.message }));
+        failures.push(`${where}: the answer (${landed}) moved ${JSON.stringify({ before, after, ...how })}`);
+      }
       await shoot(`download-pressed-${code}-${width}x${height}`);
 
       // Stopped, or else read to its end and forgotten, so that the next
