@@ -261,10 +261,23 @@
     ["wheel", "keydown", "pointerdown", "touchstart"].forEach(function (name) {
       scroll.addEventListener(name, function () { moved = true; }, { passive: true, once: true });
     });
-    // The browser's own way to the fragment, which it keeps to until the
-    // page has loaded, comes where this script puts the place, at once.
+    // The browser's own way to the fragment comes where this script puts
+    // the place, at once. It keeps to the fragment until the page has
+    // loaded, or longer (WebKit, where its scroll to the fragment waited
+    // for a late style sheet) until the player scrolls: the place keeps its
+    // margin until then, so that no layout takes it back to the style
+    // sheet's.
     scroll.style.scrollBehavior = "auto";
     var fragment = target();
+    if (fragment) {
+      // A page shown again from the history was placed before.
+      fragment.style.scrollMarginTop = "";
+      scroll.addEventListener("scroll", function letGo() {
+        if (!moved) return;
+        fragment.style.scrollMarginTop = "";
+        scroll.removeEventListener("scroll", letGo);
+      }, { passive: true });
+    }
     var main = scroll.querySelector("main");
     var flash = fragment && main && main.contains(fragment) ? main.querySelector(":scope > div:first-child > .flash") : null;
     // Where the message stands, once placing first laid the page out: its
@@ -419,13 +432,12 @@
         }
       });
     }, reveal);
-    // Late pictures may still move the place; then the browser lets go of
-    // the fragment, and the page scrolls as its style sheet says again.
+    // Late pictures may still move the place; then the page scrolls as its
+    // style sheet says again.
     function loaded() {
       fonts.then(function () {
         requestAnimationFrame(function () {
           ready.place();
-          if (ready.fragment) ready.fragment.style.scrollMarginTop = "";
           ready.scroll.style.scrollBehavior = "";
         });
       });

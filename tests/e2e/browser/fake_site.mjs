@@ -29,11 +29,12 @@ function readBody(request) {
 export async function startSite(roots) {
   const requests = [];
   // Answers kept back until the test lets them go, by name.
-  const held = { form: [], status: [], video: [], font: [] };
+  const held = { form: [], status: [], video: [], font: [], style: [] };
   // The browser-side files are kept by the browser as the page server's
   // own answers let it keep them.
   const assetsCache = /kCacheControl = "([^"]+)"/.exec(await readFile(path.join(roots.source, "core/web/assets.hpp"), "utf8"))[1];
   let progressCut = false;
+  let stylesHeld = false;
 
   async function file(response, file, headers = {}) {
     try {
@@ -142,6 +143,16 @@ export async function startSite(roots) {
     "/fake/held-font": (url, response) => {
       held.font.push(() => { response.writeHead(404); response.end(); });
     },
+    // A style sheet that comes only when the test lets it
+    // (`release("style")`), while `holdStyles(true)` holds.
+    "/fake/late.css": (url, response) => {
+      const send = () => {
+        response.writeHead(200, { "Content-Type": "text/css; charset=utf-8", "Cache-Control": "no-store" });
+        response.end("#late { outline: 1px solid transparent; }");
+      };
+      if (stylesHeld) held.style.push(send);
+      else send();
+    },
     // Where a test form is sent: echoes the form.
     "/fake/echo": (url, response, body) => {
       response.writeHead(200, { "Content-Type": "text/plain; charset=utf-8" });
@@ -202,6 +213,7 @@ export async function startSite(roots) {
     requests: () => requests.slice(),
     clear: () => { requests.length = 0; },
     cutProgress: (on) => { progressCut = on; },
+    holdStyles: (on) => { stylesHeld = on; },
     // How many answers are kept back under `name`.
     holding: (name) => held[name].length,
     // Sends the answers kept back under `name`; how many it sent.

@@ -8,7 +8,9 @@
 // that came back to its place takes a room of its own beside it, over none
 // of the page (rows beside the place, a list's rows, a place taller than the
 // window), and what was
-// pressed stays where it stood; a page that polls lands on the answer of a
+// pressed stays where it stood; a form's answer whose last style sheet
+// comes after its text keeps its row where it stood as the page changes
+// later; a page that polls lands on the answer of a
 // form sent just as it would load itself again; the way back to a page
 // opened again after a send keeps what was typed there, a dialog's form
 // keeps its text and counts as no send, and a page draws its form only
@@ -224,6 +226,33 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
       if (pressed !== top || !same(message, { shown: true, under: [] })) failures.push(`${place}: ${JSON.stringify({ pressed, message })}`);
     }
     assert.deepEqual(failures, []);
+  });
+
+  test("a form's answer whose last style sheet comes after its text keeps the row where it stood as the page changes later", { timeout: 120000 }, async () => {
+    // WebKit scrolls to the fragment once that sheet is in, which is after
+    // the page's load, and then keeps to it on every layout until the
+    // player scrolls.
+    const page = `${site.base}/pages/places-late.html`;
+    const row = () => browser.run(() =>
+      Math.round(document.getElementById("row").getBoundingClientRect().top - document.querySelector(".page-scroll").getBoundingClientRect().top));
+    const seen = {};
+    site.holdStyles(false);
+    await open(page);
+    assert.equal(await rowAt(420), 420);
+    site.holdStyles(true);
+    const answered = leave(click, "#send button");
+    await eventually(() => site.holding("style") === 1, "the answer asking for its last style sheet");
+    site.holdStyles(false);
+    site.release("style");
+    assert.equal(await answered, "/pages/places-late.html#row");
+    seen.landed = await row();
+    // The row's label grows, as a download's progress does.
+    await browser.run(async () => {
+      document.getElementById("label").textContent = "a longer label ".repeat(60);
+      await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+    });
+    seen.changed = await row();
+    assert.deepEqual(seen, { landed: 420, changed: 420 });
   });
 
   test("a page that polls lands on the answer of a form sent just as it would load itself again", { timeout: 120000 }, async () => {
