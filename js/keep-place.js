@@ -270,12 +270,16 @@
     scroll.style.scrollBehavior = "auto";
     var fragment = target();
     if (fragment) {
-      // A page shown again from the history was placed before.
-      fragment.style.scrollMarginTop = "";
-      scroll.addEventListener("scroll", function letGo() {
-        if (!moved) return;
+      var letGo = function () {
         fragment.style.scrollMarginTop = "";
-        scroll.removeEventListener("scroll", letGo);
+        fragment.style.scrollMarginBottom = "";
+      };
+      // A page shown again from the history was placed before.
+      letGo();
+      scroll.addEventListener("scroll", function scrolled() {
+        if (!moved) return;
+        letGo();
+        scroll.removeEventListener("scroll", scrolled);
       }, { passive: true });
     }
     var main = scroll.querySelector("main");
@@ -365,9 +369,13 @@
       var at = where();
       if (at === null) return null;
       if (fragment) {
-        // Where the browser brings the fragment's place: here too.
-        var seen = view(scroll);
-        fragment.style.scrollMarginTop = span(scroll, fragment.getBoundingClientRect(), seen).top - at.top + "px";
+        // Where the browser brings the fragment's place: here too. The box
+        // with its margins is never turned inside out, as it would be for a
+        // place that stands above the view (its top margin then below its
+        // foot), which WebKit would bring to the view's top by its foot.
+        var box = span(scroll, fragment.getBoundingClientRect(), view(scroll));
+        fragment.style.scrollMarginTop = box.top - at.top + "px";
+        fragment.style.scrollMarginBottom = Math.max(0, at.top - box.bottom) + "px";
       }
       if (Math.abs(at.top - scroll.scrollTop) >= 1) scroll.scrollTo({ top: at.top, behavior: "instant" });
       return at;
