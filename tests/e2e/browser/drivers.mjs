@@ -163,7 +163,16 @@ async function webkit() {
       lost = error.message;
       throw await unanswered(error);
     }
-    const answer = await response.json();
+    // The answer's body too: a driver that sent its headers alone would
+    // otherwise hold the call, and every call after it, for good.
+    let answer;
+    try {
+      answer = await within(ms, response.json(), `WebKitWebDriver ${method} ${path}'s body`);
+    } catch (error) {
+      if (!/: no answer in/.test(error.message)) throw error;
+      lost = error.message;
+      throw await unanswered(error);
+    }
     if (!response.ok) throw new Error(`WebKitWebDriver ${path}: ${JSON.stringify(answer.value)}`);
     return answer.value;
   }
@@ -294,8 +303,9 @@ async function webkit() {
       if (seen[0] !== width || seen[1] !== height) throw new Error(`the page is ${seen[0]}x${seen[1]}, not ${width}x${height}`);
     },
     async close() {
-      // Not behind a call still waiting for its answer.
-      if (!lost && !sending) await call("DELETE", `/session/${id}`).catch(() => {});
+      // Not behind a call still waiting for its answer, nor for long: the
+      // processes end whatever the driver does.
+      if (!lost && !sending) await call("DELETE", `/session/${id}`, undefined, 10000).catch(() => {});
       try {
         process.kill(-driver.pid, "SIGTERM");
       } catch {
