@@ -3,6 +3,7 @@
 stops the build when a file changes after it was generated. Needs TOVRIN_CXX."""
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -22,6 +23,7 @@ def embed(out, *entries, name="t"):
 class Embedder(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.mkdtemp(prefix="tovrin-embed-")
+        self.addCleanup(shutil.rmtree, self.dir, ignore_errors=True)
         self.file = os.path.join(self.dir, "a.css")
         with open(self.file, "w") as f:
             f.write("a{}")

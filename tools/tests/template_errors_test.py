@@ -7,6 +7,7 @@ Run as `template_errors_test.py SyntaxErrors` or `... CompileErrors`; the
 latter needs TOVRIN_CXX (the C++ compiler) in the environment."""
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -18,10 +19,12 @@ CXX_FLAGS = os.environ.get("TOVRIN_CXX_FLAGS", "-std=c++2b").split()
 COMPILER = os.path.join(SOURCE_DIR, "tools/templates/compile_templates.py")
 
 
-def compile_templates(files):
-    """Writes `files` (name -> text) into a fresh folder and runs the template
-    compiler over it; returns (exit code, stderr, folder, output folder)."""
+def compile_templates(test, files):
+    """Writes `files` (name -> text) into a fresh folder, removed after
+    `test`, and runs the template compiler over it; returns (exit code,
+    stderr, folder, output folder)."""
     root = tempfile.mkdtemp(prefix="tovrin-templates-")
+    test.addCleanup(shutil.rmtree, root, ignore_errors=True)
     for name, text in files.items():
         path = os.path.join(root, "in", name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -89,13 +92,13 @@ class SyntaxErrors(unittest.TestCase):
     def test_bad_templates_stop_the_compiler_at_their_line(self):
         for files, name, line, message in SYNTAX_CASES:
             with self.subTest(message=message):
-                code, err, root, out = compile_templates(files)
+                code, err, root, out = compile_templates(self, files)
                 self.assertEqual(code, 1, err)
                 self.assertIn(f"{os.path.join(root, name)}:{line}: {message}", err)
                 self.assertFalse(os.path.exists(out), "nothing is written when a template fails")
 
     def test_good_templates_compile(self):
-        code, err, _, out = compile_templates({"a.html": "{% params int n %}\n{{ n }}"})
+        code, err, _, out = compile_templates(self, {"a.html": "{% params int n %}\n{{ n }}"})
         self.assertEqual(code, 0, err)
         self.assertTrue(os.path.exists(os.path.join(out, "templates/a.cpp")))
 
@@ -105,7 +108,7 @@ class CompileErrors(unittest.TestCase):
         cxx = os.environ["TOVRIN_CXX"]
         for files, name, line, texts in COMPILE_CASES:
             with self.subTest(template=name):
-                code, err, root, out = compile_templates(files)
+                code, err, root, out = compile_templates(self, files)
                 self.assertEqual(code, 0, err)
                 source = os.path.join(out, "templates", name.replace(".html", ".cpp"))
                 run = subprocess.run([cxx, *CXX_FLAGS, "-fsyntax-only", "-I", SOURCE_DIR, "-I", out, source],
@@ -117,7 +120,7 @@ class CompileErrors(unittest.TestCase):
 
     def test_the_same_templates_with_right_types_compile(self):
         cxx = os.environ["TOVRIN_CXX"]
-        code, err, _, out = compile_templates({
+        code, err, _, out = compile_templates(self, {
             "ok.html": "{% params const tovrin::core::web::Html& h, std::string_view s %}<p>{{! h }}{{ s }}</p>"})
         self.assertEqual(code, 0, err)
         run = subprocess.run([cxx, *CXX_FLAGS, "-fsyntax-only", "-Wall", "-Wextra", "-Werror", "-I", SOURCE_DIR,
