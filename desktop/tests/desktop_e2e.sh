@@ -834,8 +834,10 @@ case $case_name in
       before=$(chips)
       title=$(sed -n 's/^launcher-files-dialog-title-many = //p' "$here/../../locales/$lang/launcher.ftl")
       [ -n "$title" ] || fail "no chooser title for the page's language '$lang'"
+      # Clicked within the script, whose emulated gesture a file field needs:
+      # a timer forwards it only for a second, which a loaded machine misses.
       page "(() => { const field = document.querySelector('[data-shots-input]');
-                     if (field) setTimeout(() => field.click(), 100); return !!field; })()" | grep -qx true \
+                     if (field) field.click(); return !!field; })()" | grep -qx true \
         || fail "no screenshot field on $(page 'location.href')"
       chooser() { xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1; }
       chooser_up() { [ -n "$(chooser)" ]; }
@@ -885,9 +887,9 @@ case $case_name in
     closed=$(grep -cF "a page's file chooser closed code=cancelled" "$log_dir"/launcher.*.log)
     page "(() => { const field = document.createElement('input');
                    Object.assign(field, { type: 'file', multiple: true, accept: 'image/png,.SVG' });
-                   document.body.append(field); setTimeout(() => field.click(), 100); return true; })()" > /dev/null \
+                   document.body.append(field); field.click(); return true; })()" > /dev/null \
       || fail "no field made on $(page 'location.href')"
-    wait_for 60 chooser_up || fail "no chooser titled '$title' under the window manager"
+    wait_for 60 chooser_up || fail "no chooser titled '$title' under the window manager: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
     wanted="LOGO.SVG|drawing.svg|picture.png|window shot.png|"
     listed() { shown=$(drive_chooser rows "$title" | LC_ALL=C sort | tr '\n' '|'); [ "$shown" = "$wanted" ]; }
     wait_secs 60 listed || fail "the chooser of a field taking 'image/png,.SVG' lists '$shown', not '$wanted'"
