@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "cs2-local-server/local.hpp"
 #include "temp_dir.hpp"
@@ -18,19 +19,26 @@ namespace fs = std::filesystem;
 const char* kWine = "/usr/lib/wine/wine64";
 
 struct Ran {
-  int code = -1;
+  int code = -1;    // exit code, -1 when it did not exit
+  int signal = 0;   // the signal that ended it
   std::string out, err;
+  // What a failure shows: how Wine ended and what it wrote.
+  std::string said() const {
+    return "exit code " + std::to_string(code) + (signal ? ", signal " + std::to_string(signal) : "") + ", out: '" +
+           out + "', err: '" + err + "'";
+  }
 };
 
 Ran run_wrapped(const testing::TempDir& dir, const std::string& args) {
   const fs::path exe = dir / "qorva-console.exe";
   testing::write_text(exe, std::string(local::console_wrapper()));
-  const std::string command = "WINEPREFIX=" + (dir / "prefix").string() + " WINEDEBUG=-all " + kWine + " " +
+  const std::string command = "WINEPREFIX=" + (dir / "prefix").string() + " WINEDEBUG=-all,err+all " + kWine + " " +
                               exe.string() + " " + args + " >" + (dir / "out").string() + " 2>" +
                               (dir / "err").string() + " </dev/null";
   Ran r;
   int status = std::system(command.c_str());
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   r.out = testing::read_text(dir / "out");
   r.err = testing::read_text(dir / "err");
   return r;
@@ -41,13 +49,14 @@ TEST(ConsoleWrapper, passes_output_and_the_exit_code_through) {
   testing::TempDir dir;
   // Wine's own command interpreter stands in for the server.
   auto echoed = run_wrapped(dir, "cmd.exe /c \"echo one & echo two & exit 3\"");
-  EXPECT_EQ(echoed.code, 3) << echoed.err;
+  EXPECT_EQ(echoed.code, 3) << "the command's run: " << echoed.said();
   const auto one = echoed.out.find("one");
-  ASSERT_NE(one, std::string::npos) << echoed.out;
-  EXPECT_NE(echoed.out.find("\ntwo", one), std::string::npos) << echoed.out;
+  ASSERT_NE(one, std::string::npos) << "the command's run: " << echoed.said();
+  EXPECT_NE(echoed.out.find("\ntwo", one), std::string::npos) << "the command's run: " << echoed.said();
   auto empty = run_wrapped(dir, "");
-  EXPECT_EQ(empty.code, 1);
-  EXPECT_NE(empty.err.find("qorva-console: CreateProcessW failed: "), std::string::npos) << empty.err;
+  EXPECT_EQ(empty.code, 1) << "the run with no command: " << empty.said();
+  EXPECT_NE(empty.err.find("qorva-console: CreateProcessW failed: "), std::string::npos)
+      << "the run with no command: " << empty.said();
 }
 
 }  // namespace
