@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "cs2-local-server/local.hpp"
 #include "temp_dir.hpp"
@@ -35,13 +36,21 @@ Ran run_wrapped(const testing::TempDir& dir, const std::string& args) {
   const std::string command = "WINEPREFIX=" + (dir / "prefix").string() + " WINEDEBUG=-all,err+all " + kWine + " " +
                               exe.string() + " " + args + " >" + (dir / "out").string() + " 2>" +
                               (dir / "err").string() + " </dev/null";
-  Ran r;
-  int status = std::system(command.c_str());
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-  r.out = testing::read_text(dir / "out");
-  r.err = testing::read_text(dir / "err");
-  return r;
+  // Now and then Wine cannot start a process, the wrapper or its child,
+  // because the address it maps its shared user data at is taken
+  // (STATUS_CONFLICTING_ADDRESSES). That is Wine's start failing, not the
+  // wrapper, so the run is made again, saying so.
+  constexpr std::string_view kWineStartFailed = "failed to map the shared user data";
+  for (int attempt = 1;; ++attempt) {
+    Ran r;
+    int status = std::system(command.c_str());
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    r.out = testing::read_text(dir / "out");
+    r.err = testing::read_text(dir / "err");
+    if (r.err.find(kWineStartFailed) == std::string::npos || attempt == 3) return r;
+    std::fprintf(stderr, "Wine could not start a process (attempt %d), running again: %s\n", attempt, r.said().c_str());
+  }
 }
 
 TEST(ConsoleWrapper, passes_output_and_the_exit_code_through) {
