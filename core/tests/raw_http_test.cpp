@@ -14,9 +14,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <thread>
+
+#include "tests/fakes/temp_dir.hpp"
 
 namespace {
 
@@ -25,10 +26,10 @@ using namespace std::chrono_literals;
 std::atomic<int> g_signals{0};
 void count_signal(int) { ++g_signals; }
 
-// The state letter of a thread of this process ('S' while it sleeps in a wait).
+// The state letter of a thread of this process ('S' while it sleeps in a
+// wait, '?' once it has ended).
 char state_of(pid_t tid) {
-  std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  const std::string text = tovrin::fakes::files::read_text("/proc/self/task/" + std::to_string(tid) + "/stat");
   const auto after = text.rfind(')');
   return after != std::string::npos && after + 2 < text.size() ? text[after + 2] : '?';
 }
