@@ -58,7 +58,8 @@ TEST(TicketBadgeLoop, counts_a_sign_in_at_once_whatever_the_wait) {
   session->store("token-c");
   ASSERT_TRUE(counted(3)) << "after signing out and in: " << ::testing::PrintToString(asked());
   EXPECT_EQ(asked(), (std::vector<std::string>{"Bearer token-a", "Bearer token-b", "Bearer token-c"}));
-  EXPECT_TRUE(badge->value().shown);
+  // The service has the request; its answer reaches the badge after.
+  EXPECT_TRUE(fakes::eventually([&] { return badge->value().shown; })) << "the badge after the last sign-in's count";
 }
 
 }  // namespace
