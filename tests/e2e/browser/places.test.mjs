@@ -270,8 +270,11 @@ describe(`places kept on test pages in ${browserName}`, { skip: unavailable }, (
         await until(() => window.__clock.pending() === 1);
         window.__clock.advance(1000);
         await until(() => window.__fetched.some((f) => f.url.includes("/fake/matches-status")));
-        document.getElementById("send").requestSubmit();
       });
+      // WebKit drops a fetch that has not yet left once a form of its page
+      // is on its way: the form goes once the site holds the poll.
+      await eventually(() => site.holding("status") === 1, `${page}: the poll's request at the site`);
+      await browser.run(() => { document.getElementById("send").requestSubmit(); });
       // The page cannot be asked while the form's answer is on its way:
       // the site hears when the poll's answer has been taken, and whether
       // the page then loaded itself again.
