@@ -158,9 +158,17 @@ std::shared_ptr<tovrin::core::ports::MemorySetupStore> read_setup(tovrin::core::
 int serve(tovrin::core::Runtime& runtime, tovrin::core::AppState& state, common::LineOutput& out,
           const sigset_t& stop_signals) {
   using namespace tovrin::core;
+  // Made before the server takes connections, which may take every
+  // descriptor left as soon as its address is out.
+  const int stop = ::signalfd(-1, &stop_signals, SFD_CLOEXEC);
+  if (stop < 0) {
+    std::perror("signalfd");
+    return 1;
+  }
   auto server = bridge::start(runtime, routes::build_router(state));
   if (!server) {
     std::fprintf(stderr, "could not start the page server: %s\n", server.error().message.c_str());
+    ::close(stop);
     return 1;
   }
   out.print(server->base_url);
@@ -168,11 +176,6 @@ int serve(tovrin::core::Runtime& runtime, tovrin::core::AppState& state, common:
 
   // Deep links, a line each, until SIGINT or SIGTERM, which end it whether
   // standard input is still open or not.
-  const int stop = ::signalfd(-1, &stop_signals, SFD_CLOEXEC);
-  if (stop < 0) {
-    std::perror("signalfd");
-    return 1;
-  }
   auto follow = [&](const std::string& line) {
     if (line.empty()) return;
     auto link = deeplink::parse(line);
