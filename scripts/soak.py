@@ -103,6 +103,8 @@ def skipped_run(entry, status, log):
         return True
     with open(log, errors="replace") as file:
         output = file.read()
+    # The cases left out by --cases say so; only the others' skips count.
+    output = re.sub(r"^.* # SKIP (in another part|its cases are in other parts)$", "", output, flags=re.M)
     if status == 0 and any(p.search(output) for p in entry["skip"]):
         return True
     return status == 0 and re.search(r"^(# pass 0|\[  PASSED  \] 0 tests\.)$", output, re.M) is not None
