@@ -161,28 +161,45 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
   });
 
   // Plays the lesson page's video from where it stands until `done` holds in
-  // the page or the time runs out; what the player and its button show.
-  function play(until, seek) {
-    return browser.run(async (arg) => {
-      const video = document.querySelector("video[data-player]");
-      const button = document.querySelector("[data-complete]");
-      const end = Date.now() + arg.ms;
-      if (video.readyState < 1) await new Promise((r) => video.addEventListener("loadedmetadata", r, { once: true }));
-      if (arg.seek !== null) video.currentTime = arg.seek;
-      video.muted = true;
-      let failed = null;
-      try { await video.play(); } catch (error) { failed = String(error); }
-      const checks = {
-        ended: () => video.ended,
-        done: () => button.disabled,
-        "ended and done": () => video.ended && button.disabled,
-      };
-      const check = checks[arg.until];
-      while (!failed && Date.now() < end && !check()) await new Promise((r) => setTimeout(r, 100));
-      return { failed, error: video.error ? video.error.code : null, time: video.currentTime, ended: video.ended,
-        done: button.disabled, label: button.textContent,
-        h264: video.canPlayType('video/mp4; codecs="avc1.42E01E"') };
-    }, { until, seek: seek === undefined ? null : seek, ms: 30000 });
+  // the page or the time runs out; what the player and its button show. Its
+  // waits are bounded in the page: a video that never loads or never starts
+  // fails naming that wait and the video's state.
+  async function play(until, seek) {
+    let seen;
+    try {
+      seen = await browser.run(async (arg) => {
+        const video = document.querySelector("video[data-player]");
+        const button = document.querySelector("[data-complete]");
+        const end = Date.now() + arg.ms;
+        const within = (what, promise) => Promise.race([promise.then(() => null),
+          new Promise((r) => setTimeout(() => r(what), Math.max(0, end - Date.now())))]);
+        let stuck = null;
+        if (video.readyState < 1) {
+          stuck = await within("the video's metadata", new Promise((r) => video.addEventListener("loadedmetadata", r, { once: true })));
+        }
+        let failed = null;
+        if (!stuck) {
+          if (arg.seek !== null) video.currentTime = arg.seek;
+          video.muted = true;
+          try { stuck = await within("play() to start", video.play()); } catch (error) { failed = String(error); }
+        }
+        const checks = {
+          ended: () => video.ended,
+          done: () => button.disabled,
+          "ended and done": () => video.ended && button.disabled,
+        };
+        const check = checks[arg.until];
+        while (!stuck && !failed && Date.now() < end && !check()) await new Promise((r) => setTimeout(r, 100));
+        return { stuck, failed, error: video.error ? video.error.code : null, time: video.currentTime, ended: video.ended,
+          done: button.disabled, label: button.textContent,
+          video: { readyState: video.readyState, networkState: video.networkState, paused: video.paused, src: video.currentSrc },
+          h264: video.canPlayType('video/mp4; codecs="avc1.42E01E"') };
+      }, { until, seek: seek === undefined ? null : seek, ms: 30000 });
+    } catch (error) {
+      throw new Error(`playing the lesson until "${until}": ${error.message}`);
+    }
+    assert.equal(seen.stuck, null, `playing the lesson until "${until}": still waiting for ${seen.stuck} after 30 s; the video ${JSON.stringify(seen.video)}`);
+    return seen;
   }
 
   const clipPath = "/v1/content/lessons/00000000-0000-4000-8000-0000000000c1/progress";
