@@ -60,7 +60,8 @@ describe(`the academy pages in ${browserName}`, { skip }, () => {
     assert.equal(made.status, 0, String(made.stderr));
     server = startServer(clip);
     site = await server.ready;
-    browser = pageOf(await launch(browserName), site.base);
+    // It plays the clip (see drivers.mjs).
+    browser = pageOf(await launch(browserName, { composited: true }), site.base);
     await browser.go(site.boot);  // the launch cookie
   });
   after(async () => {

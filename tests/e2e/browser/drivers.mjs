@@ -121,19 +121,25 @@ function freePort() {
   });
 }
 
-async function webkit() {
+async function webkit({ composited = false } = {}) {
   const port = await freePort();
   // Skia's GPU workers crash now and then in Mesa's software rasteriser
   // (swrast) on a loaded machine, which ends the session: the tests draw
   // on the processor. Nor do they composite there, which costs 20 to 80 ms
   // of processor a frame, half of what a suite costs; pages lay out and run
-  // their scripts as in a composited window. The driver leads a process
+  // their scripts as in a composited window. A suite that plays a video
+  // composites, as the program's window does: without compositing, the
+  // video sink's thread waits for the main thread to draw each frame, and
+  // a pause or seek there waits for that thread, for good. The driver leads a process
   // group of its own, so that closing also ends the browser it started,
   // which otherwise holds the driver's standard error open and keeps this
   // process from exiting.
   const driver = spawn(WEBKIT_DRIVER, [`--port=${port}`], {
     stdio: ["ignore", "ignore", "pipe"],
-    env: { ...process.env, WEBKIT_SKIA_ENABLE_CPU_RENDERING: "1", WEBKIT_DISABLE_COMPOSITING_MODE: "1", LANGUAGE: "en", LC_ALL: "C.UTF-8" },
+    env: {
+      ...process.env, WEBKIT_SKIA_ENABLE_CPU_RENDERING: "1", ...(composited ? {} : { WEBKIT_DISABLE_COMPOSITING_MODE: "1" }),
+      LANGUAGE: "en", LC_ALL: "C.UTF-8",
+    },
     detached: true,
   });
   let stderr = "";
@@ -318,9 +324,11 @@ async function webkit() {
 
 // The driver, each of its calls a step of the case that makes it
 // (parts.mjs), and its place known to a case that reaches its bound.
-export async function launch(name) {
+// `composited`: a WebKit browser that composites, for a suite that plays a
+// video (see webkit()).
+export async function launch(name, { composited = false } = {}) {
   // A loaded machine may take a minute to start a browser.
-  const start = () => within(120000, name === "chromium" ? chromium() : webkit(), `starting ${name}`);
+  const start = () => within(120000, name === "chromium" ? chromium() : webkit({ composited }), `starting ${name}`);
   const driver = await step(`starting ${name}`, async () => {
     if (name === "chromium") return start();
     // A WebKit browser that gives no answer to its first page and script

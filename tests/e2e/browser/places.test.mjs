@@ -402,7 +402,8 @@ describe(`places and drafts on the page server in ${browserName}`, { skip: unava
     execFileSync(programs.library, [state, data], { encoding: "utf8" });
     server = await startPageServer({ pageServer: programs.pageServer, fakeService: programs.fakeService, state, data, replay: true });
     front = await startFront(server.base);
-    browser = pageOf(await launch(browserName));
+    // A lesson's case plays its clip (see drivers.mjs).
+    browser = pageOf(await launch(browserName, { composited: true }));
     await browser.open(server.boot);
     await browser.settled();
   });
